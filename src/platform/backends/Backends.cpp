@@ -1,0 +1,1 @@
+// Anchors the backend libraries; each backend's own sources live in its folder.
