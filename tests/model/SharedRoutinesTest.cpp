@@ -6,6 +6,7 @@
 #include "model/Math.h"
 #include "model/RandomElement.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 
 using namespace twinless;
 
@@ -120,4 +121,14 @@ TEST(Math, SmallRoutines) {
     EXPECT_EQ(log.entries[0].level, LogLevel::warning);
     EXPECT_EQ(log.entries[1].text, "Invalid percent given 1.5");
     EXPECT_EQ(log.entries[1].level, LogLevel::error);
+}
+
+TEST(NumberText, ShortestFormReadsBackToTheSameValue) {
+    EXPECT_EQ(ShortestText(0.3f), "0.3");
+    EXPECT_EQ(ShortestText(1.5f), "1.5");
+    EXPECT_EQ(ShortestText(1.0f), "1");
+    EXPECT_EQ(ShortestText(0.1), "0.1");
+    for (float value : {0.30000001f, 1e-7f, 123456.79f, 3.4e38f, -2.5f}) {
+        EXPECT_EQ(std::strtof(ShortestText(value).c_str(), nullptr), value);
+    }
 }
