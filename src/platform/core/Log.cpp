@@ -1,5 +1,7 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/NumberText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -75,16 +77,8 @@ std::string ToText(long value) { return std::to_string(value); }
 std::string ToText(long long value) { return std::to_string(value); }
 std::string ToText(unsigned value) { return std::to_string(value); }
 std::string ToText(unsigned long value) { return std::to_string(value); }
-std::string ToText(double value) {
-    char buffer[64];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, ptr) : std::string("nan");
-}
-std::string ToText(float value) {
-    char buffer[64];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, ptr) : std::string("nan");
-}
+std::string ToText(double value) { return ShortestText(value); }
+std::string ToText(float value) { return ShortestText(value); }
 
 void SetEcho(bool echo) { State().echo = echo; }
 

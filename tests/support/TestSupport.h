@@ -1,0 +1,26 @@
+#pragma once
+// Small helpers shared by the tests: reading values by name and running a program.
+#include <string>
+#include <vector>
+
+#include "model/AttributeValue.h"
+#include "model/CollectableState.h"
+
+namespace twinless::test {
+
+// "GemShape.dimond" -> the value; fails the test on a bad name.
+AttributeValue Value(const std::string& qualified);
+std::vector<AttributeValue> Values(const std::vector<std::string>& qualified);
+// The piece's values as "GemShape.dimond GemColor.ruby".
+std::string Describe(const ICollectableState& piece);
+
+struct ProcessResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+// Runs a program with arguments (no shell), feeding `input` on stdin.
+ProcessResult Run(const std::string& program, const std::vector<std::string>& args,
+                  const std::string& input = "");
+
+}  // namespace twinless::test
