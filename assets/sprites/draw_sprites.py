@@ -322,15 +322,15 @@ def bigger(drawing):
 
 def winter():
     # Hat: a ribbed beanie; detail = the tall folded brim and the pompom.
-    dome = "M34 186 Q30 64 128 58 Q226 64 222 186 Z"
+    dome = "M30 186 Q26 44 128 38 Q230 44 226 186 Z"
     ribs = "".join(f'<path d="M{x} 178 Q{x + (x - 128) * 0.1:.0f} 120 {128 + (x - 128) * 0.6:.0f} 74" fill="none" '
                    f'stroke="{SHADE}" stroke-width="5" stroke-linecap="round"/>' for x in (70, 99, 128, 157, 186))
     svg("winter/hat_base", tinted(dome) + ribs + shine(76, 106, 18, 10, -40, 0.8))
     brim = "M22 164 Q128 146 234 164 Q244 200 234 240 Q128 222 22 240 Q12 200 22 164 Z"
-    pom = fluff(128, 48, 28, 10, 16) + f'<circle cx="128" cy="48" r="32" fill="url(#round)"/>'
+    pom = fluff(128, 36, 24, 10, 14) + f'<circle cx="128" cy="36" r="27" fill="url(#round)"/>'
     knit = "".join(f'<path d="M{x} 180 l9 12 l9 -12 M{x} 204 l9 12 l9 -12" fill="none" stroke="{SHADE}" '
                    f'stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>' for x in range(36, 220, 22))
-    svg("winter/hat_detail", tinted(brim) + knit + pom + shine(116, 38, 10, 6, -30, 0.9))
+    svg("winter/hat_detail", tinted(brim) + knit + pom + shine(118, 28, 9, 5, -30, 0.9))
 
     # Earmuff: headband and the muffs' shells; detail = the fluffy rims.
     band = (f'<path d="M56 150 Q56 26 128 26 Q200 26 200 150" fill="none" stroke="{OUT}" stroke-width="50" '
@@ -409,21 +409,21 @@ def cakes():
                  f'stroke-width="5" stroke-linecap="round"/>'
                  f'<path d="M70 128 Q80 120 92 122" stroke="{gloss}" stroke-width="6" fill="none" stroke-linecap="round"/>')
         svg(f"cake/cupcake_{name}", swirl)
-    drizzle = "M46 148 Q58 168 70 150 Q84 172 98 152 Q112 172 128 153 Q144 172 158 152 Q172 172 186 150 Q198 168 210 148 " \
-              "Q128 162 46 148 Z"
+    drizzle = "M44 130 Q86 114 128 124 Q170 134 212 118 L214 140 Q204 162 196 142 Q170 154 128 146 Q104 142 84 144 " \
+              "Q74 166 64 146 Q52 148 42 152 Z"
     svg("cake/cupcake_filling", tinted(drizzle))
 
-    # Slice: a wedge seen from its side, tip to the left.
-    svg("cake/slice_bottom", f'<ellipse cx="134" cy="222" rx="110" ry="22" fill="#eef3f7" stroke="#9aa6b2" '
-        f'stroke-width="{W}"/>')
+    # Slice: a tall wedge seen from its side, tip to the left; its top meets the fruit's place.
+    svg("cake/slice_bottom", f'<ellipse cx="134" cy="222" rx="112" ry="22" fill="#eef3f7" stroke="#9aa6b2" '
+        f'stroke-width="{W}"/><ellipse cx="140" cy="218" rx="80" ry="11" fill="#dde5ec"/>')
     for name, (top, rim, gloss) in FROSTING.items():
-        wedge = f'<path d="M26 206 L210 96 L226 96 L226 212 Z" fill="{SPONGE[0]}" {cake_line(SPONGE[1])}/>'
-        cover = (f'<path d="M22 206 L206 84 L232 84 L232 112 Q224 128 214 112 Q204 130 194 118 L30 212 Z" fill="{top}" '
-                 f'{cake_line(rim)}/><path d="M206 96 L226 96 L226 212" fill="none" stroke="{rim}" stroke-width="14" '
-                 f'stroke-linejoin="round"/><path d="M90 160 L150 122" stroke="{gloss}" stroke-width="6" '
+        wedge = f'<path d="M20 204 L200 62 L232 62 L232 214 Z" fill="{SPONGE[0]}" {cake_line(SPONGE[1])}/>'
+        cover = (f'<path d="M14 204 L198 50 L238 50 L238 84 Q230 100 220 86 Q210 104 200 90 L28 214 Z" fill="{top}" '
+                 f'{cake_line(rim)}/><path d="M232 90 L232 212" fill="none" stroke="{rim}" stroke-width="12" '
+                 f'stroke-linecap="round"/><path d="M78 152 L150 92" stroke="{gloss}" stroke-width="6" '
                  f'stroke-linecap="round"/>')
         svg(f"cake/slice_{name}", wedge + cover)
-    svg("cake/slice_filling", tinted("M96 170 L219 150 L219 170 L80 186 Z"))
+    svg("cake/slice_filling", tinted("M100 164 L226 116 L226 144 L76 192 Z"))
 
     # Fruits, all centred on the fruit's place.
     leaves = lambda cx, cy: (f'<path d="M{cx} {cy} q-22 -14 -30 -2 q14 10 30 2 q-6 -22 8 -26 q8 16 -8 26 q22 -12 28 2 '
