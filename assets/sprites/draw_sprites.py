@@ -240,13 +240,13 @@ def flower_face(kind, r, tone):
 def art():
     H = 384
     # Crayon: a fat coloured crayon; the wrapper's printed stripes and wave lie on top.
-    body = "M70 118 L112 26 Q128 14 144 26 L186 118 L186 336 Q186 356 166 356 L90 356 Q70 356 70 336 Z"
-    col = tinted(body) + tinted("M70 118 L186 118 L186 132 L70 132 Z", "#e0e0e0")
-    col += f'<path d="M104 84 L122 40" stroke="#ffffff" stroke-width="9" stroke-linecap="round" opacity="0.85"/>'
-    col += f'<rect x="84" y="142" width="16" height="200" rx="8" fill="#ffffff" opacity="0.55"/>'
-    wrap = (f'<path d="M74 166 L182 166 M74 188 L182 188 M74 306 L182 306 M74 328 L182 328" stroke="#4e463c" '
+    body = "M54 118 L108 24 Q128 8 148 24 L202 118 L202 336 Q202 358 180 358 L76 358 Q54 358 54 336 Z"
+    col = tinted(body) + tinted("M54 118 L202 118 L202 134 L54 134 Z", "#e0e0e0")
+    col += f'<path d="M96 84 L118 40" stroke="#ffffff" stroke-width="9" stroke-linecap="round" opacity="0.85"/>'
+    col += f'<rect x="68" y="142" width="18" height="200" rx="8" fill="#ffffff" opacity="0.55"/>'
+    wrap = (f'<path d="M58 166 L198 166 M58 188 L198 188 M58 306 L198 306 M58 328 L198 328" stroke="#4e463c" '
             f'stroke-width="8" stroke-linecap="round"/>'
-            f'<path d="M86 247 q10 -20 21 0 t21 0 t21 0 t21 0" fill="none" stroke="#4e463c" stroke-width="7" '
+            f'<path d="M72 247 q14 -24 28 0 t28 0 t28 0 t28 0" fill="none" stroke="#4e463c" stroke-width="7" '
             f'stroke-linecap="round"/>')
     svg("art/crayon_colored", col, h=H)
     svg("art/crayon_base", wrap, h=H)
@@ -290,13 +290,14 @@ def art():
 
     # Paint brush: a coloured handle and paint-dipped tip; the ferrule and clean bristles on top.
     bristles = tinted("M74 140 L182 140 Q206 66 128 10 Q50 66 74 140 Z")
-    handle = tinted("M70 196 L186 196 Q184 300 158 356 Q128 380 98 356 Q72 300 70 196 Z")
-    handle += f'<path d="M92 214 Q94 290 108 340" stroke="#ffffff" stroke-width="8" fill="none" ' \
+    handle = tinted("M70 196 L186 196 Q184 290 160 336 Q128 360 96 336 Q72 290 70 196 Z")
+    handle += f'<path d="M92 214 Q94 280 106 320" stroke="#ffffff" stroke-width="8" fill="none" ' \
               f'stroke-linecap="round" opacity="0.75"/>'
-    swoosh = (f'<path d="M22 338 Q70 280 128 318 Q186 356 234 290" fill="none" stroke="{OUT}" stroke-width="52" '
-              f'stroke-linecap="round"/><path d="M22 338 Q70 280 128 318 Q186 356 234 290" fill="none" '
-              f'stroke="url(#body)" stroke-width="38" stroke-linecap="round"/>')
-    svg("art/paintBrush_colored", swoosh + bristles + handle, h=H)
+    # A splat of the brush's paint beneath it.
+    splat = tinted("M40 346 Q24 318 60 314 Q70 290 100 306 Q128 288 156 306 Q186 290 196 314 Q232 318 216 346 "
+                   "Q222 374 186 372 Q128 384 70 372 Q34 374 40 346 Z")
+    splat += tinted("M30 286 A12 12 0 1 1 30.1 286 Z") + tinted("M226 280 A9 9 0 1 1 226.1 280 Z")
+    svg("art/paintBrush_colored", splat + bristles + handle, h=H)
     top = (f'<path d="M74 140 L182 140 Q188 116 184 96 Q128 82 72 96 Q68 116 74 140 Z" fill="#f3e3c4" '
            f'stroke="#a8875a" stroke-width="{W}" stroke-linejoin="round"/>'
            f'<path d="M96 100 L98 136 M128 94 L128 136 M160 100 L158 136" stroke="#c9ab7c" stroke-width="4" '
@@ -317,7 +318,7 @@ def fluff(cx, cy, r, bumps, bump_r):
 
 def bigger(drawing):
     """The scarf is slim: drawn a size up so it fills the piece like the other attire."""
-    return f'<g transform="translate(128 122) scale(1.2) translate(-128 -132)">{drawing}</g>'
+    return f'<g transform="translate(128 120) scale(1.24) translate(-128 -132)">{drawing}</g>'
 
 
 def winter():
