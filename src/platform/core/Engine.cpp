@@ -176,6 +176,8 @@ void Engine::QueueDestroy(Node& node) {
         }
     };
     Marker::Mark(node);
+    // Their routines end now: a destroyed object does nothing more, not even later this frame.
+    for (Component* component : list) routines.StopAll(*component);
     destroyQueue.push_back(&node);
     updateListDirty = true;
     layoutDirty = true;
@@ -184,6 +186,7 @@ void Engine::QueueDestroy(Node& node) {
 void Engine::QueueDestroy(Component& component) {
     if (component.IsDestroyed()) return;
     component.MarkDestroyed();
+    routines.StopAll(component);
     destroyQueue.push_back(&component);
     updateListDirty = true;
 }

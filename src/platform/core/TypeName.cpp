@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace twinless {
 
@@ -12,15 +13,19 @@ std::string TypeName(const std::type_info& type) {
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    const std::string prefix = "twinless::";
     std::string out;
     out.reserve(name.size());
     for (size_t i = 0; i < name.size();) {
-        if (name.compare(i, prefix.size(), prefix) == 0) {
-            i += prefix.size();
-        } else {
-            out += name[i++];
+        bool skipped = false;
+        for (const char* prefix : {"twinless::", "(anonymous namespace)::"}) {
+            std::string_view p(prefix);
+            if (name.compare(i, p.size(), p) == 0) {
+                i += p.size();
+                skipped = true;
+                break;
+            }
         }
+        if (!skipped) out += name[i++];
     }
     return out;
 }
