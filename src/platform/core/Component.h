@@ -6,8 +6,9 @@
 //                scene is made, before anything of the scene starts; for a template copy: when
 //                the copy is made; for AddComponent on an active node: at once)
 //   OnEnable     after Awake, and every time it becomes active and enabled again
-//   Start        once, before its first Update (at the start of the next frame's start pass;
-//                a component enabled during the start pass starts in that same pass)
+//   Start        once, before its first Update and before it gets any input (in the next start
+//                pass: at the start of a frame, and again after input; a component enabled
+//                during a start pass starts in that same pass)
 //   Update       every frame while active and enabled
 //   OnDisable    when it stops being active and enabled (node or an ancestor deactivated,
 //                SetEnabled(false), or destruction)

@@ -248,6 +248,8 @@ void Engine::Frame(float seconds) {
     time.BeginFrame(seconds);
     ApplicationEvents();
     input.BeginFrame();
+    // Components start before they can get input, and those made by input start before Update.
+    RunStarts();
     if (layoutDirty) ui->Layout();
     ui->DispatchPointer(input.PendingPointerEvents());
     input.PendingPointerEvents().clear();

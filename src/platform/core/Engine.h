@@ -5,10 +5,11 @@
 //   1. time         Time advances (scaled and unscaled)
 //   2. application  pause/focus changes reach OnApplicationPause/OnApplicationFocus of every
 //                   active component (hierarchy order)
-//   3. input        the back key's "went down" flag is set for this frame; pointer events are
-//                   raycast and delivered (press, drag, release, click)
-//   4. start        Start of every component enabled since the last start pass, in the order they
+//   3. start        Start of every component enabled since the last start pass, in the order they
 //                   were enabled (components enabled during this pass start in it too)
+//   4. input        the back key's "went down" flag is set for this frame; pointer events are
+//                   raycast and delivered (press, drag, release, click); then a second start pass
+//                   for what the input made, so that nothing updates before it has started
 //   5. update       Update of every started, active and enabled component in hierarchy order
 //                   (keep-alive objects first, then the scene); components made during the pass
 //                   are not updated before they start
