@@ -251,7 +251,8 @@ void UiSystem::PointerMove(Vec2 position) {
         dragging = true;
         PointerData begin{position, pressPosition, {dx, dy}};
         Deliver<IDragHandler>(dragHandler, [&](IDragHandler& h) { h.OnBeginDrag(begin); });
-        data.delta = {0, 0};
+        // The first drag step carries the whole way from the press, so content follows the finger.
+        data.delta = {dx, dy};
     }
     Deliver<IDragHandler>(dragHandler, [&](IDragHandler& h) { h.OnDrag(data); });
 }
