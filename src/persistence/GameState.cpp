@@ -112,4 +112,13 @@ void GameState::Remove(Channel<T>& channel, IGameStateListener<T>& listener) {
     channel.listeners.erase(std::next(latest).base());
 }
 
+void GameState::Subscribe(IGameStateListener<GameData>& listener) { Add(gameProgress, listener); }
+void GameState::Subscribe(IGameStateListener<twinless::PlayerSettings>& listener) { Add(playerSettings, listener); }
+void GameState::Subscribe(IGameStateListener<twinless::CollectionData>& listener) { Add(collectionData, listener); }
+void GameState::Subscribe(IGameStateListener<twinless::UnlockData>& listener) { Add(unlockData, listener); }
+void GameState::Unsubscribe(IGameStateListener<GameData>& listener) { Remove(gameProgress, listener); }
+void GameState::Unsubscribe(IGameStateListener<twinless::PlayerSettings>& listener) { Remove(playerSettings, listener); }
+void GameState::Unsubscribe(IGameStateListener<twinless::CollectionData>& listener) { Remove(collectionData, listener); }
+void GameState::Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) { Remove(unlockData, listener); }
+
 }  // namespace twinless

@@ -62,14 +62,14 @@ public:
 
     using IGameState::Subscribe;
     using IGameState::Unsubscribe;
-    void Subscribe(IGameStateListener<GameData>& listener) override { Add(gameProgress, listener); }
-    void Subscribe(IGameStateListener<twinless::PlayerSettings>& listener) override { Add(playerSettings, listener); }
-    void Subscribe(IGameStateListener<twinless::CollectionData>& listener) override { Add(collectionData, listener); }
-    void Subscribe(IGameStateListener<twinless::UnlockData>& listener) override { Add(unlockData, listener); }
-    void Unsubscribe(IGameStateListener<GameData>& listener) override { Remove(gameProgress, listener); }
-    void Unsubscribe(IGameStateListener<twinless::PlayerSettings>& listener) override { Remove(playerSettings, listener); }
-    void Unsubscribe(IGameStateListener<twinless::CollectionData>& listener) override { Remove(collectionData, listener); }
-    void Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) override { Remove(unlockData, listener); }
+    void Subscribe(IGameStateListener<GameData>& listener) override;
+    void Subscribe(IGameStateListener<twinless::PlayerSettings>& listener) override;
+    void Subscribe(IGameStateListener<twinless::CollectionData>& listener) override;
+    void Subscribe(IGameStateListener<twinless::UnlockData>& listener) override;
+    void Unsubscribe(IGameStateListener<GameData>& listener) override;
+    void Unsubscribe(IGameStateListener<twinless::PlayerSettings>& listener) override;
+    void Unsubscribe(IGameStateListener<twinless::CollectionData>& listener) override;
+    void Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) override;
 
     // SaveData that also catches and logs whatever fails in it.
     void ForceSave(std::shared_ptr<ISaveable> data);

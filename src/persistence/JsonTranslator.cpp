@@ -1,7 +1,6 @@
 #include "persistence/JsonTranslator.h"
 
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -11,6 +10,7 @@
 #include "persistence/GameData.h"
 #include "persistence/PlayerSettings.h"
 #include "persistence/UnlockData.h"
+#include "platform/core/NumberText.h"
 
 namespace twinless {
 
@@ -25,11 +25,7 @@ using Json = nlohmann::json;
 // float's own shortest decimal form prints 0.3 for 0.3f rather than 0.30000001192092896.
 OrderedJson FloatNumber(float value) {
     if (!std::isfinite(value)) return nullptr;  // JSON has no such number; reading gives NaN back
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
-    if (error != std::errc()) return double(value);
-    *end = '\0';
-    return std::strtod(buffer, nullptr);
+    return std::strtod(ShortestText(value).c_str(), nullptr);
 }
 
 template <class Enum>
@@ -98,6 +94,16 @@ OrderedJson ToJson(const UnlockData& data) {
 
 // --- reading ---
 
+// The float nearest to a double. Beyond the float range a plain conversion is undefined, and a
+// double a little above the largest float (the text "3.4028235e+38") must still round to it.
+float ToFloat(double value) {
+    const double overflow = std::ldexp(double((1 << 25) - 1), 103);  // largest float + half a step
+    const float sign = std::signbit(value) ? -1.0f : 1.0f;
+    if (std::fabs(value) >= overflow) return sign * std::numeric_limits<float>::infinity();
+    if (std::fabs(value) > FLT_MAX) return sign * FLT_MAX;
+    return static_cast<float>(value);
+}
+
 // Reads the members of one JSON object by name; `record` names it in failure messages.
 class Reader {
 public:
@@ -122,11 +128,7 @@ public:
         if (it == object.end()) return 0;
         if (it->is_null()) return std::numeric_limits<float>::quiet_NaN();
         if (!it->is_number()) Fail(name, "is not a number");
-        double value = it->get<double>();
-        // Outside the float range the conversion itself would be undefined.
-        if (value > FLT_MAX) return std::numeric_limits<float>::infinity();
-        if (value < -FLT_MAX) return -std::numeric_limits<float>::infinity();
-        return static_cast<float>(value);
+        return ToFloat(it->get<double>());
     }
 
     std::string Text(const char* name) const {
