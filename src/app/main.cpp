@@ -9,17 +9,21 @@
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
 #include "platform/core/Log.h"
+#include "scenes/GalleryScene.h"
 
 using namespace twinless;
 
 namespace {
 
 constexpr const char* usage =
-    "usage: twinless --headless [--data-dir DIR] [--seed N] [--scene NAME] [--assets-dir DIR] [--language LANG]";
+    "usage: twinless --headless [--data-dir DIR] [--seed N] [--scene NAME] [--assets-dir DIR] [--language LANG]\n"
+    "       twinless --gallery SET|all [--screenshot FILE]";
 
 struct Arguments {
     bool headless = false;
     AppOptions options;
+    std::string gallery;     // the set whose gallery to show, or "all"
+    std::string screenshot;  // where to write the picture of the gallery
 };
 
 // Reads the arguments; returns an empty string or the reason they are refused.
@@ -30,7 +34,8 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out) {
             out.headless = true;
             continue;
         }
-        if (name != "--data-dir" && name != "--seed" && name != "--scene" && name != "--assets-dir" && name != "--language") {
+        if (name != "--data-dir" && name != "--seed" && name != "--scene" && name != "--assets-dir" && name != "--language" &&
+            name != "--gallery" && name != "--screenshot") {
             return "unknown option '" + name + "'";
         }
         if (i + 1 >= args.size()) return name + " needs a value";
@@ -39,6 +44,12 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out) {
         if (name == "--scene") out.options.scene = value;
         if (name == "--assets-dir") out.options.assetsDir = value;
         if (name == "--language") out.options.language = value;
+        if (name == "--screenshot") out.screenshot = value;
+        if (name == "--gallery") {
+            out.gallery = value;
+            out.options.scene = GallerySceneName(value);
+            if (out.options.scene.empty()) return "--gallery needs a set name (seashell, gem, ...) or all, not '" + value + "'";
+        }
         if (name == "--seed") {
             try {
                 size_t used = 0;
@@ -59,6 +70,14 @@ int main(int argc, char** argv) {
     Arguments arguments;
     if (std::string error = Parse({argv + 1, argv + argc}, arguments); !error.empty()) {
         std::cerr << "twinless: " << error << '\n' << usage << '\n';
+        return 2;
+    }
+    if (!arguments.screenshot.empty() && arguments.gallery.empty()) {
+        std::cerr << "twinless: --screenshot goes with --gallery\n" << usage << '\n';
+        return 2;
+    }
+    if (!arguments.screenshot.empty()) {
+        std::cerr << "twinless: this build has no window backend yet, so it cannot take screenshots\n";
         return 2;
     }
     if (!arguments.headless) {
