@@ -152,17 +152,32 @@ void UiSystem::Draw(IRenderer& renderer) {
     renderer.EndFrame();
 }
 
-void UiSystem::DrawNode(Node& node, const Placement& parent, float alpha, bool groupRoot, IRenderer& renderer) {
-    if (node.IsDestroyed() || !node.activeSelf || node.constructing) return;
-    bool clips = false;
+UiSystem::NodeRoles UiSystem::ReadRoles(const Node& node, bool groupRoot) {
+    NodeRoles out;
+    if (node.IsDestroyed() || !node.activeSelf || node.constructing) {
+        out.skip = true;
+        return out;
+    }
     for (const auto& component : node.components) {
         uint8_t roles = component->uiRoles;
         if (roles == 0) continue;
-        if (!groupRoot && Has(*component, Component::canvasRole, roles) && component->Enabled()) return;
-        if (Has(*component, Component::canvasGroupRole, roles)) alpha *= static_cast<CanvasGroup*>(component.get())->Alpha();
-        if (Has(*component, Component::clipRole, roles) && component->Enabled()) clips = true;
+        // A canvas below another is drawn and hit in its own turn.
+        if (!groupRoot && Has(*component, Component::canvasRole, roles) && component->Enabled()) out.skip = true;
+        if (Has(*component, Component::canvasGroupRole, roles)) {
+            auto* group = static_cast<CanvasGroup*>(component.get());
+            out.alpha *= group->Alpha();
+            out.blocksRaycasts = out.blocksRaycasts && group->BlocksRaycasts();
+        }
+        if (Has(*component, Component::clipRole, roles) && component->Enabled()) out.clips = true;
     }
-    if (node.components.empty() && node.children.empty()) return;
+    return out;
+}
+
+void UiSystem::DrawNode(Node& node, const Placement& parent, float alpha, bool groupRoot, IRenderer& renderer) {
+    NodeRoles roles = ReadRoles(node, groupRoot);
+    if (roles.skip || (node.components.empty() && node.children.empty())) return;
+    alpha *= roles.alpha;
+    bool clips = roles.clips;
     Placement placement = node.PlacementIn(parent);
     DrawContext context{placement, alpha};
     for (const auto& component : node.components) {
@@ -187,15 +202,9 @@ Node* UiSystem::Raycast(Vec2 screen) {
 }
 
 void UiSystem::RaycastNode(Node& node, const Placement& parent, bool groupRoot, Vec2 point, Rect clip, Node*& hit) {
-    if (node.IsDestroyed() || !node.activeSelf || node.constructing) return;
-    bool clips = false;
-    for (const auto& component : node.components) {
-        uint8_t roles = component->uiRoles;
-        if (roles == 0) continue;
-        if (!groupRoot && Has(*component, Component::canvasRole, roles) && component->Enabled()) return;
-        if (Has(*component, Component::canvasGroupRole, roles) && !static_cast<CanvasGroup*>(component.get())->BlocksRaycasts()) return;
-        if (Has(*component, Component::clipRole, roles) && component->Enabled()) clips = true;
-    }
+    NodeRoles roles = ReadRoles(node, groupRoot);
+    if (roles.skip || !roles.blocksRaycasts) return;
+    bool clips = roles.clips;
     Placement placement = node.PlacementIn(parent);
     Rect rect = placement.ScreenRect();
     if (clip.Contains(point) && rect.Contains(point)) {
