@@ -352,6 +352,11 @@ void Engine::ReplaceScene(const std::string& name) {
     RefreshSubtree(*sceneRoot);
 }
 
+void Engine::OpenUrl(const std::string& url) {
+    openedUrls.push_back(url);
+    if (urlOpener) urlOpener(url);
+}
+
 void Engine::KeepAlive(Node& node) {
     Node* top = &node;
     while (top->parent && top->parent != sceneRoot.get() && top->parent != keepAliveRoot.get()) top = top->parent;

@@ -22,6 +22,7 @@
 // Lookups (FindFirst, FindAll) see active, not destroyed objects in hierarchy order: keep-alive
 // objects first, then the current scene, each tree depth first, a node's components before its
 // children.
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -85,6 +86,14 @@ public:
     // A node by '/'-separated names from the scene root, or from the keep-alive root.
     Node* FindNode(std::string_view path);
 
+    // The application: the game asks to quit or to open an outside address; the app and the
+    // platform backend act on it (the headless runner records it).
+    void Quit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+    void OpenUrl(const std::string& url);
+    void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener = std::move(opener); }
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
+
     // Lookups over active objects (see the header comment).
     template <class T> T* FindFirst();
     template <class T> void FindAll(std::vector<T*>& out);
@@ -145,6 +154,9 @@ private:
     std::vector<Object*> destroyQueue;
     bool layoutDirty = true;
     bool updateListDirty = true;
+    bool quitRequested = false;
+    std::function<void(const std::string&)> urlOpener;
+    std::vector<std::string> openedUrls;
 };
 
 template <class F>

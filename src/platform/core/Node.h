@@ -68,6 +68,8 @@ public:
     // Destroys this node, its subtree and their components at the end of the frame; Refs to them
     // read empty at once.
     void Destroy();
+    // Destroys every child. Destroyed children stay listed (IsDestroyed) until the end of the frame.
+    void DestroyChildren();
 
     // Components.
     template <class T, class... Args>
