@@ -88,11 +88,11 @@ void UiSystem::ForEachGroup(Visit&& visit) {
     CollectCanvases(engine.SceneRoot());
     SortCanvases();
     // Content outside any canvas sits on the screen in pixels, under every canvas.
-    visit(engine.KeepAliveRoot(), Placement{{0, 0}, {1, 1}, engine.ScreenSize()});
-    visit(engine.SceneRoot(), Placement{{0, 0}, {1, 1}, engine.ScreenSize()});
+    visit(engine.KeepAliveRoot(), Placement{{0, 0}, {1, 1}, engine.ScreenSize()}, false);
+    visit(engine.SceneRoot(), Placement{{0, 0}, {1, 1}, engine.ScreenSize()}, false);
     for (Canvas* canvas : canvases) {
         Node& node = canvas->GetNode();
-        visit(node, node.Parent() ? node.Parent()->WorldPlacement() : Placement{});
+        visit(node, node.Parent() ? node.Parent()->WorldPlacement() : Placement{}, true);
     }
 }
 
@@ -148,11 +148,13 @@ void UiSystem::NoticeSizes(Node& node, Vec2 parentSize) {
 void UiSystem::Draw(IRenderer& renderer) {
     Vec2 screen = engine.ScreenSize();
     renderer.BeginFrame(int(screen.x), int(screen.y), clearColor);
-    ForEachGroup([&](Node& root, const Placement& parent) { DrawNode(root, parent, 1, true, renderer); });
+    ForEachGroup([&](Node& root, const Placement& parent, bool insideCanvas) {
+        DrawNode(root, parent, 1, insideCanvas, renderer);
+    });
     renderer.EndFrame();
 }
 
-UiSystem::NodeRoles UiSystem::ReadRoles(const Node& node, bool groupRoot) {
+UiSystem::NodeRoles UiSystem::ReadRoles(const Node& node, bool insideCanvas) {
     NodeRoles out;
     if (node.IsDestroyed() || !node.activeSelf || node.constructing) {
         out.skip = true;
@@ -161,8 +163,8 @@ UiSystem::NodeRoles UiSystem::ReadRoles(const Node& node, bool groupRoot) {
     for (const auto& component : node.components) {
         uint8_t roles = component->uiRoles;
         if (roles == 0) continue;
-        // A canvas below another is drawn and hit in its own turn.
-        if (!groupRoot && Has(*component, Component::canvasRole, roles) && component->Enabled()) out.skip = true;
+        // A top-level canvas is drawn and hit in its own turn; one inside a canvas is part of it.
+        if (!insideCanvas && Has(*component, Component::canvasRole, roles) && component->Enabled()) out.skip = true;
         if (Has(*component, Component::canvasGroupRole, roles)) {
             auto* group = static_cast<CanvasGroup*>(component.get());
             out.alpha *= group->Alpha();
@@ -173,8 +175,8 @@ UiSystem::NodeRoles UiSystem::ReadRoles(const Node& node, bool groupRoot) {
     return out;
 }
 
-void UiSystem::DrawNode(Node& node, const Placement& parent, float alpha, bool groupRoot, IRenderer& renderer) {
-    NodeRoles roles = ReadRoles(node, groupRoot);
+void UiSystem::DrawNode(Node& node, const Placement& parent, float alpha, bool insideCanvas, IRenderer& renderer) {
+    NodeRoles roles = ReadRoles(node, insideCanvas);
     if (roles.skip || (node.components.empty() && node.children.empty())) return;
     alpha *= roles.alpha;
     bool clips = roles.clips;
@@ -187,7 +189,7 @@ void UiSystem::DrawNode(Node& node, const Placement& parent, float alpha, bool g
         }
     }
     if (clips) renderer.PushClip(placement.ScreenRect());
-    for (const auto& child : node.children) DrawNode(*child, placement, alpha, false, renderer);
+    for (const auto& child : node.children) DrawNode(*child, placement, alpha, insideCanvas, renderer);
     if (clips) renderer.PopClip();
 }
 
@@ -197,12 +199,14 @@ Node* UiSystem::Raycast(Vec2 screen) {
     if (engine.LayoutDirty()) Layout();
     Node* hit = nullptr;
     Rect everywhere{-1e30f, -1e30f, 2e30f, 2e30f};
-    ForEachGroup([&](Node& root, const Placement& parent) { RaycastNode(root, parent, true, screen, everywhere, hit); });
+    ForEachGroup([&](Node& root, const Placement& parent, bool insideCanvas) {
+        RaycastNode(root, parent, insideCanvas, screen, everywhere, hit);
+    });
     return hit;
 }
 
-void UiSystem::RaycastNode(Node& node, const Placement& parent, bool groupRoot, Vec2 point, Rect clip, Node*& hit) {
-    NodeRoles roles = ReadRoles(node, groupRoot);
+void UiSystem::RaycastNode(Node& node, const Placement& parent, bool insideCanvas, Vec2 point, Rect clip, Node*& hit) {
+    NodeRoles roles = ReadRoles(node, insideCanvas);
     if (roles.skip || !roles.blocksRaycasts) return;
     bool clips = roles.clips;
     Placement placement = node.PlacementIn(parent);
@@ -217,7 +221,7 @@ void UiSystem::RaycastNode(Node& node, const Placement& parent, bool groupRoot, 
         }
     }
     if (clips) clip = Intersect(clip, rect);
-    for (const auto& child : node.children) RaycastNode(*child, placement, false, point, clip, hit);
+    for (const auto& child : node.children) RaycastNode(*child, placement, insideCanvas, point, clip, hit);
 }
 
 // ---- pointer ---------------------------------------------------------------------------------
