@@ -94,7 +94,7 @@ public:
     void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener = std::move(opener); }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
 
-    // Lookups over active objects (see the header comment).
+    // Lookups over active objects (see the header comment). FindAll(out) replaces out's contents.
     template <class T> T* FindFirst();
     template <class T> void FindAll(std::vector<T*>& out);
     template <class T> std::vector<T*> FindAll() {
