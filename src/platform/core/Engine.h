@@ -15,7 +15,7 @@
 //                   are not updated before they start
 //   6. routines     waiting routines whose wait is over are resumed
 //   7. layout       layout groups and canvases place their nodes; OnRectResized where sizes moved
-//   8. draw         canvases draw through the renderer
+//   8. draw         the audio device advances (unscaled time); canvases draw through the renderer
 //   9. destruction  objects destroyed during the frame get OnDisable, then OnDestroy, and are freed
 //  10. scene        a requested scene load replaces the current scene
 //

@@ -133,7 +133,11 @@ void UiSystem::ArrangeGroups(Node& node) {
 
 void UiSystem::NoticeSizes(Node& node, Vec2 parentSize) {
     if (node.IsDestroyed() || !node.activeSelf || node.constructing) return;
-    Vec2 size = node.layoutRoot ? node.rootSize : Vec2{node.LocalRectIn(parentSize).width, node.LocalRectIn(parentSize).height};
+    Vec2 size = node.rootSize;
+    if (!node.layoutRoot) {
+        Rect rect = node.LocalRectIn(parentSize);
+        size = {rect.width, rect.height};
+    }
     if (!node.sizeKnown) {
         node.sizeKnown = true;
     } else if (!(size == node.lastSize)) {
