@@ -155,6 +155,7 @@ private:
     bool layoutDirty = true;
     bool updateListDirty = true;
     bool quitRequested = false;
+    bool inFrame = false;
     std::function<void(const std::string&)> urlOpener;
     std::vector<std::string> openedUrls;
 };

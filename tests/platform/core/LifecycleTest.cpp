@@ -240,6 +240,22 @@ TEST_F(LifecycleTest, SceneLoadHappensAtTheEndOfTheFrameAndKeepAliveSurvives) {
     EXPECT_THROW(engine.LoadScene("Nowhere"), std::invalid_argument);
 }
 
+TEST_F(LifecycleTest, ImmediateLoadsAndNestedFramesAreRefusedInsideAFrame) {
+    LogCapture log;
+    Load([&](Node& root) {
+        Recorder& r = Add(root.AddChild("R"), "r");
+        r.onUpdate = [this] {
+            engine.LoadSceneNow("Test");
+        };
+        Recorder& n = Add(root.AddChild("N"), "n");
+        n.onUpdate = [this] { engine.Frame(1); };
+    });
+    Frame();
+    EXPECT_TRUE(log.Contains("LoadSceneNow cannot run inside a frame"));
+    EXPECT_TRUE(log.Contains("a frame cannot run inside another frame"));
+    EXPECT_EQ(engine.GetTime().FrameCount(), 1);
+}
+
 TEST_F(LifecycleTest, ApplicationPauseReachesActiveComponents) {
     Load([&](Node& root) {
         Add(root.AddChild("On"), "on");
