@@ -51,10 +51,11 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// The part of the screen under `cell`, scaled so the cell is kCellWidth wide.
-Picture PaintCell(art::SpriteRasteriser& rasteriser, std::span<const DrawCommand> commands, const Rect& cell) {
-    const double scale = kCellWidth / cell.width;
-    Picture out(kCellWidth, static_cast<int>(std::lround(cell.height * scale)), Color32{0, 0, 0, 255});
+// The part of the screen under `cell`, scaled so the cell is `width` pixels wide.
+Picture PaintCell(art::SpriteRasteriser& rasteriser, std::span<const DrawCommand> commands, const Rect& cell,
+                  int width = kCellWidth) {
+    const double scale = width / cell.width;
+    Picture out(width, static_cast<int>(std::lround(cell.height * scale)), Color32{0, 0, 0, 255});
     for (const DrawCommand& command : commands) {
         if (command.kind != DrawCommand::Kind::Sprite || !Overlaps(command.rect, cell)) continue;
         const int x = static_cast<int>(std::lround((command.rect.x - cell.x) * scale));
@@ -105,8 +106,11 @@ TEST_P(GalleryDistinctness, EveryPairOfPiecesDrawnByTheGalleryDiffersClearlyAt10
     // board's fill the rest.
     const Color32 light = ColorSettingLibrary::instance().SettingsForCollectable(GetParam()).lightBase;
     EXPECT_EQ(cells[0].At(0, 0), (Color32{light.r, light.g, light.b, 255}));
+    // With TWINLESS_ART_SHEETS=<folder>, the gallery as painted here (without its texts) for a look.
     if (const char* folder = std::getenv("TWINLESS_ART_SHEETS")) {
-        art::WritePng(cells[0], std::filesystem::path(folder) / ("gallery-cell-" + names[0] + ".png"));
+        const Vec2 screen = engine.ScreenSize();
+        art::WritePng(PaintCell(rasteriser, renderer.Commands(), {0, 0, screen.x, screen.y}, 540),
+                      std::filesystem::path(folder) / ("gallery-" + std::string(CollectableTypeName(GetParam())) + ".png"));
     }
 }
 
