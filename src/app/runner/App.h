@@ -42,9 +42,11 @@ public:
 
 private:
     AppOptions options;
-    Engine engine;
+    // The backends before the engine: the scene goes first when the app ends, and what it holds
+    // (gradient pictures) hands its textures back to the renderer as it goes.
     NullRenderer nullRenderer;
     NullAudioDevice nullAudio;
+    Engine engine;
 };
 
 }  // namespace twinless
