@@ -1,7 +1,7 @@
 // Web backend: saved data on IndexedDB.
 // [x] IDBFS mounted at the data directory, first sync-in before the game starts
 // [x] sync-out on request, serialised in the bridge so the last state always lands
-// [x] navigator.storage.persist() asked once
+// [x] navigator.storage.persist() asked once, at the first save
 // [x] no IndexedDB: one warning, the folder stays usable in memory
 #include "platform/backends/web/WebStorage.h"
 
@@ -45,8 +45,10 @@ void WebStorage::Mount(std::function<void(bool)> ready) {
 void WebStorage::Sync() {
     if (!state.mounted) return;
     twinless_bridge_storage_sync(OnSynced, &state);
+    if (!state.persistenceAsked) {
+        state.persistenceAsked = true;
+        twinless_bridge_storage_persist(OnPersistAnswered, &state);
+    }
 }
-
-void WebStorage::RequestPersistence() { twinless_bridge_storage_persist(OnPersistAnswered, &state); }
 
 }  // namespace twinless

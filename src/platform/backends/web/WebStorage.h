@@ -12,6 +12,7 @@ struct WebStorageState {
     std::string directory;
     std::function<void(bool)> ready;   // run once, after the first sync-in
     bool mounted = false;              // IndexedDB is behind the folder (false: memory only)
+    bool persistenceAsked = false;
     bool persisted = false;            // the browser promised not to evict it
     int failedSyncs = 0;
 };
@@ -25,10 +26,10 @@ public:
     // Mounts the folder, loads it from IndexedDB and then runs `ready` with whether IndexedDB is
     // behind it. Without IndexedDB (some private modes) the folder still works, for this visit only.
     void Mount(std::function<void(bool mounted)> ready);
-    // Sends the folder's current contents to IndexedDB; call after each save.
+    // Sends the folder's current contents to IndexedDB; call after each save. The first call also
+    // asks the browser to keep the storage when space runs short: only then is there progress worth
+    // keeping, and some browsers ask the player.
     void Sync();
-    // Asks the browser to keep the storage even when space runs short.
-    void RequestPersistence();
 
     const std::string& Directory() const { return state.directory; }
     bool Mounted() const { return state.mounted; }
