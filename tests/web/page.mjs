@@ -10,11 +10,11 @@ export const shotsDir = join(repo, 'build', 'web-shots');
 export const desktop = { viewport: { width: 800, height: 600 }, deviceScaleFactor: 2 };
 export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-export function launch() {
+export function launch(extraArgs = []) {
   return chromium.launch({
     executablePath: process.env.TWINLESS_CHROMIUM || '/usr/bin/chromium',
     args: ['--disable-gpu', '--enable-unsafe-swiftshader', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run'],
+           '--disable-component-update', '--disable-sync', '--no-first-run', ...extraArgs],
   });
 }
 

@@ -143,6 +143,7 @@ describe('desktop browser', () => {
     assert.equal((await gameState(page)).storageMounted, true);
     assert.deepEqual(await call(page, 'load', 'progress.txt'), { found: false });
     assert.deepEqual(await call(page, 'save', 'progress.txt\n{"points":15}'), { saved: 'progress.txt' });
+    await page.waitForFunction(() => window.twinlessTest.storage.persisted !== null, null, { timeout: 5000 });
     for (let i = 1; i <= 20; i++) await call(page, 'save', `counter.txt\n${i}`);
     await page.evaluate(() => window.twinlessTest.storageIdle());
 
@@ -216,21 +217,41 @@ describe('desktop browser', () => {
                      transfer: sizes.responseBodySize + sizes.responseHeadersSize });
       }
       const firstFrame = await page.evaluate(() => window.twinlessTest.firstFrameAt);
-      visits.push({ firstFrame, files });
+      await page.waitForTimeout(500);
+      const frameTimes = await call(page, 'frameTimes');
+      visits.push({ firstFrame, files, frameTimes });
       await context.close();
     }
     const { files } = visits[0];
     const total = (key) => files.reduce((sum, file) => sum + file[key], 0);
     const times = visits.map((v) => v.firstFrame).sort((a, b) => a - b);
+    const frameTimes = visits.flatMap((v) => v.frameTimes).sort((a, b) => a - b);
+    const frameP95 = frameTimes[Math.floor(frameTimes.length * 0.95)];
     const report = { files, rawBytes: total('raw'), gzipBytes: total('gzip'), transferBytes: total('transfer'),
-                     firstFrameMs: { median: times[2], all: times } };
+                     firstFrameMs: { median: times[2], all: times },
+                     frameFunctionMs: { frames: frameTimes.length, median: frameTimes[frameTimes.length >> 1], p95: frameP95 } };
     writeFileSync(join(shotsDir, '..', 'web-report.json'), JSON.stringify(report, null, 2) + '\n');
     console.log(`web page: ${files.length} files, ${report.rawBytes} bytes raw, ${report.gzipBytes} gzip -9, ` +
-                `${report.transferBytes} transferred (nginx gzip); first frame after ${times[2].toFixed(0)} ms (median of 5)`);
+                `${report.transferBytes} transferred (nginx gzip); first frame after ${times[2].toFixed(0)} ms (median of 5); ` +
+                `frame function p95 ${frameP95.toFixed(3)} ms over ${frameTimes.length} frames`);
     assert.ok(files.some((file) => file.url.endsWith('twinless.wasm')), 'the page loads its binary');
     assert.ok(report.rawBytes <= 1.5 * 1024 * 1024, `raw ${report.rawBytes} bytes`);
     assert.ok(report.gzipBytes <= 600 * 1024, `gzip ${report.gzipBytes} bytes`);
   });
+});
+
+test('a browser without WebGL gets a clear message instead of the game', async () => {
+  const bare = await launch(['--disable-webgl', '--disable-3d-apis']);
+  try {
+    const page = await bare.newPage();
+    await page.goto(site.url);
+    await page.waitForFunction(() => window.twinlessTest && window.twinlessTest.failure);
+    assert.match(await page.locator('#loading').innerText(), /needs WebGL/);
+    assert.equal(await page.locator('#loading').isVisible(), true);
+    await page.screenshot({ path: join(shotsDir, 'no-webgl.png') });
+  } finally {
+    await bare.close();
+  }
 });
 
 describe('phone', () => {

@@ -119,6 +119,14 @@ private:
             json << "]";
             return json.str();
         });
+        WebPage::AddTestCommand("frameTimes", [](const std::string&) {
+            std::ostringstream json;
+            json << "[";
+            auto times = WebPage::RecentFrameMilliseconds();
+            for (size_t i = 0; i < times.size(); ++i) json << (i ? "," : "") << times[i];
+            json << "]";
+            return json.str();
+        });
         // "name\ntext": writes a file of the data directory and syncs it out, as a save does.
         WebPage::AddTestCommand("save", [this](const std::string& argument) -> std::string {
             auto newline = argument.find('\n');

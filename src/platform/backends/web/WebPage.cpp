@@ -1,6 +1,6 @@
 // Web backend: the page.
 // [x] query parameters; ?saveServer=URL limited to http(s)
-// [x] emscripten_set_main_loop driving one frame function at the display's rate
+// [x] emscripten_set_main_loop driving one frame function at the display's rate, timed
 // [x] loading indicator hidden at the first frame; failure message in its place
 // [x] log to the console by level, and to window.twinlessTest.log
 // [x] window.twinlessTest.call(name, argument) for registered commands
@@ -19,6 +19,8 @@ namespace {
 
 struct WebPageState {
     std::function<void()> frame;
+    std::vector<float> frameMilliseconds;   // time spent in each recent frame function, a ring
+    size_t nextFrameSlot = 0;
     std::map<std::string, WebPage::TestCommand, std::less<>> testCommands;
     std::string testAnswer;       // kept until the next call, while the bridge copies it
     bool logForwarded = false;
@@ -29,7 +31,20 @@ WebPageState& State() {
     return state;
 }
 
-void RunFrame(void*) { State().frame(); }
+constexpr size_t framesKept = 600;
+
+void RunFrame(void*) {
+    auto& state = State();
+    double start = emscripten_get_now();
+    state.frame();
+    float spent = float(emscripten_get_now() - start);
+    if (state.frameMilliseconds.size() < framesKept) {
+        state.frameMilliseconds.push_back(spent);
+    } else {
+        state.frameMilliseconds[state.nextFrameSlot] = spent;
+    }
+    state.nextFrameSlot = (state.nextFrameSlot + 1) % framesKept;
+}
 
 const char* RunTestCommand(const char* name, const char* argument) {
     auto& state = State();
@@ -69,6 +84,14 @@ std::optional<std::string> WebPage::SaveServer() {
     }
     while (!address->empty() && address->back() == '/') address->pop_back();
     return address;
+}
+
+std::vector<float> WebPage::RecentFrameMilliseconds() {
+    const auto& ring = State().frameMilliseconds;
+    auto oldest = ring.begin() + long(ring.size() < framesKept ? 0 : State().nextFrameSlot);
+    std::vector<float> times(oldest, ring.end());
+    times.insert(times.end(), ring.begin(), oldest);
+    return times;
 }
 
 void WebPage::RunFrameLoop(std::function<void()> frame) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace twinless {
 
@@ -21,6 +22,9 @@ bool IsHttpAddress(std::string_view address);
 // Hands `frame` to the browser's animation-frame loop and returns; the browser calls it once per
 // displayed frame and not at all while the page is hidden. What `frame` uses must outlive the caller.
 void RunFrameLoop(std::function<void()> frame);
+
+// Milliseconds spent in each of the last frames (up to 600), oldest first.
+std::vector<float> RecentFrameMilliseconds();
 
 // Hides the loading indicator; call after the first frame has been drawn.
 void FirstFrameShown();
