@@ -1,10 +1,9 @@
 // Keeps the page playable offline: the site's files are cached at install, served from the cache
 // first, and replaced as a whole when a new build (a new version below) is installed.
-// The version is stamped at build time from the cached files' digests.
+// The version and the file list are stamped at build time; the version comes from the files' digests.
 var VERSION = '@TWINLESS_SITE_VERSION@';
 var CACHE = 'twinless-' + VERSION;
-var FILES = ['./', 'index.html', 'manifest.webmanifest', 'twinless.js', 'twinless.wasm',
-             'icon-180.png', 'icon-192.png', 'icon-512.png'];
+var FILES = ['./'@TWINLESS_SITE_FILES@];
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) { return cache.addAll(FILES); })

@@ -1,0 +1,13 @@
+import { launch, phone } from './page.mjs';
+import { startSite } from './server.mjs';
+const site = await startSite(process.argv[2]);
+const browser = await launch();
+const context = await browser.newContext(phone);
+await context.addInitScript(() => { Error.stackTraceLimit = 200; });
+const page = await context.newPage();
+page.on('console', m => { if (!m.text().includes('GL Driver')) console.log('console:', m.type(), m.text().slice(0, 400)); });
+page.on('pageerror', e => console.log('pageerror', e.stack ? e.stack.split('\n').slice(0, 60).join('\n') : e));
+await page.goto(site.url);
+await page.waitForTimeout(6000);
+console.log('first frame', await page.evaluate(() => window.twinlessTest && window.twinlessTest.firstFrameAt));
+await browser.close(); await site.stop();
