@@ -107,6 +107,21 @@ describe('desktop browser', () => {
     await context.close();
   });
 
+  test('the first gesture resumes audio that the browser held back', async () => {
+    for (const [options, gesture] of [[desktop, (page) => page.mouse.click(10, 10)],
+                                      [phone, (page) => page.touchscreen.tap(10, 10)]]) {
+      const context = await browser.newContext(options);
+      // Emscripten's OpenAL keeps its contexts in AL.contexts[id].audioCtx; this page links no sound
+      // yet, so one such context is put in its place before the page starts.
+      await context.addInitScript(() => { window.AL = { contexts: { 1: { audioCtx: new AudioContext() } } }; });
+      const { page } = await openGame(context, site.url);
+      assert.equal(await page.evaluate(() => AL.contexts[1].audioCtx.state), 'suspended');
+      await gesture(page);
+      await page.waitForFunction(() => AL.contexts[1].audioCtx.state === 'running', null, { timeout: 5000 });
+      await context.close();
+    }
+  });
+
   test("the browser's back button is the back key and the page stays", async () => {
     const context = await browser.newContext(desktop);
     const { page } = await openGame(context, site.url);
@@ -278,6 +293,17 @@ describe('phone', () => {
     assert.equal(ofKind(events, 'audioUnlocked').length, 1, 'the first tap unlocks audio');
     await page.waitForTimeout(100);
     assertColour(await centreColour(page, 'phone-after-taps.png'), shades[2], 'the frame after two taps');
+    await context.close();
+  });
+
+  test('the safe area keeps clear of a notch and a home indicator, in canvas pixels', async () => {
+    const context = await browser.newContext(phone);
+    const { page } = await openGame(context, site.url);
+    assert.deepEqual((await gameState(page)).safeArea, [0, 0, 1170, 2532], 'no insets: the whole canvas');
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34, left: 10, right: 0 } });
+    await page.waitForFunction(() => JSON.parse(window.twinlessTest.call('state')).safeArea[1] > 0);
+    assert.deepEqual((await gameState(page)).safeArea, [30, 141, 1140, 2289]);
     await context.close();
   });
 

@@ -102,7 +102,8 @@ private:
         WebPage::AddTestCommand("state", [this](const std::string&) {
             std::ostringstream json;
             json << "{\"frames\":" << frames << ",\"width\":" << canvas.Width() << ",\"height\":" << canvas.Height()
-                 << ",\"pixelRatio\":" << canvas.PixelRatio() << ",\"webgl\":" << (canvas.HasContext() ? "true" : "false")
+                 << ",\"pixelRatio\":" << canvas.PixelRatio() << ",\"safeArea\":[" << canvas.SafeArea().x << ","
+                 << canvas.SafeArea().y << "," << canvas.SafeArea().width << "," << canvas.SafeArea().height << "]" << ",\"webgl\":" << (canvas.HasContext() ? "true" : "false")
                  << ",\"paused\":" << (paused ? "true" : "false")
                  << ",\"storageMounted\":" << (storage.Mounted() ? "true" : "false")
                  << ",\"saveServer\":" << (saveServer ? JsonString(*saveServer) : "null") << "}";

@@ -24,6 +24,10 @@ void twinless_bridge_storage_sync(TwinlessBridgeDone done, void* user);
 // Asks the browser not to evict the page's storage; `done` tells whether it agreed.
 void twinless_bridge_storage_persist(TwinlessBridgeDone done, void* user);
 
+// Writes the viewport's safe-area insets (notches, rounded corners, home indicator) in CSS pixels,
+// in the order top, right, bottom, left.
+void twinless_bridge_safe_area_insets(double* insets);
+
 // Runs `notice` on the page's first touch, click or key press: browsers keep audio suspended
 // until then, so that moment also resumes every OpenAL context and arms the back-button guard.
 void twinless_bridge_watch_first_gesture(TwinlessBridgeNotice notice, void* user);

@@ -1,5 +1,6 @@
 // Web backend: canvas and WebGL 1 context.
 // [x] backing store = CSS size x devicePixelRatio, refitted when either changes
+// [x] safe area from the viewport's safe-area insets, in device pixels
 // [x] WebGL 1 context (no alpha, depth, stencil or multisampling: the game draws flat sprites)
 // [x] context loss and restoration noticed and logged
 // [ ] rebuilding textures after a restored context (the renderer's job once it exists)
@@ -9,6 +10,7 @@
 
 #include <cmath>
 
+#include "platform/backends/web/Bridge.h"
 #include "platform/core/Log.h"
 
 namespace twinless {
@@ -65,12 +67,19 @@ bool WebCanvas::Refresh() {
     if (!(ratio > 0)) ratio = 1;
     int width = int(std::lround(cssWidth * ratio));
     int height = int(std::lround(cssHeight * ratio));
+    double insets[4] = {0, 0, 0, 0};   // top, right, bottom, left
+    twinless_bridge_safe_area_insets(insets);
+    Rect safe{float(insets[3] * ratio), float(insets[0] * ratio), float((cssWidth - insets[1] - insets[3]) * ratio),
+              float((cssHeight - insets[0] - insets[2]) * ratio)};
     state.pixelRatio = ratio;
-    if (width == state.width && height == state.height) return false;
-    state.width = width;
-    state.height = height;
-    emscripten_set_canvas_element_size(state.selector.c_str(), width, height);
-    return true;
+    bool changed = width != state.width || height != state.height || !(safe == state.safeArea);
+    state.safeArea = safe;
+    if (width != state.width || height != state.height) {
+        state.width = width;
+        state.height = height;
+        emscripten_set_canvas_element_size(state.selector.c_str(), width, height);
+    }
+    return changed;
 }
 
 }  // namespace twinless

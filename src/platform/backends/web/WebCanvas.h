@@ -4,6 +4,8 @@
 // orientation or zoom change.
 #include <string>
 
+#include "platform/media/Color.h"
+
 namespace twinless {
 
 struct WebCanvasState {
@@ -11,6 +13,7 @@ struct WebCanvasState {
     int width = 0;              // backing store, in device pixels
     int height = 0;
     double pixelRatio = 1;
+    Rect safeArea;              // the part clear of notches and rounded corners, in device pixels
     int context = 0;            // the WebGL context handle; 0 before Start() or when it failed
     bool contextLost = false;
 };
@@ -25,14 +28,15 @@ public:
     // Sizes the canvas and makes a WebGL 1 context current; false (and an error in the log) when
     // the browser offers none.
     bool Start();
-    // Fits the backing store to the canvas's CSS size at the current pixel ratio; true when the
-    // size changed.
+    // Fits the backing store to the canvas's CSS size at the current pixel ratio and measures the
+    // safe area; true when the size or the safe area changed.
     bool Refresh();
 
     const WebCanvasState& State() const { return state; }
     int Width() const { return state.width; }
     int Height() const { return state.height; }
     double PixelRatio() const { return state.pixelRatio; }
+    Rect SafeArea() const { return state.safeArea; }
     bool HasContext() const { return state.context != 0 && !state.contextLost; }
 
 private:

@@ -3,6 +3,7 @@
 // (window.twinlessTest and its members) are quoted so that a minifier keeps them.
 //
 // [x] query parameters of the page address
+// [x] safe-area insets of the viewport (env(safe-area-inset-*))
 // [x] IndexedDB storage: mount and first sync-in, serialised sync-out, persistent-storage request
 // [x] first gesture: resume suspended OpenAL contexts, arm the back-button guard
 // [x] the browser's back button as a notice (a guard entry in the session history)
@@ -65,6 +66,9 @@ var TwinlessBridge = {
       }
     },
 
+    // An invisible element padded by the safe-area insets: its computed padding is their size.
+    insetProbe: null,
+
     ArmBackGuard: function () {
       if (TWB.guardArmed) return;
       TWB.guardArmed = true;
@@ -78,6 +82,21 @@ var TwinlessBridge = {
     if (value === null) return -1;
     stringToUTF8(value, out, size);
     return lengthBytesUTF8(value);
+  },
+
+  twinless_bridge_safe_area_insets: function (out) {
+    if (!TWB.insetProbe) {
+      var probe = document.createElement('div');
+      probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
+        'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) env(safe-area-inset-bottom,0px) ' +
+        'env(safe-area-inset-left,0px)';
+      document.body.appendChild(probe);
+      TWB.insetProbe = probe;
+    }
+    var style = getComputedStyle(TWB.insetProbe);
+    ['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft'].forEach(function (side, i) {
+      HEAPF64[(out >> 3) + i] = parseFloat(style[side]) || 0;
+    });
   },
 
   twinless_bridge_storage_mount__deps: ['$FS', '$IDBFS'],
