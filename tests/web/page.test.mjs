@@ -3,6 +3,8 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
+import { createServer as createHttpServer } from 'node:http';
+import { createServer as createTcpServer } from 'node:net';
 import { gzipSync } from 'node:zlib';
 import { join } from 'node:path';
 
@@ -191,6 +193,56 @@ describe('desktop browser', () => {
       await page.close();
     }
     await context.close();
+  });
+
+  test('HTTP requests complete at the frame with status, body and a clear failure', async () => {
+    // An echo server on another origin (as a save server is) and one that accepts but never answers.
+    const echo = createHttpServer((request, response) => {
+      response.setHeader('Access-Control-Allow-Origin', '*');
+      response.setHeader('Access-Control-Allow-Methods', 'GET, PUT');
+      response.setHeader('Access-Control-Allow-Headers', 'Content-Type');
+      if (request.method === 'OPTIONS') { response.writeHead(204).end(); return; }
+      let body = '';
+      request.on('data', (chunk) => { body += chunk; });
+      request.on('end', () => response.writeHead(201).end(`${request.method} ${request.headers['content-type']} ${body}`));
+    });
+    const silent = createTcpServer(() => {});
+    const listen = (server) => new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server.address().port)));
+    const echoPort = await listen(echo);
+    const silentPort = await listen(silent);
+    const closed = createTcpServer();
+    const closedPort = await listen(closed);
+    await new Promise((resolve) => closed.close(resolve));
+    const context = await browser.newContext(desktop);
+    try {
+      const { page } = await openGame(context, site.url);
+      const cases = [
+        [`GET ${site.url}manifest.webmanifest`, (r) => r.succeeded && r.status === 200 && r.body.includes('"Twinless"')],
+        [`GET ${site.url}missing.json`, (r) => !r.succeeded && r.status === 404 &&
+          r.error === `GET ${site.url}missing.json answered 404`],
+        [`PUT http://127.0.0.1:${echoPort}/gameData.php\n{"score":3}`, (r) => r.succeeded && r.status === 201 &&
+          r.body === 'PUT application/json {"score":3}'],
+        [`GET http://127.0.0.1:${silentPort}/slow`, (r) => !r.succeeded && r.status === 0 &&
+          r.error.startsWith(`GET http://127.0.0.1:${silentPort}/slow got no reply: timed out`)],
+        [`GET http://127.0.0.1:${closedPort}/refused`, (r) => !r.succeeded && r.status === 0 &&
+          r.error.startsWith(`GET http://127.0.0.1:${closedPort}/refused got no reply: `)],
+      ];
+      for (const [request] of cases) await call(page, 'fetch', request);
+      const cancelled = await call(page, 'fetch', `GET http://127.0.0.1:${silentPort}/cancelled`);
+      await call(page, 'fetchCancel', String(cancelled.id));
+      await page.waitForFunction(() => JSON.parse(window.twinlessTest.call('fetchResults')).pending === 0,
+                                 null, { timeout: 5000 });
+      const { results } = await call(page, 'fetchResults');
+      assert.equal(results.length, cases.length, 'the cancelled request never completes');
+      for (const [request, expected] of cases) {
+        const result = results.find((r) => r.request === request.split('\n')[0]);
+        assert.ok(result && expected(result), `${request}: ${JSON.stringify(result)}`);
+      }
+    } finally {
+      await context.close();
+      echo.close();
+      silent.close();
+    }
   });
 
   test('starts offline after the first visit', async () => {

@@ -3,6 +3,7 @@
 // takes Frame()'s place once the engine's App exists; the commands of window.twinlessTest are the
 // web tests' view of the game.
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "platform/backends/web/WebCanvas.h"
 #include "platform/backends/web/WebClearRenderer.h"
 #include "platform/backends/web/WebEvents.h"
+#include "platform/backends/web/WebFetch.h"
 #include "platform/backends/web/WebInput.h"
 #include "platform/backends/web/WebPage.h"
 #include "platform/backends/web/WebStorage.h"
@@ -69,6 +71,7 @@ private:
                                      canvas.PixelRatio()));
         }
         for (const WebEvent& event : input.TakeEvents()) Handle(event);
+        fetch.Pump();
         renderer.BeginFrame(canvas.Width(), canvas.Height(), clear);
         renderer.EndFrame();
         if (++frames == 1) WebPage::FirstFrameShown();
@@ -128,6 +131,35 @@ private:
             json << "]";
             return json.str();
         });
+        // "METHOD URL" or "METHOD URL\nBODY": starts a request (1.5 s timeout) and answers its id;
+        // "fetchResults" answers what completed, "fetchCancel ID" stops one.
+        WebPage::AddTestCommand("fetch", [this](const std::string& argument) -> std::string {
+            auto space = argument.find(' ');
+            auto newline = argument.find('\n');
+            if (space == std::string::npos || space > newline) return "{\"error\":\"expected METHOD URL\"}";
+            std::string method = argument.substr(0, space);
+            std::string url = argument.substr(space + 1, newline == std::string::npos ? newline : newline - space - 1);
+            std::string body = newline == std::string::npos ? "" : argument.substr(newline + 1);
+            int id = fetch.Start(method, url, body, body.empty() ? "" : "application/json", 1500,
+                                 [this, method, url](const WebFetchResult& result) {
+                                     std::ostringstream json;
+                                     json << "{\"request\":" << JsonString(method + " " + url)
+                                          << ",\"succeeded\":" << (result.succeeded ? "true" : "false")
+                                          << ",\"status\":" << result.status << ",\"body\":" << JsonString(result.body)
+                                          << ",\"error\":" << JsonString(result.error) << "}";
+                                     fetchResults.push_back(json.str());
+                                 });
+            return "{\"id\":" + std::to_string(id) + "}";
+        });
+        WebPage::AddTestCommand("fetchResults", [this](const std::string&) {
+            std::string json = "{\"pending\":" + std::to_string(fetch.PendingCount()) + ",\"results\":[";
+            for (size_t i = 0; i < fetchResults.size(); ++i) json += (i ? "," : "") + fetchResults[i];
+            return json + "]}";
+        });
+        WebPage::AddTestCommand("fetchCancel", [this](const std::string& id) {
+            fetch.Cancel(std::atoi(id.c_str()));
+            return std::string("{}");
+        });
         // "name\ntext": writes a file of the data directory and syncs it out, as a save does.
         WebPage::AddTestCommand("save", [this](const std::string& argument) -> std::string {
             auto newline = argument.find('\n');
@@ -157,6 +189,8 @@ private:
     WebInput input;
     WebStorage storage{"/twinless"};
     WebClearRenderer renderer;
+    WebFetch fetch;
+    std::vector<std::string> fetchResults;
     std::optional<std::string> saveServer;
     std::vector<WebEvent> received;
     Color clear = shades[0];

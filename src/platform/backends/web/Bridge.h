@@ -28,6 +28,15 @@ void twinless_bridge_storage_persist(TwinlessBridgeDone done, void* user);
 // in the order top, right, bottom, left.
 void twinless_bridge_safe_area_insets(double* insets);
 
+// Starts an HTTP request with the browser's fetch. `done` runs once, later, with the status (0: no
+// reply), the body and an error text; body and error are malloc'd and belong to the callee, which
+// frees them. A request that has not finished after timeoutMs is aborted. Cancelled requests never
+// call `done`.
+typedef void (*TwinlessBridgeHttpDone)(void* user, int id, int status, char* body, int bodyLength, char* error);
+void twinless_bridge_http_start(int id, const char* method, const char* url, const char* body, int bodyLength,
+                                const char* contentType, int timeoutMs, TwinlessBridgeHttpDone done, void* user);
+void twinless_bridge_http_cancel(int id);
+
 // Runs `notice` on the page's first touch, click or key press: browsers keep audio suspended
 // until then, so that moment also resumes every OpenAL context and arms the back-button guard.
 void twinless_bridge_watch_first_gesture(TwinlessBridgeNotice notice, void* user);

@@ -4,6 +4,7 @@
 //
 // [x] query parameters of the page address
 // [x] safe-area insets of the viewport (env(safe-area-inset-*))
+// [x] HTTP requests with fetch: any method, a body, a timeout, cancelling
 // [x] IndexedDB storage: mount and first sync-in, serialised sync-out, persistent-storage request
 // [x] first gesture: resume suspended OpenAL contexts, arm the back-button guard
 // [x] the browser's back button as a notice (a guard entry in the session history)
@@ -66,6 +67,16 @@ var TwinlessBridge = {
       }
     },
 
+    requests: {},
+
+    // Copies bytes into memory the C++ side frees; answers the address (0 for none).
+    CopyIn: function (bytes) {
+      if (!bytes.length) return 0;
+      var address = _malloc(bytes.length);
+      HEAPU8.set(bytes, address);
+      return address;
+    },
+
     // An invisible element padded by the safe-area insets: its computed padding is their size.
     insetProbe: null,
 
@@ -97,6 +108,45 @@ var TwinlessBridge = {
     ['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft'].forEach(function (side, i) {
       HEAPF64[(out >> 3) + i] = parseFloat(style[side]) || 0;
     });
+  },
+
+  twinless_bridge_http_start__deps: ['malloc'],
+  twinless_bridge_http_start: function (id, method, url, body, bodyLength, contentType, timeoutMs, done, user) {
+    var verb = UTF8ToString(method);
+    var address = UTF8ToString(url);
+    var init = {'method': verb, 'headers': {}, 'cache': 'no-store', 'credentials': 'omit'};
+    if (bodyLength > 0 || (verb != 'GET' && verb != 'HEAD')) {
+      init['body'] = HEAPU8.slice(body, body + bodyLength);
+      if (contentType) init['headers']['Content-Type'] = UTF8ToString(contentType);
+    }
+    var request = {'controller': typeof AbortController == 'function' ? new AbortController() : null,
+                   'cancelled': false, 'timedOut': false};
+    if (request.controller) init['signal'] = request.controller.signal;
+    TWB.requests[id] = request;
+    var timer = setTimeout(function () {
+      request.timedOut = true;
+      if (request.controller) request.controller.abort();
+    }, timeoutMs);
+    var finish = function (status, bytes, error) {
+      clearTimeout(timer);
+      delete TWB.requests[id];
+      if (request.cancelled) return;
+      var text = new TextEncoder().encode(error + '\0');
+      {{{ makeDynCall('viiiiii', 'done') }}}(user, id, status, TWB.CopyIn(bytes), bytes.length,
+                                            error ? TWB.CopyIn(text) : 0);
+    };
+    fetch(address, init).then(function (response) {
+      return response.arrayBuffer().then(function (buffer) { finish(response.status, new Uint8Array(buffer), ''); });
+    }).catch(function (error) {
+      finish(0, new Uint8Array(0), request.timedOut ? 'timed out after ' + timeoutMs + ' ms' : String(error));
+    });
+  },
+
+  twinless_bridge_http_cancel: function (id) {
+    var request = TWB.requests[id];
+    if (!request) return;
+    request.cancelled = true;
+    if (request.controller) request.controller.abort();
   },
 
   twinless_bridge_storage_mount__deps: ['$FS', '$IDBFS'],
