@@ -109,7 +109,7 @@ describe('desktop browser', () => {
     await context.close();
   });
 
-  test('the first gesture resumes audio that the browser held back', async () => {
+  test('the first gesture resumes audio that the browser held back; hiding the page holds it', async () => {
     for (const [options, gesture] of [[desktop, (page) => page.mouse.click(10, 10)],
                                       [phone, (page) => page.touchscreen.tap(10, 10)]]) {
       const context = await browser.newContext(options);
@@ -119,7 +119,14 @@ describe('desktop browser', () => {
       const { page } = await openGame(context, site.url);
       assert.equal(await page.evaluate(() => AL.contexts[1].audioCtx.state), 'suspended');
       await gesture(page);
-      await page.waitForFunction(() => AL.contexts[1].audioCtx.state === 'running', null, { timeout: 5000 });
+      const audioState = (state) => page.waitForFunction((s) => AL.contexts[1].audioCtx.state === s, state,
+                                                         { timeout: 5000 });
+      await audioState('running');
+      // A hidden page gets no frames, so its sound is held until it is shown again.
+      await setPageHidden(page, true);
+      await audioState('suspended');
+      await setPageHidden(page, false);
+      await audioState('running');
       await context.close();
     }
   });

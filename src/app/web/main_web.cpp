@@ -58,6 +58,7 @@ public:
             return;
         }
         input.Start();
+        WebPage::HoldAudioWhileHidden();
         saveServer = WebPage::SaveServer();
         if (saveServer) Log::Message(Log::Format("Save server {0}", *saveServer));
         AddTestCommands();

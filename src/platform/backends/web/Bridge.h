@@ -40,6 +40,11 @@ void twinless_bridge_http_cancel(int id);
 // Runs `notice` on the page's first touch, click or key press: browsers keep audio suspended
 // until then, so that moment also resumes every OpenAL context and arms the back-button guard.
 void twinless_bridge_watch_first_gesture(TwinlessBridgeNotice notice, void* user);
+// Suspends every OpenAL context while the page is hidden and resumes them when it is shown again
+// (after the first gesture): the browser stops the frame loop of a hidden page, so the game could
+// not mute itself until the player came back.
+void twinless_bridge_hold_audio_while_hidden(void);
+
 // Runs `notice` whenever the browser's back button is pressed while the page is shown.
 void twinless_bridge_watch_history_back(TwinlessBridgeNotice notice, void* user);
 

@@ -1,6 +1,7 @@
 // Web backend: the page.
 // [x] query parameters; ?saveServer=URL limited to http(s)
 // [x] emscripten_set_main_loop driving one frame function at the display's rate, timed
+// [x] audio suspended while the page is hidden
 // [x] loading indicator hidden at the first frame; failure message in its place
 // [x] log to the console by level, and to window.twinlessTest.log
 // [x] window.twinlessTest.call(name, argument) for registered commands
@@ -100,6 +101,8 @@ void WebPage::RunFrameLoop(std::function<void()> frame) {
     // whatever the frame uses must outlive its caller's stack (the web entry point keeps it static).
     emscripten_set_main_loop_arg(RunFrame, nullptr, 0, false);
 }
+
+void WebPage::HoldAudioWhileHidden() { twinless_bridge_hold_audio_while_hidden(); }
 
 void WebPage::FirstFrameShown() { twinless_bridge_first_frame(); }
 

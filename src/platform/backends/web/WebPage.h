@@ -26,6 +26,10 @@ void RunFrameLoop(std::function<void()> frame);
 // Milliseconds spent in each of the last frames (up to 600), oldest first.
 std::vector<float> RecentFrameMilliseconds();
 
+// Suspends the page's audio while it is hidden: a hidden page gets no frames, so the game cannot
+// mute itself until it is shown again.
+void HoldAudioWhileHidden();
+
 // Hides the loading indicator; call after the first frame has been drawn.
 void FirstFrameShown();
 // Replaces the game with a message (no WebGL, say).

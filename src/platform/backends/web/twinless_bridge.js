@@ -7,6 +7,7 @@
 // [x] HTTP requests with fetch: any method, a body, a timeout, cancelling
 // [x] IndexedDB storage: mount and first sync-in, serialised sync-out, persistent-storage request
 // [x] first gesture: resume suspended OpenAL contexts, arm the back-button guard
+// [x] OpenAL contexts suspended while the page is hidden
 // [x] the browser's back button as a notice (a guard entry in the session history)
 // [x] loading indicator and failure message in the page shell
 // [x] console and test-hook log, window.twinlessTest.call into the game
@@ -59,12 +60,19 @@ var TwinlessBridge = {
       });
     },
 
-    ResumeAudio: function () {
-      if (typeof AL == 'undefined' || !AL.contexts) return;
+    // Every AudioContext of Emscripten's OpenAL (none when the page links no sound).
+    AudioContexts: function () {
+      var found = [];
+      if (typeof AL == 'undefined' || !AL.contexts) return found;
       for (var id in AL.contexts) {
         var context = AL.contexts[id];
-        if (context && context.audioCtx && context.audioCtx.state == 'suspended') context.audioCtx.resume();
+        if (context && context.audioCtx) found.push(context.audioCtx);
       }
+      return found;
+    },
+
+    ResumeAudio: function () {
+      TWB.AudioContexts().forEach(function (audio) { if (audio.state == 'suspended') audio.resume(); });
     },
 
     requests: {},
@@ -198,6 +206,16 @@ var TwinlessBridge = {
       {{{ makeDynCall('vi', 'notice') }}}(user);
     };
     events.forEach(function (name) { window.addEventListener(name, first, true); });
+  },
+
+  twinless_bridge_hold_audio_while_hidden: function () {
+    document.addEventListener('visibilitychange', function () {
+      if (document.hidden) {
+        TWB.AudioContexts().forEach(function (audio) { if (audio.state == 'running') audio.suspend(); });
+      } else if (TWB.Hook()['audioUnlocked']) {
+        TWB.ResumeAudio();
+      }
+    });
   },
 
   twinless_bridge_watch_history_back: function (notice, user) {
