@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/io/DataDirectory.h"
 
 namespace twinless {
 
@@ -29,6 +30,10 @@ void FileSaveLoad::Save(const ISaveable* data) {
         std::string bytes = FileBytes(jsonTraslator, data);
         std::string pathName = data->PathName();
         std::filesystem::path file = PathFor(pathName);
+        if (!directoryMade) {
+            EnsureDataDirectory(dataDirectory);
+            directoryMade = true;
+        }
         KeepUnreadableAside(pathName, file);
         WriteFileAtomically(file, bytes);
     } catch (const std::exception& failure) {

@@ -54,6 +54,8 @@ private:
     JsonTranslator jsonTraslator;
     IGameState& gameState;
     std::filesystem::path dataDirectory;
+    // The first save makes the data directory when it is missing; loading never makes anything.
+    bool directoryMade = false;
     // Path names whose file was read and found unreadable, and not yet kept aside.
     std::set<std::string> unreadable;
 };
