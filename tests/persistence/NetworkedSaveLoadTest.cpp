@@ -142,3 +142,15 @@ TEST(NetworkedSaveLoad, DeconstructStopsRequestsInFlight) {
     store.network->Pump();
     EXPECT_FALSE(store.store.GameProgress());
 }
+
+TEST(NetworkedSaveLoad, OversizedReplyFailsInsteadOfFillingMemory) {
+    NginxSaveServer server;
+    WriteFileAtomically(server.StoredFile("gameData"), std::string(CurlHttpClient::kMaxBodyBytes + 1, ' '));
+    LogCapture log;
+    NetworkedStore store(server.LocationUrl());
+    store.Start();
+    ASSERT_TRUE(store.PumpUntilIdle());
+    EXPECT_TRUE(log.Contains("gameData.php: the reply is larger than"));
+    ASSERT_TRUE(store.store.GameProgress());
+    EXPECT_EQ(store.store.GameProgress()->scores.size(), 8u);
+}
