@@ -36,17 +36,22 @@ void NetworkedSaveLoad::Save(const ISaveable* data) {
     }
     // The id is known only once Put returns, and the completion never runs inside Put.
     auto id = std::make_shared<HttpRequestId>(0);
-    *id = http.Put(AddressFor(data->PathName()), std::move(json), "application/json", timeout,
-                   [this, id](const HttpResponse& response) {
-                       pending.erase(*id);
-                       if (!response.succeeded) Log::Error(response.error);
-                   });
+    try {
+        *id = http.Put(AddressFor(data->PathName()), std::move(json), "application/json", timeout,
+                       [this, id](const HttpResponse& response) {
+                           pending.erase(*id);
+                           if (!response.succeeded) Log::Error(response.error);
+                       });
+    } catch (const std::exception& failure) {
+        Log::Error(failure.what());
+        return;
+    }
     pending.insert(*id);
 }
 
 void NetworkedSaveLoad::LoadDocument(const std::string& path, const DocumentKind& kind) {
     auto id = std::make_shared<HttpRequestId>(0);
-    *id = http.Get(AddressFor(path), timeout, [this, id, path, &kind](const HttpResponse& response) {
+    auto completion = [this, id, path, &kind](const HttpResponse& response) {
         pending.erase(*id);
         std::shared_ptr<ISaveable> document;
         if (!response.succeeded) {
@@ -66,7 +71,15 @@ void NetworkedSaveLoad::LoadDocument(const std::string& path, const DocumentKind
             }
         }
         if (gameState) kind.Deliver(*gameState, document);
-    });
+    };
+    try {
+        *id = http.Get(AddressFor(path), timeout, std::move(completion));
+    } catch (const std::exception& failure) {
+        // The request never started: the store gets nothing, as for any failed load.
+        Log::Error(failure.what());
+        if (gameState) kind.Deliver(*gameState, nullptr);
+        return;
+    }
     pending.insert(*id);
 }
 
