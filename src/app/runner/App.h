@@ -42,8 +42,8 @@ public:
 
 private:
     AppOptions options;
-    // The backends before the engine: the scene goes first when the app ends, and what it holds
-    // (gradient pictures) hands its textures back to the renderer as it goes.
+    // The backends before the engine: the scene's sprites and clips, freed with the engine, hand
+    // their textures back to the renderer that made them.
     NullRenderer nullRenderer;
     NullAudioDevice nullAudio;
     Engine engine;
