@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# End-to-end checks of the desktop renderer and audio: draws a frame in a real window under its
+# own Xvfb and checks pixels of the screenshot; plays a clip through OpenAL Soft's wave writer
+# and checks its frequency. Expects the dev build (./test builds it first).
+set -uo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${TWINLESS_BUILD_DIR:-$root/build/dev}"
+out="$build/e2e"
+mkdir -p "$out"
+passed=0
+failed=0
+
+# Adds a program's "NAME: N passed, N failed" line to the totals; a program that prints none
+# counts as one failure.
+tally() {
+    local line
+    line=$(grep -E '^[a-z]+: [0-9]+ passed, [0-9]+ failed' "$1" | tail -1)
+    if [ -z "$line" ]; then
+        failed=$((failed + 1))
+        return
+    fi
+    passed=$((passed + $(sed -E 's/.*: ([0-9]+) passed.*/\1/' <<<"$line")))
+    failed=$((failed + $(sed -E 's/.* ([0-9]+) failed.*/\1/' <<<"$line")))
+}
+
+for program in render_check audio_check; do
+    if [ ! -x "$build/tests/e2e/$program" ]; then
+        echo "render: $program is not built in $build"
+        failed=$((failed + 1))
+    fi
+done
+
+# A display number nobody uses: no lock file and no socket.
+display=""
+for n in $(seq 90 190); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+done
+
+if [ -x "$build/tests/e2e/render_check" ] && [ -n "$display" ]; then
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+    log="$out/render_check.log"
+    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
+        timeout 60 "$build/tests/e2e/render_check" "$build/assets" "$out/render_check.png" >"$log" 2>&1
+    cat "$log"
+    tally "$log"
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+elif [ -z "$display" ]; then
+    echo "render: no free X display number"
+    failed=$((failed + 1))
+fi
+
+if [ -x "$build/tests/e2e/audio_check" ]; then
+    wave="$out/audio_check.wav"
+    rm -f "$wave"
+    printf '[wave]\nfile = %s\n' "$wave" >"$out/alsoft.conf"
+    log="$out/audio_check.log"
+    ALSOFT_DRIVERS=wave ALSOFT_CONF="$out/alsoft.conf" timeout 60 "$build/tests/e2e/audio_check" "$wave" >"$log" 2>&1
+    cat "$log"
+    tally "$log"
+fi
+
+echo "render: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
