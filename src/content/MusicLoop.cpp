@@ -13,7 +13,7 @@ constexpr float kBeat = 60.0f / kMusicTempo;
 constexpr float kBar = 4 * kBeat;
 constexpr float kLength = kMusicBars * kBar;
 // Each stem's loudest sample: five stems at full gain and +5 dB still stay below clipping.
-constexpr float kStemPeak = 0.16f;
+constexpr float kStemPeak = 0.11f;
 
 // Cmaj7, Am7, Fmaj7, G6 (MIDI notes, around middle C); roots for the bass.
 const float kChords[kMusicBars][4] = {{60, 64, 67, 71}, {57, 60, 64, 67}, {53, 57, 60, 64}, {55, 59, 62, 64}};

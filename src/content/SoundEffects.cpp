@@ -48,7 +48,7 @@ AudioClipPtr MenuNegitive() {
 // Two low, hollow taps on one pitch: "not yet", without a buzz.
 AudioClipPtr MenuInvalid() {
     Buffer buffer(kRate, 0.3f, false);
-    const Envelope tap{0.004f, 0.0f, 0.05f, 0.02f};
+    const Envelope tap{0.005f, 0.0f, 0.05f, 0.02f};
     buffer.AddTone(0.0f, 0.12f, MidiToFrequency(55), 1.0f, Hollow(), tap);   // G3
     buffer.AddTone(0.11f, 0.16f, MidiToFrequency(54), 0.9f, Hollow(), tap);  // a half step lower
     return Finish("menuInvalid", buffer, 0.5f);
@@ -60,7 +60,7 @@ AudioClipPtr MenuUnlock() {
     const float notes[] = {72, 76, 79, 84};  // C5 E5 G5 C6
     for (int i = 0; i < 4; ++i)
         buffer.AddBell(0.07f * float(i), 1.1f - 0.07f * float(i), MidiToFrequency(notes[i]), 0.6f + 0.1f * float(i),
-                       3.5f, 1.2f, {0.004f, 0.0f, 0.35f, 0.1f});
+                       3.5f, 1.2f, {0.005f, 0.0f, 0.35f, 0.1f});
     buffer.AddTone(0.28f, 0.6f, MidiToFrequency(96), 0.15f, Wavetable::Sine(), {0.01f, 0.0f, 0.15f, 0.1f});
     return Finish("menuUnlock", buffer, 0.6f);
 }
@@ -69,9 +69,9 @@ AudioClipPtr MenuUnlock() {
 AudioClipPtr CorrectSelection() {
     Buffer buffer(kRate, 0.4f, false);
     const float root = MidiToFrequency(72);  // C5
-    buffer.AddTone(0.0f, 0.4f, root, 1.0f, Wavetable::Sine(), {0.003f, 0.0f, 0.12f, 0.05f});
-    buffer.AddTone(0.0f, 0.15f, root * 4.0f, 0.22f, Wavetable::Sine(), {0.002f, 0.0f, 0.025f, 0.03f});
-    buffer.AddTone(0.0f, 0.3f, root * 2.0f, 0.25f, Wavetable::Sine(), {0.003f, 0.0f, 0.06f, 0.05f});
+    buffer.AddTone(0.0f, 0.4f, root, 1.0f, Wavetable::Sine(), {0.005f, 0.0f, 0.12f, 0.05f});
+    buffer.AddTone(0.0f, 0.15f, root * 4.0f, 0.22f, Wavetable::Sine(), {0.005f, 0.0f, 0.025f, 0.03f});
+    buffer.AddTone(0.0f, 0.3f, root * 2.0f, 0.25f, Wavetable::Sine(), {0.005f, 0.0f, 0.06f, 0.05f});
     return Finish("correctSelection", buffer, 0.6f);
 }
 
@@ -81,7 +81,7 @@ AudioClipPtr CorrectChime() {
     const float notes[] = {79, 84, 88};  // G5 C6 E6
     for (int i = 0; i < 3; ++i)
         buffer.AddBell(0.03f * float(i), 1.25f, MidiToFrequency(notes[i]), 0.7f, 3.5f, 1.5f,
-                       {0.003f, 0.0f, 0.45f, 0.15f});
+                       {0.005f, 0.0f, 0.45f, 0.15f});
     return Finish("correctChime", buffer, 0.5f);
 }
 
@@ -99,7 +99,7 @@ AudioClipPtr GameEndChime() {
     const float notes[] = {72, 76, 79, 84, 88};  // C5 E5 G5 C6 E6
     for (int i = 0; i < 5; ++i)
         buffer.AddBell(0.09f * float(i), 1.8f - 0.09f * float(i), MidiToFrequency(notes[i]), 0.55f, 3.5f, 1.0f,
-                       {0.004f, 0.0f, 0.5f, 0.2f});
+                       {0.005f, 0.0f, 0.5f, 0.2f});
     const float chord[] = {60, 64, 67};
     for (float note : chord)
         buffer.AddTone(0.4f, 1.4f, MidiToFrequency(note), 0.25f, Mellow(), {0.25f, 0.2f, 0.5f, 0.3f}, 1.003f);
