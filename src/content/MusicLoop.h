@@ -8,7 +8,7 @@
 
 namespace twinless {
 
-inline constexpr int kMusicSampleRate = 32000;
+inline constexpr int kMusicSampleRate = 24000;  // soft instruments need little above 10 kHz
 inline constexpr float kMusicTempo = 96.0f;     // beats a minute
 inline constexpr int kMusicBars = 4;            // of four beats: 10 seconds
 

@@ -2,12 +2,17 @@
 // in the three materials, a run-time gradient, text with an outline, wrapped text and nested
 // clips, writes the screenshot and checks chosen pixels.
 //   render_check ASSET_DIR SCREENSHOT.png
+#include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "PixelChecks.h"
+#include "content/MusicLoop.h"
+#include "content/SoundEffects.h"
 #include "platform/backends/gles/GlesGpuDevice.h"
+#include "platform/backends/openal/OpenAlAudioDevice.h"
 #include "platform/backends/sdl/SdlWindow.h"
 #include "platform/media/BatchRenderer.h"
 #include "platform/media/SpriteAtlas.h"
@@ -129,9 +134,19 @@ void CheckScene(Tally& tally, const Image& shot) {
     ExpectPixel(tally, shot, 340, 650, {250, 220, 40}, "nested clip: outside the inner");
 }
 
+// Resident memory of this process in megabytes.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     if (argc != 3) {
         std::fprintf(stderr, "usage: render_check ASSET_DIR SCREENSHOT.png\n");
         return 2;
@@ -155,6 +170,17 @@ int main(int argc, char** argv) {
     tally.Check(atlas && atlas->Find("test/quadrants") && atlas->Find("test/disc"), "atlas loads: " + error);
     if (!atlas) return 1;
 
+    // What the game does at start-up besides drawing: the audio device and the synthesised sounds.
+    const auto synthesisStarted = std::chrono::steady_clock::now();
+    const auto effects = SynthesiseSoundEffects();
+    auto stems = SynthesiseMusicStems();
+    const double synthesisMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - synthesisStarted).count();
+    auto audio = OpenAlAudioDevice::Open();
+    audio->Music().SetStems(std::move(stems));
+    audio->Music().TransitionTo(MusicMixes()[1].fullTrack, 0);
+    audio->Update(0);
+
     // Rows from the top: blue, green, red (a gradient whose first colour, red, is at the bottom).
     const uint8_t rows[] = {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255};
     const TextureId gradient = renderer.CreateTexture(1, 3, rows, TextureFilter::Linear);
@@ -168,7 +194,12 @@ int main(int argc, char** argv) {
         renderer.EndFrame();
         shot = renderer.Screenshot();
         window->Present();
+        if (frame == 0)
+            std::printf("start-up: first frame presented after %.1f ms (synthesis %.1f ms)\n",
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count(),
+                        synthesisMs);
     }
+    std::printf("resident memory: %.1f MB\n", ResidentMegabytes());
     tally.Check(SavePng(argv[2], shot, &error), std::string("screenshot written to ") + argv[2] + " " + error);
     CheckScene(tally, shot);
     const RenderStats stats = renderer.LastFrameStats();

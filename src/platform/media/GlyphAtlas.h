@@ -19,7 +19,7 @@ struct GlyphImage {
 
 class GlyphAtlas {
 public:
-    static constexpr int kPageSize = 1024;
+    static constexpr int kPageSize = 512;  // pages are added as sizes and scripts need them
 
     GlyphAtlas(IGpuDevice& gpu, Font& font) : gpu(gpu), font(font) {}
     ~GlyphAtlas();

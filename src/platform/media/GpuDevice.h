@@ -14,10 +14,15 @@
 
 namespace twinless {
 
-// One corner of a quad: screen position in pixels, texture coordinate, tint as bytes.
+// One corner of a quad: screen position in pixels, texture coordinate, colour as bytes and the
+// material. The material travels with the vertex, so sprites in different materials on one
+// texture (a piece and its shadow) share a batch. For Shadow the colour is "_ShadowColor" with
+// the tint's alpha folded in; otherwise it is the tint.
 struct Vertex {
     float x, y, u, v;
     uint8_t r, g, b, a;
+    uint8_t material;  // MaterialKind
+    uint8_t padding[3];
 };
 
 // A pixel rectangle in frame coordinates (origin top left), whole pixels.
@@ -26,12 +31,10 @@ struct ScissorRect {
     friend constexpr bool operator==(const ScissorRect&, const ScissorRect&) = default;
 };
 
-// Quads [firstQuad, firstQuad + quadCount) drawn with one texture, one material state and one
-// scissor. Every quad is four vertices: top left, top right, bottom right, bottom left.
+// Quads [firstQuad, firstQuad + quadCount) drawn with one texture and one scissor. Every quad is
+// four vertices: top left, top right, bottom right, bottom left.
 struct DrawBatch {
     TextureId texture = 0;  // 0: the device's plain white texture
-    MaterialKind material = MaterialKind::Default;
-    Color shadowColor{0, 0, 0, 1};  // "_ShadowColor" of a Shadow material
     std::optional<ScissorRect> scissor;
     uint32_t firstQuad = 0;
     uint32_t quadCount = 0;

@@ -16,10 +16,7 @@ void SpriteBatcher::Clear() {
 }
 
 bool SpriteBatcher::SameState(const DrawBatch& batch, const BatchState& state) const {
-    if (batch.texture != state.texture || batch.material != state.material) return false;
-    if (batch.scissor != state.scissor) return false;
-    // Only the shadow material reads its colour; other materials batch regardless of it.
-    return state.material != MaterialKind::Shadow || batch.shadowColor == state.shadowColor;
+    return batch.texture == state.texture && batch.scissor == state.scissor;
 }
 
 void SpriteBatcher::AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color tint) {
@@ -27,19 +24,23 @@ void SpriteBatcher::AddQuad(const BatchState& state, const Rect& rect, const Rec
     if (batches.empty() || !SameState(batches.back(), state)) {
         DrawBatch batch;
         batch.texture = state.texture;
-        batch.material = state.material;
-        batch.shadowColor = state.shadowColor;
         batch.scissor = state.scissor;
         batch.firstQuad = uint32_t(QuadCount());
         batches.push_back(batch);
     }
-    const uint8_t r = ToByte(tint.r), g = ToByte(tint.g), b = ToByte(tint.b), a = ToByte(tint.a);
+    // A silhouette takes its colour from the material and its opacity from both.
+    const Color colour = state.material == MaterialKind::Shadow
+                             ? Color{state.shadowColor.r, state.shadowColor.g, state.shadowColor.b,
+                                     state.shadowColor.a * tint.a}
+                             : tint;
+    const uint8_t r = ToByte(colour.r), g = ToByte(colour.g), b = ToByte(colour.b), a = ToByte(colour.a);
+    const uint8_t m = uint8_t(state.material);
     const float left = rect.x, top = rect.y, right = rect.x + rect.width, bottom = rect.y + rect.height;
     const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
-    vertices.push_back({left, top, u0, v0, r, g, b, a});
-    vertices.push_back({right, top, u1, v0, r, g, b, a});
-    vertices.push_back({right, bottom, u1, v1, r, g, b, a});
-    vertices.push_back({left, bottom, u0, v1, r, g, b, a});
+    vertices.push_back({left, top, u0, v0, r, g, b, a, m, {}});
+    vertices.push_back({right, top, u1, v0, r, g, b, a, m, {}});
+    vertices.push_back({right, bottom, u1, v1, r, g, b, a, m, {}});
+    vertices.push_back({left, bottom, u0, v1, r, g, b, a, m, {}});
     ++batches.back().quadCount;
 }
 

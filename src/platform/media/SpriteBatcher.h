@@ -1,6 +1,7 @@
 #pragma once
 // Collects the quads of one frame into one vertex array and as few batches as drawing order
-// allows: a new batch starts only when texture, material state or scissor changes.
+// allows: a new batch starts only when the texture or the scissor changes (materials travel
+// with the vertices).
 #include <optional>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace twinless {
 struct BatchState {
     TextureId texture = 0;
     MaterialKind material = MaterialKind::Default;
-    Color shadowColor{0, 0, 0, 1};
+    Color shadowColor{0, 0, 0, 1};  // "_ShadowColor" of a Shadow material
     std::optional<ScissorRect> scissor;
 };
 

@@ -25,26 +25,40 @@ TEST(BatchRenderer, SpritesKeepSubmissionOrderWithTheirMaterialsAndClips) {
     BatchRenderer renderer(gpu, nullptr);
     Sprite sprite{"test/a", 7, {0.5f, 0, 0.5f, 0.5f}, {32, 32}};
     auto shadow = std::make_shared<Material>(MaterialKind::Shadow);
-    shadow->SetColor("_ShadowColor", {0.1f, 0.2f, 0.3f, 0.5f});
+    shadow->SetColor("_ShadowColor", Color::FromBytes(10, 20, 30, 128));
     Material locked(MaterialKind::Locked);
 
     renderer.BeginFrame(540, 960, {});
-    renderer.DrawSprite(&sprite, {0, 0, 10, 10}, {}, nullptr);
-    renderer.DrawSprite(&sprite, {0, 0, 10, 10}, {}, shadow.get());
+    renderer.DrawSprite(&sprite, {0, 0, 10, 10}, {0.5f, 0.5f, 0.5f, 1}, shadow.get());
+    renderer.DrawSprite(&sprite, {0, 0, 10, 10}, {1, 1, 1, 0.5f}, nullptr);
+    renderer.DrawSprite(&sprite, {0, 0, 10, 10}, {}, &locked);
     renderer.PushClip({5, 5, 20, 20});
-    renderer.DrawSprite(nullptr, {0, 0, 10, 10}, {1, 0, 0, 1}, &locked);
+    renderer.DrawSprite(nullptr, {0, 0, 10, 10}, {1, 0, 0, 1}, nullptr);
     renderer.PopClip();
     renderer.EndFrame();
 
-    ASSERT_EQ(gpu.batches.size(), 3u);
+    // A piece, its shadow and its locked look share one texture: one batch.
+    ASSERT_EQ(gpu.batches.size(), 2u);
     EXPECT_EQ(gpu.batches[0].texture, 7u);
-    EXPECT_EQ(gpu.batches[0].material, MaterialKind::Default);
+    EXPECT_EQ(gpu.batches[0].quadCount, 3u);
     EXPECT_FALSE(gpu.batches[0].scissor);
-    EXPECT_EQ(gpu.batches[1].material, MaterialKind::Shadow);
-    EXPECT_EQ(gpu.batches[1].shadowColor, (Color{0.1f, 0.2f, 0.3f, 0.5f}));
-    EXPECT_EQ(gpu.batches[2].texture, 0u);  // no sprite: a plain rectangle of the tint
-    EXPECT_EQ(gpu.batches[2].material, MaterialKind::Locked);
-    EXPECT_EQ(*gpu.batches[2].scissor, (ScissorRect{5, 5, 20, 20}));
+    EXPECT_EQ(gpu.batches[1].texture, 0u);  // no sprite: a plain rectangle of the tint
+    EXPECT_EQ(*gpu.batches[1].scissor, (ScissorRect{5, 5, 20, 20}));
+    struct Corner {
+        size_t quad;
+        MaterialKind material;
+        uint8_t r, a;
+    };
+    // The shadow's colour is "_ShadowColor" whatever the tint, its opacity both alphas.
+    for (const Corner& c : std::vector<Corner>{{0, MaterialKind::Shadow, 10, 128},
+                                               {1, MaterialKind::Default, 255, 128},
+                                               {2, MaterialKind::Locked, 255, 255},
+                                               {3, MaterialKind::Default, 255, 255}}) {
+        const Vertex& v = gpu.vertices[c.quad * 4];
+        EXPECT_EQ(v.material, uint8_t(c.material)) << c.quad;
+        EXPECT_EQ(v.r, c.r) << c.quad;
+        EXPECT_EQ(v.a, c.a) << c.quad;
+    }
     EXPECT_EQ(gpu.vertices[1].u, 1.0f);  // the sprite's own rectangle of its texture
 
     // One material object shared by many images: changing it repaints all of them next frame.
@@ -52,7 +66,7 @@ TEST(BatchRenderer, SpritesKeepSubmissionOrderWithTheirMaterialsAndClips) {
     renderer.BeginFrame(540, 960, {});
     renderer.DrawSprite(&sprite, {0, 0, 10, 10}, {}, shadow.get());
     renderer.EndFrame();
-    EXPECT_EQ(gpu.batches[0].shadowColor, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(gpu.vertices[0].r, 255);
 }
 
 TEST(BatchRenderer, AClipLeftOpenDoesNotLeakIntoTheNextFrame) {

@@ -28,30 +28,27 @@ TEST(ClipStack, FractionalRectanglesRoundOutwards) {
     EXPECT_EQ(*clips.Top(), (ScissorRect{10, 20, 11, 6}));
 }
 
-TEST(SpriteBatcher, ANewBatchStartsOnlyWhenTheDrawingStateChanges) {
+TEST(SpriteBatcher, ANewBatchStartsOnlyWhenTextureOrScissorChanges) {
     const ScissorRect clip{0, 0, 10, 10};
     struct Step {
         BatchState state;
         size_t batchesAfter;
     };
-    BatchState shadowGrey{1, MaterialKind::Shadow, {0.5f, 0.5f, 0.5f, 1}, std::nullopt};
-    BatchState shadowRed{1, MaterialKind::Shadow, {1, 0, 0, 1}, std::nullopt};
     const std::vector<Step> steps = {
         {{1, MaterialKind::Default, {}, std::nullopt}, 1},
-        {{1, MaterialKind::Default, {0, 1, 0, 1}, std::nullopt}, 1},  // shadow colour unused: same batch
-        {{2, MaterialKind::Default, {}, std::nullopt}, 2},            // texture
-        {{2, MaterialKind::Locked, {}, std::nullopt}, 3},             // material
-        {{2, MaterialKind::Locked, {}, clip}, 4},                     // scissor
-        {{2, MaterialKind::Locked, {}, clip}, 4},
-        {shadowGrey, 5},
-        {shadowGrey, 5},
-        {shadowRed, 6},                                               // shadow colour
-        {{1, MaterialKind::Default, {}, std::nullopt}, 7},            // back to the first state: order wins
+        {{1, MaterialKind::Shadow, {1, 0, 0, 1}, std::nullopt}, 1},  // materials ride on the vertices
+        {{1, MaterialKind::Locked, {}, std::nullopt}, 1},
+        {{2, MaterialKind::Default, {}, std::nullopt}, 2},           // texture
+        {{2, MaterialKind::Default, {}, clip}, 3},                   // scissor
+        {{2, MaterialKind::Shadow, {}, clip}, 3},
+        {{2, MaterialKind::Default, {}, ScissorRect{0, 0, 5, 5}}, 4},
+        {{1, MaterialKind::Default, {}, std::nullopt}, 5},           // back to the first state: order wins
     };
     SpriteBatcher batcher;
     for (size_t i = 0; i < steps.size(); ++i) {
         batcher.AddQuad(steps[i].state, {0, 0, 1, 1}, {0, 0, 1, 1}, {});
         EXPECT_EQ(batcher.Batches().size(), steps[i].batchesAfter) << "step " << i;
+        EXPECT_EQ(batcher.Vertices().back().material, uint8_t(steps[i].state.material)) << "step " << i;
     }
     uint32_t quads = 0;
     for (const DrawBatch& batch : batcher.Batches()) {

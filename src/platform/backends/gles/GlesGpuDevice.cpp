@@ -2,10 +2,12 @@
 //
 // Features (only what OpenGL ES 2 and WebGL 1 share: no VAOs, 16-bit indices, no texture
 // swizzles, clamp-to-edge for textures of any size):
-//  [x] one streamed vertex buffer per frame, one static index buffer of quads; batches past the
-//      16-bit index range draw in chunks from a moved attribute base
-//  [x] materials as three programs: Default (texture x tint), Locked (greyscale of texture x
-//      tint), Shadow (the texture's alpha in "_ShadowColor", times the tint's alpha)
+//  [x] one streamed vertex buffer per frame, one static index buffer of quads; frames past the
+//      16-bit index range draw in windows from a moved attribute base
+//  [x] texture binds and scissor changes only when they change
+//  [x] the three materials in one program, chosen per vertex, so a piece and its shadow batch
+//      together: Default (texture x tint), Locked (greyscale of texture x tint), Shadow (the
+//      texture's alpha in "_ShadowColor", times the tint's alpha)
 //  [x] texture 0 is a plain white texel: a rectangle of the tint
 //  [x] scissor from the clip stack (GL's origin is bottom left)
 //  [x] textures made at run time with nearest or linear filtering
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -31,46 +34,35 @@ const char* kVertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aTexCoord;
 attribute vec4 aColor;
+attribute float aMaterial;
 uniform vec2 uScale;
 varying vec2 vTexCoord;
 varying vec4 vColor;
+varying vec3 vMaterial;
 void main() {
     // Pixels (origin top left) to clip space.
     gl_Position = vec4(aPosition.x * uScale.x - 1.0, 1.0 - aPosition.y * uScale.y, 0.0, 1.0);
     vTexCoord = aTexCoord;
     vColor = aColor;
+    // One weight per material: Default, Locked, Shadow.
+    vMaterial = vec3(step(aMaterial, 0.5), step(0.5, aMaterial) * step(aMaterial, 1.5), step(1.5, aMaterial));
 }
 )";
 
-const char* kDefaultFragment = R"(
+// Default: texture x tint. Locked: the greyscale of that. Shadow: the texture's alpha in the
+// vertex colour, which the batcher set to "_ShadowColor".
+const char* kFragmentShader = R"(
 precision mediump float;
 uniform sampler2D uTexture;
 varying vec2 vTexCoord;
 varying vec4 vColor;
-void main() { gl_FragColor = texture2D(uTexture, vTexCoord) * vColor; }
-)";
-
-const char* kLockedFragment = R"(
-precision mediump float;
-uniform sampler2D uTexture;
-varying vec2 vTexCoord;
-varying vec4 vColor;
+varying vec3 vMaterial;
 void main() {
-    vec4 color = texture2D(uTexture, vTexCoord) * vColor;
-    float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
-    gl_FragColor = vec4(grey, grey, grey, color.a);
-}
-)";
-
-const char* kShadowFragment = R"(
-precision mediump float;
-uniform sampler2D uTexture;
-uniform vec4 uShadowColor;
-varying vec2 vTexCoord;
-varying vec4 vColor;
-void main() {
-    float alpha = texture2D(uTexture, vTexCoord).a * vColor.a * uShadowColor.a;
-    gl_FragColor = vec4(uShadowColor.rgb, alpha);
+    vec4 texel = texture2D(uTexture, vTexCoord);
+    vec4 tinted = texel * vColor;
+    float grey = dot(tinted.rgb, vec3(0.299, 0.587, 0.114));
+    gl_FragColor = vMaterial.x * tinted + vMaterial.y * vec4(grey, grey, grey, tinted.a) +
+                   vMaterial.z * vec4(vColor.rgb, texel.a * vColor.a);
 }
 )";
 
@@ -92,10 +84,10 @@ GLuint Compile(GLenum type, const char* source, std::string& error) {
 
 struct Program {
     GLuint id = 0;
-    GLint scale = -1, texture = -1, shadowColor = -1;
+    GLint scale = -1, texture = -1;
 };
 
-enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2 };
+enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2, kMaterial = 3 };
 
 bool Link(const char* fragmentSource, Program& program, std::string& error) {
     GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
@@ -111,6 +103,7 @@ bool Link(const char* fragmentSource, Program& program, std::string& error) {
     glBindAttribLocation(program.id, kPosition, "aPosition");
     glBindAttribLocation(program.id, kTexCoord, "aTexCoord");
     glBindAttribLocation(program.id, kColor, "aColor");
+    glBindAttribLocation(program.id, kMaterial, "aMaterial");
     glLinkProgram(program.id);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -122,19 +115,30 @@ bool Link(const char* fragmentSource, Program& program, std::string& error) {
     }
     program.scale = glGetUniformLocation(program.id, "uScale");
     program.texture = glGetUniformLocation(program.id, "uTexture");
-    program.shadowColor = glGetUniformLocation(program.id, "uShadowColor");
     return true;
 }
 
 }  // namespace
 
 struct GlesGpuDevice::State {
-    std::array<Program, 3> programs{};  // by MaterialKind
+    Program program;
     GLuint vertexBuffer = 0, indexBuffer = 0, whiteTexture = 0;
 
+    // Points the attributes at the vertices from quad `firstQuad` on.
+    void PointAttributes(size_t firstQuad) const {
+        const size_t base = firstQuad * 4 * sizeof(Vertex);
+        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(base + offsetof(Vertex, x)));
+        glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(base + offsetof(Vertex, u)));
+        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(base + offsetof(Vertex, r)));
+        glVertexAttribPointer(kMaterial, 1, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(base + offsetof(Vertex, material)));
+    }
+
     ~State() {
-        for (Program& program : programs)
-            if (program.id) glDeleteProgram(program.id);
+        if (program.id) glDeleteProgram(program.id);
         if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
         if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
         if (whiteTexture) glDeleteTextures(1, &whiteTexture);
@@ -144,12 +148,9 @@ struct GlesGpuDevice::State {
 std::unique_ptr<GlesGpuDevice> GlesGpuDevice::Create(std::string* error) {
     auto state = std::make_unique<State>();
     std::string reason;
-    const char* sources[] = {kDefaultFragment, kLockedFragment, kShadowFragment};
-    for (size_t i = 0; i < state->programs.size(); ++i) {
-        if (!Link(sources[i], state->programs[i], reason)) {
-            if (error) *error = reason;
-            return nullptr;
-        }
+    if (!Link(kFragmentShader, state->program, reason)) {
+        if (error) *error = reason;
+        return nullptr;
     }
     glGenBuffers(1, &state->vertexBuffer);
     glGenBuffers(1, &state->indexBuffer);
@@ -215,39 +216,41 @@ void GlesGpuDevice::Draw(const FrameData& frame) {
     glEnableVertexAttribArray(kPosition);
     glEnableVertexAttribArray(kTexCoord);
     glEnableVertexAttribArray(kColor);
+    glEnableVertexAttribArray(kMaterial);
     glActiveTexture(GL_TEXTURE0);
+    glUseProgram(state->program.id);
+    glUniform2f(state->program.scale, 2.0f / float(frame.width), 2.0f / float(frame.height));
+    glUniform1i(state->program.texture, 0);
 
-    const Program* current = nullptr;
+    // Indices reach 16384 quads from where the attributes point; the pointers move on only when
+    // a frame has more quads than that.
+    size_t windowStart = 0;
+    state->PointAttributes(windowStart);
+    GLuint boundTexture = 0;
+    std::optional<ScissorRect> scissor;
     for (const DrawBatch& batch : *frame.batches) {
-        const Program& program = state->programs[size_t(batch.material)];
-        if (&program != current) {
-            current = &program;
-            glUseProgram(program.id);
-            glUniform2f(program.scale, 2.0f / float(frame.width), 2.0f / float(frame.height));
-            glUniform1i(program.texture, 0);
+        if (batch.scissor != scissor) {
+            if (batch.scissor && !scissor) glEnable(GL_SCISSOR_TEST);
+            if (!batch.scissor) glDisable(GL_SCISSOR_TEST);
+            if (batch.scissor)
+                glScissor(batch.scissor->x, frame.height - batch.scissor->y - batch.scissor->height,
+                          batch.scissor->width, batch.scissor->height);
+            scissor = batch.scissor;
         }
-        if (program.shadowColor >= 0)
-            glUniform4f(program.shadowColor, batch.shadowColor.r, batch.shadowColor.g, batch.shadowColor.b,
-                        batch.shadowColor.a);
-        if (batch.scissor) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(batch.scissor->x, frame.height - batch.scissor->y - batch.scissor->height,
-                      batch.scissor->width, batch.scissor->height);
-        } else {
-            glDisable(GL_SCISSOR_TEST);
+        const GLuint texture = batch.texture ? batch.texture : state->whiteTexture;
+        if (texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            boundTexture = texture;
         }
-        glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture : state->whiteTexture);
-        for (uint32_t done = 0; done < batch.quadCount;) {
-            const uint32_t count = std::min<uint32_t>(batch.quadCount - done, kMaxQuadsPerDraw);
-            const size_t base = size_t(batch.firstQuad + done) * 4 * sizeof(Vertex);
-            glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  reinterpret_cast<const void*>(base + offsetof(Vertex, x)));
-            glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  reinterpret_cast<const void*>(base + offsetof(Vertex, u)));
-            glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                                  reinterpret_cast<const void*>(base + offsetof(Vertex, r)));
-            glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_SHORT, nullptr);
-            done += count;
+        for (size_t quad = batch.firstQuad, end = size_t(batch.firstQuad) + batch.quadCount; quad < end;) {
+            if (quad < windowStart || quad >= windowStart + kMaxQuadsPerDraw) {
+                windowStart = quad;
+                state->PointAttributes(windowStart);
+            }
+            const size_t count = std::min(end, windowStart + kMaxQuadsPerDraw) - quad;
+            glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>((quad - windowStart) * 6 * sizeof(uint16_t)));
+            quad += count;
         }
     }
     glDisable(GL_SCISSOR_TEST);

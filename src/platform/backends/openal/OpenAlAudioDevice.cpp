@@ -165,7 +165,9 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open() {
     auto state = std::make_unique<State>();
     state->device = alcOpenDevice(nullptr);
     if (state->device) {
-        state->context = alcCreateContext(state->device, nullptr);
+        // A few sources are all the game plays at once; asking for few keeps the mixer small.
+        const ALCint attributes[] = {ALC_MONO_SOURCES, 24, ALC_STEREO_SOURCES, 2, 0};
+        state->context = alcCreateContext(state->device, attributes);
         if (!state->context || !alcMakeContextCurrent(state->context)) {
             if (state->context) alcDestroyContext(state->context);
             state->context = nullptr;
