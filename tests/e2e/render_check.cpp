@@ -11,11 +11,7 @@
 #include "PixelChecks.h"
 #include "content/MusicLoop.h"
 #include "content/SoundEffects.h"
-#include "platform/backends/gles/GlesGpuDevice.h"
-#include "platform/backends/openal/OpenAlAudioDevice.h"
-#include "platform/backends/sdl/SdlWindow.h"
-#include "platform/media/BatchRenderer.h"
-#include "platform/media/SpriteAtlas.h"
+#include "platform/backends/sdl/DesktopMedia.h"
 
 using namespace twinless;
 using namespace twinless::e2e;
@@ -154,32 +150,29 @@ int main(int argc, char** argv) {
     const std::string assets = argv[1];
     Tally tally;
     std::string error;
-    auto window = SdlWindow::Open({}, &error);
-    tally.Check(window != nullptr, "window opens: " + error);
-    if (!window) return 1;
+    auto media = DesktopMedia::Open({{}, assets}, &error);
+    tally.Check(media != nullptr, "window, GL device and renderer open: " + error);
+    if (!media) return 1;
+    SdlWindow* window = &media->Window();
+    BatchRenderer& renderer = media->Renderer();
     tally.Check(window->DrawableWidth() == 540 && window->DrawableHeight() == 960,
                 "portrait 540 x 960 drawable: " + std::to_string(window->DrawableWidth()) + " x " +
                     std::to_string(window->DrawableHeight()));
-    auto gpu = GlesGpuDevice::Create(&error);
-    tally.Check(gpu != nullptr, "shaders compile: " + error);
-    if (!gpu) return 1;
-    auto font = Font::Load(assets + "/fonts/Comfortaa-Regular.ttf", &error);
-    tally.Check(font != nullptr, "font loads: " + error);
-    BatchRenderer renderer(*gpu, std::move(font));
-    auto atlas = SpriteAtlas::Load(assets + "/atlas", renderer, &error);
-    tally.Check(atlas && atlas->Find("test/quadrants") && atlas->Find("test/disc"), "atlas loads: " + error);
-    if (!atlas) return 1;
+    tally.Check(renderer.MeasureText("Twinless", 20, 0).x > 0, "the font is loaded");
+    const SpriteAtlas* atlas = &media->Atlas();
+    tally.Check(atlas->Find("test/quadrants") && atlas->Find("test/disc"), "the atlas is loaded");
+    if (!atlas->Find("test/quadrants") || !atlas->Find("test/disc")) return 1;
 
-    // What the game does at start-up besides drawing: the audio device and the synthesised sounds.
+    // What the game does at start-up besides drawing: the synthesised sounds on the audio device.
     const auto synthesisStarted = std::chrono::steady_clock::now();
     const auto effects = SynthesiseSoundEffects();
     auto stems = SynthesiseMusicStems();
     const double synthesisMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - synthesisStarted).count();
-    auto audio = OpenAlAudioDevice::Open();
-    audio->Music().SetStems(std::move(stems));
-    audio->Music().TransitionTo(MusicMixes()[1].fullTrack, 0);
-    audio->Update(0);
+    OpenAlAudioDevice& audio = media->Audio();
+    audio.Music().SetStems(std::move(stems));
+    audio.Music().TransitionTo(MusicMixes()[1].fullTrack, 0);
+    audio.Update(0);
 
     // Rows from the top: blue, green, red (a gradient whose first colour, red, is at the bottom).
     const uint8_t rows[] = {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255};

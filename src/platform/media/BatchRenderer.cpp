@@ -35,6 +35,7 @@ int BatchRenderer::OutlineRadius(float size) { return std::max(1, int(std::lroun
 
 void BatchRenderer::BeginFrame(int frameWidth, int frameHeight, Color clearColor) {
     ++frame;
+    inFrame = true;
     width = frameWidth;
     height = frameHeight;
     clear = clearColor;
@@ -117,6 +118,9 @@ void BatchRenderer::EndFrame() {
     data.vertices = &batcher.Vertices();
     data.batches = &batcher.Batches();
     gpu.Draw(data);
+    inFrame = false;
+    for (TextureId texture : texturesToDestroy) gpu.DestroyTexture(texture);
+    texturesToDestroy.clear();
     stats = {batcher.QuadCount(), batcher.Batches().size()};
     clips.Reset();
     ForgetUnusedLayouts();
@@ -128,7 +132,12 @@ TextureId BatchRenderer::CreateTexture(int textureWidth, int textureHeight, cons
 }
 
 void BatchRenderer::DestroyTexture(TextureId texture) {
-    if (texture != 0) gpu.DestroyTexture(texture);
+    if (texture == 0) return;
+    if (inFrame) {
+        texturesToDestroy.push_back(texture);
+    } else {
+        gpu.DestroyTexture(texture);
+    }
 }
 
 Image BatchRenderer::Screenshot() { return gpu.ReadPixels(width, height); }

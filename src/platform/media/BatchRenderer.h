@@ -35,6 +35,8 @@ public:
     void EndFrame() override;
 
     TextureId CreateTexture(int width, int height, const uint8_t* rgba, TextureFilter filter) override;
+    // During a frame the texture may still be wanted by quads already submitted: it goes when
+    // the frame has been drawn.
     void DestroyTexture(TextureId texture) override;
     Vec2 MeasureText(std::string_view utf8, float size, float wrapWidth) override;
 
@@ -64,6 +66,8 @@ private:
     std::unordered_map<std::string, CachedLayout> layouts;
     std::string keyBuffer;
     uint64_t frame = 0;
+    bool inFrame = false;
+    std::vector<TextureId> texturesToDestroy;
     int width = 0, height = 0;
     Color clear{};
     RenderStats stats;

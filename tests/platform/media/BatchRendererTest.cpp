@@ -149,6 +149,28 @@ TEST(BatchRenderer, RunTimeTexturesKeepTheirPixelsAndFilter) {
     EXPECT_TRUE(gpu.textures.empty());
 }
 
+TEST(BatchRenderer, ATextureReleasedMidFrameLivesUntilTheFrameIsDrawn) {
+    // A view repainting its gradient lets go of the old picture while the frame still uses it.
+    class CheckingGpu : public FakeGpuDevice {
+    public:
+        void Draw(const FrameData& frame) override {
+            FakeGpuDevice::Draw(frame);
+            for (const DrawBatch& batch : *frame.batches) alive = alive && textures.count(batch.texture) == 1;
+        }
+        bool alive = true;
+    } gpu;
+    BatchRenderer renderer(gpu, nullptr);
+    const uint8_t pixel[] = {1, 2, 3, 4};
+    Sprite sprite{"gradient", renderer.CreateTexture(1, 1, pixel, TextureFilter::Linear), {0, 0, 1, 1}, {1, 1}};
+    renderer.BeginFrame(10, 10, {});
+    renderer.DrawSprite(&sprite, {0, 0, 10, 10}, {}, nullptr);
+    renderer.DestroyTexture(sprite.texture);
+    EXPECT_EQ(gpu.textures.size(), 1u);
+    renderer.EndFrame();
+    EXPECT_TRUE(gpu.alive);
+    EXPECT_TRUE(gpu.textures.empty());
+}
+
 TEST(GlyphAtlas, DilatedCoverageGrowsByTheRadiusAndCoversTheGlyph) {
     GlyphBitmap dot;
     dot.width = dot.height = 1;
