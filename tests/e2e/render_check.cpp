@@ -4,6 +4,9 @@
 //   render_check ASSET_DIR SCREENSHOT.png
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -12,6 +15,7 @@
 #include "content/MusicLoop.h"
 #include "content/SoundEffects.h"
 #include "platform/backends/sdl/DesktopMedia.h"
+#include "platform/backends/sdl/SyntheticEvents.h"
 
 using namespace twinless;
 using namespace twinless::e2e;
@@ -139,6 +143,68 @@ double ResidentMegabytes() {
     return 0;
 }
 
+// SDL events pushed as the system would send them come out as the game's window events.
+void CheckInput(Tally& tally, SdlWindow& window) {
+    std::vector<WindowEvent> drained;
+    window.PollEvents(drained);
+    using namespace synthetic;
+    MouseButtonEvent(true, MouseButton::Left, 100, 200);
+    MouseButtonEvent(true, MouseButton::Right, 100, 200);  // only the left button is a pointer
+    MouseButtonEvent(false, MouseButton::Left, 0, 0, true);  // a touch SDL also reports as a mouse
+    FingerEvent(true, 3, 0.5f, 0.25f);
+    FingerEvent(false, 3, 0.5f, 0.25f);
+    EscapeKeyEvent(false);
+    EscapeKeyEvent(true);  // a held key repeats; the back key went down once
+    WindowChangeEvent(WindowChange::Minimised);
+    WindowChangeEvent(WindowChange::Hidden);  // still paused: reported once
+    WindowChangeEvent(WindowChange::Restored);
+    QuitEvent();
+
+    std::vector<WindowEvent> events;
+    window.PollEvents(events);
+    std::vector<WindowEventKind> expected = {WindowEventKind::PointerDown, WindowEventKind::PointerDown,
+                                             WindowEventKind::PointerUp,   WindowEventKind::Back,
+                                             WindowEventKind::Paused,      WindowEventKind::Resumed,
+                                             WindowEventKind::Quit};
+    std::vector<WindowEventKind> kinds;
+    for (const WindowEvent& event : events) kinds.push_back(event.kind);
+    tally.Check(kinds == expected, "input: " + std::to_string(events.size()) + " events in the expected order");
+    if (kinds != expected) return;
+    tally.Check(events[0].pointer == 0 && events[0].position == (Vec2{100, 200}), "input: mouse press in pixels");
+    tally.Check(events[1].pointer == 4 && events[1].position == (Vec2{270, 240}),
+                "input: a finger is its own pointer, placed on the drawable");
+}
+
+// The opener gets the address as one argument, whatever it holds; a fake xdg-open on the PATH
+// writes what it was given.
+void CheckOpener(Tally& tally, const std::string& scratch) {
+    const std::string bin = scratch + "/bin";
+    const std::string record = scratch + "/opened.txt";
+    std::remove(record.c_str());
+    std::string command = "mkdir -p '" + bin + "'";
+    if (std::system(command.c_str()) != 0) return tally.Check(false, "opener: scratch folder");
+    {
+        std::ofstream script(bin + "/xdg-open");
+        script << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '" << record << "'\n";
+    }
+    command = "chmod +x '" + bin + "/xdg-open'";
+    if (std::system(command.c_str()) != 0) return tally.Check(false, "opener: fake xdg-open");
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin + ":" + path).c_str(), 1);
+    const std::string tricky = "https://example.org/a b?q=1&r='2'; touch /tmp/pwned $(id)";
+    tally.Check(OpenExternalAddress(tricky), "opener: started");
+    tally.Check(!OpenExternalAddress("--help") && !OpenExternalAddress("") && !OpenExternalAddress("a\nb"),
+                "opener: refuses options, empty and control characters");
+    std::string line;
+    for (int i = 0; i < 50 && line.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::ifstream in(record);
+        std::getline(in, line);
+    }
+    setenv("PATH", path.c_str(), 1);
+    tally.Check(line == "1|" + tricky, "opener: the address arrives as one argument, untouched: " + line);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -193,6 +259,8 @@ int main(int argc, char** argv) {
                         synthesisMs);
     }
     std::printf("resident memory: %.1f MB\n", ResidentMegabytes());
+    CheckInput(tally, *window);
+    CheckOpener(tally, std::filesystem::path(argv[2]).parent_path().string());
     tally.Check(SavePng(argv[2], shot, &error), std::string("screenshot written to ") + argv[2] + " " + error);
     CheckScene(tally, shot);
     const RenderStats stats = renderer.LastFrameStats();
