@@ -1,3 +1,11 @@
+// Desktop media backend: opens the window, GL device, renderer, atlas and audio in the right
+// order and reports what is missing.
+//
+// Features:
+//  [x] the window and a GL ES 2 device, or a reason why not (no display, no EGL)
+//  [x] the Comfortaa font and the packed atlas from the build's assets ($TWINLESS_ASSET_DIR
+//      overrides); either missing is a warning, not a failure
+//  [x] the OpenAL audio device (silent without one)
 #include "platform/backends/sdl/DesktopMedia.h"
 
 #include <cstdlib>

@@ -1,4 +1,12 @@
-// Opens outside addresses with the desktop's opener, xdg-open, started without a shell.
+// Outside addresses backend: hands an address to the desktop's opener; decides nothing about
+// which addresses the game opens.
+//
+// Features:
+//  [x] xdg-open found on the PATH and started with posix_spawnp: no shell, the address is one
+//      argument exactly as given
+//  [x] refuses what an opener could take for something else: empty, a leading '-' (an option),
+//      control characters (a second line)
+//  [x] the opener is reaped in the background; the game never waits for it
 #include <spawn.h>
 #include <sys/wait.h>
 
