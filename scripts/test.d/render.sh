@@ -60,6 +60,13 @@ if [ -x "$build/tests/e2e/audio_check" ]; then
     ALSOFT_DRIVERS=wave ALSOFT_CONF="$out/alsoft.conf" timeout 60 "$build/tests/e2e/audio_check" "$wave" >"$log" 2>&1
     cat "$log"
     tally "$log"
+    wave="$out/audio_music.wav"
+    rm -f "$wave"
+    printf '[wave]\nfile = %s\n' "$wave" >"$out/alsoft-music.conf"
+    log="$out/audio_music.log"
+    ALSOFT_DRIVERS=wave ALSOFT_CONF="$out/alsoft-music.conf" timeout 60 "$build/tests/e2e/audio_check" --music "$wave" >"$log" 2>&1
+    cat "$log"
+    tally "$log"
     # No usable driver at all: the game must run silent with one warning.
     log="$out/audio_silent.log"
     ALSOFT_DRIVERS=none-such timeout 60 "$build/tests/e2e/audio_check" --silent >"$log" 2>&1

@@ -1,8 +1,9 @@
 // Plays a clip through the real OpenAL device and checks what came out. Run with OpenAL Soft's
 // wave writer (ALSOFT_DRIVERS=wave, the file named in ALSOFT_CONF): a 440 Hz clip played at
 // pitch 2 must be written at 880 Hz.
-//   audio_check WAVE_FILE     plays and analyses
-//   audio_check --silent      expects no device: silent, one warning, every call accepted
+//   audio_check WAVE_FILE          plays a clip at pitch 2 and analyses it
+//   audio_check --music WAVE_FILE  plays music stems through snapshots and "musicVol"
+//   audio_check --silent           expects no device: silent, one warning, every call accepted
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -87,6 +88,22 @@ bool ReadWave(const std::string& path, Wave& wave, std::string& error) {
     return false;
 }
 
+// Frequency from upward zero crossings between two times, and the loudest sample there.
+double FrequencyBetween(const Wave& wave, double from, double to, float& peak) {
+    const size_t begin = size_t(from * wave.sampleRate), end = std::min(wave.mono.size(), size_t(to * wave.sampleRate));
+    int crossings = 0;
+    size_t first = 0, last = 0;
+    peak = 0;
+    for (size_t i = begin + 1; i < end; ++i) {
+        peak = std::max(peak, std::fabs(wave.mono[i]));
+        if (wave.mono[i - 1] < 0 && wave.mono[i] >= 0) {
+            if (crossings++ == 0) first = i;
+            last = i;
+        }
+    }
+    return crossings < 2 ? 0 : double(crossings - 1) * wave.sampleRate / double(last - first);
+}
+
 // Frequency from upward zero crossings over the part of the signal that is clearly audible.
 double DominantFrequency(const Wave& wave, double& audibleSeconds) {
     size_t first = wave.mono.size(), last = 0;
@@ -108,6 +125,50 @@ double DominantFrequency(const Wave& wave, double& audibleSeconds) {
     }
     if (crossings < 2) return 0;
     return double(crossings - 1) * wave.sampleRate / double(lastCrossing - firstCrossing);
+}
+
+void Wait(IAudioDevice& device, int milliseconds) {
+    for (int waited = 0; waited < milliseconds; waited += 10) {
+        device.Update(0.01f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// Two looping stems of one second, 440 Hz and 660 Hz: the snapshot picks which one sounds,
+// they keep sounding past the loop's end, and "musicVol" at -80 dB silences them.
+void Music(Tally& tally, const std::string& path) {
+    {
+        auto device = OpenAlAudioDevice::Open();
+        tally.Check(!device->Silent(), "music: an OpenAL device opens");
+        auto a = Sine(440, 1.0f), b = Sine(660, 1.0f);
+        device->Music().SetStems({a, b});
+        device->Music().SetFloat("musicVol", 0);
+        device->Music().TransitionTo({"low", {1, 0}}, 0);
+        Wait(*device, 1500);  // 0 - 1.5 s: the low stem, looping past its one second
+        device->Music().TransitionTo({"high", {0, 1}}, 0);
+        Wait(*device, 700);   // 1.5 - 2.2 s: the high stem
+        device->Music().SetFloat("musicVol", -80);
+        Wait(*device, 500);   // 2.2 - 2.7 s: silence
+    }
+    Wave wave;
+    std::string error;
+    if (!ReadWave(path, wave, error)) return tally.Check(false, "music: wave file readable " + error);
+    struct Window {
+        double from, to, frequency;
+        std::string what;
+    };
+    for (const Window& w : std::vector<Window>{{0.2, 0.9, 440, "the first snapshot's stem"},
+                                               {1.05, 1.4, 440, "the stem loops past its end"},
+                                               {1.7, 2.05, 660, "the second snapshot's stem"}}) {
+        float peak = 0;
+        const double frequency = FrequencyBetween(wave, w.from, w.to, peak);
+        tally.Check(std::fabs(frequency - w.frequency) < w.frequency * 0.01 && peak > 0.2f,
+                    "music: " + w.what + " (" + std::to_string(int(frequency)) + " Hz, peak " +
+                        std::to_string(peak) + ")");
+    }
+    float quiet = 0;
+    FrequencyBetween(wave, 2.4, 2.65, quiet);
+    tally.Check(quiet < 0.001f, "music: musicVol -80 dB is silence (peak " + std::to_string(quiet) + ")");
 }
 
 int Silent(Tally& tally) {
@@ -133,13 +194,15 @@ int Silent(Tally& tally) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: audio_check WAVE_FILE | audio_check --silent\n");
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: audio_check WAVE_FILE | audio_check --music WAVE_FILE | audio_check --silent\n");
         return 2;
     }
     Tally tally;
     if (std::string(argv[1]) == "--silent") {
         Silent(tally);
+    } else if (argc == 3 && std::string(argv[1]) == "--music") {
+        Music(tally, argv[2]);
     } else {
         {
             auto device = OpenAlAudioDevice::Open();
