@@ -9,6 +9,7 @@
 
 #include "app/cli/BoardCommands.h"
 #include "app/cli/CliArguments.h"
+#include "app/cli/SaveCommands.h"
 
 using namespace twinless;
 
@@ -22,6 +23,7 @@ const std::map<std::string, Command>& Commands() {
         {"difficulty", cli::RunDifficulty},
         {"combinations", cli::RunCombinations},
         {"boards", cli::RunBoards},
+        {"save", [](const std::vector<std::string>& args, std::ostream& out) { cli::RunSave(args, out); }},
     };
     return commands;
 }

@@ -1,0 +1,98 @@
+// Arbitrary bytes as a .dat file of each document kind, and as the plain JSON reply of the save
+// server. Whatever reads must, once repaired, survive every lookup the game makes and write back
+// text that reads back the same. Unreadable input must fail with one of the two failure kinds;
+// any other exception, a crash or a sanitizer report is a finding.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "model/AttributeList.h"
+#include "persistence/FileSaveLoad.h"
+#include "platform/core/Log.h"
+
+using namespace twinless;
+
+namespace {
+
+const JsonTranslator translator;
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+void Use(GameData& game) {
+    for (int c = 0; c < kCollectableTypeCount; ++c) game.ScoreForCollectable(static_cast<CollectableType>(c));
+    for (int t = 0; t < kTutorialTypeCount; ++t) game.HasSeenTutorial(static_cast<TutorialType>(t));
+    game.CurrentScores();
+    game.AddScore(7);
+    // Not necessarily seen afterwards: with a duplicate entry the first one is read, and it may
+    // be the other one.
+    game.SeenTutorial(TutorialType::switchCollectables);
+    game.AllTutorialsSeen();
+}
+
+void Use(PlayerSettings& settings) {
+    Check(std::isfinite(settings.soundVolume) && settings.soundVolume >= 0);
+    Check(std::isfinite(settings.musicVolume) && settings.musicVolume >= 0);
+}
+
+void Use(CollectionData& collection) {
+    static const AttributeList registry;
+    CollectableState cake(registry.GetAttributesForCollectable(CollectableType::cake));
+    bool wasNew = collection.IsNewCollectable(&cake);
+    Check(collection.AddNewCollectable(&cake) == wasNew);
+    Check(!collection.IsNewCollectable(&cake));
+    for (int c = 0; c < kCollectableTypeCount; ++c) collection.CollectedInType(static_cast<CollectableType>(c));
+}
+
+void Use(UnlockData& unlocks) {
+    for (int c = 0; c < kCollectableTypeCount; ++c) unlocks.CollectableUnlocked(static_cast<CollectableType>(c));
+    unlocks.UnlockCollectable(CollectableType::alien);
+    Check(unlocks.CollectableUnlocked(CollectableType::alien));
+}
+
+template <class T>
+void Exercise(std::shared_ptr<T> document) {
+    document->RecoverIfNeeded();
+    Use(*document);
+    const std::string json = translator.TranslateToJson(document.get());
+    auto again = translator.TranslateToObject<T>(json);
+    Check(translator.TranslateToJson(again.get()) == json);
+    auto file = FileSaveLoad::FileBytes(translator, again.get());
+    Check(NrbfStringMessage::Decode(file) == json);
+}
+
+template <class T>
+void ReadAs(std::string_view bytes) {
+    std::shared_ptr<T> fromFile;
+    try {
+        fromFile = FileSaveLoad::ReadDocument<T>(translator, bytes);
+    } catch (const NrbfFormatFailure&) {
+    } catch (const JsonTranslationFailure&) {
+    }
+    if (fromFile) Exercise(fromFile);
+
+    std::shared_ptr<T> fromServer;
+    try {
+        fromServer = translator.TranslateToObject<T>(bytes);
+    } catch (const JsonTranslationFailure&) {
+    }
+    if (fromServer) Exercise(fromServer);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Log::SetEcho(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    ReadAs<GameData>(bytes);
+    ReadAs<PlayerSettings>(bytes);
+    ReadAs<CollectionData>(bytes);
+    ReadAs<UnlockData>(bytes);
+    return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// App: the game as one object: the engine, its scenes, the localization tables and the backends
+// in use. Frame() is the one function both loops call: the desktop loop (window events, then
+// Frame, then present) and the browser's main loop, and the headless driver with fixed steps.
+// A window backend plugs in by handing its renderer and audio device to UseBackends and feeding
+// the engine's Input; without one the app draws and plays into the null backends, which record.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/backends/null/NullAudioDevice.h"
+#include "platform/backends/null/NullRenderer.h"
+#include "platform/core/Engine.h"
+
+namespace twinless {
+
+struct AppOptions {
+    std::string scene;       // "" : the start scene
+    std::string dataDir;     // "" : the platform's default
+    std::string assetsDir;   // "" : the assets the build was made with
+    std::optional<uint64_t> seed;
+    std::string language;    // "" : the system's
+};
+
+class App {
+public:
+    explicit App(AppOptions options);
+
+    void Frame(float seconds);
+    Engine& GetEngine() { return engine; }
+    const AppOptions& Options() const { return options; }
+    bool QuitRequested() const { return quitRequested; }
+    void RequestQuit() { quitRequested = true; }
+
+    // Replaces the null backends (the app does not own what it is given).
+    void UseBackends(IRenderer* renderer, IAudioDevice* audio);
+    NullRenderer& RecordingRenderer() { return nullRenderer; }
+    NullAudioDevice& RecordingAudio() { return nullAudio; }
+
+    static std::string DefaultAssetsDir();
+
+private:
+    AppOptions options;
+    Engine engine;
+    NullRenderer nullRenderer;
+    NullAudioDevice nullAudio;
+    bool quitRequested = false;
+};
+
+}  // namespace twinless

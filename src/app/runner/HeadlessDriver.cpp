@@ -1,0 +1,186 @@
+#include "app/runner/HeadlessDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/runner/App.h"
+#include "platform/core/Log.h"
+#include "platform/ui/UiSystem.h"
+
+namespace twinless {
+
+namespace {
+HeadlessDriver::Arguments Split(const std::string& line) {
+    HeadlessDriver::Arguments words;
+    std::istringstream stream(line);
+    std::string word;
+    while (stream >> word) words.push_back(word);
+    return words;
+}
+
+int64_t WholeNumber(const std::string& text, int64_t max, const char* what) {
+    int64_t value = -1;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > max) {
+        throw HeadlessDriver::CommandError(std::string(what) + " must be a whole number from 0 to " + std::to_string(max) +
+                                           ", not \"" + text + "\"");
+    }
+    return value;
+}
+
+double Seconds(const std::string& text) {
+    double value = -1;
+    try {
+        size_t used = 0;
+        value = std::stod(text, &used);
+        if (used != text.size()) value = -1;
+    } catch (const std::exception&) {
+        value = -1;
+    }
+    // A day of frames is plenty for any script, and keeps a typo from running for hours.
+    if (!(value >= 0 && value <= 86400)) throw HeadlessDriver::CommandError("seconds must be a number from 0 to 86400, not \"" + text + "\"");
+    return value;
+}
+
+void NeedArguments(const HeadlessDriver::Arguments& args, size_t count, const std::string& usage) {
+    if (args.size() != count) throw HeadlessDriver::CommandError("usage: " + usage);
+}
+
+nlohmann::ordered_json Ok() { return {{"ok", true}}; }
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(App& app) : app(app), log(std::make_shared<LogCapture>()) {
+    state.AddEngineMembers(log);
+    AddEngineCommands();
+    AddGameDriverExtensions(*this, app);
+}
+
+HeadlessDriver::~HeadlessDriver() = default;
+
+void HeadlessDriver::AddCommand(const std::string& name, const std::string& usage, Command command) {
+    commands[name] = {usage, std::move(command)};
+}
+
+void HeadlessDriver::RunFrames(int64_t n) {
+    for (int64_t i = 0; i < n && !app.QuitRequested(); ++i) app.Frame(FrameSeconds);
+}
+
+Node* HeadlessDriver::Tap(Node& node) {
+    Engine& engine = app.GetEngine();
+    UiSystem& ui = engine.Ui();
+    if (engine.LayoutDirty()) ui.Layout();
+    Rect rect = node.WorldRect();
+    Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+    Node* hit = ui.Raycast(centre);
+    engine.GetInput().PointerDown(centre);
+    engine.GetInput().PointerUp(centre);
+    RunFrames(1);
+    return hit;
+}
+
+void HeadlessDriver::AddEngineCommands() {
+    AddCommand("frames", "frames N", [this](const Arguments& args) {
+        NeedArguments(args, 1, "frames N");
+        RunFrames(WholeNumber(args[0], 1000000, "N"));
+        return nlohmann::ordered_json{{"ok", true}, {"frame", app.GetEngine().GetTime().FrameCount()}};
+    });
+    AddCommand("wait", "wait SECONDS", [this](const Arguments& args) {
+        NeedArguments(args, 1, "wait SECONDS");
+        // Whole frames, at least the time asked for (the tolerance keeps 0.05 s three frames).
+        RunFrames(int64_t(std::ceil(Seconds(args[0]) / FrameSeconds - 1e-6)));
+        return nlohmann::ordered_json{{"ok", true}, {"frame", app.GetEngine().GetTime().FrameCount()}};
+    });
+    AddCommand("tap", "tap PATH", [this](const Arguments& args) {
+        NeedArguments(args, 1, "tap PATH");
+        Node* node = app.GetEngine().FindNode(args[0]);
+        if (!node) throw CommandError("no node at \"" + args[0] + "\"");
+        if (!node->ActiveInHierarchy()) throw CommandError("the node at \"" + args[0] + "\" is not active");
+        Node* hit = Tap(*node);
+        nlohmann::ordered_json answer = Ok();
+        answer["hit"] = hit ? nlohmann::ordered_json(hit->Path()) : nlohmann::ordered_json(nullptr);
+        return answer;
+    });
+    AddCommand("back", "back", [this](const Arguments& args) {
+        NeedArguments(args, 0, "back");
+        app.GetEngine().GetInput().PressBack();
+        RunFrames(1);
+        return Ok();
+    });
+    AddCommand("pause-app", "pause-app", [this](const Arguments& args) {
+        NeedArguments(args, 0, "pause-app");
+        app.GetEngine().GetInput().SetApplicationPaused(true);
+        RunFrames(1);
+        return Ok();
+    });
+    AddCommand("resume-app", "resume-app", [this](const Arguments& args) {
+        NeedArguments(args, 0, "resume-app");
+        app.GetEngine().GetInput().SetApplicationPaused(false);
+        RunFrames(1);
+        return Ok();
+    });
+    AddCommand("scene", "scene NAME", [this](const Arguments& args) {
+        NeedArguments(args, 1, "scene NAME");
+        try {
+            app.GetEngine().LoadScene(args[0]);
+        } catch (const std::invalid_argument& e) {
+            throw CommandError(e.what());
+        }
+        RunFrames(1);
+        return nlohmann::ordered_json{{"ok", true}, {"scene", app.GetEngine().SceneName()}};
+    });
+    AddCommand("screen", "screen WIDTH HEIGHT [SAFE_X SAFE_Y SAFE_WIDTH SAFE_HEIGHT]", [this](const Arguments& args) {
+        if (args.size() != 2 && args.size() != 6) throw CommandError("usage: screen WIDTH HEIGHT [SAFE_X SAFE_Y SAFE_WIDTH SAFE_HEIGHT]");
+        std::vector<float> v;
+        for (const auto& a : args) v.push_back(float(WholeNumber(a, 16384, "a screen figure")));
+        if (v[0] == 0 || v[1] == 0) throw CommandError("the screen needs a width and a height");
+        Rect safe = args.size() == 6 ? Rect{v[2], v[3], v[4], v[5]} : Rect{0, 0, v[0], v[1]};
+        app.GetEngine().SetScreen({v[0], v[1]}, safe);
+        RunFrames(1);
+        return Ok();
+    });
+    AddCommand("state", "state", [this](const Arguments& args) {
+        NeedArguments(args, 0, "state");
+        return state.Build(app);
+    });
+    AddCommand("screenshot", "screenshot FILE", [](const Arguments& args) -> nlohmann::ordered_json {
+        NeedArguments(args, 1, "screenshot FILE");
+        throw CommandError("screenshot needs a display; the headless runner draws into a recording renderer");
+    });
+    AddCommand("quit", "quit", [this](const Arguments& args) {
+        NeedArguments(args, 0, "quit");
+        finished = true;
+        return Ok();
+    });
+}
+
+std::string HeadlessDriver::Execute(const std::string& line) {
+    Arguments words = Split(line);
+    nlohmann::ordered_json answer;
+    if (words.empty()) {
+        answer = {{"error", "empty command"}};
+    } else if (auto it = commands.find(words[0]); it == commands.end()) {
+        answer = {{"error", "unknown command \"" + words[0] + "\""}};
+    } else {
+        try {
+            answer = it->second.command(Arguments(words.begin() + 1, words.end()));
+        } catch (const std::exception& e) {
+            answer = {{"error", e.what()}};
+        }
+    }
+    // Texts from the game may hold any bytes; replace what is not UTF-8 rather than fail.
+    return answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!finished && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out << Execute(line) << '\n' << std::flush;
+    }
+    return 0;
+}
+
+}  // namespace twinless

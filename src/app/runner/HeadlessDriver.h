@@ -1,0 +1,67 @@
+#pragma once
+// The headless driver: reads one command a line and answers each with one JSON line. Frames are
+// a fixed 1/60 s of game time and never wait for the wall clock. Every command answers; a bad one
+// answers {"error": "..."} and the run goes on. The protocol is documented in docs/automation.md.
+// Commands are a table: the game's subsystems add theirs (tap-piece, ...) with AddCommand.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/runner/StateReport.h"
+
+namespace twinless {
+
+class App;
+class LogCapture;
+class Node;
+
+class HeadlessDriver {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60;
+    // Raised by a command for a bad argument or a request that cannot be met; answered as error.
+    struct CommandError : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    using Arguments = std::vector<std::string>;
+    using Command = std::function<nlohmann::ordered_json(const Arguments& args)>;
+
+    explicit HeadlessDriver(App& app);
+    ~HeadlessDriver();
+
+    void AddCommand(const std::string& name, const std::string& usage, Command command);
+    StateReport& State() { return state; }
+
+    // Answers one command line (without its newline) with one line of JSON.
+    std::string Execute(const std::string& line);
+    // Reads commands until `quit` or the end of the input; returns the exit code.
+    int Run(std::istream& in, std::ostream& out);
+    bool Finished() const { return finished; }
+
+    // Runs n frames.
+    void RunFrames(int64_t n);
+    // Presses and releases the pointer at the centre of the node, then runs one frame; returns
+    // the node the press hit (null when nothing takes input there).
+    Node* Tap(Node& node);
+
+private:
+    void AddEngineCommands();
+
+    App& app;
+    std::shared_ptr<LogCapture> log;
+    StateReport state;
+    struct Entry {
+        std::string usage;
+        Command command;
+    };
+    std::map<std::string, Entry> commands;
+    bool finished = false;
+};
+
+// Commands and state members of the game's subsystems; each subsystem adds one line here.
+void AddGameDriverExtensions(HeadlessDriver& driver, App& app);
+
+}  // namespace twinless

@@ -1,0 +1,74 @@
+#include "app/runner/StateReport.h"
+
+#include <cmath>
+
+#include "app/runner/App.h"
+#include "platform/core/Log.h"
+#include "platform/ui/ReportedLabel.h"
+#include "platform/ui/Text.h"
+
+namespace twinless {
+
+namespace {
+// Figures rounded to what a reader needs; binary floats otherwise print as 0.30000001.
+double Rounded(double value, double step = 1e-3) { return std::round(value / step) * step; }
+}  // namespace
+
+void StateReport::Add(std::string name, Contributor contributor) {
+    contributors.emplace_back(std::move(name), std::move(contributor));
+}
+
+nlohmann::ordered_json StateReport::Build(App& app) const {
+    nlohmann::ordered_json state = nlohmann::ordered_json::object();
+    for (const auto& [name, contributor] : contributors) contributor(app, state);
+    return state;
+}
+
+std::vector<std::string> StateReport::Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : contributors) names.push_back(entry.first);
+    return names;
+}
+
+void StateReport::AddEngineMembers(std::shared_ptr<LogCapture> log) {
+    Add("scene", [](App& app, nlohmann::ordered_json& state) {
+        Engine& engine = app.GetEngine();
+        state["scene"] = engine.SceneName();
+        state["frame"] = engine.GetTime().FrameCount();
+        state["time"] = Rounded(engine.GetTime().GameTime());
+    });
+    Add("labels", [](App& app, nlohmann::ordered_json& state) {
+        std::vector<ReportedLabel*> labels;
+        app.GetEngine().FindAll(labels);
+        if (labels.empty()) return;
+        nlohmann::ordered_json out = nlohmann::ordered_json::object();
+        for (ReportedLabel* label : labels) {
+            if (Text* text = label->GetComponent<Text>()) out[label->name] = text->GetText();
+        }
+        state["labels"] = out;
+    });
+    auto soundsSeen = std::make_shared<size_t>(0);
+    Add("sounds", [soundsSeen](App& app, nlohmann::ordered_json& state) {
+        const auto& played = app.RecordingAudio().effects.played;
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (size_t i = *soundsSeen; i < played.size(); ++i) {
+            out.push_back({{"sound", played[i].clip}, {"volume", Rounded(played[i].volumeScale)},
+                           {"pitch", Rounded(played[i].pitch)}});
+        }
+        *soundsSeen = played.size();
+        state["sounds"] = out;
+    });
+    Add("music", [](App& app, nlohmann::ordered_json& state) {
+        const NullMusicMixer& music = app.RecordingAudio().music;
+        if (music.CurrentSnapshot().empty() && music.parameters.empty()) return;
+        state["music"] = {{"snapshot", music.CurrentSnapshot()}, {"musicVol", Rounded(music.GetFloat("musicVol"), 0.1)}};
+    });
+    Add("log", [log](App&, nlohmann::ordered_json& state) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (const LogEntry& entry : log->entries) out.push_back({{"level", LogLevelName(entry.level)}, {"text", entry.text}});
+        log->Clear();
+        state["log"] = out;
+    });
+}
+
+}  // namespace twinless

@@ -1,0 +1,256 @@
+#include "persistence/JsonTranslator.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "persistence/CollectionData.h"
+#include "persistence/GameData.h"
+#include "persistence/PlayerSettings.h"
+#include "persistence/UnlockData.h"
+#include "platform/core/NumberText.h"
+
+namespace twinless {
+
+namespace {
+
+using OrderedJson = nlohmann::ordered_json;
+using Json = nlohmann::json;
+
+// --- writing ---
+
+// nlohmann prints a double in its shortest round-trip form, so handing it the double nearest to the
+// float's own shortest decimal form prints 0.3 for 0.3f rather than 0.30000001192092896.
+OrderedJson FloatNumber(float value) {
+    if (!std::isfinite(value)) return nullptr;  // JSON has no such number; reading gives NaN back
+    return std::strtod(ShortestText(value).c_str(), nullptr);
+}
+
+template <class Enum>
+int32_t Number(Enum value) {
+    return static_cast<int32_t>(value);
+}
+
+OrderedJson ToJson(const GameData& data) {
+    OrderedJson tutorials = OrderedJson::array();
+    for (const auto& t : data.seenTutorials) {
+        OrderedJson entry = OrderedJson::object();
+        entry["seen"] = t.seen;
+        entry["tutorialType"] = Number(t.tutorialType);
+        tutorials.push_back(std::move(entry));
+    }
+    OrderedJson scores = OrderedJson::array();
+    for (const auto& s : data.scores) {
+        OrderedJson entry = OrderedJson::object();
+        entry["type"] = Number(s.type);
+        entry["scores"] = s.scores;
+        scores.push_back(std::move(entry));
+    }
+    OrderedJson out = OrderedJson::object();
+    out["seenTutorials"] = std::move(tutorials);
+    out["selectedType"] = Number(data.selectedType);
+    out["scores"] = std::move(scores);
+    return out;
+}
+
+OrderedJson ToJson(const PlayerSettings& data) {
+    OrderedJson out = OrderedJson::object();
+    out["soundVolume"] = FloatNumber(data.soundVolume);
+    out["musicVolume"] = FloatNumber(data.musicVolume);
+    return out;
+}
+
+OrderedJson ToJson(const CollectionData& data) {
+    OrderedJson records = OrderedJson::array();
+    for (const auto& record : data.collectedCollectables) {
+        if (!record) continue;
+        OrderedJson elements = OrderedJson::array();
+        for (const auto& element : record->collectionElements) {
+            OrderedJson e = OrderedJson::object();
+            e["type"] = element.type;
+            e["value"] = element.value;
+            elements.push_back(std::move(e));
+        }
+        OrderedJson entry = OrderedJson::object();
+        entry["collectableType"] = Number(record->collectableType);
+        entry["collectionElements"] = std::move(elements);
+        records.push_back(std::move(entry));
+    }
+    OrderedJson out = OrderedJson::object();
+    out["collectedCollectables"] = std::move(records);
+    return out;
+}
+
+OrderedJson ToJson(const UnlockData& data) {
+    OrderedJson types = OrderedJson::array();
+    for (CollectableType type : data.unlockedTypes) types.push_back(Number(type));
+    OrderedJson out = OrderedJson::object();
+    out["unlockedTypes"] = std::move(types);
+    out["purchasePoints"] = data.purchasePoints;
+    return out;
+}
+
+// --- reading ---
+
+// The float nearest to a double. Beyond the float range a plain conversion is undefined, and a
+// double a little above the largest float (the text "3.4028235e+38") must still round to it.
+float ToFloat(double value) {
+    const double overflow = std::ldexp(double((1 << 25) - 1), 103);  // largest float + half a step
+    const float sign = std::signbit(value) ? -1.0f : 1.0f;
+    if (std::fabs(value) >= overflow) return sign * std::numeric_limits<float>::infinity();
+    if (std::fabs(value) > FLT_MAX) return sign * FLT_MAX;
+    return static_cast<float>(value);
+}
+
+// Reads the members of one JSON object by name; `record` names it in failure messages.
+class Reader {
+public:
+    Reader(const Json& value, std::string record) : record(std::move(record)), object(value) {
+        if (!value.is_object()) Fail("", "is not a JSON object");
+    }
+
+    int32_t Integer(const char* name) const {
+        const Json* value = Find(name);
+        return value ? IntegerValue(*value, name) : 0;
+    }
+
+    bool Flag(const char* name) const {
+        const Json* value = Find(name);
+        if (!value) return false;
+        if (!value->is_boolean()) Fail(name, "is not true or false");
+        return value->get<bool>();
+    }
+
+    float Float(const char* name) const {
+        auto it = object.find(name);
+        if (it == object.end()) return 0;
+        if (it->is_null()) return std::numeric_limits<float>::quiet_NaN();
+        if (!it->is_number()) Fail(name, "is not a number");
+        return ToFloat(it->get<double>());
+    }
+
+    std::string Text(const char* name) const {
+        const Json* value = Find(name);
+        if (!value) return {};
+        if (!value->is_string()) Fail(name, "is not a string");
+        return value->get<std::string>();
+    }
+
+    // Calls read(element, index) for each element of an array member; nothing when absent.
+    template <class Read>
+    void Array(const char* name, Read read) const {
+        const Json* value = Find(name);
+        if (!value) return;
+        if (!value->is_array()) Fail(name, "is not an array");
+        for (size_t i = 0; i < value->size(); ++i) read((*value)[i], i);
+    }
+
+    int32_t IntegerValue(const Json& value, const char* name) const {
+        if (value.is_number_unsigned()) {
+            if (value.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())) return int32_t(value.get<uint64_t>());
+        } else if (value.is_number_integer()) {
+            auto number = value.get<int64_t>();
+            if (number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max()) {
+                return int32_t(number);
+            }
+        }
+        Fail(name, "is not a 32-bit integer");
+    }
+
+    std::string Nested(const char* name, size_t index) const {
+        return record + "." + name + "[" + std::to_string(index) + "]";
+    }
+
+private:
+    // A member holding null counts as absent.
+    const Json* Find(const char* name) const {
+        auto it = object.find(name);
+        if (it == object.end() || it->is_null()) return nullptr;
+        return &*it;
+    }
+
+    [[noreturn]] void Fail(const char* member, const char* problem) const {
+        std::string where = *member ? record + "." + member : record;
+        throw JsonTranslationFailure(where + " " + problem);
+    }
+
+    std::string record;
+    const Json& object;
+};
+
+void FromJson(const Json& json, GameData& data) {
+    Reader reader(json, "GameData");
+    reader.Array("seenTutorials", [&](const Json& value, size_t i) {
+        Reader entry(value, reader.Nested("seenTutorials", i));
+        data.seenTutorials.emplace_back(entry.Flag("seen"), static_cast<TutorialType>(entry.Integer("tutorialType")));
+    });
+    data.selectedType = static_cast<CollectableType>(reader.Integer("selectedType"));
+    reader.Array("scores", [&](const Json& value, size_t i) {
+        Reader entry(value, reader.Nested("scores", i));
+        GameData::CollecableScore score(static_cast<CollectableType>(entry.Integer("type")));
+        entry.Array("scores", [&](const Json& number, size_t) { score.scores.push_back(entry.IntegerValue(number, "scores")); });
+        data.scores.push_back(std::move(score));
+    });
+}
+
+void FromJson(const Json& json, PlayerSettings& data) {
+    Reader reader(json, "PlayerSettings");
+    data.soundVolume = reader.Float("soundVolume");
+    data.musicVolume = reader.Float("musicVolume");
+}
+
+void FromJson(const Json& json, CollectionData& data) {
+    Reader reader(json, "CollectionData");
+    reader.Array("collectedCollectables", [&](const Json& value, size_t i) {
+        Reader entry(value, reader.Nested("collectedCollectables", i));
+        auto record = std::make_shared<CollectionStateData>();
+        record->collectableType = static_cast<CollectableType>(entry.Integer("collectableType"));
+        entry.Array("collectionElements", [&](const Json& element, size_t j) {
+            Reader e(element, entry.Nested("collectionElements", j));
+            record->collectionElements.emplace_back(e.Text("type"), e.Text("value"));
+        });
+        data.collectedCollectables.push_back(std::move(record));
+    });
+}
+
+void FromJson(const Json& json, UnlockData& data) {
+    Reader reader(json, "UnlockData");
+    reader.Array("unlockedTypes", [&](const Json& value, size_t) {
+        data.unlockedTypes.push_back(static_cast<CollectableType>(reader.IntegerValue(value, "unlockedTypes")));
+    });
+    data.purchasePoints = reader.Integer("purchasePoints");
+}
+
+}  // namespace
+
+std::string JsonTranslator::TranslateToJson(const ISaveable* objectData) const {
+    if (!objectData) throw JsonTranslationFailure("Object attemping to translate into Json string is null");
+    if (auto* data = dynamic_cast<const GameData*>(objectData)) return ToJson(*data).dump();
+    if (auto* data = dynamic_cast<const PlayerSettings*>(objectData)) return ToJson(*data).dump();
+    if (auto* data = dynamic_cast<const CollectionData*>(objectData)) return ToJson(*data).dump();
+    if (auto* data = dynamic_cast<const UnlockData*>(objectData)) return ToJson(*data).dump();
+    throw JsonTranslationFailure("no JSON form for the document " + objectData->PathName());
+}
+
+template <class T>
+std::shared_ptr<T> JsonTranslator::TranslateToObject(std::optional<std::string_view> json) const {
+    if (!json) throw JsonTranslationFailure("Json string attemping to translate into an object is null");
+    Json parsed;
+    try {
+        parsed = Json::parse(json->begin(), json->end());
+    } catch (const Json::exception& error) {
+        throw JsonTranslationFailure(error.what());
+    }
+    auto data = std::make_shared<T>();
+    FromJson(parsed, *data);
+    return data;
+}
+
+template std::shared_ptr<GameData> JsonTranslator::TranslateToObject<GameData>(std::optional<std::string_view>) const;
+template std::shared_ptr<PlayerSettings> JsonTranslator::TranslateToObject<PlayerSettings>(std::optional<std::string_view>) const;
+template std::shared_ptr<CollectionData> JsonTranslator::TranslateToObject<CollectionData>(std::optional<std::string_view>) const;
+template std::shared_ptr<UnlockData> JsonTranslator::TranslateToObject<UnlockData>(std::optional<std::string_view>) const;
+
+}  // namespace twinless

@@ -1,0 +1,33 @@
+#pragma once
+// The unlocks: the sets that can be played, in the order unlocked, and the points not yet spent.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/CollectableType.h"
+#include "persistence/ISaveable.h"
+
+namespace twinless {
+
+class UnlockData final : public ISaveable {
+public:
+    static constexpr const char* pathName = "unlocked";
+
+    UnlockData() = default;
+    UnlockData(std::vector<CollectableType> unlockedTypes, int32_t purchasePoints)
+        : unlockedTypes(std::move(unlockedTypes)), purchasePoints(purchasePoints) {}
+
+    std::string PathName() const override { return pathName; }
+    std::shared_ptr<ISaveable> DefaultValue() const override { return _DefaultValue(); }
+    // Drops stored numbers that name no set. A missing list stays empty: seashell is not put back.
+    void RecoverIfNeeded() override;
+    static std::shared_ptr<UnlockData> _DefaultValue();
+
+    void UnlockCollectable(CollectableType collectableType);
+    bool CollectableUnlocked(CollectableType collectableType) const;
+
+    std::vector<CollectableType> unlockedTypes;
+    int32_t purchasePoints = 0;
+};
+
+}  // namespace twinless

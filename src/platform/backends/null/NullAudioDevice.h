@@ -1,0 +1,67 @@
+#pragma once
+// The audio device of tests and the headless driver: plays nothing and records what was asked:
+// every sound with its clip, volume factor and the source's volume and pitch at that moment, the
+// mixer's stems, its snapshot transitions and its parameters ("musicVol").
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/media/AudioDevice.h"
+
+namespace twinless {
+
+struct PlayedSound {
+    std::string clip;
+    float volumeScale = 1;   // the factor given to PlayOneShot
+    float sourceVolume = 1;  // the source's volume then
+    float pitch = 1;         // the source's pitch then
+};
+
+class NullSoundSource final : public ISoundSource {
+public:
+    void SetVolume(float value) override { volume = value; }
+    float Volume() const override { return volume; }
+    void SetPitch(float value) override { pitch = value; }
+    float Pitch() const override { return pitch; }
+    void PlayOneShot(const AudioClipPtr& clip, float volumeScale) override;
+
+    std::vector<PlayedSound> played;
+
+private:
+    float volume = 1;
+    float pitch = 1;
+};
+
+class NullMusicMixer final : public IMusicMixer {
+public:
+    void SetStems(std::vector<AudioClipPtr> value) override { stems = std::move(value); }
+    void TransitionTo(const MixerSnapshot& snapshot, float seconds) override;
+    const std::string& CurrentSnapshot() const override { return current; }
+    void SetFloat(const std::string& parameter, float value) override { parameters[parameter] = value; }
+    // 0 for a parameter never set.
+    float GetFloat(const std::string& parameter) const override;
+
+    struct Transition {
+        std::string snapshot;
+        float seconds = 0;
+    };
+    std::vector<AudioClipPtr> stems;
+    std::vector<Transition> transitions;
+    std::map<std::string, float> parameters;
+
+private:
+    std::string current;
+};
+
+class NullAudioDevice final : public IAudioDevice {
+public:
+    ISoundSource& Effects() override { return effects; }
+    IMusicMixer& Music() override { return music; }
+    void Update(float unscaledDeltaTime) override { updatedSeconds += unscaledDeltaTime; }
+
+    NullSoundSource effects;
+    NullMusicMixer music;
+    double updatedSeconds = 0;
+};
+
+}  // namespace twinless

@@ -1,0 +1,189 @@
+#pragma once
+// Engine: the scene tree's owner and the frame loop. One Engine runs the game (tests make their
+// own). A frame (Frame(seconds)) goes through these points, in order:
+//
+//   1. time         Time advances (scaled and unscaled)
+//   2. application  pause/focus changes reach OnApplicationPause/OnApplicationFocus of every
+//                   active component (hierarchy order)
+//   3. start        Start of every component enabled since the last start pass, in the order they
+//                   were enabled (components enabled during this pass start in it too)
+//   4. input        the back key's "went down" flag is set for this frame; pointer events are
+//                   raycast and delivered (press, drag, release, click); then a second start pass
+//                   for what the input made, so that nothing updates before it has started
+//   5. update       Update of every started, active and enabled component in hierarchy order
+//                   (keep-alive objects first, then the scene); components made during the pass
+//                   are not updated before they start
+//   6. routines     waiting routines whose wait is over are resumed
+//   7. layout       layout groups and canvases place their nodes; OnRectResized where sizes moved
+//   8. draw         canvases draw through the renderer
+//   9. destruction  objects destroyed during the frame get OnDisable, then OnDestroy, and are freed
+//  10. scene        a requested scene load replaces the current scene
+//
+// Lookups (FindFirst, FindAll) see active, not destroyed objects in hierarchy order: keep-alive
+// objects first, then the current scene, each tree depth first, a node's components before its
+// children.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/Input.h"
+#include "platform/core/Node.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeName.h"
+
+namespace twinless {
+
+class IRenderer;
+class IAudioDevice;
+class UiSystem;
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Runs one frame of the given length in seconds.
+    void Frame(float seconds);
+
+    // Services.
+    Time& GetTime() { return time; }
+    const Time& GetTime() const { return time; }
+    Input& GetInput() { return input; }
+    SceneRegistry& Scenes() { return scenes; }
+    RoutineRunner& Routines() { return routines; }
+    UiSystem& Ui() { return *ui; }
+    // The renderer and audio device in use; null ones (drawing and playing nothing) until set.
+    // The engine does not own them.
+    IRenderer& Renderer() { return *renderer; }
+    IAudioDevice& Audio() { return *audio; }
+    void SetRenderer(IRenderer* value);
+    void SetAudio(IAudioDevice* value);
+
+    // The screen in pixels and its safe area (pixels, from the top left; the whole screen unless
+    // the device says otherwise).
+    Vec2 ScreenSize() const { return screenSize; }
+    Rect SafeArea() const { return safeArea; }
+    void SetScreen(Vec2 size);
+    void SetScreen(Vec2 size, Rect safe);
+
+    // Scenes. LoadScene replaces the current scene at the end of the frame (the last request of a
+    // frame wins); an unknown name is an error at once. LoadSceneNow replaces it immediately and
+    // is meant for start-up and tests, never for a component's moment.
+    void LoadScene(const std::string& name);
+    void LoadSceneNow(const std::string& name);
+    const std::string& SceneName() const { return sceneName; }
+    Node& SceneRoot() { return *sceneRoot; }
+    Node& KeepAliveRoot() { return *keepAliveRoot; }
+    // Moves the node's top-level ancestor out of the scene so that it survives scene loads.
+    void KeepAlive(Node& node);
+    // A node by '/'-separated names from the scene root, or from the keep-alive root.
+    Node* FindNode(std::string_view path);
+
+    // Lookups over active objects (see the header comment).
+    template <class T> T* FindFirst();
+    template <class T> void FindAll(std::vector<T*>& out);
+    template <class T> std::vector<T*> FindAll() {
+        std::vector<T*> out;
+        FindAll(out);
+        return out;
+    }
+    // FindFirst that raises std::runtime_error when nothing is found.
+    template <class T> T& Require();
+
+    // Whether anything is waiting to be started or destroyed (tests).
+    size_t PendingDestructions() const { return destroyQueue.size(); }
+
+    // Called by nodes and components; not for game code.
+    void MarkLayoutDirty() { layoutDirty = true; }
+    bool LayoutDirty() const { return layoutDirty; }
+    void ClearLayoutDirty() { layoutDirty = false; }
+    void QueueDestroy(Node& node);
+    void QueueDestroy(Component& component);
+    void RefreshSubtree(Node& root);
+    void RefreshComponent(Component& component);
+    // Calls fn() as the named moment of component, logging an exception that escapes it.
+    template <class F> void Invoke(Component& component, const char* moment, F&& fn);
+    void LogException(Component& component, const char* moment, const char* what);
+    void MarkUpdateListDirty() { updateListDirty = true; }
+
+private:
+    void ApplicationEvents();
+    void RunStarts();
+    void RunUpdates();
+    void FlushDestroyed();
+    void ApplyPendingScene();
+    void ReplaceScene(const std::string& name);
+    void CollectUpdates(Node& node);
+    void UpdateRootSizes();
+
+    Time time;
+    Input input;
+    SceneRegistry scenes;
+    RoutineRunner routines;
+    std::unique_ptr<UiSystem> ui;
+    std::unique_ptr<IRenderer> nullRenderer;
+    std::unique_ptr<IAudioDevice> nullAudio;
+    IRenderer* renderer = nullptr;
+    IAudioDevice* audio = nullptr;
+
+    Vec2 screenSize{1080, 1920};
+    Rect safeArea{0, 0, 1080, 1920};
+
+    std::unique_ptr<Node> keepAliveRoot;
+    std::unique_ptr<Node> sceneRoot;
+    std::string sceneName;
+    std::string pendingScene;
+
+    std::vector<Component*> startQueue;
+    std::vector<Component*> updateList;
+    std::vector<Object*> destroyQueue;
+    bool layoutDirty = true;
+    bool updateListDirty = true;
+};
+
+template <class F>
+void Engine::Invoke(Component& component, const char* moment, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        LogException(component, moment, e.what());
+    } catch (...) {
+        LogException(component, moment, "unknown exception");
+    }
+}
+
+template <class T>
+T* Engine::FindFirst() {
+    T* result = nullptr;
+    auto visit = [&](Component& component) {
+        result = dynamic_cast<T*>(&component);
+        return result == nullptr;
+    };
+    if (keepAliveRoot->VisitComponents(visit)) sceneRoot->VisitComponents(visit);
+    return result;
+}
+
+template <class T>
+void Engine::FindAll(std::vector<T*>& out) {
+    out.clear();
+    auto visit = [&](Component& component) {
+        if (T* found = dynamic_cast<T*>(&component)) out.push_back(found);
+        return true;
+    };
+    keepAliveRoot->VisitComponents(visit);
+    sceneRoot->VisitComponents(visit);
+}
+
+template <class T>
+T& Engine::Require() {
+    if (T* found = FindFirst<T>()) return *found;
+    throw std::runtime_error("no active object of class " + TypeName(typeid(T)) + " in the scene");
+}
+
+}  // namespace twinless

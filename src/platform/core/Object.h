@@ -1,0 +1,74 @@
+#pragma once
+// Object: the base of everything that lives in a scene (nodes and components) and can be destroyed.
+// Ref<T>: a weak reference that reads empty as soon as its object is destroyed, even though the
+// memory itself is only released at the end of the frame. Hold Refs, never raw pointers, across
+// frames.
+#include <memory>
+#include <stdexcept>
+
+namespace twinless {
+
+namespace detail {
+// Shared between an object and its references; cleared when the object is destroyed.
+struct Lifeline {
+    bool alive = true;
+};
+}  // namespace detail
+
+class Object {
+public:
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    // True from the call to Destroy on (the memory lives until the end of the frame).
+    bool IsDestroyed() const { return destroyed; }
+
+protected:
+    friend class Engine;
+    template <class T> friend class Ref;
+    void MarkDestroyed();
+    const std::shared_ptr<detail::Lifeline>& Life();
+
+private:
+    std::shared_ptr<detail::Lifeline> life;  // made on the first Ref, so unreferenced objects cost nothing
+    bool destroyed = false;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) {
+        if (object && !object->IsDestroyed()) {
+            ptr = object;
+            life = static_cast<Object*>(object)->Life();
+        }
+    }
+    Ref(T& object) : Ref(&object) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+
+    T* Get() const { return life && life->alive ? ptr : nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
+    // Dereferencing an empty reference is an error of the caller, reported as an exception.
+    T* operator->() const { return &Checked(); }
+    T& operator*() const { return Checked(); }
+    void Reset() { life.reset(); ptr = nullptr; }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
+    friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
+
+private:
+    T& Checked() const {
+        T* object = Get();
+        if (!object) throw std::logic_error("empty reference: the object was destroyed or never set");
+        return *object;
+    }
+    std::shared_ptr<detail::Lifeline> life;
+    T* ptr = nullptr;
+};
+
+}  // namespace twinless

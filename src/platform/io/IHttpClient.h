@@ -1,0 +1,43 @@
+#pragma once
+// The HTTP seam: GET and PUT that never block the frame. Requests advance only inside Pump(), which
+// the engine calls once a frame; each request's completion runs inside Pump() on the main thread.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace twinless {
+
+struct HttpResponse {
+    // True for a reply with a status below 400; false for no reply at all or an error status.
+    bool succeeded = false;
+    long status = 0;  // 0 when no reply arrived
+    std::string body;
+    // Why the request failed, naming the method and address; empty when it succeeded.
+    std::string error;
+};
+
+using HttpRequestId = uint64_t;
+
+class IHttpClient {
+public:
+    using Completion = std::function<void(const HttpResponse&)>;
+
+    static constexpr std::chrono::milliseconds kDefaultTimeout{10000};
+
+    virtual ~IHttpClient() = default;
+
+    // Starts a request; `done` is called exactly once from a later Pump(), unless it is cancelled.
+    // A request that has not completed within `timeout` fails.
+    virtual HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout, Completion done) = 0;
+    virtual HttpRequestId Put(const std::string& url, std::string body, std::string contentType,
+                              std::chrono::milliseconds timeout, Completion done) = 0;
+    // Stops a request; its completion is never called. Unknown or finished ids are ignored.
+    virtual void Cancel(HttpRequestId id) = 0;
+    // Advances every transfer as far as it can without waiting and runs the completions of those
+    // that ended.
+    virtual void Pump() = 0;
+    virtual size_t PendingCount() const = 0;
+};
+
+}  // namespace twinless

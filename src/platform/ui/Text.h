@@ -1,0 +1,38 @@
+#pragma once
+// Text: a label drawn in the node's rectangle. Size is in the canvas's units (scaled with it);
+// the outline, when set, makes it a styled label (face colour is the graphic's colour).
+// Labels do not take pointer input unless asked to.
+#include <optional>
+#include <string>
+
+#include "platform/media/Renderer.h"
+#include "platform/ui/Graphic.h"
+
+namespace twinless {
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    const std::string& GetText() const { return text; }
+    Text& SetText(std::string value) { text = std::move(value); return *this; }
+    float FontSize() const { return fontSize; }
+    Text& SetFontSize(float value) { fontSize = value; return *this; }
+    TextAlign Alignment() const { return alignment; }
+    Text& SetAlignment(TextAlign value) { alignment = value; return *this; }
+    const std::optional<Color>& Outline() const { return outline; }
+    Text& SetOutline(std::optional<Color> value) { outline = value; return *this; }
+    bool Wrap() const { return wrap; }
+    Text& SetWrap(bool value) { wrap = value; return *this; }
+
+    void Draw(IRenderer& renderer, const DrawContext& context) override;
+
+private:
+    std::string text;
+    float fontSize = 32;
+    TextAlign alignment = TextAlign::MiddleCenter;
+    std::optional<Color> outline;
+    bool wrap = true;
+};
+
+}  // namespace twinless

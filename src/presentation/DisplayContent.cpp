@@ -1,0 +1,121 @@
+#include "presentation/DisplayContent.h"
+
+namespace twinless {
+
+namespace {
+
+// Sprite stems are the members' own names, so the art, the records and the saved names agree.
+template <class T>
+std::string Stem(T member) {
+    return std::string(AttributeValue::Of(member).MemberName());
+}
+
+template <class T>
+std::vector<T> Members() {
+    std::vector<T> members;
+    for (int i = 0; i < MemberCount(EnumerationOf<T>::value); ++i) members.push_back(static_cast<T>(i));
+    return members;
+}
+
+// One record per member, each sprite "<set>/<member>".
+template <class T>
+std::vector<SpriteRecord<T>> SpritePerMember(const std::string& set) {
+    std::vector<SpriteRecord<T>> records;
+    for (T member : Members<T>()) records.push_back({member, set + "/" + Stem(member)});
+    return records;
+}
+
+TeaSetViewSprites TeaDishSprites(TeaDish dish, const std::string& variant) {
+    const std::string stem = "tea/" + Stem(dish) + "_" + variant;
+    return {{stem + "_colored"}, {stem + "_base"}};
+}
+
+}  // namespace
+
+const SeashellDisplayContent& SeashellContent() {
+    static const SeashellDisplayContent content{SpritePerMember<SeashellType>("seashell")};
+    return content;
+}
+
+const GemDisplayContent& GemContent() {
+    static const GemDisplayContent content{SpritePerMember<GemShape>("gem")};
+    return content;
+}
+
+const FlowerDisplayContent& FlowerContent() {
+    static const FlowerDisplayContent content = [] {
+        FlowerDisplayContent made;
+        for (FlowerShape shape : Members<FlowerShape>()) {
+            const std::string stem = "flower/" + Stem(shape);
+            made.flowerViews.push_back({shape, {stem + "_petals_many", stem + "_petals_few", stem + "_face_dark",
+                                                stem + "_face_light"}});
+        }
+        return made;
+    }();
+    return content;
+}
+
+const ArtDisplayContent& ArtContent() {
+    static const ArtDisplayContent content = [] {
+        ArtDisplayContent made;
+        for (ArtUtensil utensil : Members<ArtUtensil>()) {
+            const std::string stem = "art/" + Stem(utensil);
+            made.artViewData.push_back({utensil, {stem + "_colored", stem + "_base"}});
+        }
+        return made;
+    }();
+    return content;
+}
+
+const WinterWearDisplayContent& WinterWearContent() {
+    static const WinterWearDisplayContent content = [] {
+        WinterWearDisplayContent made;
+        for (WinterAttire attire : Members<WinterAttire>()) {
+            const std::string stem = "winter/" + Stem(attire);
+            made.winterWearViewData.push_back({attire, {stem + "_base", stem + "_detail"}});
+        }
+        return made;
+    }();
+    return content;
+}
+
+const CakeDisplayContent& CakeContent() {
+    static const CakeDisplayContent content = [] {
+        CakeDisplayContent made;
+        for (CakeShape shape : Members<CakeShape>()) {
+            const std::string stem = "cake/" + Stem(shape);
+            made.cakeViews.push_back(
+                {shape, {stem + "_bottom", stem + "_vanilla", stem + "_chocolate", stem + "_filling"}});
+        }
+        for (CakeFruitFlavor fruit : Members<CakeFruitFlavor>()) {
+            made.fruitSprites.push_back({fruit, "cake/fruit_" + Stem(fruit)});
+        }
+        return made;
+    }();
+    return content;
+}
+
+const TeaSetDisplayContent& TeaSetContent() {
+    static const TeaSetDisplayContent content = [] {
+        TeaSetDisplayContent made;
+        for (TeaDish dish : Members<TeaDish>()) {
+            made.whiteDishes.push_back({dish, TeaDishSprites(dish, "white")});
+            made.simpleDishes.push_back({dish, TeaDishSprites(dish, "simple")});
+        }
+        return made;
+    }();
+    return content;
+}
+
+const AlienDisplayContent& AlienContent() {
+    static const AlienDisplayContent content{SpritePerMember<AlienType>("alien")};
+    return content;
+}
+
+SpriteCanvas CanvasFor(CollectableType type) {
+    return type == CollectableType::art ? SpriteCanvas{256, 384} : SpriteCanvas{256, 256};
+}
+
+std::string SetIconSprite(CollectableType type) { return "ui/icon_" + std::string(CollectableTypeName(type)); }
+
+}  // namespace twinless

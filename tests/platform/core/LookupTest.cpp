@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+
+namespace twinless {
+namespace {
+
+class IShape {
+public:
+    virtual ~IShape() = default;
+    virtual int Id() const = 0;
+};
+
+class Shape : public Component, public IShape {
+public:
+    explicit Shape(int id) : id(id) {}
+    int Id() const override { return id; }
+
+private:
+    int id;
+};
+
+class Other : public Component {};
+
+std::vector<int> Ids(const std::vector<IShape*>& shapes) {
+    std::vector<int> ids;
+    for (auto* s : shapes) ids.push_back(s->Id());
+    return ids;
+}
+
+TEST(LookupTest, FindsActiveObjectsOfAnInterfaceInHierarchyOrder) {
+    Engine engine;
+    engine.Scenes().Register("S", [](Node& root) {
+        Node& a = root.AddChild("A");
+        a.AddComponent<Other>();
+        a.AddComponent<Shape>(1);
+        Node& a1 = a.AddChild("A1");
+        a1.AddComponent<Shape>(2);
+        a.AddComponent<Shape>(3);  // a node's components come before its children
+        Node& off = root.AddChild("Off");
+        off.AddComponent<Shape>(99);
+        off.SetActive(false);
+        root.AddChild("B").AddChild("B1").AddComponent<Shape>(4);
+    });
+    engine.LoadSceneNow("S");
+    EXPECT_EQ(Ids(engine.FindAll<IShape>()), (std::vector<int>{1, 3, 2, 4}));
+    EXPECT_EQ(engine.FindFirst<IShape>()->Id(), 1);
+    EXPECT_EQ(engine.Require<Shape>().Id(), 1);
+
+    // Keep-alive objects come first.
+    Node& kept = engine.SceneRoot().AddChild("Kept");
+    kept.AddComponent<Shape>(0);
+    engine.KeepAlive(kept);
+    EXPECT_EQ(Ids(engine.FindAll<IShape>()), (std::vector<int>{0, 1, 3, 2, 4}));
+
+    engine.SceneRoot().Find("A")->SetActive(false);
+    EXPECT_EQ(Ids(engine.FindAll<IShape>()), (std::vector<int>{0, 4}));
+    std::vector<Shape*> inactiveToo;
+    engine.SceneRoot().GetComponentsInChildren(inactiveToo, true);
+    EXPECT_EQ(inactiveToo.size(), 5u);
+}
+
+TEST(LookupTest, RequireFailsWhenNothingIsFoundAndNodePathsResolve) {
+    Engine engine;
+    engine.Scenes().Register("S", [](Node& root) { root.AddChild("Canvas").AddChild("Play"); });
+    engine.LoadSceneNow("S");
+    EXPECT_THROW(engine.Require<Shape>(), std::runtime_error);
+    Node* play = engine.FindNode("Canvas/Play");
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->Path(), "Canvas/Play");
+    EXPECT_EQ(engine.FindNode("Canvas/Nope"), nullptr);
+}
+
+TEST(TemplateTest, InstancesAreIndependentOfEachOtherAndOfTheTemplate) {
+    Engine engine;
+    engine.Scenes().Register("S", [](Node&) {});
+    engine.LoadSceneNow("S");
+    int label = 7;
+    Template<Shape> shape("Item", [label](Node& root) -> Shape& {
+        root.AddChild("Inner");
+        return root.AddComponent<Shape>(label);
+    });
+    label = 8;  // the template captured its settings when it was made
+    Template<Shape> copy = shape;
+    Node& parent = engine.SceneRoot().AddChild("Parent");
+    Shape& first = shape.Instantiate(parent);
+    Shape& second = copy.Instantiate(parent);
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(first.Id(), 7);
+    EXPECT_TRUE(first.HasStarted() == false && first.IsActiveAndEnabled());
+    first.GetNode().SetLocalPosition({5, 5});
+    first.GetNode().Find("Inner")->SetName("Changed");
+    EXPECT_EQ(second.GetNode().LocalPosition(), (Vec2{0, 0}));
+    EXPECT_NE(second.GetNode().Find("Inner"), nullptr);
+    EXPECT_EQ(parent.ChildCount(), 2u);
+
+    Template<Component> base = shape;
+    EXPECT_EQ(base.RootType(), typeid(Shape));
+    EXPECT_THROW(Template<Shape>().Instantiate(parent), std::logic_error);
+}
+
+}  // namespace
+}  // namespace twinless
