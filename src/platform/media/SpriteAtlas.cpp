@@ -82,7 +82,7 @@ SpriteAtlas::SpriteAtlas(const AtlasIndex& index, const std::vector<TextureId>& 
     }
 }
 
-std::optional<SpriteAtlas> SpriteAtlas::Load(const std::string& directory, IRenderer& renderer, std::string* error) {
+std::optional<AtlasFiles> SpriteAtlas::Read(const std::string& directory, std::string* error) {
     const std::string indexPath = directory + "/" + kIndexFile;
     std::ifstream file(indexPath);
     if (!file) {
@@ -97,17 +97,31 @@ std::optional<SpriteAtlas> SpriteAtlas::Load(const std::string& directory, IRend
         if (error) *error = indexPath + ": " + reason;
         return std::nullopt;
     }
-    std::vector<TextureId> textures;
-    for (size_t i = 0; i < index->pages.size(); ++i) {
-        auto image = LoadPng(directory + "/" + index->pages[i], &reason);
-        if (!image || image->width != index->pageWidths[i] || image->height != index->pageHeights[i]) {
-            for (TextureId texture : textures) renderer.DestroyTexture(texture);
-            if (error) *error = image ? index->pages[i] + " does not have the size its index gives" : reason;
+    AtlasFiles files{std::move(*index), {}};
+    for (size_t i = 0; i < files.index.pages.size(); ++i) {
+        auto image = LoadPng(directory + "/" + files.index.pages[i], &reason);
+        if (!image || image->width != files.index.pageWidths[i] || image->height != files.index.pageHeights[i]) {
+            if (error) *error = image ? files.index.pages[i] + " does not have the size its index gives" : reason;
             return std::nullopt;
         }
-        textures.push_back(renderer.CreateTexture(image->width, image->height, image->rgba.data(), TextureFilter::Linear));
+        files.pages.push_back(std::move(*image));
     }
-    return SpriteAtlas(*index, textures);
+    return files;
+}
+
+SpriteAtlas SpriteAtlas::Upload(AtlasFiles files, IRenderer& renderer) {
+    std::vector<TextureId> textures;
+    for (Image& page : files.pages) {
+        textures.push_back(renderer.CreateTexture(page.width, page.height, page.rgba.data(), TextureFilter::Linear));
+        page = Image();  // the GPU has its copy
+    }
+    return SpriteAtlas(files.index, textures);
+}
+
+std::optional<SpriteAtlas> SpriteAtlas::Load(const std::string& directory, IRenderer& renderer, std::string* error) {
+    auto files = Read(directory, error);
+    if (!files) return std::nullopt;
+    return Upload(std::move(*files), renderer);
 }
 
 SpritePtr SpriteAtlas::Find(std::string_view name) const {

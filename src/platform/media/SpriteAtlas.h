@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/media/Image.h"
 #include "platform/media/Renderer.h"
 #include "platform/media/Sprite.h"
 
@@ -28,6 +29,12 @@ struct AtlasIndex {
 std::optional<AtlasIndex> ParseAtlasIndex(std::string_view json, std::string* error = nullptr);
 std::string AtlasIndexToJson(const AtlasIndex& index);
 
+// An atlas read from its files but not yet made into textures.
+struct AtlasFiles {
+    AtlasIndex index;
+    std::vector<Image> pages;
+};
+
 class SpriteAtlas {
 public:
     static constexpr const char* kIndexFile = "atlas.json";
@@ -35,6 +42,10 @@ public:
     // Loads `directory`/atlas.json and its pages into textures of `renderer`.
     static std::optional<SpriteAtlas> Load(const std::string& directory, IRenderer& renderer,
                                            std::string* error = nullptr);
+    // The two halves of Load: reading and decoding needs no GPU (any thread may do it), making
+    // the textures does.
+    static std::optional<AtlasFiles> Read(const std::string& directory, std::string* error = nullptr);
+    static SpriteAtlas Upload(AtlasFiles files, IRenderer& renderer);
     // Sprites of an index whose pages are already textures (one per page, in order).
     SpriteAtlas(const AtlasIndex& index, const std::vector<TextureId>& pageTextures);
     SpriteAtlas() = default;

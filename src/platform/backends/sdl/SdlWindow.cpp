@@ -10,6 +10,7 @@
 //  [x] Escape as the back key
 //  [x] minimised / hidden / background -> paused; restored / shown / foreground -> resumed,
 //      each reported once per change
+//  [x] keyboard focus gained / lost
 //  [x] window closed / system quit -> quit
 //  [ ] text input, gamepads (the game does not use them)
 #include "platform/backends/sdl/SdlWindow.h"
@@ -122,6 +123,12 @@ void SdlWindow::PollEvents(std::vector<WindowEvent>& events) {
                         events.push_back(resized);
                         break;
                     }
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        events.push_back({WindowEventKind::FocusGained});
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        events.push_back({WindowEventKind::FocusLost});
+                        break;
                     case SDL_WINDOWEVENT_CLOSE:
                         events.push_back({WindowEventKind::Quit});
                         break;

@@ -23,6 +23,8 @@ enum class WindowEventKind {
     Back,         // Escape went down (key repeats are not events)
     Paused,       // minimised, hidden or sent to the background
     Resumed,      // restored, shown or back in the foreground
+    FocusGained,  // the window gets the keyboard focus
+    FocusLost,
     Resized,      // the drawable size changed; `position` holds the new size
     Quit,         // the window was closed or the system asked the program to end
 };
