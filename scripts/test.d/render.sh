@@ -45,6 +45,23 @@ if [ -x "$build/tests/e2e/render_check" ] && [ -n "$display" ]; then
         timeout 60 "$build/tests/e2e/render_check" "$build/assets" "$out/render_check.png" >"$log" 2>&1
     cat "$log"
     tally "$log"
+    # The game itself: a screenshot after a few frames, and the time to its first frame.
+    app="$build/src/app/twinless"
+    if [ -x "$app" ] && [ -x "$build/tests/e2e/screenshot_check" ]; then
+        rm -f "$out/twinless.png"
+        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
+            timeout 60 "$app" --data-dir "$out/data" --screenshot "$out/twinless.png" --frames 5 >"$out/twinless.log" 2>&1
+        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
+            timeout 60 "$app" --data-dir "$out/data" --exit-after-first-frame >"$out/startup.log" 2>&1
+        cat "$out/startup.log"
+        log="$out/screenshot_check.log"
+        "$build/tests/e2e/screenshot_check" "$out/twinless.png" "$out/startup.log" >"$log" 2>&1
+        cat "$log"
+        tally "$log"
+    else
+        echo "render: twinless or screenshot_check is not built in $build"
+        failed=$((failed + 1))
+    fi
     kill "$xvfb" 2>/dev/null
     wait "$xvfb" 2>/dev/null
 elif [ -z "$display" ]; then

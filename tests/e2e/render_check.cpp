@@ -13,7 +13,6 @@
 
 #include "PixelChecks.h"
 #include "content/MusicLoop.h"
-#include "content/SoundEffects.h"
 #include "platform/backends/sdl/DesktopMedia.h"
 #include "platform/backends/sdl/SyntheticEvents.h"
 
@@ -134,15 +133,6 @@ void CheckScene(Tally& tally, const Image& shot) {
     ExpectPixel(tally, shot, 340, 650, {250, 220, 40}, "nested clip: outside the inner");
 }
 
-// Resident memory of this process in megabytes.
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
 // SDL events pushed as the system would send them come out as the game's window events.
 void CheckInput(Tally& tally, SdlWindow& window) {
     std::vector<WindowEvent> drained;
@@ -208,7 +198,6 @@ void CheckOpener(Tally& tally, const std::string& scratch) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto started = std::chrono::steady_clock::now();
     if (argc != 3) {
         std::fprintf(stderr, "usage: render_check ASSET_DIR SCREENSHOT.png\n");
         return 2;
@@ -229,12 +218,8 @@ int main(int argc, char** argv) {
     tally.Check(atlas->Find("test/quadrants") && atlas->Find("test/disc"), "the atlas is loaded");
     if (!atlas->Find("test/quadrants") || !atlas->Find("test/disc")) return 1;
 
-    // What the game does at start-up besides drawing: the synthesised sounds on the audio device.
-    const auto synthesisStarted = std::chrono::steady_clock::now();
-    const auto effects = SynthesiseSoundEffects();
+    // Music playing while the frame is drawn, as in the game.
     auto stems = SynthesiseMusicStems();
-    const double synthesisMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - synthesisStarted).count();
     OpenAlAudioDevice& audio = media->Audio();
     audio.Music().SetStems(std::move(stems));
     audio.Music().TransitionTo(MusicMixes()[1].fullTrack, 0);
@@ -253,12 +238,7 @@ int main(int argc, char** argv) {
         renderer.EndFrame();
         shot = renderer.Screenshot();
         window->Present();
-        if (frame == 0)
-            std::printf("start-up: first frame presented after %.1f ms (synthesis %.1f ms)\n",
-                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count(),
-                        synthesisMs);
     }
-    std::printf("resident memory: %.1f MB\n", ResidentMegabytes());
     CheckInput(tally, *window);
     CheckOpener(tally, std::filesystem::path(argv[2]).parent_path().string());
     tally.Check(SavePng(argv[2], shot, &error), std::string("screenshot written to ") + argv[2] + " " + error);
