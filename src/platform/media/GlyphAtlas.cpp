@@ -68,10 +68,11 @@ GlyphAtlas::Page& GlyphAtlas::PageWithRoom(int width, int height, int& x, int& y
     };
     if (pages.empty() || !fits(pages.back())) {
         Page page;
-        page.rgba.assign(size_t(kPageSize) * kPageSize * 4, 0);
+        page.coverage.assign(size_t(kPageSize) * kPageSize, 0);
         // White texels everywhere: only alpha carries the glyphs, so filtering never darkens edges.
-        for (size_t i = 0; i < page.rgba.size(); i += 4) page.rgba[i] = page.rgba[i + 1] = page.rgba[i + 2] = 255;
-        page.texture = gpu.CreateTexture(kPageSize, kPageSize, page.rgba.data(), TextureFilter::Linear);
+        std::vector<uint8_t> blank(size_t(kPageSize) * kPageSize * 4, 255);
+        for (size_t i = 3; i < blank.size(); i += 4) blank[i] = 0;
+        page.texture = gpu.CreateTexture(kPageSize, kPageSize, blank.data(), TextureFilter::Linear);
         pages.push_back(std::move(page));
     }
     Page& page = pages.back();
@@ -92,9 +93,8 @@ GlyphImage GlyphAtlas::Place(const GlyphBitmap& bitmap) {
     x += kPadding;
     y += kPadding;
     for (int row = 0; row < height; ++row) {
-        uint8_t* out = &page.rgba[(size_t(y + row) * kPageSize + size_t(x)) * 4];
-        const uint8_t* in = &bitmap.coverage[size_t(row) * size_t(bitmap.width)];
-        for (int column = 0; column < width; ++column) out[column * 4 + 3] = in[column];
+        std::copy_n(&bitmap.coverage[size_t(row) * size_t(bitmap.width)], width,
+                    &page.coverage[size_t(y + row) * kPageSize + size_t(x)]);
     }
     page.dirtyTop = std::min(page.dirtyTop, y);
     page.dirtyBottom = std::max(page.dirtyBottom, y + height);
@@ -111,8 +111,10 @@ GlyphImage GlyphAtlas::Place(const GlyphBitmap& bitmap) {
 void GlyphAtlas::Flush() {
     for (Page& page : pages) {
         if (page.dirtyBottom <= page.dirtyTop) continue;
-        gpu.UpdateTexture(page.texture, 0, page.dirtyTop, kPageSize, page.dirtyBottom - page.dirtyTop,
-                          &page.rgba[size_t(page.dirtyTop) * kPageSize * 4]);
+        const size_t first = size_t(page.dirtyTop) * kPageSize, count = size_t(page.dirtyBottom - page.dirtyTop) * kPageSize;
+        std::vector<uint8_t> upload(count * 4, 255);  // uploads are rare after the first frames
+        for (size_t i = 0; i < count; ++i) upload[i * 4 + 3] = page.coverage[first + i];
+        gpu.UpdateTexture(page.texture, 0, page.dirtyTop, kPageSize, page.dirtyBottom - page.dirtyTop, upload.data());
         page.dirtyTop = kPageSize;
         page.dirtyBottom = 0;
     }

@@ -35,7 +35,7 @@ public:
 private:
     struct Page {
         TextureId texture = 0;
-        std::vector<uint8_t> rgba;
+        std::vector<uint8_t> coverage;  // one byte a texel; the texture is white with this as alpha
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
         int dirtyTop = kPageSize, dirtyBottom = 0;
     };
