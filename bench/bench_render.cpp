@@ -30,7 +30,7 @@ public:
     void UpdateTexture(TextureId, int, int, int, int, const uint8_t*) override {}
     void DestroyTexture(TextureId) override {}
     void Draw(const FrameData& frame) override { benchmark::DoNotOptimize(frame.vertices->data()); }
-    Image ReadPixels(int, int) override { return {}; }
+    Bitmap ReadPixels(int, int) override { return {}; }
 
 private:
     TextureId next = 1;

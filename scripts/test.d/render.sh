@@ -23,7 +23,7 @@ tally() {
     failed=$((failed + $(sed -E 's/.* ([0-9]+) failed.*/\1/' <<<"$line")))
 }
 
-for program in render_check audio_check; do
+for program in render_check scene_check audio_check screenshot_check; do
     if [ ! -x "$build/tests/e2e/$program" ]; then
         echo "render: $program is not built in $build"
         failed=$((failed + 1))
@@ -43,6 +43,11 @@ if [ -x "$build/tests/e2e/render_check" ] && [ -n "$display" ]; then
     log="$out/render_check.log"
     DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
         timeout 60 "$build/tests/e2e/render_check" "$build/assets" "$out/render_check.png" >"$log" 2>&1
+    cat "$log"
+    tally "$log"
+    log="$out/scene_check.log"
+    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
+        timeout 60 "$build/tests/e2e/scene_check" "$build/assets" "$out" >"$log" 2>&1
     cat "$log"
     tally "$log"
     # The game itself: a screenshot after a few frames, and the time to its first frame.

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/media/Image.h"
+#include "platform/media/Bitmap.h"
+#include "platform/media/Color.h"
 
 namespace twinless::e2e {
 
@@ -20,7 +21,7 @@ struct Rgb {
     int r, g, b;
 };
 
-inline Rgb At(const Image& image, int x, int y) {
+inline Rgb At(const Bitmap& image, int x, int y) {
     const uint8_t* p = image.Pixel(x, y);
     return {p[0], p[1], p[2]};
 }
@@ -30,13 +31,26 @@ inline std::string Describe(Rgb c) {
 }
 
 // The pixel at (x, y) is within `tolerance` of `expected` on every channel.
-inline void ExpectPixel(Tally& tally, const Image& image, int x, int y, Rgb expected, const std::string& what,
+inline void ExpectPixel(Tally& tally, const Bitmap& image, int x, int y, Rgb expected, const std::string& what,
                         int tolerance = 6) {
     const Rgb actual = At(image, x, y);
     const bool ok = std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
                     std::abs(actual.b - expected.b) <= tolerance;
     tally.Check(ok, what + " at (" + std::to_string(x) + "," + std::to_string(y) + ") is " + Describe(actual) +
                         ", expected " + Describe(expected));
+}
+
+// Pixels of the box within `tolerance` of `colour` on every channel.
+inline int CountNear(const Bitmap& image, const Rect& box, Rgb colour, int tolerance) {
+    int count = 0;
+    for (int y = int(box.y); y < int(box.y + box.height); ++y)
+        for (int x = int(box.x); x < int(box.x + box.width); ++x) {
+            const Rgb c = At(image, x, y);
+            if (std::abs(c.r - colour.r) <= tolerance && std::abs(c.g - colour.g) <= tolerance &&
+                std::abs(c.b - colour.b) <= tolerance)
+                ++count;
+        }
+    return count;
 }
 
 }  // namespace twinless::e2e

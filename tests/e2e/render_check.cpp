@@ -64,7 +64,7 @@ void DrawScene(BatchRenderer& renderer, const SpriteAtlas& atlas, TextureId grad
 }
 
 // Rows of `image` inside the box with any pixel close to `ink`, grouped into bands.
-int InkBands(const Image& image, const Rect& box, Rgb ink) {
+int InkBands(const Bitmap& image, const Rect& box, Rgb ink) {
     int bands = 0;
     bool inBand = false;
     for (int y = int(box.y); y < int(box.y + box.height); ++y) {
@@ -79,19 +79,7 @@ int InkBands(const Image& image, const Rect& box, Rgb ink) {
     return bands;
 }
 
-int CountNear(const Image& image, const Rect& box, Rgb colour, int tolerance) {
-    int count = 0;
-    for (int y = int(box.y); y < int(box.y + box.height); ++y)
-        for (int x = int(box.x); x < int(box.x + box.width); ++x) {
-            const Rgb c = At(image, x, y);
-            if (std::abs(c.r - colour.r) <= tolerance && std::abs(c.g - colour.g) <= tolerance &&
-                std::abs(c.b - colour.b) <= tolerance)
-                ++count;
-        }
-    return count;
-}
-
-void CheckScene(Tally& tally, const Image& shot) {
+void CheckScene(Tally& tally, const Bitmap& shot) {
     ExpectPixel(tally, shot, 5, 5, kBackground, "clear colour");
     ExpectPixel(tally, shot, 72, 72, {255, 0, 0}, "default: top-left quadrant");
     ExpectPixel(tally, shot, 136, 72, {0, 255, 0}, "default: top-right quadrant");
@@ -229,7 +217,7 @@ int main(int argc, char** argv) {
     const uint8_t rows[] = {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255};
     const TextureId gradient = renderer.CreateTexture(1, 3, rows, TextureFilter::Linear);
 
-    Image shot;
+    Bitmap shot;
     for (int frame = 0; frame < 3; ++frame) {  // the last of a few frames, as the app would show it
         std::vector<WindowEvent> events;
         window->PollEvents(events);

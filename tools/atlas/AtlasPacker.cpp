@@ -10,9 +10,9 @@ namespace {
 constexpr int kGutter = 2;  // transparent pixels around each sprite
 }
 
-void BleedColours(Image& image, int passes) {
+void BleedColours(Bitmap& image, int passes) {
     for (int pass = 0; pass < passes; ++pass) {
-        Image next = image;
+        Bitmap next = image;
         bool changed = false;
         for (int y = 0; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) {
@@ -44,7 +44,7 @@ bool PackAtlas(const std::vector<NamedImage>& images, int pageSize, const std::s
                PackedAtlas& atlas, std::string* error) {
     std::vector<stbrp_rect> rects(images.size());
     for (size_t i = 0; i < images.size(); ++i) {
-        const Image& image = images[i].image;
+        const Bitmap& image = images[i].image;
         if (image.Empty() || image.width + 2 * kGutter > pageSize || image.height + 2 * kGutter > pageSize) {
             if (error) *error = images[i].name + " is empty or larger than an atlas page";
             return false;
@@ -67,7 +67,7 @@ bool PackAtlas(const std::vector<NamedImage>& images, int pageSize, const std::s
             usedHeight = std::max(usedHeight, int(rect.y + rect.h));
         }
         const int pageNumber = int(atlas.pages.size());
-        Image page = Image::Blank(usedWidth, usedHeight);
+        Bitmap page = Bitmap::Blank(usedWidth, usedHeight);
         std::vector<stbrp_rect> next;
         for (const stbrp_rect& rect : remaining) {
             if (!rect.was_packed) {
@@ -75,7 +75,7 @@ bool PackAtlas(const std::vector<NamedImage>& images, int pageSize, const std::s
                 continue;
             }
             const NamedImage& source = images[size_t(rect.id)];
-            Image padded = Image::Blank(rect.w, rect.h);
+            Bitmap padded = Bitmap::Blank(rect.w, rect.h);
             padded.Blit(source.image, kGutter, kGutter);
             BleedColours(padded, kGutter + 1);
             page.Blit(padded, rect.x, rect.y);

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/media/Image.h"
+#include "platform/media/Bitmap.h"
 #include "platform/media/SpriteAtlas.h"
 
 namespace twinless {
 
 struct NamedImage {
     std::string name;
-    Image image;
+    Bitmap image;
 };
 
 struct PackedAtlas {
     AtlasIndex index;
-    std::vector<Image> pages;
+    std::vector<Bitmap> pages;
 };
 
 // Fills pages of at most `pageSize` square (each page trimmed to what it uses). An image larger
@@ -26,6 +26,6 @@ bool PackAtlas(const std::vector<NamedImage>& images, int pageSize, const std::s
                PackedAtlas& atlas, std::string* error);
 
 // Gives fully transparent texels the colour of their nearest visible neighbours (alpha stays 0).
-void BleedColours(Image& image, int passes);
+void BleedColours(Bitmap& image, int passes);
 
 }  // namespace twinless

@@ -140,6 +140,6 @@ void BatchRenderer::DestroyTexture(TextureId texture) {
     }
 }
 
-Image BatchRenderer::Screenshot() { return gpu.ReadPixels(width, height); }
+Bitmap BatchRenderer::Screenshot() { return gpu.ReadPixels(width, height); }
 
 }  // namespace twinless

@@ -42,7 +42,7 @@ public:
 
     // The pixels of the last frame drawn, rows from the top; call after EndFrame and before the
     // window presents the frame.
-    Image Screenshot();
+    Bitmap Screenshot();
     RenderStats LastFrameStats() const { return stats; }
     // Outline thickness of styled text at a given size, in pixels.
     static int OutlineRadius(float size);

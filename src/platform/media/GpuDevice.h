@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/media/Color.h"
-#include "platform/media/Image.h"
+#include "platform/media/Bitmap.h"
 #include "platform/media/Material.h"
 #include "platform/media/Renderer.h"
 #include "platform/media/Sprite.h"
@@ -57,7 +57,7 @@ public:
     virtual void DestroyTexture(TextureId texture) = 0;
     virtual void Draw(const FrameData& frame) = 0;
     // The pixels of the frame drawn last, rows from the top (before the window presents it).
-    virtual Image ReadPixels(int width, int height) = 0;
+    virtual Bitmap ReadPixels(int width, int height) = 0;
 };
 
 }  // namespace twinless

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/media/Image.h"
+#include "platform/media/Bitmap.h"
 
 namespace twinless {
 
@@ -111,9 +111,9 @@ std::optional<AtlasFiles> SpriteAtlas::Read(const std::string& directory, std::s
 
 SpriteAtlas SpriteAtlas::Upload(AtlasFiles files, IRenderer& renderer) {
     std::vector<TextureId> textures;
-    for (Image& page : files.pages) {
+    for (Bitmap& page : files.pages) {
         textures.push_back(renderer.CreateTexture(page.width, page.height, page.rgba.data(), TextureFilter::Linear));
-        page = Image();  // the GPU has its copy
+        page = Bitmap();  // the GPU has its copy
     }
     return SpriteAtlas(files.index, textures);
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/media/Image.h"
+#include "platform/media/Bitmap.h"
 #include "platform/media/Renderer.h"
 #include "platform/media/Sprite.h"
 
@@ -32,7 +32,7 @@ std::string AtlasIndexToJson(const AtlasIndex& index);
 // An atlas read from its files but not yet made into textures.
 struct AtlasFiles {
     AtlasIndex index;
-    std::vector<Image> pages;
+    std::vector<Bitmap> pages;
 };
 
 class SpriteAtlas {

@@ -36,7 +36,7 @@ public:
         vertices = *frame.vertices;
         batches = *frame.batches;
     }
-    Image ReadPixels(int w, int h) override { return Image::Blank(w, h); }
+    Bitmap ReadPixels(int w, int h) override { return Bitmap::Blank(w, h); }
 
     std::map<TextureId, Texture> textures;
     std::vector<Vertex> vertices;

@@ -256,8 +256,8 @@ void GlesGpuDevice::Draw(const FrameData& frame) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-Image GlesGpuDevice::ReadPixels(int width, int height) {
-    Image image = Image::Blank(std::max(width, 0), std::max(height, 0));
+Bitmap GlesGpuDevice::ReadPixels(int width, int height) {
+    Bitmap image = Bitmap::Blank(std::max(width, 0), std::max(height, 0));
     if (image.Empty()) return image;
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());

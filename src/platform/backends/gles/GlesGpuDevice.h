@@ -17,7 +17,7 @@ public:
     void UpdateTexture(TextureId texture, int x, int y, int width, int height, const uint8_t* rgba) override;
     void DestroyTexture(TextureId texture) override;
     void Draw(const FrameData& frame) override;
-    Image ReadPixels(int width, int height) override;
+    Bitmap ReadPixels(int width, int height) override;
 
     struct State;
 

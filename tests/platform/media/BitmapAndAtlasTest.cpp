@@ -5,7 +5,7 @@
 
 #include "FakeGpuDevice.h"
 #include "platform/media/BatchRenderer.h"
-#include "platform/media/Image.h"
+#include "platform/media/Bitmap.h"
 #include "platform/media/SpriteAtlas.h"
 
 using namespace twinless;
@@ -27,8 +27,8 @@ public:
 
 void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
-Image Checker() {
-    Image image = Image::Blank(4, 2);
+Bitmap Checker() {
+    Bitmap image = Bitmap::Blank(4, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x) {
             uint8_t* p = image.Pixel(x, y);
@@ -42,9 +42,9 @@ Image Checker() {
 
 }  // namespace
 
-TEST(Image, PngRoundTripKeepsEveryChannel) {
+TEST(Bitmap, PngRoundTripKeepsEveryChannel) {
     TempDir dir;
-    const Image original = Checker();
+    const Bitmap original = Checker();
     ASSERT_TRUE(SavePng(dir.File("c.png"), original));
     std::string error;
     auto loaded = LoadPng(dir.File("c.png"), &error);
@@ -54,7 +54,7 @@ TEST(Image, PngRoundTripKeepsEveryChannel) {
     EXPECT_EQ(loaded->rgba, original.rgba);
 }
 
-TEST(Image, UnreadableFilesGiveAReason) {
+TEST(Bitmap, UnreadableFilesGiveAReason) {
     TempDir dir;
     WriteText(dir.File("bad.png"), "not a png at all");
     std::string error;
@@ -65,8 +65,8 @@ TEST(Image, UnreadableFilesGiveAReason) {
     EXPECT_FALSE(SavePng(dir.File("no/such/dir/x.png"), Checker(), &error));
 }
 
-TEST(Image, FlipRowsTurnsTheImageUpsideDown) {
-    Image image = Checker();
+TEST(Bitmap, FlipRowsTurnsTheImageUpsideDown) {
+    Bitmap image = Checker();
     image.FlipRows();
     EXPECT_EQ(image.Pixel(2, 0)[1], 200);
     EXPECT_EQ(image.Pixel(2, 1)[1], 0);
@@ -100,7 +100,7 @@ TEST(AtlasIndex, MalformedIndexesAreRefusedWithAReason) {
 
 TEST(SpriteAtlas, LoadsPagesAndFindsSpritesByName) {
     TempDir dir;
-    ASSERT_TRUE(SavePng(dir.File("atlas-0.png"), Image::Blank(64, 32)));
+    ASSERT_TRUE(SavePng(dir.File("atlas-0.png"), Bitmap::Blank(64, 32)));
     AtlasIndex index;
     index.pages = {"atlas-0.png"};
     index.pageWidths = {64};
@@ -124,8 +124,8 @@ TEST(SpriteAtlas, LoadsPagesAndFindsSpritesByName) {
 
 TEST(SpriteAtlas, APageOfTheWrongSizeFailsAndLeavesNoTextures) {
     TempDir dir;
-    ASSERT_TRUE(SavePng(dir.File("atlas-0.png"), Image::Blank(16, 16)));
-    ASSERT_TRUE(SavePng(dir.File("atlas-1.png"), Image::Blank(8, 8)));
+    ASSERT_TRUE(SavePng(dir.File("atlas-0.png"), Bitmap::Blank(16, 16)));
+    ASSERT_TRUE(SavePng(dir.File("atlas-1.png"), Bitmap::Blank(8, 8)));
     AtlasIndex index;
     index.pages = {"atlas-0.png", "atlas-1.png"};
     index.pageWidths = {16, 16};

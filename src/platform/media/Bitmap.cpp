@@ -1,4 +1,4 @@
-#include "platform/media/Image.h"
+#include "platform/media/Bitmap.h"
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
@@ -10,21 +10,21 @@
 
 namespace twinless {
 
-Image Image::Blank(int width, int height) {
-    Image image;
+Bitmap Bitmap::Blank(int width, int height) {
+    Bitmap image;
     image.width = width;
     image.height = height;
     image.rgba.assign(size_t(width) * size_t(height) * 4, 0);
     return image;
 }
 
-void Image::Blit(const Image& source, int x, int y) {
+void Bitmap::Blit(const Bitmap& source, int x, int y) {
     for (int row = 0; row < source.height; ++row) {
         std::memcpy(Pixel(x, y + row), source.Pixel(0, row), size_t(source.width) * 4);
     }
 }
 
-void Image::FlipRows() {
+void Bitmap::FlipRows() {
     const size_t stride = size_t(width) * 4;
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(rgba.begin() + long(top * stride), rgba.begin() + long((top + 1) * stride),
@@ -32,14 +32,14 @@ void Image::FlipRows() {
     }
 }
 
-std::optional<Image> DecodePng(const uint8_t* data, size_t size, std::string* error) {
+std::optional<Bitmap> DecodePng(const uint8_t* data, size_t size, std::string* error) {
     int width = 0, height = 0, channels = 0;
     uint8_t* pixels = stbi_load_from_memory(data, int(size), &width, &height, &channels, 4);
     if (!pixels) {
         if (error) *error = std::string("not a readable PNG: ") + stbi_failure_reason();
         return std::nullopt;
     }
-    Image image;
+    Bitmap image;
     image.width = width;
     image.height = height;
     image.rgba.assign(pixels, pixels + size_t(width) * size_t(height) * 4);
@@ -47,7 +47,7 @@ std::optional<Image> DecodePng(const uint8_t* data, size_t size, std::string* er
     return image;
 }
 
-std::optional<Image> LoadPng(const std::string& path, std::string* error) {
+std::optional<Bitmap> LoadPng(const std::string& path, std::string* error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         if (error) *error = "cannot open " + path;
@@ -60,7 +60,7 @@ std::optional<Image> LoadPng(const std::string& path, std::string* error) {
     return image;
 }
 
-bool SavePng(const std::string& path, const Image& image, std::string* error) {
+bool SavePng(const std::string& path, const Bitmap& image, std::string* error) {
     if (image.Empty()) {
         if (error) *error = "empty image";
         return false;
