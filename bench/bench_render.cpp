@@ -93,6 +93,21 @@ void BM_FrameBatching(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameBatching)->Unit(benchmark::kMicrosecond);
 
+// The worst case for text: every label's text changes every frame (timers, counting scores), so
+// every layout is made anew.
+void BM_FrameBatchingChangingLabels(benchmark::State& state) {
+    DiscardingGpu gpu;
+    BatchRenderer renderer(gpu, Font::Load(kFont));
+    Scene scene(renderer);
+    int frame = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < scene.labels.size(); ++i) scene.labels[i] = "Score: " + std::to_string(frame * 31 + int(i));
+        scene.Draw(renderer);
+        ++frame;
+    }
+}
+BENCHMARK(BM_FrameBatchingChangingLabels)->Unit(benchmark::kMicrosecond);
+
 #ifdef TWINLESS_BENCH_GLES
 void BM_FrameGles(benchmark::State& state) {
     WindowOptions options;

@@ -1,6 +1,8 @@
 // twinless-atlas: packs the rasterised sprites into atlas pages and writes their index.
 //   twinless-atlas OUTPUT_DIR LIST_FILE [PAGE_SIZE]
 // LIST_FILE holds one sprite a line: its name ("<set>/<stem>"), a tab, and its PNG file.
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -55,6 +57,11 @@ int main(int argc, char** argv) {
             std::cerr << "twinless-atlas: " << error << "\n";
             return 1;
         }
+    }
+    // Pages left from an earlier build with more of them would only mislead whoever looks.
+    for (size_t stale = atlas.pages.size();; ++stale) {
+        const std::string path = outputDir + "/atlas-" + std::to_string(stale) + ".png";
+        if (std::remove(path.c_str()) != 0) break;
     }
     std::ofstream index(outputDir + "/" + SpriteAtlas::kIndexFile);
     index << AtlasIndexToJson(atlas.index) << "\n";

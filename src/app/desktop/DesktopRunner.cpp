@@ -12,6 +12,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "content/BuiltInAudio.h"
 #include "platform/backends/sdl/DesktopMedia.h"
@@ -121,6 +122,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     const bool fixedSteps = options.frames > 0 || options.exitAfterFirstFrame;
     int frame = 0;
     int exitCode = 0;
+    bool hidden = false;
     while (!app.QuitRequested()) {
         events.clear();
         window.PollEvents(events);
@@ -128,8 +130,14 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         for (const WindowEvent& event : events) {
             switch (event.kind) {
                 case WindowEventKind::Back: input.PressBack(); break;
-                case WindowEventKind::Paused: input.SetApplicationPaused(true); break;
-                case WindowEventKind::Resumed: input.SetApplicationPaused(false); break;
+                case WindowEventKind::Paused:
+                    input.SetApplicationPaused(true);
+                    hidden = true;
+                    break;
+                case WindowEventKind::Resumed:
+                    input.SetApplicationPaused(false);
+                    hidden = false;
+                    break;
                 case WindowEventKind::FocusGained: input.SetApplicationFocused(true); break;
                 case WindowEventKind::FocusLost: input.SetApplicationFocused(false); break;
                 case WindowEventKind::Resized: engine.SetScreen(event.position); break;
@@ -162,6 +170,9 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
             std::printf("resident memory %.1f MB\n", ResidentMegabytes());
         }
         if (lastFrame) break;
+        // A hidden window is not paced by the display: a few frames a second keep the game
+        // responsive to being restored without spinning a core.
+        if (hidden) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return exitCode;
 }

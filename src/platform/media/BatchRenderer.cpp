@@ -9,7 +9,10 @@
 namespace twinless {
 
 namespace {
-constexpr uint64_t kLayoutLifetimeFrames = 120;  // a label unchanged for two seconds keeps its layout
+// Labels on screen are drawn every frame and keep their layouts; a text not drawn for half a
+// second (a changed score, a closed menu) lets its layout go. Laying a label out again costs a
+// couple of microseconds.
+constexpr uint64_t kLayoutLifetimeFrames = 30;
 
 void AppendBytes(std::string& key, const void* data, size_t size) {
     key.append(static_cast<const char*>(data), size);
@@ -105,7 +108,7 @@ void BatchRenderer::PushClip(const Rect& rect) { clips.Push(rect); }
 void BatchRenderer::PopClip() { clips.Pop(); }
 
 void BatchRenderer::ForgetUnusedLayouts() {
-    if (frame % 60 != 0) return;
+    if (frame % kLayoutLifetimeFrames != 0) return;
     std::erase_if(layouts, [this](const auto& entry) { return frame - entry.second.lastUsedFrame > kLayoutLifetimeFrames; });
 }
 
