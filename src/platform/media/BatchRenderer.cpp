@@ -143,6 +143,11 @@ void BatchRenderer::DestroyTexture(TextureId texture) {
     }
 }
 
-Bitmap BatchRenderer::Screenshot() { return gpu.ReadPixels(width, height); }
+Bitmap BatchRenderer::Screenshot() {
+    Bitmap shot = gpu.ReadPixels(width, height);
+    // The window shows the frame opaque, whatever alpha the drawing left in the buffer.
+    for (size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
+    return shot;
+}
 
 }  // namespace twinless

@@ -40,8 +40,8 @@ public:
     void DestroyTexture(TextureId texture) override;
     Vec2 MeasureText(std::string_view utf8, float size, float wrapWidth) override;
 
-    // The pixels of the last frame drawn, rows from the top; call after EndFrame and before the
-    // window presents the frame.
+    // The pixels of the last frame drawn, rows from the top, opaque as on screen; call after
+    // EndFrame and before the window presents the frame.
     Bitmap Screenshot();
     RenderStats LastFrameStats() const { return stats; }
     // Outline thickness of styled text at a given size, in pixels.
