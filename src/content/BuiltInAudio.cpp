@@ -3,7 +3,7 @@
 namespace twinless {
 
 const BuiltInAudio& GetBuiltInAudio() {
-    static const BuiltInAudio audio{SynthesiseSoundEffects(), SynthesiseMusicStems(), MusicMixes()};
+    static const BuiltInAudio audio{SynthesiseSoundEffects(), MusicMixes()};
     return audio;
 }
 

@@ -56,7 +56,7 @@ double ResidentMegabytes() {
 // rarely returns; a fixed threshold gives every large buffer back when it is freed.
 void KeepLargeBuffersReturnable() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
 #endif
 }
 
@@ -97,7 +97,10 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     KeepLargeBuffersReturnable();
     // The sounds are synthesised on a second thread while the window opens, so neither the
     // window nor the first frames wait for them.
-    std::future<const BuiltInAudio*> synthesis = std::async(std::launch::async, [] { return &GetBuiltInAudio(); });
+    std::future<std::vector<AudioClipPtr>> synthesis = std::async(std::launch::async, [] {
+        GetBuiltInAudio();
+        return SynthesiseMusicStems();
+    });
     std::string error;
     auto media = DesktopMedia::Open({}, &error);
     if (!media) {
@@ -106,7 +109,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
                   << "\n(where there is no display, run it with --headless)\n";
         return 1;
     }
-    media->Audio().Music().SetStems(synthesis.get()->stems);
+    media->Audio().Music().SetStems(synthesis.get());
 
     App app(appOptions);
     app.UseBackends(&media->Renderer(), &media->Audio());

@@ -21,8 +21,8 @@ void MusicMixerModel::SetStems(std::vector<AudioClipPtr> newStems) {
 
 void MusicMixerModel::TransitionTo(const MixerSnapshot& snapshot, float seconds) {
     currentSnapshot = snapshot.name;
-    targetGains.assign(stems.size(), 0.0f);
-    for (size_t i = 0; i < stems.size() && i < snapshot.stemGains.size(); ++i)
+    targetGains.assign(gains.size(), 0.0f);
+    for (size_t i = 0; i < gains.size() && i < snapshot.stemGains.size(); ++i)
         targetGains[i] = std::clamp(snapshot.stemGains[i], 0.0f, 1.0f);
     startGains = gains;
     elapsed = 0;

@@ -27,6 +27,9 @@ public:
 
     void Advance(float seconds);
     const std::vector<AudioClipPtr>& Stems() const { return stems; }
+    size_t StemCount() const { return gains.size(); }
+    // Lets go of the stems' samples once a device has its own copy; gains and snapshots go on.
+    void ReleaseStems() { stems.clear(); }
     // Each stem's gain, snapshot blend times the volume parameter.
     std::vector<float> EffectiveGains() const;
     const std::vector<float>& StemGains() const { return gains; }

@@ -67,3 +67,17 @@ TEST(MusicMixerModel, NewStemsAreReportedOnceAndStartSilent) {
     EXPECT_FALSE(mixer.TakeStemsChanged());
     EXPECT_EQ(mixer.EffectiveGains(), (std::vector<float>{0, 0}));
 }
+
+TEST(MusicMixerModel, ReleasedStemsKeepTheirGainsAndSnapshots) {
+    MusicMixerModel mixer;
+    auto stems = Stems(2);
+    std::weak_ptr<const AudioClip> first = stems[0];
+    mixer.SetStems(std::move(stems));
+    mixer.ReleaseStems();  // a device has its own copy of the samples now
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(mixer.StemCount(), 2u);
+    mixer.TransitionTo({"gem", {0.5f, 1}}, 0);
+    EXPECT_EQ(mixer.EffectiveGains(), (std::vector<float>{0.5f, 1}));
+    mixer.TransitionTo({"winter", {1, 0}}, 0);
+    EXPECT_EQ(mixer.EffectiveGains(), (std::vector<float>{1, 0}));
+}

@@ -6,7 +6,8 @@
 //      apply to every voice, also to sounds already playing
 //  [x] music: stems start together with one alSourcePlayv and loop in sync
 //  [x] snapshots blend stem gains over their duration; "musicVol" in dB scales every stem
-//  [x] clips become 16-bit mono buffers once and are kept while the device lives
+//  [x] effect clips become 16-bit mono buffers once and are kept while the device lives
+//  [x] music stems become buffers of the music's own, and the mixer lets go of their samples
 //  [x] no device: silent, one warning
 //  [x] OpenAL 1.1 calls only, so the web build compiles the same file
 //  [ ] device lost at run time (the game keeps running; sound stays off)
@@ -45,6 +46,7 @@ struct OpenAlAudioDevice::State {
     uint64_t playCount = 0;
     std::unordered_map<const AudioClip*, std::pair<AudioClipPtr, ALuint>> buffers;
     std::vector<ALuint> musicSources;
+    std::vector<ALuint> musicBuffers;
     MusicMixerModel mixer;
 
     class Effects : public ISoundSource {
@@ -71,15 +73,20 @@ struct OpenAlAudioDevice::State {
 
     bool Live() const { return context != nullptr; }
 
+    static ALuint MakeBuffer(const AudioClip& clip) {
+        std::vector<int16_t> pcm(clip.samples.size());
+        for (size_t i = 0; i < pcm.size(); ++i)
+            pcm[i] = int16_t(std::lround(std::clamp(clip.samples[i], -1.0f, 1.0f) * 32767.0f));
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * sizeof(int16_t)), clip.sampleRate);
+        return buffer;
+    }
+
     ALuint Buffer(const AudioClipPtr& clip) {
         auto it = buffers.find(clip.get());
         if (it != buffers.end()) return it->second.second;
-        std::vector<int16_t> pcm(clip->samples.size());
-        for (size_t i = 0; i < pcm.size(); ++i)
-            pcm[i] = int16_t(std::lround(std::clamp(clip->samples[i], -1.0f, 1.0f) * 32767.0f));
-        ALuint buffer = 0;
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * sizeof(int16_t)), clip->sampleRate);
+        const ALuint buffer = MakeBuffer(*clip);
         buffers.emplace(clip.get(), std::make_pair(clip, buffer));
         return buffer;
     }
@@ -117,18 +124,27 @@ struct OpenAlAudioDevice::State {
         alSourcePlay(chosen->source);
     }
 
-    void RebuildMusic() {
+    void StopMusic() {
         if (!musicSources.empty()) {
             alSourceStopv(ALsizei(musicSources.size()), musicSources.data());
             alDeleteSources(ALsizei(musicSources.size()), musicSources.data());
             musicSources.clear();
         }
+        if (!musicBuffers.empty()) alDeleteBuffers(ALsizei(musicBuffers.size()), musicBuffers.data());
+        musicBuffers.clear();
+    }
+
+    void RebuildMusic() {
+        StopMusic();
         std::vector<ALuint> sources;
         for (const AudioClipPtr& stem : mixer.Stems()) {
-            if (!stem || stem->samples.empty()) continue;
+            // An empty stem keeps its place (and its gain's index) as a silent source.
             ALuint source = 0;
             alGenSources(1, &source);
-            alSourcei(source, AL_BUFFER, ALint(Buffer(stem)));
+            if (stem && !stem->samples.empty() && stem->sampleRate > 0) {
+                musicBuffers.push_back(MakeBuffer(*stem));
+                alSourcei(source, AL_BUFFER, ALint(musicBuffers.back()));
+            }
             alSourcei(source, AL_LOOPING, AL_TRUE);
             alSourcef(source, AL_MAX_GAIN, kMusicMaxGain);
             alSourcef(source, AL_GAIN, 0.0f);
@@ -136,6 +152,8 @@ struct OpenAlAudioDevice::State {
         }
         musicSources = sources;
         if (!musicSources.empty()) alSourcePlayv(ALsizei(musicSources.size()), musicSources.data());
+        // The buffers hold the music now; the samples need not stay in memory twice.
+        mixer.ReleaseStems();
     }
 
     void ApplyMusicGains() {
@@ -150,10 +168,7 @@ struct OpenAlAudioDevice::State {
             alSourceStop(voice.source);
             alDeleteSources(1, &voice.source);
         }
-        if (!musicSources.empty()) {
-            alSourceStopv(ALsizei(musicSources.size()), musicSources.data());
-            alDeleteSources(ALsizei(musicSources.size()), musicSources.data());
-        }
+        StopMusic();
         for (auto& entry : buffers) alDeleteBuffers(1, &entry.second.second);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context);
@@ -196,7 +211,7 @@ bool OpenAlAudioDevice::Silent() const { return !state->Live(); }
 void OpenAlAudioDevice::Update(float unscaledDeltaTime) {
     state->mixer.Advance(unscaledDeltaTime);
     if (!state->Live()) {
-        state->mixer.TakeStemsChanged();
+        if (state->mixer.TakeStemsChanged()) state->mixer.ReleaseStems();  // nothing will play them
         return;
     }
     if (state->mixer.TakeStemsChanged()) state->RebuildMusic();
