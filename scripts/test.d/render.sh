@@ -67,6 +67,19 @@ if [ -x "$build/tests/e2e/render_check" ] && [ -n "$display" ]; then
         echo "render: twinless or screenshot_check is not built in $build"
         failed=$((failed + 1))
     fi
+    # Without a display an interactive run says so and stops, instead of drawing unseen.
+    if [ -x "$app" ]; then
+        env -u DISPLAY -u WAYLAND_DISPLAY ALSOFT_DRIVERS=null timeout 20 "$app" --data-dir "$out/data" \
+            >"$out/nodisplay.log" 2>&1
+        code=$?
+        if [ "$code" -eq 1 ] && grep -q "display\|window" "$out/nodisplay.log"; then
+            echo "ok   no display: refused with a message"
+            passed=$((passed + 1))
+        else
+            echo "FAIL no display: exit code $code"; cat "$out/nodisplay.log"
+            failed=$((failed + 1))
+        fi
+    fi
     kill "$xvfb" 2>/dev/null
     wait "$xvfb" 2>/dev/null
 elif [ -z "$display" ]; then

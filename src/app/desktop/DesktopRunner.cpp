@@ -110,6 +110,13 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         return 1;
     }
     media->Audio().Music().SetStems(synthesis.get());
+    const bool interactive = options.frames == 0 && !options.exitAfterFirstFrame;
+    if (interactive && !media->Window().Visible()) {
+        // Rendering off screen serves screenshots; a game nobody can see or quit does not.
+        std::cerr << "twinless: there is no display to show the window on (video driver "
+                  << media->Window().VideoDriver() << "); run it with --headless, or with --screenshot\n";
+        return 1;
+    }
 
     App app(appOptions);
     app.UseBackends(&media->Renderer(), &media->Audio());

@@ -91,6 +91,16 @@ int SdlWindow::DrawableHeight() const { return state->drawableHeight; }
 
 void SdlWindow::Present() { SDL_GL_SwapWindow(state->window); }
 
+std::string SdlWindow::VideoDriver() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver ? driver : "";
+}
+
+bool SdlWindow::Visible() const {
+    const std::string driver = VideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
 void SdlWindow::PollEvents(std::vector<WindowEvent>& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

@@ -51,6 +51,10 @@ public:
     int DrawableHeight() const;
     // Shows the frame drawn since the last call; waits for vertical sync when it is on.
     void Present();
+    // SDL's video driver ("x11", "wayland", ...). "offscreen" draws where nobody sees it: SDL
+    // falls back to it when there is no display.
+    std::string VideoDriver() const;
+    bool Visible() const;
 
     struct State;
 
