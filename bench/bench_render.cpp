@@ -36,6 +36,12 @@ private:
     TextureId next = 1;
 };
 
+std::string ScoreText(int score) {
+    std::string text = "Score: ";
+    text += std::to_string(score);
+    return text;
+}
+
 // A board-like frame: two panels, pieces with shadows (some locked) in a clipped scroll view,
 // and labels of scores and names, a third of them styled with an outline.
 struct Scene {
@@ -51,11 +57,11 @@ struct Scene {
                                    renderer.CreateTexture(256, 256, pixels.data(), TextureFilter::Linear)};
         // A set's pieces share an atlas page; the panels sit on another.
         for (int i = 0; i < 16; ++i)
-            sprites.push_back({"s" + std::to_string(i), pages[0],
+            sprites.push_back({std::string("s") + std::to_string(i), pages[0],
                                {float(i % 4) * 0.25f, float(i / 4) * 0.25f, 0.25f, 0.25f}, {64, 64}});
         panel = {"panel", pages[1], {0, 0, 0.5f, 0.5f}, {128, 128}};
         shadow->SetColor("_ShadowColor", {0.1f, 0.1f, 0.2f, 0.5f});
-        for (int i = 0; i < 30; ++i) labels.push_back(i % 3 ? "Score: " + std::to_string(i * 7) : "Gem collection");
+        for (int i = 0; i < 30; ++i) labels.push_back(i % 3 ? ScoreText(i * 7) : std::string("Gem collection"));
     }
 
     void Draw(IRenderer& renderer) {
@@ -101,7 +107,7 @@ void BM_FrameBatchingChangingLabels(benchmark::State& state) {
     Scene scene(renderer);
     int frame = 0;
     for (auto _ : state) {
-        for (size_t i = 0; i < scene.labels.size(); ++i) scene.labels[i] = "Score: " + std::to_string(frame * 31 + int(i));
+        for (size_t i = 0; i < scene.labels.size(); ++i) scene.labels[i] = ScoreText(frame * 31 + int(i));
         scene.Draw(renderer);
         ++frame;
     }

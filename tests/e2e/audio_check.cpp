@@ -48,7 +48,7 @@ bool ReadWave(const std::string& path, Wave& wave, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (bytes.size() < 44 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(&bytes[8], "WAVE", 4) != 0) {
-        error = "not a RIFF/WAVE file (" + std::to_string(bytes.size()) + " bytes)";
+        error = std::string("not a RIFF/WAVE file (") + std::to_string(bytes.size()) + " bytes)";
         return false;
     }
     int format = 0, bits = 0;
@@ -76,7 +76,7 @@ bool ReadWave(const std::string& path, Wave& wave, std::string& error) {
                 } else if (format == 1 && bits == 8) {
                     wave.mono.push_back((float(bytes[i]) - 128.0f) / 128.0f);
                 } else {
-                    error = "unsupported sample format " + std::to_string(format) + "/" + std::to_string(bits);
+                    error = std::string("unsupported sample format ") + std::to_string(format) + std::string("/") + std::to_string(bits);
                     return false;
                 }
             }
@@ -163,12 +163,12 @@ void Music(Tally& tally, const std::string& path) {
         float peak = 0;
         const double frequency = FrequencyBetween(wave, w.from, w.to, peak);
         tally.Check(std::fabs(frequency - w.frequency) < w.frequency * 0.01 && peak > 0.2f,
-                    "music: " + w.what + " (" + std::to_string(int(frequency)) + " Hz, peak " +
+                    "music: " + w.what + std::string(" (") + std::to_string(int(frequency)) + std::string(" Hz, peak ") +
                         std::to_string(peak) + ")");
     }
     float quiet = 0;
     FrequencyBetween(wave, 2.4, 2.65, quiet);
-    tally.Check(quiet < 0.001f, "music: musicVol -80 dB is silence (peak " + std::to_string(quiet) + ")");
+    tally.Check(quiet < 0.001f, std::string("music: musicVol -80 dB is silence (peak ") + std::to_string(quiet) + ")");
 }
 
 int Silent(Tally& tally) {
@@ -186,7 +186,7 @@ int Silent(Tally& tally) {
                 "no device: volume and pitch are still remembered");
     tally.Check(device->Music().CurrentSnapshot() == "seashell" && device->Music().GetFloat("musicVol") == -12,
                 "no device: snapshot and musicVol are still remembered");
-    tally.Check(log.Count(LogLevel::warning) == 1, "no device: exactly one warning (" +
+    tally.Check(log.Count(LogLevel::warning) == 1, std::string("no device: exactly one warning (") +
                                                         std::to_string(log.Count(LogLevel::warning)) + ")");
     return 0;
 }

@@ -103,12 +103,12 @@ void CheckScene(Tally& tally, const Bitmap& shot) {
     const Rect titleBox{150, 360, 380, 90};
     const int face = CountNear(shot, titleBox, {255, 255, 255}, 10);
     const int outline = CountNear(shot, titleBox, {0, 0, 0}, 10);
-    tally.Check(face > 400, "title: white face drawn (" + std::to_string(face) + " pixels)");
-    tally.Check(outline > 200, "title: black outline drawn (" + std::to_string(outline) + " pixels)");
+    tally.Check(face > 400, std::string("title: white face drawn (") + std::to_string(face) + " pixels)");
+    tally.Check(outline > 200, std::string("title: black outline drawn (") + std::to_string(outline) + " pixels)");
     tally.Check(CountNear(shot, {150, 360, 40, 90}, {255, 255, 255}, 10) == 0,
                 "title: centred, nothing at the box's left edge");
     const int lines = InkBands(shot, {160, 460, 110, 130}, {255, 220, 120});
-    tally.Check(lines >= 3, "wrapped text: " + std::to_string(lines) + " lines in a narrow box");
+    tally.Check(lines >= 3, std::string("wrapped text: ") + std::to_string(lines) + " lines in a narrow box");
     tally.Check(CountNear(shot, {270, 460, 80, 130}, {255, 220, 120}, 40) == 0, "wrapped text stays in its box");
     tally.Check(CountNear(shot, {40, 760, 460, 60}, {255, 255, 255}, 10) > 100, "accented and symbol text drawn");
 
@@ -146,7 +146,7 @@ void CheckInput(Tally& tally, SdlWindow& window) {
                                              WindowEventKind::Quit};
     std::vector<WindowEventKind> kinds;
     for (const WindowEvent& event : events) kinds.push_back(event.kind);
-    tally.Check(kinds == expected, "input: " + std::to_string(events.size()) + " events in the expected order");
+    tally.Check(kinds == expected, std::string("input: ") + std::to_string(events.size()) + " events in the expected order");
     if (kinds != expected) return;
     tally.Check(events[0].pointer == 0 && events[0].position == (Vec2{100, 200}), "input: mouse press in pixels");
     tally.Check(events[1].pointer == 4 && events[1].position == (Vec2{270, 240}),
@@ -193,13 +193,15 @@ int main(int argc, char** argv) {
     const std::string assets = argv[1];
     Tally tally;
     std::string error;
-    auto media = DesktopMedia::Open({{}, assets}, &error);
+    DesktopMediaOptions options;
+    options.assetDirectory = assets;
+    auto media = DesktopMedia::Open(options, &error);
     tally.Check(media != nullptr, "window, GL device and renderer open: " + error);
     if (!media) return 1;
     SdlWindow* window = &media->Window();
     BatchRenderer& renderer = media->Renderer();
     tally.Check(window->DrawableWidth() == 540 && window->DrawableHeight() == 960,
-                "portrait 540 x 960 drawable: " + std::to_string(window->DrawableWidth()) + " x " +
+                std::string("portrait 540 x 960 drawable: ") + std::to_string(window->DrawableWidth()) + std::string(" x ") +
                     std::to_string(window->DrawableHeight()));
     tally.Check(renderer.MeasureText("Twinless", 20, 0).x > 0, "the font is loaded");
     const SpriteAtlas* atlas = &media->Atlas();

@@ -100,7 +100,9 @@ int main(int argc, char** argv) {
     }
     Tally tally;
     std::string error;
-    auto media = DesktopMedia::Open({{}, argv[1]}, &error);
+    DesktopMediaOptions options;
+    options.assetDirectory = argv[1];
+    auto media = DesktopMedia::Open(options, &error);
     tally.Check(media != nullptr, "window and renderer open: " + error);
     if (!media) return 1;
 
@@ -132,8 +134,8 @@ int main(int argc, char** argv) {
     ExpectPixel(tally, before, 90, 495, {255, 0, 0}, "scene: gradient's first colour at the bottom", 12);
     const int face = CountNear(before, {150, 360, 380, 90}, {255, 255, 255}, 10);
     const int outline = CountNear(before, {150, 360, 380, 90}, {0, 0, 0}, 10);
-    tally.Check(face > 400 && outline > 200, "scene: styled label with face and outline (" + std::to_string(face) +
-                                                 ", " + std::to_string(outline) + " pixels)");
+    tally.Check(face > 400 && outline > 200, std::string("scene: styled label with face and outline (") + std::to_string(face) +
+                                                 std::string(", ") + std::to_string(outline) + " pixels)");
     ExpectPixel(tally, before, 300, 650, {250, 220, 40}, "scene: scroll view shows its first strip");
     ExpectPixel(tally, before, 300, 720, kBackground, "scene: the rest of the content is masked");
 
