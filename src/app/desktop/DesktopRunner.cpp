@@ -182,7 +182,14 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         if (lastFrame) break;
         // A hidden window is not paced by the display: a few frames a second keep the game
         // responsive to being restored without spinning a core.
-        if (hidden) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (hidden) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        } else if (interactive) {
+            // Where the display does not pace the swap (no vsync), frames come no faster than 60 a
+            // second, so the game does not spin a core.
+            const auto frameEnd = now + std::chrono::microseconds(16667);
+            if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+        }
     }
     return exitCode;
 }
