@@ -51,7 +51,7 @@ wait "$xvfb" 2>/dev/null
 
 log="$out/check.log"
 TWINLESS_GALLERY_SHOTS="$out" "$tests" --gtest_filter='*GalleryScreenshot*' >"$log" 2>&1
-grep -E '^\[ +(OK|FAILED|SKIPPED) +\]|Failure|look alike|not drawn' "$log" | grep -v 'listed below' | head -60
+grep -E '^\[ +(OK|FAILED|SKIPPED) +\]|Failure|look alike|not drawn|closest pair' "$log" | grep -v 'listed below' | head -60
 ok=$(grep -cE '^\[ +OK +\]' "$log")
 # gtest names a failed test twice (as it fails and in the summary).
 bad=$(grep -E '^\[  FAILED  \] EveryGallery' "$log" | sed -E 's/ \([0-9]+ ms\)$//' | sort -u | wc -l)

@@ -121,4 +121,20 @@ std::vector<std::string> PairsAlike(const std::vector<Picture>& cells, const std
     return alike;
 }
 
+std::string ClosestPair(const std::vector<Picture>& cells, const std::vector<GalleryCell>& names) {
+    double smallest = 1e9;
+    std::string closest;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        for (size_t j = i + 1; j < cells.size(); ++j) {
+            const double difference = MeanPixelDifference(cells[i], cells[j]);
+            if (difference >= smallest) continue;
+            smallest = difference;
+            std::ostringstream text;
+            text << names[i].name << " and " << names[j].name << " (" << difference << ")";
+            closest = text.str();
+        }
+    }
+    return closest;
+}
+
 }  // namespace twinless::art

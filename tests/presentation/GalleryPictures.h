@@ -53,5 +53,7 @@ Picture CropScaled(const Picture& screen, const Rect& area, int width = kCellWid
 
 // "a and b (3.1)" for every pair of cells whose mean difference is not above the threshold.
 std::vector<std::string> PairsAlike(const std::vector<Picture>& cells, const std::vector<GalleryCell>& names);
+// "a and b (7.9)": the pair that differs least.
+std::string ClosestPair(const std::vector<Picture>& cells, const std::vector<GalleryCell>& names);
 
 }  // namespace twinless::art

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 
 #include "presentation/GalleryPictures.h"
 #include "theme/ColorSettingLibrary.h"
@@ -34,6 +35,8 @@ TEST_P(GalleryScreenshot, EveryPieceIsDrawnAndDiffersClearlyFromEveryOtherAt100p
             EXPECT_GT(MeanPixelDifference(cells.back(), fill), kDistinctThreshold) << cell.name << " is not drawn";
         }
         for (const std::string& pair : PairsAlike(cells, set.cells)) ADD_FAILURE() << pair << " look alike on screen";
+        std::cout << GetParam() << "/" << CollectableTypeName(set.type) << ": closest pair " << ClosestPair(cells, set.cells)
+                  << "\n";
     }
 }
 
