@@ -188,6 +188,28 @@ TEST_F(CollectableTest, AHiddenItemKeepsItsPlaceAndFadesOut) {
     EXPECT_FLOAT_EQ(after.y + after.height / 2, before.y + before.height / 2);
 }
 
+TEST_F(CollectableTest, ACakesFruitFillsTheLayerAndKeepsItsColoursUnderAGivenColour) {
+    Collectable& item = MakeItem(Piece(CollectableType::cake, {"CakeShape.cupcake", "CakeFrosing.chocolate", "CakeFruitFlavor.kiwi"}), &listener);
+    Frames();
+    auto* piece = dynamic_cast<CakeView*>(Views(*item.collectableDisplay).at(0));
+    auto* shadow = dynamic_cast<CakeView*>(Views(*item.shadowDisplay).at(0));
+    ASSERT_TRUE(piece && shadow);
+    EXPECT_EQ(piece->fruitImage->GetNode().Size(), item.collectableDisplay->GetNode().Size());
+    EXPECT_EQ(piece->fillingImage->GetColor(), C(CakeColors::kiwiGreen()));
+
+    // The shadow layer gives its views the shadow material and white: the cake's own parts take
+    // both, the fruit only the material, so it keeps the colours of its art.
+    EXPECT_EQ(shadow->fillingImage->GetColor(), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(shadow->fillingImage->GetMaterial(), materials.shadowMaterial);
+    EXPECT_EQ(shadow->cakeBottom->GetMaterial(), materials.shadowMaterial);
+    EXPECT_EQ(shadow->fruitImage->picture->GetMaterial(), materials.shadowMaterial);
+    piece->SetMaterial(materials.lockedMaterial, Color{0, 0, 0, 1});
+    EXPECT_EQ(piece->fillingImage->GetColor(), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(piece->cakeImage->GetColor(), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(piece->fruitImage->picture->GetColor(), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(piece->fruitImage->picture->GetMaterial(), materials.lockedMaterial);
+}
+
 TEST_F(CollectableTest, AListenerThatIsGoneHearsNothing) {
     struct ListenerComponent : Component, RecordingListener {};
     auto& component = canvas->AddChild("Listener").AddComponent<ListenerComponent>();
