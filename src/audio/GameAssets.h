@@ -1,0 +1,104 @@
+#pragma once
+// GameAssets: the registry through which the game reaches the media of a set, a sound or a
+// tutorial. It holds (key, asset) lists filled with the scene and answers lookups by key; the
+// first record whose key matches wins. It owns none of the media: effects are templates that the
+// caller copies.
+#include <string>
+#include <vector>
+
+#include "audio/AudioManager.h"
+#include "model/CollectableType.h"
+#include "persistence/TutorialType.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/core/Template.h"
+#include "platform/media/AudioDevice.h"
+#include "platform/media/Sprite.h"
+
+namespace twinless {
+
+struct CollectableIcon {
+    CollectableType collectableType;
+    SpritePtr icon;
+};
+
+struct SoundAssetClip {
+    AudioManager::Sound sound;
+    AudioClipPtr audioClip;
+};
+
+// A tutorial: its pages (text keys) and which tutorial it is.
+struct TutorialBook {
+    std::vector<std::string> pages;
+    TutorialType tutorialType = TutorialType::mainGameplay;
+};
+
+struct ParticleAsset {
+    CollectableType collectableType;
+    Template<ParticleSystem> effect;
+};
+
+struct InstrumentAsset {
+    CollectableType collectableType;
+    MixerSnapshot fullTrack;
+    MixerSnapshot softTrack;
+};
+
+struct CollectableData {
+    CollectableType type;
+    std::string nameText;
+};
+
+struct CollectableNameData {
+    std::vector<CollectableData> collectableNames;
+    // The localization key of the set's name, or "TYPE NOT FOUND" (logged).
+    std::string LocalizedNameForType(CollectableType type) const;
+};
+
+struct TutorialTypeTextData {
+    TutorialType type;
+    std::string nameText;
+};
+
+struct TutorialTextData {
+    std::vector<TutorialTypeTextData> tutorialNames;
+    std::string TutorialKeyForType(TutorialType type) const;
+};
+
+class GameAssets : public Component {
+public:
+    // The registry made last, or null.
+    static GameAssets* instance() { return current.Get(); }
+
+    // These throw std::out_of_range when no record names the set: every set is expected to have one.
+    const SpritePtr& GetIcon(CollectableType collectableType) const;
+    const Template<ParticleSystem>& GetBackgroundParticleEffect(CollectableType collectableType) const;
+    const Template<ParticleSystem>& GetParticleEffect(CollectableType collectableType) const;
+    const InstrumentAsset& GetInstruments(CollectableType collectableType) const;
+    // Menu clips first, then game clips; null when neither lists the sound.
+    AudioClipPtr GetAudioClip(AudioManager::Sound sound) const;
+    const TutorialBook* GetTutorialBook(TutorialType tutorialType) const;
+    std::string GetCollectableName(CollectableType type) const;
+    std::string GetTutorialName(TutorialType type) const;
+
+    // Set in the scene.
+    std::vector<CollectableIcon> collectableIcons;
+    std::vector<SoundAssetClip> menuSoundClips;
+    std::vector<SoundAssetClip> gameSoundClips;
+    std::vector<TutorialBook> tutorialBooks;
+    std::vector<ParticleAsset> backgroundParticleAssets;
+    std::vector<ParticleAsset> particleAssets;
+    std::vector<InstrumentAsset> instrumentAssets;
+    CollectableNameData collectableNameData;
+    TutorialTextData tutorialTextData;
+
+protected:
+    void Awake() override { current = this; }
+    void OnDestroy() override {
+        if (current.Get() == this) current.Reset();
+    }
+
+private:
+    static Ref<GameAssets> current;
+};
+
+}  // namespace twinless
