@@ -58,7 +58,7 @@ const Template<ParticleSystem>& GameAssets::GetBackgroundParticleEffect(Collecta
         .effect;
 }
 
-const Template<ParticleSystem>& GameAssets::GetParticleEffect(CollectableType collectableType) const {
+Template<ParticleSystem> GameAssets::GetParticleEffect(CollectableType collectableType) const {
     return FirstWith(particleAssets, collectableType, [](const ParticleAsset& r) { return r.collectableType; },
                      "particle effect")
         .effect;

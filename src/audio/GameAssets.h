@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "audio/AudioManager.h"
+#include "gameplay/CorrectSelectionManager.h"
 #include "model/CollectableType.h"
 #include "persistence/TutorialType.h"
 #include "platform/anim/ParticleSystem.h"
@@ -64,7 +65,7 @@ struct TutorialTextData {
     std::string TutorialKeyForType(TutorialType type) const;
 };
 
-class GameAssets : public Component {
+class GameAssets : public Component, public IParticleEffectSource {
 public:
     // The registry made last, or null.
     static GameAssets* instance() { return current.Get(); }
@@ -72,7 +73,7 @@ public:
     // These throw std::out_of_range when no record names the set: every set is expected to have one.
     const SpritePtr& GetIcon(CollectableType collectableType) const;
     const Template<ParticleSystem>& GetBackgroundParticleEffect(CollectableType collectableType) const;
-    const Template<ParticleSystem>& GetParticleEffect(CollectableType collectableType) const;
+    Template<ParticleSystem> GetParticleEffect(CollectableType collectableType) const override;
     const InstrumentAsset& GetInstruments(CollectableType collectableType) const;
     // Menu clips first, then game clips; null when neither lists the sound.
     AudioClipPtr GetAudioClip(AudioManager::Sound sound) const;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "persistence/GameStateComponent.h"
 #include "platform/core/Random.h"
 #include "platform/l10n/Localization.h"
 #include "scenes/SceneCatalog.h"
@@ -26,6 +27,7 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDir();
     Localization::Current().Load(options.assetsDir + "/locale",
                                  options.language.empty() ? Localization::SystemLanguage() : options.language);
+    if (!options.dataDir.empty()) GameStateComponent::SetDataDirectory(options.dataDir);
     engine.SetRenderer(&nullRenderer);
     engine.SetAudio(&nullAudio);
     RegisterAllScenes(engine.Scenes());

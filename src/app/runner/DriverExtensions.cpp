@@ -1,11 +1,13 @@
+#include "app/runner/GameDriver.h"
 #include "app/runner/HeadlessDriver.h"
 
 namespace twinless {
 
 void AddGalleryDriverMembers(HeadlessDriver& driver);
 
-void AddGameDriverExtensions(HeadlessDriver& driver, App&) {
+void AddGameDriverExtensions(HeadlessDriver& driver, App& app) {
     AddGalleryDriverMembers(driver);
+    AddGameDriverMembers(driver, app);
     // The game's scenes add their members (flow, play, board, menus, ...) and commands
     // (tap-piece, tap-unique, tap-twin) here.
 }
