@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/runner/App.h"
+#include "app/runner/Autoplay.h"
 #include "app/runner/HeadlessDriver.h"
 #include "platform/core/Log.h"
 
@@ -15,10 +16,11 @@ using namespace twinless;
 namespace {
 
 constexpr const char* usage =
-    "usage: twinless --headless [--data-dir DIR] [--seed N] [--scene NAME] [--assets-dir DIR] [--language LANG]";
+    "usage: twinless --headless [--data-dir DIR] [--seed N] [--scene NAME] [--assets-dir DIR] [--language LANG] [--autoplay GAMES]";
 
 struct Arguments {
     bool headless = false;
+    int autoplay = 0;
     AppOptions options;
 };
 
@@ -28,6 +30,19 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out) {
         const std::string& name = args[i];
         if (name == "--headless") {
             out.headless = true;
+            continue;
+        }
+        if (name == "--autoplay") {
+            if (i + 1 >= args.size()) return name + " needs a value";
+            const std::string& value = args[++i];
+            try {
+                size_t used = 0;
+                int games = std::stoi(value, &used);
+                if (used != value.size() || games < 1) throw std::invalid_argument("range");
+                out.autoplay = games;
+            } catch (const std::exception&) {
+                return "--autoplay needs a number of games from 1, not '" + value + "'";
+            }
             continue;
         }
         if (name != "--data-dir" && name != "--seed" && name != "--scene" && name != "--assets-dir" && name != "--language") {
@@ -68,6 +83,7 @@ int main(int argc, char** argv) {
     try {
         App app(arguments.options);
         HeadlessDriver driver(app);
+        if (arguments.autoplay > 0) return Autoplay(driver, arguments.autoplay, std::cout);
         return driver.Run(std::cin, std::cout);
     } catch (const std::exception& error) {
         std::cerr << "twinless: " << error.what() << '\n';

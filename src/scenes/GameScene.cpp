@@ -317,15 +317,6 @@ void BuildGame(Node& root) {
     Template<Collectable> item = CollectableTemplate(PieceMaterials::Make());
     board.collectableGridDisplay = AddCollectableGrid(boardNode, kBoardGrid, item);
 
-    Node& nav = safe.AddChild("Nav");
-    Place(nav, {0.03f, 0.87f}, {0.97f, 0.97f});
-    Button& previous = AddButton(nav, "Previous", "Game/Previous", {300, 140});
-    Place(previous.GetNode(), {0, 0}, {0.3f, 1});
-    Button& playAgain = AddButton(nav, "PlayAgain", "Game/PlayAgain", {360, 140});
-    Place(playAgain.GetNode(), {0.33f, 0}, {0.67f, 1});
-    Button& next = AddButton(nav, "Next", "Game/Next", {300, 140});
-    Place(next.GetNode(), {0.7f, 0}, {1, 1});
-
     Node& particles = canvasNode.AddChild("Particles");
     particles.Stretch();
 
@@ -337,6 +328,19 @@ void BuildGame(Node& root) {
     backdrop.AddComponent<Image>().SetColor({0, 0, 0, 0.55f});  // dims the board, keeps it readable
     backdrop.SetActive(false);
     stack.menuStackBackground = backdrop;
+
+    // The results' navigation stays above the menus it steps through.
+    Node& navArea = canvasNode.AddChild("NavArea");
+    navArea.Stretch();
+    navArea.AddComponent<SafeAreaRect>();
+    Node& nav = navArea.AddChild("Nav");
+    Place(nav, {0.03f, 0.87f}, {0.97f, 0.97f});
+    Button& previous = AddButton(nav, "Previous", "Game/Previous", {300, 140});
+    Place(previous.GetNode(), {0, 0}, {0.3f, 1});
+    Button& playAgain = AddButton(nav, "PlayAgain", "Game/PlayAgain", {360, 140});
+    Place(playAgain.GetNode(), {0.33f, 0}, {0.67f, 1});
+    Button& next = AddButton(nav, "Next", "Game/Next", {300, 140});
+    Place(next.GetNode(), {0.7f, 0}, {1, 1});
 
     Node& managers = root.AddChild("Managers");
     MenuManager& menus = managers.AddComponent<MenuManager>();
