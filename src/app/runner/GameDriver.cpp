@@ -1,6 +1,9 @@
 // The game scene's part of the automation protocol: the state members (flow stage, play record,
 // time left, input, board, menu stack, selected set, points, unlocked sets) and the board taps
 // (tap-piece I, tap-unique, tap-twin).
+#include <algorithm>
+#include <chrono>
+
 #include "app/runner/App.h"
 #include "app/runner/GameDriver.h"
 #include "app/runner/HeadlessDriver.h"
@@ -124,6 +127,29 @@ void AddGameDriverMembers(HeadlessDriver& driver, App& app) {
         }
         if (index < 0) throw HeadlessDriver::CommandError("I must be a piece number from 0, not \"" + args[0] + "\"");
         return tapPiece(index);
+    });
+    // Times each of N frames (wall clock of this process, which runs one thread): median and 95th
+    // percentile in milliseconds.
+    driver.AddCommand("frame-times", "frame-times N", [&driver](const HeadlessDriver::Arguments& args) {
+        if (args.size() != 1) throw HeadlessDriver::CommandError("usage: frame-times N");
+        int count = 0;
+        try {
+            count = std::stoi(args[0]);
+        } catch (const std::exception&) {
+            count = 0;
+        }
+        if (count < 1 || count > 1000000) throw HeadlessDriver::CommandError("N must be a number of frames from 1 to 1000000");
+        std::vector<double> times;
+        times.reserve(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            auto begin = std::chrono::steady_clock::now();
+            driver.RunFrames(1);
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        }
+        std::sort(times.begin(), times.end());
+        return nlohmann::ordered_json{{"ok", true}, {"frames", count}, {"median_ms", times[times.size() / 2]},
+                                      {"p95_ms", times[std::min(times.size() - 1, times.size() * 95 / 100)]},
+                                      {"max_ms", times.back()}};
     });
     for (bool unique : {true, false}) {
         const char* name = unique ? "tap-unique" : "tap-twin";
