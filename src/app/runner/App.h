@@ -29,8 +29,9 @@ public:
     void Frame(float seconds);
     Engine& GetEngine() { return engine; }
     const AppOptions& Options() const { return options; }
-    bool QuitRequested() const { return quitRequested; }
-    void RequestQuit() { quitRequested = true; }
+    // The game's own quit (Engine::Quit) or the platform's.
+    bool QuitRequested() const { return engine.QuitRequested(); }
+    void RequestQuit() { engine.Quit(); }
 
     // Replaces the null backends (the app does not own what it is given).
     void UseBackends(IRenderer* renderer, IAudioDevice* audio);
@@ -44,7 +45,6 @@ private:
     Engine engine;
     NullRenderer nullRenderer;
     NullAudioDevice nullAudio;
-    bool quitRequested = false;
 };
 
 }  // namespace twinless

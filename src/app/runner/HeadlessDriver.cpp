@@ -179,6 +179,7 @@ int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
     while (!finished && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         out << Execute(line) << '\n' << std::flush;
+        if (app.QuitRequested()) finished = true;  // the game itself quit
     }
     return 0;
 }

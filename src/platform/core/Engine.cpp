@@ -245,6 +245,12 @@ void Engine::FlushDestroyed() {
 // ---- frame -----------------------------------------------------------------------------------
 
 void Engine::Frame(float seconds) {
+    if (inFrame) throw std::logic_error("a frame cannot run inside another frame");
+    struct FrameScope {
+        bool& flag;
+        explicit FrameScope(bool& f) : flag(f) { flag = true; }
+        ~FrameScope() { flag = false; }
+    } scope(inFrame);
     time.BeginFrame(seconds);
     ApplicationEvents();
     input.BeginFrame();
@@ -324,6 +330,7 @@ void Engine::LoadScene(const std::string& name) {
 }
 
 void Engine::LoadSceneNow(const std::string& name) {
+    if (inFrame) throw std::logic_error("LoadSceneNow cannot run inside a frame; LoadScene loads at its end");
     if (!scenes.Has(name)) throw std::invalid_argument("no scene named \"" + name + "\"");
     pendingScene.clear();
     ReplaceScene(name);
@@ -350,6 +357,11 @@ void Engine::ReplaceScene(const std::string& name) {
     layoutDirty = true;
     updateListDirty = true;
     RefreshSubtree(*sceneRoot);
+}
+
+void Engine::OpenUrl(const std::string& url) {
+    openedUrls.push_back(url);
+    if (urlOpener) urlOpener(url);
 }
 
 void Engine::KeepAlive(Node& node) {

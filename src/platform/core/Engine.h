@@ -15,13 +15,14 @@
 //                   are not updated before they start
 //   6. routines     waiting routines whose wait is over are resumed
 //   7. layout       layout groups and canvases place their nodes; OnRectResized where sizes moved
-//   8. draw         canvases draw through the renderer
+//   8. draw         the audio device advances (unscaled time); canvases draw through the renderer
 //   9. destruction  objects destroyed during the frame get OnDisable, then OnDestroy, and are freed
 //  10. scene        a requested scene load replaces the current scene
 //
 // Lookups (FindFirst, FindAll) see active, not destroyed objects in hierarchy order: keep-alive
 // objects first, then the current scene, each tree depth first, a node's components before its
 // children.
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -85,7 +86,15 @@ public:
     // A node by '/'-separated names from the scene root, or from the keep-alive root.
     Node* FindNode(std::string_view path);
 
-    // Lookups over active objects (see the header comment).
+    // The application: the game asks to quit or to open an outside address; the app and the
+    // platform backend act on it (the headless runner records it).
+    void Quit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+    void OpenUrl(const std::string& url);
+    void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener = std::move(opener); }
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
+
+    // Lookups over active objects (see the header comment). FindAll(out) replaces out's contents.
     template <class T> T* FindFirst();
     template <class T> void FindAll(std::vector<T*>& out);
     template <class T> std::vector<T*> FindAll() {
@@ -145,6 +154,10 @@ private:
     std::vector<Object*> destroyQueue;
     bool layoutDirty = true;
     bool updateListDirty = true;
+    bool quitRequested = false;
+    bool inFrame = false;
+    std::function<void(const std::string&)> urlOpener;
+    std::vector<std::string> openedUrls;
 };
 
 template <class F>

@@ -127,6 +127,10 @@ void Node::Destroy() {
     engine->QueueDestroy(*this);
 }
 
+void Node::DestroyChildren() {
+    for (const auto& child : children) child->Destroy();
+}
+
 Vec2 Node::OffsetMin() const {
     return {position.x - sizeDelta.x * pivot.x, position.y - sizeDelta.y * pivot.y};
 }

@@ -68,11 +68,14 @@ public:
     // Destroys this node, its subtree and their components at the end of the frame; Refs to them
     // read empty at once.
     void Destroy();
+    // Destroys every child. Destroyed children stay listed (IsDestroyed) until the end of the frame.
+    void DestroyChildren();
 
     // Components.
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
     template <class T> T* GetComponent() const;
+    // The list forms replace the contents of `out` (so a caller can reuse one vector).
     template <class T> void GetComponents(std::vector<T*>& out) const;
     // Self first, then descendants in hierarchy order.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -202,6 +205,7 @@ T* Node::GetComponent() const {
 
 template <class T>
 void Node::GetComponents(std::vector<T*>& out) const {
+    out.clear();
     for (const auto& component : components) {
         if (component->IsDestroyed()) continue;
         if (T* found = dynamic_cast<T*>(component.get())) out.push_back(found);
@@ -221,6 +225,7 @@ T* Node::GetComponentInChildren(bool includeInactive) const {
 
 template <class T>
 void Node::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
     auto visit = [&](Component& component) {
         if (T* found = dynamic_cast<T*>(&component)) out.push_back(found);
         return true;

@@ -44,7 +44,7 @@ public:
     Ref(T* object) {
         if (object && !object->IsDestroyed()) {
             ptr = object;
-            life = static_cast<Object*>(object)->Life();
+            life = const_cast<Object*>(static_cast<const Object*>(object))->Life();
         }
     }
     Ref(T& object) : Ref(&object) {}

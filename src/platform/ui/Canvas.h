@@ -32,6 +32,10 @@ public:
     // Makes the node cover the screen in reference units (called by the layout pass).
     void FitScreen(Vec2 screen);
 
+protected:
+    // A disabled canvas is an ordinary node again.
+    void OnDisable() override { GetNode().ClearLayoutRoot(); }
+
 private:
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1080, 1920};

@@ -80,9 +80,7 @@ void LayoutGroup::Arrange() {
     Vec2 inner{size.x - padding.left - padding.right, size.y - padding.top - padding.bottom};
     Vec2 start{padding.left, padding.top};
 
-    struct Entry { Node* node; Vec2 size; };
-    std::vector<Entry> entries;
-    entries.reserve(node.ChildCount());
+    entries.clear();
     float sumMain = 0;
     for (size_t i = 0; i < node.ChildCount(); ++i) {
         Node& child = node.Child(i);

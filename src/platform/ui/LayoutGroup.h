@@ -13,6 +13,8 @@
 //   control off + force expand  along the axis, children keep their size and the space left is
 //                               shared out as equal slots in which they are aligned
 // Children get point anchors at the group's top left; their pivots are kept.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
 #include "platform/media/Renderer.h"
@@ -52,7 +54,12 @@ protected:
     explicit LayoutGroup(bool horizontal) : horizontal(horizontal) { uiRoles |= layoutRole; }
 
 private:
+    struct Entry {
+        Node* node;
+        Vec2 size;
+    };
     bool horizontal;
+    std::vector<Entry> entries;  // kept between passes so that arranging does not allocate
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {

@@ -88,11 +88,11 @@ void UiSystem::ForEachGroup(Visit&& visit) {
     CollectCanvases(engine.SceneRoot());
     SortCanvases();
     // Content outside any canvas sits on the screen in pixels, under every canvas.
-    visit(engine.KeepAliveRoot(), Placement{{0, 0}, {1, 1}, engine.ScreenSize()});
-    visit(engine.SceneRoot(), Placement{{0, 0}, {1, 1}, engine.ScreenSize()});
+    visit(engine.KeepAliveRoot(), Placement{{0, 0}, {1, 1}, engine.ScreenSize()}, false);
+    visit(engine.SceneRoot(), Placement{{0, 0}, {1, 1}, engine.ScreenSize()}, false);
     for (Canvas* canvas : canvases) {
         Node& node = canvas->GetNode();
-        visit(node, node.Parent() ? node.Parent()->WorldPlacement() : Placement{});
+        visit(node, node.Parent() ? node.Parent()->WorldPlacement() : Placement{}, true);
     }
 }
 
@@ -133,7 +133,11 @@ void UiSystem::ArrangeGroups(Node& node) {
 
 void UiSystem::NoticeSizes(Node& node, Vec2 parentSize) {
     if (node.IsDestroyed() || !node.activeSelf || node.constructing) return;
-    Vec2 size = node.layoutRoot ? node.rootSize : Vec2{node.LocalRectIn(parentSize).width, node.LocalRectIn(parentSize).height};
+    Vec2 size = node.rootSize;
+    if (!node.layoutRoot) {
+        Rect rect = node.LocalRectIn(parentSize);
+        size = {rect.width, rect.height};
+    }
     if (!node.sizeKnown) {
         node.sizeKnown = true;
     } else if (!(size == node.lastSize)) {
@@ -148,21 +152,38 @@ void UiSystem::NoticeSizes(Node& node, Vec2 parentSize) {
 void UiSystem::Draw(IRenderer& renderer) {
     Vec2 screen = engine.ScreenSize();
     renderer.BeginFrame(int(screen.x), int(screen.y), clearColor);
-    ForEachGroup([&](Node& root, const Placement& parent) { DrawNode(root, parent, 1, true, renderer); });
+    ForEachGroup([&](Node& root, const Placement& parent, bool insideCanvas) {
+        DrawNode(root, parent, 1, insideCanvas, renderer);
+    });
     renderer.EndFrame();
 }
 
-void UiSystem::DrawNode(Node& node, const Placement& parent, float alpha, bool groupRoot, IRenderer& renderer) {
-    if (node.IsDestroyed() || !node.activeSelf || node.constructing) return;
-    bool clips = false;
+UiSystem::NodeRoles UiSystem::ReadRoles(const Node& node, bool insideCanvas) {
+    NodeRoles out;
+    if (node.IsDestroyed() || !node.activeSelf || node.constructing) {
+        out.skip = true;
+        return out;
+    }
     for (const auto& component : node.components) {
         uint8_t roles = component->uiRoles;
         if (roles == 0) continue;
-        if (!groupRoot && Has(*component, Component::canvasRole, roles) && component->Enabled()) return;
-        if (Has(*component, Component::canvasGroupRole, roles)) alpha *= static_cast<CanvasGroup*>(component.get())->Alpha();
-        if (Has(*component, Component::clipRole, roles) && component->Enabled()) clips = true;
+        // A top-level canvas is drawn and hit in its own turn; one inside a canvas is part of it.
+        if (!insideCanvas && Has(*component, Component::canvasRole, roles) && component->Enabled()) out.skip = true;
+        if (Has(*component, Component::canvasGroupRole, roles)) {
+            auto* group = static_cast<CanvasGroup*>(component.get());
+            out.alpha *= group->Alpha();
+            out.blocksRaycasts = out.blocksRaycasts && group->BlocksRaycasts();
+        }
+        if (Has(*component, Component::clipRole, roles) && component->Enabled()) out.clips = true;
     }
-    if (node.components.empty() && node.children.empty()) return;
+    return out;
+}
+
+void UiSystem::DrawNode(Node& node, const Placement& parent, float alpha, bool insideCanvas, IRenderer& renderer) {
+    NodeRoles roles = ReadRoles(node, insideCanvas);
+    if (roles.skip || (node.components.empty() && node.children.empty())) return;
+    alpha *= roles.alpha;
+    bool clips = roles.clips;
     Placement placement = node.PlacementIn(parent);
     DrawContext context{placement, alpha};
     for (const auto& component : node.components) {
@@ -172,7 +193,7 @@ void UiSystem::DrawNode(Node& node, const Placement& parent, float alpha, bool g
         }
     }
     if (clips) renderer.PushClip(placement.ScreenRect());
-    for (const auto& child : node.children) DrawNode(*child, placement, alpha, false, renderer);
+    for (const auto& child : node.children) DrawNode(*child, placement, alpha, insideCanvas, renderer);
     if (clips) renderer.PopClip();
 }
 
@@ -182,20 +203,16 @@ Node* UiSystem::Raycast(Vec2 screen) {
     if (engine.LayoutDirty()) Layout();
     Node* hit = nullptr;
     Rect everywhere{-1e30f, -1e30f, 2e30f, 2e30f};
-    ForEachGroup([&](Node& root, const Placement& parent) { RaycastNode(root, parent, true, screen, everywhere, hit); });
+    ForEachGroup([&](Node& root, const Placement& parent, bool insideCanvas) {
+        RaycastNode(root, parent, insideCanvas, screen, everywhere, hit);
+    });
     return hit;
 }
 
-void UiSystem::RaycastNode(Node& node, const Placement& parent, bool groupRoot, Vec2 point, Rect clip, Node*& hit) {
-    if (node.IsDestroyed() || !node.activeSelf || node.constructing) return;
-    bool clips = false;
-    for (const auto& component : node.components) {
-        uint8_t roles = component->uiRoles;
-        if (roles == 0) continue;
-        if (!groupRoot && Has(*component, Component::canvasRole, roles) && component->Enabled()) return;
-        if (Has(*component, Component::canvasGroupRole, roles) && !static_cast<CanvasGroup*>(component.get())->BlocksRaycasts()) return;
-        if (Has(*component, Component::clipRole, roles) && component->Enabled()) clips = true;
-    }
+void UiSystem::RaycastNode(Node& node, const Placement& parent, bool insideCanvas, Vec2 point, Rect clip, Node*& hit) {
+    NodeRoles roles = ReadRoles(node, insideCanvas);
+    if (roles.skip || !roles.blocksRaycasts) return;
+    bool clips = roles.clips;
     Placement placement = node.PlacementIn(parent);
     Rect rect = placement.ScreenRect();
     if (clip.Contains(point) && rect.Contains(point)) {
@@ -208,7 +225,7 @@ void UiSystem::RaycastNode(Node& node, const Placement& parent, bool groupRoot, 
         }
     }
     if (clips) clip = Intersect(clip, rect);
-    for (const auto& child : node.children) RaycastNode(*child, placement, false, point, clip, hit);
+    for (const auto& child : node.children) RaycastNode(*child, placement, insideCanvas, point, clip, hit);
 }
 
 // ---- pointer ---------------------------------------------------------------------------------

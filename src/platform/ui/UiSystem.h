@@ -39,8 +39,15 @@ private:
     void SortCanvases();
     void ArrangeGroups(Node& node);
     void NoticeSizes(Node& node, Vec2 parentSize);
-    void DrawNode(Node& node, const Placement& parent, float alpha, bool groupRoot, IRenderer& renderer);
-    void RaycastNode(Node& node, const Placement& parent, bool groupRoot, Vec2 point, Rect clip, Node*& hit);
+    struct NodeRoles {
+        bool skip = false;  // inactive, or a top-level canvas drawn in its own turn
+        bool clips = false;
+        bool blocksRaycasts = true;
+        float alpha = 1;
+    };
+    static NodeRoles ReadRoles(const Node& node, bool insideCanvas);
+    void DrawNode(Node& node, const Placement& parent, float alpha, bool insideCanvas, IRenderer& renderer);
+    void RaycastNode(Node& node, const Placement& parent, bool insideCanvas, Vec2 point, Rect clip, Node*& hit);
     template <class Visit> void ForEachGroup(Visit&& visit);
 
     void PointerDown(Vec2 position);

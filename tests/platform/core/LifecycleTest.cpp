@@ -169,6 +169,48 @@ TEST_F(LifecycleTest, DestroyingDuringOnDestroyAndAwakeIsHandled) {
     EXPECT_EQ(engine.SceneRoot().ChildCount(), 0u);
 }
 
+TEST_F(LifecycleTest, TemplateCopiesWakeWhenTheirParentIsActiveAndDisablingIsPerComponent) {
+    Node* shelf = nullptr;
+    Load([&](Node& root) {
+        shelf = &root.AddChild("Shelf");
+        shelf->SetActive(false);
+    });
+    Template<Recorder> item("Item", [this](Node& root) -> Recorder& {
+        Add(root.AddChild("Inner"), "inner");
+        return Add(root, "item");
+    });
+    Recorder& copy = item.Instantiate(*shelf);
+    EXPECT_TRUE(journal.empty());  // under an inactive parent nothing wakes
+    shelf->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"item.Awake", "item.OnEnable", "inner.Awake", "inner.OnEnable"}));
+    journal.clear();
+    copy.SetEnabled(false);
+    copy.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(journal, (Journal{"item.OnDisable", "item.OnEnable", "item.Start", "inner.Start", "item.Update", "inner.Update"}));
+    journal.clear();
+    // Moving a node under an inactive parent disables it; it never starts twice.
+    Node& off = engine.SceneRoot().AddChild("Off");
+    off.SetActive(false);
+    copy.GetNode().SetParent(off);
+    copy.GetNode().SetParent(*shelf);
+    Frame();
+    EXPECT_EQ(journal, (Journal{"inner.OnDisable", "item.OnDisable", "item.OnEnable", "inner.OnEnable", "item.Update",
+                                "inner.Update"}));
+}
+
+TEST_F(LifecycleTest, ComponentDestroyedInItsOwnStartIsNeverUpdated) {
+    Load([&](Node& root) {
+        Recorder& r = Add(root.AddChild("R"), "r");
+        r.onStart = [&r] { r.Destroy(); };
+        Add(root.Find("R") ? *root.Find("R") : root, "sibling");
+    });
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, (Journal{"r.Start", "sibling.Start", "sibling.Update", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(engine.FindNode("R")->ComponentCount(), 1u);
+}
+
 TEST_F(LifecycleTest, ExceptionInAMomentIsLoggedWithTheClassAndTheFrameGoesOn) {
     LogCapture capture;
     Load([&](Node& root) {
@@ -196,6 +238,22 @@ TEST_F(LifecycleTest, SceneLoadHappensAtTheEndOfTheFrameAndKeepAliveSurvives) {
     EXPECT_EQ(engine.SceneName(), "Second");
     EXPECT_NE(engine.FindNode("Keeper"), nullptr);
     EXPECT_THROW(engine.LoadScene("Nowhere"), std::invalid_argument);
+}
+
+TEST_F(LifecycleTest, ImmediateLoadsAndNestedFramesAreRefusedInsideAFrame) {
+    LogCapture log;
+    Load([&](Node& root) {
+        Recorder& r = Add(root.AddChild("R"), "r");
+        r.onUpdate = [this] {
+            engine.LoadSceneNow("Test");
+        };
+        Recorder& n = Add(root.AddChild("N"), "n");
+        n.onUpdate = [this] { engine.Frame(1); };
+    });
+    Frame();
+    EXPECT_TRUE(log.Contains("LoadSceneNow cannot run inside a frame"));
+    EXPECT_TRUE(log.Contains("a frame cannot run inside another frame"));
+    EXPECT_EQ(engine.GetTime().FrameCount(), 1);
 }
 
 TEST_F(LifecycleTest, ApplicationPauseReachesActiveComponents) {

@@ -87,6 +87,12 @@ TEST_F(UiInputTest, MasksClipAndCanvasOrderDecidesWhatIsOnTop) {
     overlay.GetComponent<Canvas>()->SetSortOrder(-10);  // now beneath the first canvas
     EXPECT_EQ(HitAt(250, 250), "Inside");
     EXPECT_EQ(HitAt(800, 800), "Cover");
+    // A canvas inside a canvas is part of it: drawn and hit in its place, not rescaled.
+    Node& nested = MakeCanvas(*canvas, "Nested", 99);
+    nested.Stretch();
+    Box(nested, "Badge", {900, 900, 50, 50});
+    EXPECT_EQ(HitAt(920, 920), "Badge");
+    nested.Destroy();
 
     engine.Frame(1.0f / 60);
     // Drawing follows the same order: the overlay's cover first, the clipped content inside a clip.

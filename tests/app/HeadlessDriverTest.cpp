@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Runs the real `twinless --headless` with the given commands on stdin; returns its answers.
+std::vector<nlohmann::json> RunDriver(const std::vector<std::string>& commands, const std::string& options = "") {
+    auto dir = std::filesystem::temp_directory_path() / ("twinless-driver-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream in(dir / "in.txt");
+        for (const auto& c : commands) in << c << '\n';
+    }
+    std::string command = std::string(TWINLESS_APP_PATH) + " --headless " + options + " < " + (dir / "in.txt").string() +
+                          " > " + (dir / "out.txt").string() + " 2> " + (dir / "err.txt").string();
+    int status = std::system(command.c_str());
+    EXPECT_EQ(status, 0) << command;
+    std::ifstream out(dir / "out.txt");
+    std::vector<nlohmann::json> answers;
+    std::string line;
+    while (std::getline(out, line)) answers.push_back(nlohmann::json::parse(line));
+    std::filesystem::remove_all(dir);
+    return answers;
+}
+
+TEST(HeadlessDriverTest, DemoSessionTapsTheButtonByPathAndReadsState) {
+    auto answers = RunDriver({"state", "tap Canvas/Panel/Button", "tap Canvas/Panel/Button", "wait 0.5", "state", "quit",
+                              "state"},
+                             "--seed 7 --scene Demo");
+    ASSERT_EQ(answers.size(), 6u);  // nothing is read after quit
+    EXPECT_EQ(answers[0]["scene"], "Demo");
+    EXPECT_EQ(answers[0]["frame"], 0);
+    EXPECT_EQ(answers[1]["ok"], true);
+    EXPECT_EQ(answers[1]["hit"], "Canvas/Panel/Button");
+    const auto& state = answers[4];
+    EXPECT_EQ(state["frame"], 2 + 30);
+    EXPECT_NEAR(state["time"].get<double>(), 32.0 / 60, 1e-3);
+    EXPECT_EQ(state["labels"]["taps"], "Taps: 2");
+    EXPECT_TRUE(state["sounds"].is_array());
+    EXPECT_TRUE(state["log"].is_array());
+    EXPECT_FALSE(state.contains("board"));  // members that do not apply are left out
+    EXPECT_EQ(answers[5], nlohmann::json({{"ok", true}}));
+}
+
+TEST(HeadlessDriverTest, BadCommandsAnswerAnErrorAndTheRunGoesOn) {
+    auto answers = RunDriver({"dance", "", "frames", "frames x", "frames -1", "wait soon", "tap Canvas/Nowhere",
+                              "scene Nowhere", "screenshot", "frames 3", "state"});
+    ASSERT_EQ(answers.size(), 11u);
+    for (size_t i = 0; i < 9; ++i) {
+        EXPECT_TRUE(answers[i].contains("error")) << i << ": " << answers[i].dump();
+        EXPECT_TRUE(answers[i]["error"].is_string());
+    }
+    EXPECT_EQ(answers[0]["error"], "unknown command \"dance\"");
+    EXPECT_EQ(answers[9]["frame"], 3);
+    EXPECT_EQ(answers[10]["frame"], 3);
+}
+
+TEST(HeadlessDriverTest, PausingAndBackAreAcceptedAndUnknownScenesRefusedAtStart) {
+    auto answers = RunDriver({"pause-app", "resume-app", "back", "scene Demo", "state"});
+    ASSERT_EQ(answers.size(), 5u);
+    EXPECT_EQ(answers[3]["scene"], "Demo");
+    EXPECT_EQ(answers[4]["frame"], 4);
+    std::string command = std::string(TWINLESS_APP_PATH) + " --headless --scene Nowhere < /dev/null > /dev/null 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    command = std::string(TWINLESS_APP_PATH) + " --headless --seed -4 < /dev/null > /dev/null 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+}
+
+}  // namespace
