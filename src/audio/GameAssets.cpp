@@ -7,7 +7,23 @@
 
 namespace twinless {
 
-Ref<GameAssets> GameAssets::current;
+std::vector<Ref<GameAssets>>& GameAssets::Living() {
+    static std::vector<Ref<GameAssets>> living;
+    return living;
+}
+
+void GameAssets::Awake() {
+    std::erase_if(Living(), [](const Ref<GameAssets>& ref) { return !ref; });
+    Living().emplace_back(*this);
+}
+
+GameAssets* GameAssets::instance() {
+    std::vector<Ref<GameAssets>>& living = Living();
+    for (auto it = living.rbegin(); it != living.rend(); ++it) {
+        if (GameAssets* assets = it->Get()) return assets;
+    }
+    return nullptr;
+}
 
 namespace {
 constexpr const char* typeNotFound = "TYPE NOT FOUND";

@@ -67,8 +67,10 @@ struct TutorialTextData {
 
 class GameAssets : public Component, public IParticleEffectSource {
 public:
-    // The registry made last, or null.
-    static GameAssets* instance() { return current.Get(); }
+    // The living registry made last, or null. A registry made and destroyed within one scene load
+    // (a later scene's copy in a node that gives way to a kept-alive one) leaves the earlier one
+    // in charge.
+    static GameAssets* instance();
 
     // These throw std::out_of_range when no record names the set: every set is expected to have one.
     const SpritePtr& GetIcon(CollectableType collectableType) const;
@@ -93,13 +95,10 @@ public:
     TutorialTextData tutorialTextData;
 
 protected:
-    void Awake() override { current = this; }
-    void OnDestroy() override {
-        if (current.Get() == this) current.Reset();
-    }
+    void Awake() override;
 
 private:
-    static Ref<GameAssets> current;
+    static std::vector<Ref<GameAssets>>& Living();
 };
 
 }  // namespace twinless

@@ -4,7 +4,9 @@
 
 #include "audio/AudioManager.h"
 #include "audio/GameAssets.h"
+#include "flow/BackButton.h"
 #include "flow/GameCoordinator.h"
+#include "flow/InteruptHandling.h"
 #include "flow/GameEffect.h"
 #include "flow/GameOverManager.h"
 #include "gameplay/BoardManager.h"
@@ -15,6 +17,7 @@
 #include "menus/MenuManager.h"
 #include "menus/PlayerInputManager.h"
 #include "menus/ScoreMenu.h"
+#include "menus/SceneViews.h"
 #include "menus/ScreenFitting.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/anim/Animator.h"
@@ -31,6 +34,8 @@
 #include "presentation/CollectableGridDisplay.h"
 #include "presentation/PieceTemplates.h"
 #include "scenes/GameSceneContent.h"
+#include "scenes/SceneWidgets.h"
+#include "scenes/SharedMenus.h"
 #include "theme/ColorContextManager.h"
 #include "theme/ColoredView.h"
 
@@ -43,40 +48,6 @@ namespace {
 constexpr GridSettings kBoardGrid{20, 300};
 // The found-pieces grid of the results shows up to a few dozen small pieces.
 constexpr GridSettings kFoundGrid{12, 160};
-
-Text& AddText(Node& node, const std::string& text, float size) {
-    Text& label = node.AddComponent<Text>();
-    label.SetText(text).SetFontSize(size);
-    return label;
-}
-
-void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin = {0, 0}, Vec2 offsetMax = {0, 0}) {
-    node.SetAnchors(anchorMin, anchorMax);
-    node.SetOffsetMin(offsetMin);
-    node.SetOffsetMax(offsetMax);
-}
-
-Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size) {
-    Node& node = parent.AddChild(name);
-    node.SetSize(size);
-    node.AddComponent<Image>().SetColor(Color::FromBytes(0x4a, 0x90, 0xd9));
-    Button& button = node.AddComponent<Button>();
-    Node& label = node.AddChild("Label");
-    label.Stretch();
-    AddText(label, Localization::Current().Get(key), 56).SetRaycastTarget(false);
-    return button;
-}
-
-// A panel filling most of the screen, the look every menu of this scene shares.
-Node& MenuPanel(Node& root, Ref<Image>* background) {
-    root.Stretch();
-    AddMenuAnimator(root);
-    Node& panel = root.AddChild("Panel");
-    Place(panel, {0.06f, 0.14f}, {0.94f, 0.8f});
-    Image& image = panel.AddComponent<Image>();
-    if (background) *background = image;
-    return panel;
-}
 
 Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
     return Template<EndMessageMenu>("EndMessageMenu", [item](Node& root) -> EndMessageMenu& {
@@ -117,24 +88,6 @@ Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) 
     });
 }
 
-Template<ScoreLabel> ScoreRowTemplate() {
-    return Template<ScoreLabel>("ScoreRow", [](Node& row) -> ScoreLabel& {
-        row.SetSize({800, 110});
-        ScoreLabel& label = row.AddComponent<ScoreLabel>();
-        label.scoreBackground = row.AddComponent<Image>();
-        Node& number = row.AddChild("Number");
-        Place(number, {0, 0}, {0.25f, 1});
-        label.scoreNumber = AddText(number, "", 56);
-        Node& score = row.AddChild("Score");
-        Place(score, {0.25f, 0}, {0.85f, 1});
-        label.scoreText = AddText(score, "", 56);
-        Node& icon = row.AddChild("Current");
-        Place(icon, {0.87f, 0.2f}, {0.97f, 0.8f});
-        label.currentScoreIcon = icon.AddComponent<Image>();
-        return label;
-    });
-}
-
 Template<Menu> GameOverScoreMenuTemplate() {
     return Template<GameOverScoreMenu>("GameOverScoreMenu", [](Node& root) -> GameOverScoreMenu& {
         GameOverScoreMenu& menu = root.AddComponent<GameOverScoreMenu>();
@@ -145,22 +98,7 @@ Template<Menu> GameOverScoreMenuTemplate() {
         name.AddComponent<ReportedLabel>("setName");
         Node& tableNode = panel.AddChild("Scores");
         Place(tableNode, {0.05f, 0.12f}, {0.95f, 0.75f});
-        ScoreMenu& table = tableNode.AddComponent<ScoreMenu>();
-        Node& title = tableNode.AddChild("Title");
-        Place(title, {0, 0}, {1, 0.12f});
-        table.scoreTitle = AddText(title, Localization::Current().Get("Game/BestScores"), 60);
-        Node& rows = tableNode.AddChild("Rows");
-        Place(rows, {0, 0.14f}, {1, 1});
-        auto& column = rows.AddComponent<VerticalLayoutGroup>();
-        column.spacing = 10;  // rows read as separate bands
-        column.childAlignment = TextAlign::UpperCenter;
-        table.scoreHolder = rows;
-        table.scoreLabel = ScoreRowTemplate();
-        Node& locked = tableNode.AddChild("Locked");
-        locked.Stretch();
-        locked.AddComponent<Image>();
-        locked.SetActive(false);
-        table.lockedImage = locked;
+        ScoreMenu& table = AddScoreTable(tableNode);
         menu.scoreMenu = table;
         Node& points = panel.AddChild("Points");
         Place(points, {0, 0.76f}, {1, 0.84f});
@@ -172,30 +110,6 @@ Template<Menu> GameOverScoreMenuTemplate() {
         Node& buttons = panel.AddChild("Buttons");
         Place(buttons, {0.1f, 0.86f}, {0.9f, 0.98f});
         menu.collection = AddButton(buttons, "Collection", "Game/Collection", {500, 130});
-        return menu;
-    });
-}
-
-Template<Menu> WarningMenuTemplate() {
-    return Template<WarningMenu>("WarningMenu", [](Node& root) -> WarningMenu& {
-        WarningMenu& menu = root.AddComponent<WarningMenu>();
-        Ref<Image> background;
-        Node& panel = MenuPanel(root, &background);
-        Place(panel, {0.1f, 0.35f}, {0.9f, 0.65f});
-        Node& text = panel.AddChild("Description");
-        Place(text, {0.05f, 0.05f}, {0.95f, 0.6f});
-        menu.description = AddText(text, "", 56);
-        Button& left = AddButton(panel, "Left", "UI/Cancel", {360, 130});
-        Place(left.GetNode(), {0.05f, 0.65f}, {0.45f, 0.95f});
-        menu.leftButton = left;
-        menu.leftButtonText = left.GetNode().Find("Label")->GetComponent<Text>();
-        Button& right = AddButton(panel, "Right", "UI/Proceed", {360, 130});
-        Place(right.GetNode(), {0.55f, 0.65f}, {0.95f, 0.95f});
-        menu.rightButton = right;
-        menu.rightButtonText = right.GetNode().Find("Label")->GetComponent<Text>();
-        Button& close = AddButton(panel, "Close", "UI/Cancel", {100, 100});
-        Place(close.GetNode(), {0.9f, 0}, {1, 0.2f});
-        menu.closeButton = close;
         return menu;
     });
 }
@@ -237,38 +151,17 @@ void BuildGame(Node& root) {
     Engine& engine = root.GetEngine();
     Localization& texts = Localization::Current();
 
-    root.AddChild("GameState").AddComponent<GameStateComponent>();
-    Node& audioNode = root.AddChild("Audio");
-    GameAssets& assets = audioNode.AddComponent<GameAssets>();
-    FillGameAssets(assets);
-    AudioManager& audio = audioNode.AddComponent<AudioManager>();
-    // Effects sit a little under the music so that rapid taps never drown it.
-    audio.soundDampening = 0.8f;
-    root.AddChild("Colors").AddComponent<ColorContextManager>();
+    AddSharedObjects(root);
     Node& factoryParent = root.AddChild("Content");
     AddDisplayFactory(factoryParent);
     EndMessages& messages = factoryParent.AddComponent<EndMessages>();
     messages.noCollectables = "Game/NoCollectables";
     messages.endMessages = {CollectableType::seashell, "Game/LittleCollectable", "Game/SomeCollectable", "Game/MostCollectables"};
 
-    Node& canvasNode = root.AddChild("Canvas");
-    Canvas& canvas = canvasNode.AddComponent<Canvas>();
-    canvas.SetMatchWidthOrHeight(0.5f);
-    CanvasScalerHelper& scaler = canvasNode.AddComponent<CanvasScalerHelper>();
-    scaler.scaler = canvas;
-    // Phones from 9:21 to 3:4: the reference width grows from 1080 to 1440 at a fixed 1920 height,
-    // so wide screens get more room instead of bigger pieces.
-    scaler.minWidthRefrence = 1080;
-    scaler.maxWidthRefrence = 1440;
-    scaler.heightRefrence = 1920;
-    scaler.minWidthHeightRatio = 9.0f / 21;
-    scaler.maxWidthHeightRatio = 3.0f / 4;
-
-    Node& background = canvasNode.AddChild("Background");
-    background.Stretch();
-    ColoredMenuBackground& tint = background.AddComponent<ColoredMenuBackground>();
-    tint.backgroundImage = background.AddComponent<Image>();
-    tint.backgroundImage->SetRaycastTarget(false);
+    Ref<Image> gameBackground;
+    Node& canvasNode = AddSceneCanvas(root, &gameBackground);
+    GameView& view = canvasNode.AddComponent<GameView>();
+    view.gameBackground = gameBackground;
 
     Node& safe = canvasNode.AddChild("Safe");
     safe.Stretch();
@@ -297,7 +190,9 @@ void BuildGame(Node& root) {
 
     Node& holder = safe.AddChild("BoardHolder");
     Place(holder, {0.03f, 0.14f}, {0.97f, 0.86f});
-    holder.AddComponent<Image>().SetRaycastTarget(false);
+    Image& gridBackground = holder.AddComponent<Image>();
+    gridBackground.SetRaycastTarget(false);
+    view.gridBackground = gridBackground;
     Animator& frameAnimator = holder.AddComponent<Animator>();
     frameAnimator.useUnscaledTime = true;  // the frame hides while the game is frozen by a menu
     frameAnimator.SetController(BoardFrameController());
@@ -320,14 +215,28 @@ void BuildGame(Node& root) {
     Node& particles = canvasNode.AddChild("Particles");
     particles.Stretch();
 
-    Node& menusNode = canvasNode.AddChild("Menus");
-    menusNode.Stretch();
-    MenuStack& stack = menusNode.AddComponent<MenuStack>();
-    Node& backdrop = menusNode.AddChild("Backdrop");
-    backdrop.Stretch();
-    backdrop.AddComponent<Image>().SetColor({0, 0, 0, 0.55f});  // dims the board, keeps it readable
-    backdrop.SetActive(false);
-    stack.menuStackBackground = backdrop;
+    Node& managers = root.AddChild("Managers");
+    MenuManager& menus = AddMenuLayer(canvasNode, managers);
+    menus.warningMenu = WarningMenuTemplate();
+    menus.pauseMenu = PauseMenuTemplate();
+    menus.pauseGameMenu = PauseGameMenuTemplate();
+    menus.collectableScoreMenu = CollectableScoreMenuTemplate();
+    managers.AddComponent<SceneCoordinator>();
+    managers.AddComponent<InteruptHandling>();
+
+    // The pause button, top right beside the score; shown from the start of a game to its end.
+    Button& pause = AddIconButton(safe, "Pause", "pause", {140, 140}, false);
+    Place(pause.GetNode(), {1, 0}, {1, 0}, {-170, 14}, {-30, 154});
+    GameViewButton& pauseView = pause.GetNode().AddComponent<GameViewButton>();
+    pauseView.button = pause;
+    pauseView.buttonImage = pause.GetNode().GetComponent<Image>();
+    pauseView.buttonIcon = pause.GetNode().Find("Icon")->GetComponent<Image>();
+    Ref<MenuManager> menusRef = menus;
+    pause.OnClick().Subscribe([menusRef] {
+        if (menusRef) menusRef->ShowOptionsMenu();
+    });
+    GameSceneButtonManager& gameButtons = managers.AddComponent<GameSceneButtonManager>();
+    gameButtons.buttons = {pause};
 
     // The results' navigation stays above the menus it steps through.
     Node& navArea = canvasNode.AddChild("NavArea");
@@ -341,12 +250,6 @@ void BuildGame(Node& root) {
     Place(playAgain.GetNode(), {0.33f, 0}, {0.67f, 1});
     Button& next = AddButton(nav, "Next", "Game/Next", {300, 140});
     Place(next.GetNode(), {0.7f, 0}, {1, 1});
-
-    Node& managers = root.AddChild("Managers");
-    MenuManager& menus = managers.AddComponent<MenuManager>();
-    menus.menuStack = stack;
-    menus.warningMenu = WarningMenuTemplate();
-    managers.AddComponent<PlayerInputCoordinator>();
 
     BoardTimer& timer = managers.AddComponent<BoardTimer>();
     timer.display = bar;
@@ -388,6 +291,11 @@ void BuildGame(Node& root) {
     next.OnClick().Subscribe([resultsRef] { if (resultsRef) resultsRef->NextMenu(); });
     previous.OnClick().Subscribe([resultsRef] { if (resultsRef) resultsRef->PreviousMenu(); });
     playAgain.OnClick().Subscribe([resultsRef] { if (resultsRef) resultsRef->PlayAgain(); });
+
+    BackButtonGameCoordinator& back = managers.AddComponent<BackButtonGameCoordinator>();
+    back.menuManager = menus;
+    back.gameOverManager = results;
+    managers.AddComponent<BackButtonManager>();
 
     GameCoordinator& coordinator = managers.AddComponent<GameCoordinator>();
     coordinator.startGameEffect = start;
