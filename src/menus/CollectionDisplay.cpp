@@ -9,6 +9,7 @@
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/UiSystem.h"
 #include "presentation/CollectableGridDisplay.h"
 #include "progression/UnlockStore.h"
 #include "theme/ColorContextManager.h"
@@ -99,6 +100,9 @@ void CollectionDisplay::DisplayUnlockOption(bool locked, CollectableType collect
 void CollectionDisplay::DisplayCollection(CollectableType collectableType) {
     CollectableGridDisplay* grid = collectableGrid.Get();
     if (!grid || !collectionData) return;
+    // The grid sizes its pieces from its rectangle: the screen's layout must be known first (the
+    // screen opens before its first layout pass).
+    if (GetEngine().LayoutDirty()) GetEngine().Ui().Layout();
     AttributeList registry;
     std::vector<CollectableStatePtr> pieces = registry.AllCombonations(registry.GetAttributesForCollectable(collectableType));
     std::vector<ICollectableStatePtr> states(pieces.begin(), pieces.end());
