@@ -177,11 +177,13 @@ Template<Menu> GameOverScoreMenuTemplate() {
 }
 
 Template<Menu> WarningMenuTemplate() {
-    return Template<WarningMenu>("WarningMenu", [](Node& root) -> WarningMenu& {
-        WarningMenu& menu = root.AddComponent<WarningMenu>();
-        Ref<Image> background;
-        Node& panel = MenuPanel(root, &background);
+    return Template<ColoredWarningMenu>("ColoredWarningMenu", [](Node& root) -> ColoredWarningMenu& {
+        ColoredWarningMenu& menu = root.AddComponent<ColoredWarningMenu>();
+        Node& panel = MenuPanel(root, &menu.warningBackground);
         Place(panel, {0.1f, 0.35f}, {0.9f, 0.65f});
+        Node& inside = panel.AddChild("Inside");
+        Place(inside, {0, 0}, {1, 1}, {12, 12}, {-12, -12});
+        menu.warningInside = inside.AddComponent<Image>();
         Node& text = panel.AddChild("Description");
         Place(text, {0.05f, 0.05f}, {0.95f, 0.6f});
         menu.description = AddText(text, "", 56);
