@@ -112,8 +112,8 @@ void AddGameDriverMembers(HeadlessDriver& driver, App& app) {
             throw HeadlessDriver::CommandError("no board piece " + std::to_string(index) + " (the board shows " +
                                                std::to_string(items.size()) + ")");
         }
-        Node* hit = driver.Tap(items[size_t(index)]->Transform());
-        return {{"ok", true}, {"piece", index}, {"hit", hit ? nlohmann::ordered_json(hit->Path()) : nlohmann::ordered_json(nullptr)}};
+        nlohmann::ordered_json hit = driver.Tap(items[size_t(index)]->Transform());
+        return {{"ok", true}, {"piece", index}, {"hit", hit}};
     };
     driver.AddCommand("tap-piece", "tap-piece I", [tapPiece](const HeadlessDriver::Arguments& args) {
         if (args.size() != 1) throw HeadlessDriver::CommandError("usage: tap-piece I");
