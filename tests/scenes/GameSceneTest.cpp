@@ -5,6 +5,7 @@
 #include "flow/GameCoordinator.h"
 #include "flow/GameOverManager.h"
 #include "gameplay/ScoreManagers.h"
+#include "menus/MenuManager.h"
 #include "menus/MenuStack.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/TempDirectory.h"
@@ -114,6 +115,33 @@ TEST_F(GameSceneTest, OpeningAMenuPausesTheClockAndTheBackdropShows) {
     EXPECT_EQ(state["play"]["score"], 0);
     EXPECT_TRUE(state["inputEnabled"].get<bool>());
     (void)before;
+}
+
+}  // namespace
+}  // namespace twinless::test
+
+namespace twinless::test {
+namespace {
+
+TEST_F(GameSceneTest, TheAllSetsScoreMenuBrowsesRoundAndShowsLockedSets) {
+    WaitFor("game");
+    MenuManager* menus = app.GetEngine().FindFirst<MenuManager>();
+    menus->ShowAllScoreMenu();
+    Do("wait 0.5");
+    auto* browser = Top<CollectableScoreMenu>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->Shown(), CollectableType::seashell);
+    EXPECT_EQ(Do("state")["labels"]["scoreSetName"], "Seashells");
+    EXPECT_EQ(browser->scoreMenu->Rows().size(), 5u);
+    Do("tap Canvas/Menus/CollectableScoreMenu/Panel/Buttons/Previous");
+    EXPECT_EQ(browser->Shown(), CollectableType::alien);
+    EXPECT_TRUE(browser->scoreMenu->lockedImage->ActiveSelf());
+    EXPECT_EQ(Do("state")["labels"]["scoreSetName"], "Aliens");
+    Do("tap Canvas/Menus/CollectableScoreMenu/Panel/Buttons/Next");
+    EXPECT_EQ(browser->Shown(), CollectableType::seashell);
+    EXPECT_FALSE(browser->scoreMenu->lockedImage->ActiveSelf());
+    Do("tap Canvas/Menus/CollectableScoreMenu/Panel/Buttons/Close");
+    EXPECT_EQ(Do("state")["menus"], nlohmann::json::array());
 }
 
 }  // namespace
