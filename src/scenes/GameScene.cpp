@@ -287,10 +287,10 @@ void BuildGame(Node& root) {
     Localization& texts = Localization::Current();
 
     root.AddChild("GameState").AddComponent<GameStateComponent>();
-    Node& audioNode = root.AddChild("Audio");
-    GameAssets& assets = audioNode.AddComponent<GameAssets>();
-    FillGameAssets(assets);
-    AudioManager& audio = audioNode.AddComponent<AudioManager>();
+    // The registry on a node of its own: a later scene's audio manager gives way by destroying its
+    // node, and the scene's registry must stay.
+    FillGameAssets(root.AddChild("GameAssets").AddComponent<GameAssets>());
+    AudioManager& audio = root.AddChild("Audio").AddComponent<AudioManager>();
     // Effects sit a little under the music so that rapid taps never drown it.
     audio.soundDampening = 0.8f;
     root.AddChild("Colors").AddComponent<ColorContextManager>();

@@ -9,6 +9,8 @@
 #include "menus/MenuStack.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/TempDirectory.h"
+#include "presentation/BoardDisplay.h"
+#include "presentation/Collectable.h"
 #include "presentation/CollectableGridDisplay.h"
 
 namespace twinless::test {
@@ -142,6 +144,41 @@ TEST_F(GameSceneTest, TheAllSetsScoreMenuBrowsesRoundAndShowsLockedSets) {
     EXPECT_FALSE(browser->scoreMenu->lockedImage->ActiveSelf());
     Do("tap Canvas/Menus/CollectableScoreMenu/Panel/Buttons/Close");
     EXPECT_EQ(Do("state")["menus"], nlohmann::json::array());
+}
+
+}  // namespace
+}  // namespace twinless::test
+
+namespace twinless::test {
+namespace {
+
+TEST_F(GameSceneTest, ASecondLoadOfTheSceneKeepsTheStoreAndTheSounds) {
+    WaitFor("game");
+    Do("tap-unique");
+    Do("scene Game");
+    WaitFor("game");
+    Do("state");  // clears what was heard and logged so far
+    Do("tap-unique");
+    nlohmann::json state = Do("state");
+    EXPECT_EQ(state["log"], nlohmann::json::array());
+    ASSERT_EQ(state["sounds"].size(), 1u);
+    EXPECT_EQ(state["sounds"][0]["sound"], "correctSelection");
+    EXPECT_EQ(state["play"]["score"], 1);
+    EXPECT_EQ(app.GetEngine().FindAll<GameStateComponent>().size(), 1u);
+}
+
+TEST_F(GameSceneTest, PiecesIgnoreTapsWhileAMenuIsOpen) {
+    WaitFor("game");
+    Do("tap-unique");
+    Do("tap-unique");
+    app.GetEngine().FindFirst<GameCoordinator>()->SelectCollectable(CollectableType::gem);
+    Do("wait 0.5");
+    // The confirmation covers the board: tap the piece directly, as a finger that reached it would.
+    BoardDisplay* board = app.GetEngine().FindFirst<BoardDisplay>();
+    Collectable* unique = board->UniqueCollectable();
+    ASSERT_NE(unique, nullptr);
+    unique->DidSelect();
+    EXPECT_EQ(Do("state")["play"]["score"], 2);
 }
 
 }  // namespace
