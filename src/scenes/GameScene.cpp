@@ -109,7 +109,15 @@ Template<Menu> GameOverScoreMenuTemplate() {
         menu.pointsText = label;
         Node& buttons = panel.AddChild("Buttons");
         Place(buttons, {0.1f, 0.86f}, {0.9f, 0.98f});
-        menu.collection = AddButton(buttons, "Collection", "Game/Collection", {500, 130});
+        Button& collection = AddButton(buttons, "Collection", "Game/Collection", {420, 130});
+        Place(collection.GetNode(), {0, 0}, {0.48f, 1});
+        menu.collection = collection;
+        Button& sets = AddButton(buttons, "Sets", "Game/Sets", {420, 130});
+        Place(sets.GetNode(), {0.52f, 0}, {1, 1});
+        Ref<GameOverScoreMenu> self = menu;
+        sets.OnClick().Subscribe([self] {
+            if (self) self->ShowCollectableSelectMenu();
+        });
         return menu;
     });
 }

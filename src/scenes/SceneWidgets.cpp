@@ -31,7 +31,7 @@ void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offs
 
 SpritePtr UiSprite(const std::string& name) { return SpriteCatalog::Current().Find("ui/" + name); }
 
-Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size) {
+Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size, bool colored) {
     Node& node = parent.AddChild(name);
     node.SetSize(size);
     Image& image = node.AddComponent<Image>();
@@ -41,6 +41,7 @@ Button& AddButton(Node& parent, const std::string& name, const std::string& key,
     label.Stretch();
     Text& text = AddText(label, Localization::Current().Get(key), 56);
     text.SetRaycastTarget(false);
+    if (!colored) return button;
     ColoredButton& colors = node.AddComponent<ColoredButton>();
     colors.background = image;
     colors.text = text;

@@ -23,8 +23,9 @@ inline constexpr float kMinTouchUnits = 120;
 
 Text& AddText(Node& node, const std::string& text, float size);
 void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin = {0, 0}, Vec2 offsetMax = {0, 0});
-// A button with a label (the key's text) painted by the palette (accent, highlight label).
-Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size);
+// A button with a label (the key's text, its child "Label") painted by the palette (accent,
+// highlight label) unless `colored` is false (for menus that colour their buttons themselves).
+Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size, bool colored = true);
 // A round button showing an icon sprite instead of a label; `colored` paints it as a ColoredButton
 // (callers that colour it with a view of their own pass false).
 Button& AddIconButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 size, bool colored = true);

@@ -40,21 +40,23 @@ void Bind(Button& button, M& menu, F action) {
 }  // namespace
 
 Template<Menu> WarningMenuTemplate() {
-    return Template<WarningMenu>("WarningMenu", [](Node& root) -> WarningMenu& {
-        WarningMenu& menu = root.AddComponent<WarningMenu>();
-        Ref<Image> background;
-        Node& panel = MenuPanel(root, &background);
+    return Template<ColoredWarningMenu>("ColoredWarningMenu", [](Node& root) -> ColoredWarningMenu& {
+        ColoredWarningMenu& menu = root.AddComponent<ColoredWarningMenu>();
+        Node& panel = MenuPanel(root, &menu.warningBackground);
         Place(panel, {0.1f, 0.33f}, {0.9f, 0.67f});
-        background->SetColor(Color::FromBytes(0x2c, 0x3e, 0x50));
+        Node& inside = panel.AddChild("Inside");
+        Place(inside, {0, 0}, {1, 1}, {12, 12}, {-12, -12});
+        menu.warningInside = inside.AddComponent<Image>();
         Node& text = panel.AddChild("Description");
         Place(text, {0.05f, 0.2f}, {0.95f, 0.6f});
         menu.description = AddText(text, "", 56);
         text.AddComponent<ReportedLabel>("warning");
-        Button& left = AddButton(panel, "Left", "UI/Cancel", {360, 130});
+        // The menu paints its own buttons: cancel in the accent, a destructive choice in the negative accent.
+        Button& left = AddButton(panel, "Left", "UI/Cancel", {360, 130}, false);
         Place(left.GetNode(), {0.05f, 0.66f}, {0.45f, 0.94f});
         menu.leftButton = left;
         menu.leftButtonText = left.GetNode().Find("Label")->GetComponent<Text>();
-        Button& right = AddButton(panel, "Right", "UI/Proceed", {360, 130});
+        Button& right = AddButton(panel, "Right", "UI/Proceed", {360, 130}, false);
         Place(right.GetNode(), {0.55f, 0.66f}, {0.95f, 0.94f});
         menu.rightButton = right;
         menu.rightButtonText = right.GetNode().Find("Label")->GetComponent<Text>();
@@ -106,6 +108,7 @@ ScoreMenu& AddScoreTable(Node& tableNode) {
     return table;
 }
 
+// The best scores of every set, browsed with previous and next.
 Template<Menu> CollectableScoreMenuTemplate() {
     return Template<CollectableScoreMenu>("CollectableScoreMenu", [](Node& root) -> CollectableScoreMenu& {
         CollectableScoreMenu& menu = root.AddComponent<CollectableScoreMenu>();
@@ -113,25 +116,27 @@ Template<Menu> CollectableScoreMenuTemplate() {
         Node& panel = MenuPanel(root, &background);
         background->SetColor(Color::FromBytes(0x2c, 0x3e, 0x50));
         Node& title = panel.AddChild("SetName");
-        Place(title, {0.2f, 0.02f}, {0.8f, 0.12f});
-        menu.collectableTitle = AddText(title, "", 64);
-        title.AddComponent<ReportedLabel>("scoresSet");
-        Button& previous = AddIconButton(panel, "Previous", "arrow_left", {140, 140});
-        Place(previous.GetNode(), {0.02f, 0.01f}, {0.02f, 0.01f}, {0, 0}, {140, 140});
-        Bind(previous, menu, &CollectableScoreMenu::PrevCollectable);
-        Button& next = AddIconButton(panel, "Next", "arrow_right", {140, 140});
-        Place(next.GetNode(), {0.98f, 0.01f}, {0.98f, 0.01f}, {-140, 0}, {0, 140});
-        Bind(next, menu, &CollectableScoreMenu::NextCollectable);
+        Place(title, {0, 0}, {1, 0.1f});
+        menu.collectableTitle = AddText(title, "", 72);
+        title.AddComponent<ReportedLabel>("scoreSetName");
         Node& tableNode = panel.AddChild("Scores");
-        Place(tableNode, {0.05f, 0.14f}, {0.95f, 0.84f});
+        Place(tableNode, {0.05f, 0.12f}, {0.95f, 0.85f});
         menu.scoreMenu = AddScoreTable(tableNode);
-        Button& close = AddButton(panel, "Close", "UI/Close", {400, 130});
-        Place(close.GetNode(), {0.25f, 0.87f}, {0.75f, 0.97f});
-        close.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
-        Ref<CollectableScoreMenu> target = menu;
-        close.OnClick().Subscribe([target] {
-            if (target) target->Close();
-        });
+        Node& buttons = panel.AddChild("Buttons");
+        Place(buttons, {0.05f, 0.87f}, {0.95f, 0.98f});
+        struct Entry {
+            const char* name;
+            const char* key;
+            float from, to;
+            void (CollectableScoreMenu::*action)();
+        };
+        for (Entry e : {Entry{"Previous", "Game/Previous", 0, 0.3f, &CollectableScoreMenu::PrevCollectable},
+                        Entry{"Close", "UI/Close", 0.35f, 0.65f, &CollectableScoreMenu::Close},
+                        Entry{"Next", "Game/Next", 0.7f, 1, &CollectableScoreMenu::NextCollectable}}) {
+            Button& button = AddButton(buttons, e.name, e.key, {300, 130});
+            Place(button.GetNode(), {e.from, 0}, {e.to, 1});
+            Bind(button, menu, e.action);
+        }
         return menu;
     });
 }

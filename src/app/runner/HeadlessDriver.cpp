@@ -75,11 +75,11 @@ nlohmann::ordered_json HeadlessDriver::Tap(Node& node) {
     Rect rect = node.WorldRect();
     Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
     Node* hit = ui.Raycast(centre);
-    nlohmann::ordered_json path = hit ? nlohmann::ordered_json(hit->Path()) : nlohmann::ordered_json(nullptr);
+    nlohmann::ordered_json hitPath = hit ? nlohmann::ordered_json(hit->Path()) : nlohmann::ordered_json(nullptr);
     engine.GetInput().PointerDown(centre);
     engine.GetInput().PointerUp(centre);
     RunFrames(1);
-    return path;
+    return hitPath;
 }
 
 void HeadlessDriver::AddEngineCommands() {

@@ -44,8 +44,8 @@ public:
     // Runs n frames.
     void RunFrames(int64_t n);
     // Presses and releases the pointer at the centre of the node, then runs one frame; returns
-    // the path of the node the press hit, taken before the frame (the tap may load another scene
-    // and so destroy it), or null when nothing takes input there.
+    // the path of the node the press hit, taken before the frame (the tap may destroy that node),
+    // or JSON null when nothing takes input there.
     nlohmann::ordered_json Tap(Node& node);
 
 private:
