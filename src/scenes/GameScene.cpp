@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "audio/AdaptableMusicPlayer.h"
 #include "audio/AudioManager.h"
 #include "audio/GameAssets.h"
+#include "flow/BackButtonManager.h"
 #include "flow/GameCoordinator.h"
 #include "flow/GameEffect.h"
 #include "flow/GameOverManager.h"
+#include "flow/TutorialManager.h"
 #include "gameplay/BoardManager.h"
 #include "gameplay/BoardTimer.h"
 #include "gameplay/CorrectSelectionManager.h"
@@ -31,6 +34,8 @@
 #include "presentation/CollectableGridDisplay.h"
 #include "presentation/PieceTemplates.h"
 #include "scenes/GameSceneContent.h"
+#include "scenes/ProgressionScene.h"
+#include "scenes/SceneWidgets.h"
 #include "theme/ColorContextManager.h"
 #include "theme/ColoredView.h"
 
@@ -43,40 +48,6 @@ namespace {
 constexpr GridSettings kBoardGrid{20, 300};
 // The found-pieces grid of the results shows up to a few dozen small pieces.
 constexpr GridSettings kFoundGrid{12, 160};
-
-Text& AddText(Node& node, const std::string& text, float size) {
-    Text& label = node.AddComponent<Text>();
-    label.SetText(text).SetFontSize(size);
-    return label;
-}
-
-void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin = {0, 0}, Vec2 offsetMax = {0, 0}) {
-    node.SetAnchors(anchorMin, anchorMax);
-    node.SetOffsetMin(offsetMin);
-    node.SetOffsetMax(offsetMax);
-}
-
-Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size) {
-    Node& node = parent.AddChild(name);
-    node.SetSize(size);
-    node.AddComponent<Image>().SetColor(Color::FromBytes(0x4a, 0x90, 0xd9));
-    Button& button = node.AddComponent<Button>();
-    Node& label = node.AddChild("Label");
-    label.Stretch();
-    AddText(label, Localization::Current().Get(key), 56).SetRaycastTarget(false);
-    return button;
-}
-
-// A panel filling most of the screen, the look every menu of this scene shares.
-Node& MenuPanel(Node& root, Ref<Image>* background) {
-    root.Stretch();
-    AddMenuAnimator(root);
-    Node& panel = root.AddChild("Panel");
-    Place(panel, {0.06f, 0.14f}, {0.94f, 0.8f});
-    Image& image = panel.AddComponent<Image>();
-    if (background) *background = image;
-    return panel;
-}
 
 Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
     return Template<EndMessageMenu>("EndMessageMenu", [item](Node& root) -> EndMessageMenu& {
@@ -241,7 +212,9 @@ void BuildGame(Node& root) {
     Node& audioNode = root.AddChild("Audio");
     GameAssets& assets = audioNode.AddComponent<GameAssets>();
     FillGameAssets(assets);
+    FillProgressionAssets(assets);
     AudioManager& audio = audioNode.AddComponent<AudioManager>();
+    audio.musicPlayer = &audioNode.AddComponent<AdaptableMusicPlayer>();
     // Effects sit a little under the music so that rapid taps never drown it.
     audio.soundDampening = 0.8f;
     root.AddChild("Colors").AddComponent<ColorContextManager>();
@@ -346,7 +319,12 @@ void BuildGame(Node& root) {
     MenuManager& menus = managers.AddComponent<MenuManager>();
     menus.menuStack = stack;
     menus.warningMenu = WarningMenuTemplate();
+    menus.collectableSelectionMenu = CollectableSelectionMenuTemplate();
+    menus.tutorialMenu = TutorialMenuTemplate();
+    menus.tutorialListMenu = TutorialListMenuTemplate();
     managers.AddComponent<PlayerInputCoordinator>();
+    managers.AddComponent<BackButtonManager>();
+    AddProgressionButtons(safe, menus);
 
     BoardTimer& timer = managers.AddComponent<BoardTimer>();
     timer.display = bar;
@@ -400,6 +378,8 @@ void BuildGame(Node& root) {
     warning.rightButton.buttonType = WarningMenu::ButtonType::destructive;
     warning.rightButton.buttonCommand = WarningMenu::ButtonCommand::proceed;
     warning.showClose = false;
+
+    managers.AddComponent<TutorialManager>();
 
     // Last: it collects every gameplay listener above when it wakes.
     managers.AddComponent<BoardManager>();
