@@ -36,16 +36,10 @@ const Record& FirstWith(const std::vector<Record>& records, Key key, KeyOf keyOf
     throw std::out_of_range(std::string("no ") + what + " for " + std::string(CollectableTypeName(CollectableType(key))));
 }
 
-const char* TutorialTypeValueName(TutorialType type) {
-    switch (type) {
-        case TutorialType::mainGameplay: return "mainGameplay";
-        case TutorialType::collection: return "collection";
-        case TutorialType::pointsCollected: return "pointsCollected";
-        case TutorialType::switchCollectables: return "switchCollectables";
-    }
-    return "unknown";
-}
 }  // namespace
+
+std::string TutorialPage::GetPageTitle() const { return Localization::Current().Get(title); }
+std::string TutorialPage::GetPageText() const { return Localization::Current().Get(subjectText); }
 
 std::string CollectableNameData::LocalizedNameForType(CollectableType type) const {
     for (const CollectableData& data : collectableNames) {
@@ -59,7 +53,7 @@ std::string TutorialTextData::TutorialKeyForType(TutorialType type) const {
     for (const TutorialTypeTextData& data : tutorialNames) {
         if (data.type == type) return data.nameText;
     }
-    Log::Error(Log::Format("{0} was not found in name list", TutorialTypeValueName(type)));
+    Log::Error(Log::Format("{0} was not found in name list", TutorialTypeName(type)));
     return typeNotFound;
 }
 

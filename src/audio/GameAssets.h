@@ -27,10 +27,20 @@ struct SoundAssetClip {
     AudioClipPtr audioClip;
 };
 
-// A tutorial: its pages (text keys) and which tutorial it is.
+// One page of a tutorial: the localization keys of its title and its text.
+struct TutorialPage {
+    std::string title;
+    std::string subjectText;
+    // The texts in the current language, tokens replaced.
+    std::string GetPageTitle() const;
+    std::string GetPageText() const;
+};
+
+// A tutorial: its pages in reading order and which tutorial it is.
 struct TutorialBook {
-    std::vector<std::string> pages;
+    std::vector<TutorialPage> pages;
     TutorialType tutorialType = TutorialType::mainGameplay;
+    const std::vector<TutorialPage>& Pages() const { return pages; }
 };
 
 struct ParticleAsset {

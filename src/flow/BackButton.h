@@ -1,10 +1,9 @@
 #pragma once
-// The back key. BackButtonManager reads it once a frame and hands every press to each back
-// listener of the scene; one coordinator per scene decides what back means there. Several
-// listeners hear every press; the coordinators leave a top menu that answers the key itself (a
-// tutorial) alone, so exactly one of them acts.
-#include <vector>
-
+// What the back key means in each scene: one coordinator per scene, a back listener that the
+// scene's BackButtonManager calls on every press. Several listeners hear every press; the
+// coordinators leave a top menu that answers the key itself (a tutorial) alone, so exactly one
+// of them acts.
+#include "flow/BackButtonManager.h"
 #include "flow/SceneNavigation.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -14,27 +13,6 @@ namespace twinless {
 class MenuManager;
 class GameOverManager;
 class SceneCoordinator;
-
-class BackButtonManager : public Component {
-public:
-    void Subscribe(IBackListener& listener);
-    void Unsubscribe(IBackListener& listener);
-    size_t ListenerCount() const { return backListeners.size(); }
-
-protected:
-    void Start() override;
-    void Update() override;
-
-private:
-    void BackPressed();
-
-    struct Entry {
-        Ref<Component> owner;  // empty for a listener that is no scene object
-        IBackListener* listener;
-        bool ownedByObject;
-    };
-    std::vector<Entry> backListeners;
-};
 
 // Game scene: the results step back first; otherwise the menus answer, and with none open the
 // pause menu opens.

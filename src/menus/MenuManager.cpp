@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "flow/SceneNavigation.h"
 #include "menus/ScoreMenu.h"
+#include "menus/TutorialMenu.h"
 #include "platform/core/Log.h"
 
 namespace twinless {
@@ -38,6 +39,15 @@ void MenuManager::PauseGame() {
 void MenuManager::ShowOptionsMenu() { ShowIfPresent(pauseMenu, "options menu"); }
 void MenuManager::ShowExitGameMenu() { ShowIfPresent(exitGameMenu, "exit menu"); }
 void MenuManager::ShowTutorialListMenu() { ShowIfPresent(tutorialListMenu, "tutorial list menu"); }
+void MenuManager::ShowTutorialMenu(const TutorialBook& book, bool isOptional) {
+    if (auto* menu = dynamic_cast<TutorialMenu*>(ShowIfPresent(tutorialMenu, "tutorial menu"))) {
+        menu->SetCurrentPageIndex(0);
+        menu->SetTutorialPages(book.Pages());
+        menu->ShowCurrentPageIndex();
+        menu->SetOptional(isOptional);
+    }
+}
+
 void MenuManager::ShowCollectableSelection() { ShowIfPresent(collectableSelectionMenu, "collectable selection menu"); }
 void MenuManager::ShowAllScoreMenu() { ShowIfPresent(collectableScoreMenu, "score menu of all sets"); }
 

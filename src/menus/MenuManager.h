@@ -11,6 +11,8 @@
 
 namespace twinless {
 
+struct TutorialBook;
+
 class MenuManager : public Component {
 public:
     using BackMenu = std::function<void()>;
@@ -24,6 +26,8 @@ public:
     void ShowOptionsMenu();
     void ShowExitGameMenu();
     void ShowTutorialListMenu();
+    // Opens the tutorial menu on the book's first page; optional for rereading.
+    void ShowTutorialMenu(const TutorialBook& book, bool isOptional);
     void ShowCollectableSelection();
     void ShowAllScoreMenu();
     void ShowScoreMenu(std::vector<int32_t> scores, int newScore);

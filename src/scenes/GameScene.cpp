@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "audio/AdaptableMusicPlayer.h"
 #include "audio/AudioManager.h"
 #include "audio/GameAssets.h"
 #include "flow/BackButton.h"
+#include "flow/BackButtonManager.h"
 #include "flow/GameCoordinator.h"
 #include "flow/InteruptHandling.h"
 #include "flow/GameEffect.h"
 #include "flow/GameOverManager.h"
+#include "flow/TutorialManager.h"
 #include "gameplay/BoardManager.h"
 #include "gameplay/BoardTimer.h"
 #include "gameplay/CorrectSelectionManager.h"
@@ -34,6 +37,7 @@
 #include "presentation/CollectableGridDisplay.h"
 #include "presentation/PieceTemplates.h"
 #include "scenes/GameSceneContent.h"
+#include "scenes/ProgressionScene.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/SharedMenus.h"
 #include "theme/ColorContextManager.h"
@@ -229,12 +233,18 @@ void BuildGame(Node& root) {
     menus.pauseMenu = PauseMenuTemplate();
     menus.pauseGameMenu = PauseGameMenuTemplate();
     menus.collectableScoreMenu = CollectableScoreMenuTemplate();
+    menus.collectableSelectionMenu = CollectableSelectionMenuTemplate();
+    menus.tutorialMenu = TutorialMenuTemplate();
+    menus.tutorialListMenu = TutorialListMenuTemplate();
     managers.AddComponent<SceneCoordinator>();
     managers.AddComponent<InteruptHandling>();
 
     // The pause button, top right beside the score; shown from the start of a game to its end.
-    Button& pause = AddIconButton(safe, "Pause", "pause", {140, 140}, false);
-    Place(pause.GetNode(), {1, 0}, {1, 0}, {-170, 14}, {-30, 154});
+    AddProgressionButtons(safe, menus);
+    // The pause button sits left of the set and help buttons, right of the score.
+    Button& pause = AddIconButton(safe, "Pause", "pause", {130, 130}, false);
+    Place(pause.GetNode(), {0.57f, 0.012f}, {0.68f, 0.082f});
+    pause.GetNode().Find("Icon")->SetAnchors({0.15f, 0.15f}, {0.85f, 0.85f});
     GameViewButton& pauseView = pause.GetNode().AddComponent<GameViewButton>();
     pauseView.button = pause;
     pauseView.buttonImage = pause.GetNode().GetComponent<Image>();
@@ -316,6 +326,8 @@ void BuildGame(Node& root) {
     warning.rightButton.buttonType = WarningMenu::ButtonType::destructive;
     warning.rightButton.buttonCommand = WarningMenu::ButtonCommand::proceed;
     warning.showClose = false;
+
+    managers.AddComponent<TutorialManager>();
 
     // Last: it collects every gameplay listener above when it wakes.
     managers.AddComponent<BoardManager>();

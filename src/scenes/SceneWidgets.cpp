@@ -1,5 +1,6 @@
 #include "scenes/SceneWidgets.h"
 
+#include "audio/AdaptableMusicPlayer.h"
 #include "audio/AudioManager.h"
 #include "audio/GameAssets.h"
 #include "menus/Menu.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "presentation/SpriteCatalog.h"
 #include "scenes/GameSceneContent.h"
+#include "scenes/ProgressionScene.h"
 #include "theme/ColorContextManager.h"
 #include "theme/ColoredView.h"
 
@@ -100,8 +102,11 @@ void AddSharedObjects(Node& root) {
     // The registry lives on the audio node, so it is kept with the audio manager: sounds played
     // while a scene is torn down still find their clips.
     Node& audioNode = root.AddChild("Audio");
-    FillGameAssets(audioNode.AddComponent<GameAssets>());
+    GameAssets& assets = audioNode.AddComponent<GameAssets>();
+    FillGameAssets(assets);
+    FillProgressionAssets(assets);
     AudioManager& audio = audioNode.AddComponent<AudioManager>();
+    audio.musicPlayer = &audioNode.AddComponent<AdaptableMusicPlayer>();
     // Effects sit a little under the music so that rapid taps never drown it.
     audio.soundDampening = 0.8f;
     root.AddChild("Colors").AddComponent<ColorContextManager>();

@@ -53,6 +53,12 @@ def check(name, condition):
 
 def main(binary, cli):
     with tempfile.TemporaryDirectory() as data:
+        # A returning player who has read every tutorial, so that none interrupts these games
+        # (tests/e2e/progression.py plays the first-time tutorials).
+        seen = {"seenTutorials": [{"seen": True, "tutorialType": t} for t in range(4)], "selectedType": 0,
+                "scores": [{"type": t, "scores": []} for t in range(8)]}
+        subprocess.run([cli, "save", "write", data + "/gameData.dat"], input=json.dumps(seen), text=True, check=True,
+                       capture_output=True)
         game = Game(binary, data)
         game.do("frames 1")
         s = game.state()

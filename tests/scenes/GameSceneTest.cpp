@@ -12,6 +12,7 @@
 #include "presentation/BoardDisplay.h"
 #include "presentation/Collectable.h"
 #include "presentation/CollectableGridDisplay.h"
+#include "support/TestSupport.h"
 
 namespace twinless::test {
 namespace {
@@ -25,7 +26,7 @@ int CountNamed(const Node& node, const std::string& name) {
 // The real game scene in process, driven as the automation driver drives it.
 class GameSceneTest : public ::testing::Test {
 protected:
-    GameSceneTest() : app(Options()), driver(app) {}
+    GameSceneTest() : app(Options()), driver(app) { MarkTutorialsSeen(GameStateComponent::instance()->Store()); }
     AppOptions Options() {
         AppOptions options;
         options.scene = "Game";

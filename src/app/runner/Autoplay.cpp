@@ -27,6 +27,14 @@ int Roll(int below) { return int(dice.Bounded(uint32_t(below))); }
 
 nlohmann::json State(HeadlessDriver& driver) { return nlohmann::json::parse(driver.Execute("state")); }
 
+// A first-time tutorial stops the clock until it has been read: page through it like a player.
+void ReadTutorials(HeadlessDriver& driver, const nlohmann::json& state) {
+    if (!state.contains("tutorial")) return;
+    const nlohmann::json& tutorial = state["tutorial"];
+    driver.Execute(tutorial["continue"].get<bool>() ? "tap-menu Panel/Buttons/Continue" : "tap-menu Panel/Buttons/Next");
+    driver.RunFrames(15);  // the next page, or the menu closing
+}
+
 }  // namespace
 
 int Autoplay(HeadlessDriver& driver, int games, std::ostream& report) {
@@ -39,12 +47,19 @@ int Autoplay(HeadlessDriver& driver, int games, std::ostream& report) {
     for (; played < games; ++played) {
         int frames = 0;
         // Wait for the play stage.
-        while (State(driver)["flow"] != "game" && frames < maxFramesPerGame) {
+        while (frames < maxFramesPerGame) {
+            nlohmann::json state = State(driver);
+            ReadTutorials(driver, state);
+            if (state["flow"] == "game" && !state.contains("tutorial")) break;
             driver.RunFrames(10);
             frames += 10;
         }
         while (frames < maxFramesPerGame) {
             nlohmann::json state = State(driver);
+            if (state.contains("tutorial")) {
+                ReadTutorials(driver, state);
+                continue;
+            }
             if (state["flow"] != "game") break;
             int score = state["play"]["score"];
             int roll = Roll(100);
@@ -61,7 +76,10 @@ int Autoplay(HeadlessDriver& driver, int games, std::ostream& report) {
             if (std::getenv("TWINLESS_AUTOPLAY_TRACE")) report << frames << " " << score << " " << answer << "\n";
         }
         // Results: next three times, then play again.
-        while (State(driver)["flow"] != "results" && frames < maxFramesPerGame) {
+        while (frames < maxFramesPerGame) {
+            nlohmann::json state = State(driver);
+            ReadTutorials(driver, state);
+            if (state["flow"] == "results" && !state.contains("tutorial")) break;
             driver.RunFrames(10);
             frames += 10;
         }
