@@ -4,6 +4,7 @@
 
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Random.h"
+#include "platform/io/InstalledAssets.h"
 #include "platform/l10n/Localization.h"
 #include "scenes/SceneCatalog.h"
 
@@ -11,6 +12,7 @@ namespace twinless {
 
 std::string App::DefaultAssetsDir() {
     if (const char* dir = std::getenv("TWINLESS_ASSETS_DIR"); dir && *dir) return dir;
+    if (auto installed = InstalledAssetDirectory()) return installed->string();
 #ifdef TWINLESS_ASSETS_DIR
     return TWINLESS_ASSETS_DIR;
 #else
