@@ -29,6 +29,8 @@ struct Arguments {
     std::string screenshot;
     int frames = 0;
     bool exitAfterFirstFrame = false;
+    std::string script;
+    int width = 0, height = 0;
 };
 
 // A whole number from min to max, or the reason it is refused.
@@ -115,6 +117,22 @@ const std::vector<Option>& Options() {
              out.frames = int(frames);
              return error;
          }},
+        {"--script", "FILE", "window only: run automation commands from FILE (- for stdin) in the window, screenshot FILE included",
+         [](const std::string& v, Arguments& out) {
+             out.script = v;
+             return std::string();
+         }},
+        {"--window", "WxH", "window only: the window's size in pixels, e.g. 1280x720 (default 540x960)",
+         [](const std::string& v, Arguments& out) {
+             size_t x = v.find('x');
+             long long w = 0, h = 0;
+             std::string error = x == std::string::npos ? "--window needs WIDTHxHEIGHT, not '" + v + "'"
+                                                        : WholeNumber("--window", v.substr(0, x), 100, 16384, w);
+             if (error.empty()) error = WholeNumber("--window", v.substr(x + 1), 100, 16384, h);
+             out.width = int(w);
+             out.height = int(h);
+             return error;
+         }},
         {"--exit-after-first-frame", "", "window only: print the time to the first frame and the memory in use, then exit",
          [](const std::string&, Arguments& out) {
              out.exitAfterFirstFrame = true;
@@ -169,8 +187,9 @@ int main(int argc, char** argv) {
         std::cout << Usage();
         return 0;
     }
-    if (arguments.headless && (!arguments.screenshot.empty() || arguments.frames > 0 || arguments.exitAfterFirstFrame)) {
-        std::cerr << "twinless: --screenshot, --frames and --exit-after-first-frame need the window; "
+    if (arguments.headless && (!arguments.screenshot.empty() || arguments.frames > 0 || arguments.exitAfterFirstFrame ||
+                               !arguments.script.empty() || arguments.width > 0)) {
+        std::cerr << "twinless: --screenshot, --frames, --script, --window and --exit-after-first-frame need the window; "
                      "the headless runner has its own screenshot and frames commands\n";
         return 2;
     }
@@ -183,7 +202,8 @@ int main(int argc, char** argv) {
         try {
             // A screenshot without a frame count is of the first frame.
             const int frames = arguments.frames > 0 || arguments.screenshot.empty() ? arguments.frames : 1;
-            return RunDesktop(arguments.options, {arguments.screenshot, frames, arguments.exitAfterFirstFrame});
+            return RunDesktop(arguments.options, {arguments.screenshot, frames, arguments.exitAfterFirstFrame, arguments.script,
+                                                  arguments.width, arguments.height});
         } catch (const std::exception& error) {
             std::cerr << "twinless: " << error.what() << '\n';
             return 1;

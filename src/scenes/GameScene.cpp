@@ -243,8 +243,8 @@ void BuildGame(Node& root) {
     AddProgressionButtons(safe, menus);
     // The pause button sits left of the set and help buttons, right of the score.
     Button& pause = AddIconButton(safe, "Pause", "pause", {130, 130}, false);
-    Place(pause.GetNode(), {0.57f, 0.012f}, {0.68f, 0.082f});
-    pause.GetNode().Find("Icon")->SetAnchors({0.15f, 0.15f}, {0.85f, 0.85f});
+    // A fixed round size at a point of the top bar, so it stays round on wide screens too.
+    Place(pause.GetNode(), {0.625f, 0.047f}, {0.625f, 0.047f}, {-65, -65}, {65, 65});
     GameViewButton& pauseView = pause.GetNode().AddComponent<GameViewButton>();
     pauseView.button = pause;
     pauseView.buttonImage = pause.GetNode().GetComponent<Image>();

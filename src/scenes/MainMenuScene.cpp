@@ -70,24 +70,22 @@ void BuildMainMenu(Node& root) {
 
     Node& buttons = safe.AddChild("Buttons");
     Place(buttons, {0.2f, 0.4f}, {0.8f, 0.88f});
-    auto& column = buttons.AddComponent<VerticalLayoutGroup>();
-    column.spacing = 40;
-    column.childControlWidth = true;
-    column.childForceExpandWidth = true;
-    column.childControlHeight = true;
-    column.childForceExpandHeight = true;
     Ref<MainMenuView> target = view;
     auto bind = [target](Button& button, void (MainMenuView::*action)()) {
         button.OnClick().Subscribe([target, action] {
             if (MainMenuView* v = target.Get()) (v->*action)();
         });
     };
-    bind(AddButton(buttons, "Play", "Menu/Play", {600, 170}), &MainMenuView::PlayGame);
-    bind(AddButton(buttons, "Collection", "Menu/Collection", {600, 170}), &MainMenuView::GoToCollection);
-    bind(AddButton(buttons, "Credits", "Menu/Credits", {600, 170}), &MainMenuView::ShowCredits);
+    Button& play = AddButton(buttons, "Play", "Menu/Play", {600, 170});
+    bind(play, &MainMenuView::PlayGame);
+    Button& collection = AddButton(buttons, "Collection", "Menu/Collection", {600, 170});
+    bind(collection, &MainMenuView::GoToCollection);
+    Button& credits = AddButton(buttons, "Credits", "Menu/Credits", {600, 170});
+    bind(credits, &MainMenuView::ShowCredits);
     Button& exit = AddButton(buttons, "Exit", "Menu/Exit", {600, 170});
     exit.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
     bind(exit, &MainMenuView::ExitGame);
+    PlaceColumn({&play.GetNode(), &collection.GetNode(), &credits.GetNode(), &exit.GetNode()}, 40);
     // Hidden until the title has dropped in.
     buttons.SetActive(false);
     view.startObjects = {buttons};

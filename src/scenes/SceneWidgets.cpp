@@ -31,6 +31,14 @@ void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offs
     node.SetOffsetMax(offsetMax);
 }
 
+void PlaceColumn(const std::vector<Node*>& nodes, float gap) {
+    const float share = 1.0f / float(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        float top = share * float(i);
+        Place(*nodes[i], {0, top}, {1, top + share}, {0, i == 0 ? 0 : gap / 2}, {0, i + 1 == nodes.size() ? 0 : -gap / 2});
+    }
+}
+
 SpritePtr UiSprite(const std::string& name) { return SpriteCatalog::Current().Find("ui/" + name); }
 
 Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size, bool colored) {
@@ -94,6 +102,8 @@ SliderParts AddSlider(Node& parent, const std::string& name) {
     knob.SetRaycastTarget(false);
     slider.SetFill(&fill);
     slider.SetHandle(&handle);
+    // The slider anchors the handle to its whole height: the handle adds only its width.
+    handle.SetSizeDelta({kMinTouchUnits, 0});
     return {&slider, &track, &fillImage};
 }
 

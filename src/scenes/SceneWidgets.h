@@ -3,6 +3,7 @@
 // sliders in the palette's colours, menu panels, the objects that outlive scene loads, the
 // canvas, and the menu layer with its manager.
 #include <string>
+#include <vector>
 
 #include "platform/core/Node.h"
 #include "platform/media/Sprite.h"
@@ -23,6 +24,9 @@ inline constexpr float kMinTouchUnits = 120;
 
 Text& AddText(Node& node, const std::string& text, float size);
 void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin = {0, 0}, Vec2 offsetMax = {0, 0});
+// Stacks the nodes from the top of their parent in equal shares of its height, `gap` units apart:
+// unlike a layout group of fixed heights, the column always fits (short landscape screens too).
+void PlaceColumn(const std::vector<Node*>& nodes, float gap);
 // A button with a label (the key's text, its child "Label") painted by the palette (accent,
 // highlight label) unless `colored` is false (for menus that colour their buttons themselves).
 Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size, bool colored = true);

@@ -29,6 +29,16 @@ WarningMenuConfig LeaveWarning(const std::string& question) {
     return config;
 }
 
+// A shaded plate a little larger than the rectangle between the anchors, behind a button whose
+// colour is the panel's own (a cancel button in the accent on an accent panel).
+void AddPlate(Node& panel, Vec2 anchorMin, Vec2 anchorMax) {
+    Node& plate = panel.AddChild("Plate");
+    Place(plate, anchorMin, anchorMax, {-10, -10}, {10, 10});
+    ColoredMenuBackground& shade = plate.AddComponent<ColoredMenuBackground>();
+    shade.backgroundImage = plate.AddComponent<Image>();
+    shade.backgroundImage->SetRaycastTarget(false);
+}
+
 template <class M, class F>
 void Bind(Button& button, M& menu, F action) {
     Ref<M> target = menu;
@@ -51,7 +61,9 @@ Template<Menu> WarningMenuTemplate() {
         Place(text, {0.05f, 0.2f}, {0.95f, 0.6f});
         menu.description = AddText(text, "", 56);
         text.AddComponent<ReportedLabel>("warning");
-        // The menu paints its own buttons: cancel in the accent, a destructive choice in the negative accent.
+        // The menu paints its own buttons: cancel in the accent, a destructive choice in the negative
+        // accent. The cancel button has the inside's colour, so each button sits on a shaded plate.
+        for (float left : {0.05f, 0.55f}) AddPlate(panel, {left, 0.66f}, {left + 0.4f, 0.94f});
         Button& left = AddButton(panel, "Left", "UI/Cancel", {360, 130}, false);
         Place(left.GetNode(), {0.05f, 0.66f}, {0.45f, 0.94f});
         menu.leftButton = left;
@@ -189,12 +201,6 @@ Template<Menu> PauseMenuTemplate() {
 
         Node& buttons = inside.AddChild("Buttons");
         Place(buttons, {0.1f, 0.42f}, {0.9f, 0.98f});
-        auto& column = buttons.AddComponent<VerticalLayoutGroup>();
-        column.spacing = 24;
-        column.childControlWidth = true;
-        column.childForceExpandWidth = true;
-        column.childControlHeight = true;
-        column.childForceExpandHeight = true;
         Button& resume = AddButton(buttons, "Resume", "Pause/Resume", {600, 150});
         Bind(resume, menu, &PauseMenu::CloseMenu);
         Button& scores = AddButton(buttons, "Scores", "Pause/Scores", {600, 150});
@@ -204,6 +210,7 @@ Template<Menu> PauseMenuTemplate() {
         Button& home = AddButton(buttons, "Home", "Pause/Home", {600, 150});
         home.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
         Bind(home, menu, &PauseMenu::GoToHomeMenu);
+        PlaceColumn({&resume.GetNode(), &scores.GetNode(), &collection.GetNode(), &home.GetNode()}, 24);
 
         menu.goToMainMenuWarning = LeaveWarning("Pause/LeaveToMainMenu");
         menu.goToCollectionWarning = LeaveWarning("Pause/LeaveToCollection");
@@ -248,6 +255,8 @@ Template<Menu> ExitGameMenuTemplate() {
         Place(text, {0.05f, 0.08f}, {0.95f, 0.55f});
         menu.text = AddText(text, Key("Exit/Question"), 64);
         text.AddComponent<ReportedLabel>("exitQuestion");
+        AddPlate(inside, {0.05f, 0.62f}, {0.45f, 0.92f});
+        AddPlate(inside, {0.55f, 0.62f}, {0.95f, 0.92f});
         Button& stay = AddButton(inside, "Stay", "Exit/Stay", {360, 150});
         Place(stay.GetNode(), {0.05f, 0.62f}, {0.45f, 0.92f});
         Bind(stay, menu, static_cast<void (ExitGameMenu::*)()>(&ExitGameMenu::Close));
