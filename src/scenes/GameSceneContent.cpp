@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "flow/GameEffect.h"
+#include "presentation/DisplayContent.h"
+#include "presentation/SpriteCatalog.h"
 #include "theme/ColorSettingLibrary.h"
 
 namespace twinless {
@@ -76,6 +78,7 @@ void FillGameAssets(GameAssets& assets) {
     for (int i = 0; i < 8; ++i) {
         auto type = CollectableType(i);
         assets.collectableNameData.collectableNames.push_back({type, names[i]});
+        assets.collectableIcons.push_back({type, SpriteCatalog::Current().Find(SetIconSprite(type))});
         assets.particleAssets.push_back({type, CorrectBurst(type)});
         assets.backgroundParticleAssets.push_back({type, CorrectBurst(type)});
         // Every set plays the same stems until the adaptive music gives each its own mix.
