@@ -59,11 +59,13 @@ void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin = {0, 0}, 
 Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size) {
     Node& node = parent.AddChild(name);
     node.SetSize(size);
-    node.AddComponent<Image>().SetColor(Color::FromBytes(0x4a, 0x90, 0xd9));
+    ColoredButton& colors = node.AddComponent<ColoredButton>();
+    colors.background = node.AddComponent<Image>();
     Button& button = node.AddComponent<Button>();
     Node& label = node.AddChild("Label");
     label.Stretch();
-    AddText(label, Localization::Current().Get(key), 56).SetRaycastTarget(false);
+    colors.text = AddText(label, Localization::Current().Get(key), 56);
+    colors.text->SetRaycastTarget(false);
     return button;
 }
 
@@ -315,9 +317,8 @@ void BuildGame(Node& root) {
 
     Node& background = canvasNode.AddChild("Background");
     background.Stretch();
-    ColoredMenuBackground& tint = background.AddComponent<ColoredMenuBackground>();
-    tint.backgroundImage = background.AddComponent<Image>();
-    tint.backgroundImage->SetRaycastTarget(false);
+    background.AddComponent<Image>().SetRaycastTarget(false);
+    background.AddComponent<PaletteGradient>();
 
     Node& safe = canvasNode.AddChild("Safe");
     safe.Stretch();
@@ -328,9 +329,12 @@ void BuildGame(Node& root) {
     GameScoreLabel& scoreLabel = score.AddComponent<GameScoreLabel>();
     scoreLabel.scoreKey = "Game/Score";
     scoreLabel.scoreText = AddText(score, "", 72);
-    score.AddComponent<ColoredText>();
+    // White on the light sets' pale boards needs the dark outline to be read.
+    ColoredTextPro& scoreColors = score.AddComponent<ColoredTextPro>();
+    scoreColors.text = scoreLabel.scoreText;
     score.AddComponent<ReportedLabel>("score");
 
+    score.GetComponent<Text>()->SetAlignment(TextAlign::MiddleLeft);
     Node& timerNode = safe.AddChild("Timer");
     Place(timerNode, {0.05f, 0.09f}, {0.95f, 0.12f});
     timerNode.AddComponent<RectMask>();
@@ -345,8 +349,16 @@ void BuildGame(Node& root) {
     bar.sliderRectTrans = fill;
 
     Node& holder = safe.AddChild("BoardHolder");
-    Place(holder, {0.03f, 0.14f}, {0.97f, 0.86f});
+    // Anchored at a point: the board scaler sets the height when it starts, before the first
+    // layout, and a size against anchors that stretch would be read against a parent not yet sized.
+    holder.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    holder.SetSize({1020, 1300});
+    holder.SetLocalPosition({0, 10});
     holder.AddComponent<Image>().SetRaycastTarget(false);
+    // The board's frame in the palette's light base, a little see-through over the gradient.
+    PaletteImage& frameColor = holder.AddComponent<PaletteImage>();
+    frameColor.relation = ColorRelation::lightBase;
+    frameColor.alpha = 0.85f;
     Animator& frameAnimator = holder.AddComponent<Animator>();
     frameAnimator.useUnscaledTime = true;  // the frame hides while the game is frozen by a menu
     frameAnimator.SetController(BoardFrameController());
