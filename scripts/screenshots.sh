@@ -25,7 +25,7 @@ for size in 540x960 1280x720; do
     "$cli" save write "$data/unlocked.dat" <<<'{"unlockedTypes":[0,1],"purchasePoints":40}'
     "$cli" save write "$data/CollectionData.dat" <<<'{"collectedCollectables":[{"collectableType":1,"collectionElements":[{"type":"GemShape","value":"oval"},{"type":"GemColor","value":"ruby"}]},{"collectableType":1,"collectionElements":[{"type":"GemShape","value":"dimond"},{"type":"GemColor","value":"saphire"}]}]}'
     DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null timeout 120 "$app" --data-dir "$data" --seed 4 \
-        --window "$size" --script - >"$dir/answers.txt" 2>"$dir/log.txt" <<EOS
+        --window "$size" --drive >"$dir/answers.txt" 2>"$dir/log.txt" <<EOS
 wait 0.8
 screenshot $dir/main-menu.png
 back

@@ -29,7 +29,7 @@ struct Arguments {
     std::string screenshot;
     int frames = 0;
     bool exitAfterFirstFrame = false;
-    std::string script;
+    bool drive = false;
     int width = 0, height = 0;
 };
 
@@ -117,9 +117,9 @@ const std::vector<Option>& Options() {
              out.frames = int(frames);
              return error;
          }},
-        {"--script", "FILE", "window only: run automation commands from FILE (- for stdin) in the window, screenshot FILE included",
-         [](const std::string& v, Arguments& out) {
-             out.script = v;
+        {"--drive", "", "window only: automation commands on stdin, drawn in the window; screenshot FILE writes a PNG",
+         [](const std::string&, Arguments& out) {
+             out.drive = true;
              return std::string();
          }},
         {"--window", "WxH", "window only: the window's size in pixels, e.g. 1280x720 (default 540x960)",
@@ -188,8 +188,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (arguments.headless && (!arguments.screenshot.empty() || arguments.frames > 0 || arguments.exitAfterFirstFrame ||
-                               !arguments.script.empty() || arguments.width > 0)) {
-        std::cerr << "twinless: --screenshot, --frames, --script, --window and --exit-after-first-frame need the window; "
+                               arguments.drive || arguments.width > 0)) {
+        std::cerr << "twinless: --screenshot, --frames, --drive, --window and --exit-after-first-frame need the window; "
                      "the headless runner has its own screenshot and frames commands\n";
         return 2;
     }
@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
         try {
             // A screenshot without a frame count is of the first frame.
             const int frames = arguments.frames > 0 || arguments.screenshot.empty() ? arguments.frames : 1;
-            return RunDesktop(arguments.options, {arguments.screenshot, frames, arguments.exitAfterFirstFrame, arguments.script,
+            return RunDesktop(arguments.options, {arguments.screenshot, frames, arguments.exitAfterFirstFrame, arguments.drive,
                                                   arguments.width, arguments.height});
         } catch (const std::exception& error) {
             std::cerr << "twinless: " << error.what() << '\n';

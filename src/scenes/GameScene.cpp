@@ -184,9 +184,12 @@ void BuildGame(Node& root) {
     GameScoreLabel& scoreLabel = score.AddComponent<GameScoreLabel>();
     scoreLabel.scoreKey = "Game/Score";
     scoreLabel.scoreText = AddText(score, "", 72);
-    score.AddComponent<ColoredText>();
+    // White on the light sets' pale boards needs the dark outline to be read.
+    ColoredTextPro& scoreColors = score.AddComponent<ColoredTextPro>();
+    scoreColors.text = scoreLabel.scoreText;
     score.AddComponent<ReportedLabel>("score");
 
+    score.GetComponent<Text>()->SetAlignment(TextAlign::MiddleLeft);
     Node& timerNode = safe.AddChild("Timer");
     Place(timerNode, {0.05f, 0.09f}, {0.95f, 0.12f});
     timerNode.AddComponent<RectMask>();
@@ -201,7 +204,11 @@ void BuildGame(Node& root) {
     bar.sliderRectTrans = fill;
 
     Node& holder = safe.AddChild("BoardHolder");
-    Place(holder, {0.03f, 0.14f}, {0.97f, 0.86f});
+    // Anchored at a point: the board scaler sets the height when it starts, before the first
+    // layout, and a size against anchors that stretch would be read against a parent not yet sized.
+    holder.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    holder.SetSize({1020, 1300});
+    holder.SetLocalPosition({0, 10});
     Image& gridBackground = holder.AddComponent<Image>();
     gridBackground.SetRaycastTarget(false);
     view.gridBackground = gridBackground;

@@ -16,10 +16,10 @@
 
 #include "app/runner/HeadlessDriver.h"
 #include "content/BuiltInAudio.h"
+#include "presentation/SpriteCatalog.h"
 #include "platform/backends/sdl/DesktopMedia.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "presentation/SpriteCatalog.h"
 
 namespace twinless {
 
@@ -92,30 +92,6 @@ private:
     int current = kNone;
 };
 
-// Automation commands in the window: the headless driver's protocol on fixed 1/60 s frames drawn
-// by the real renderer, with `screenshot FILE` writing what the window shows.
-int RunScript(App& app, DesktopMedia& media, const std::string& script) {
-    std::ifstream file;
-    if (script != "-") {
-        file.open(script);
-        if (!file) {
-            std::cerr << "twinless: cannot read the script " << script << '\n';
-            return 1;
-        }
-    }
-    HeadlessDriver driver(app);
-    driver.AddCommand("screenshot", "screenshot FILE", [&app, &media](const HeadlessDriver::Arguments& args) {
-        if (args.size() != 1) throw HeadlessDriver::CommandError("usage: screenshot FILE");
-        // The picture is of a frame drawn now, so it shows what the last command left.
-        app.Frame(0);
-        std::string failure;
-        if (!SavePng(args[0], media.Renderer().Screenshot(), &failure)) throw HeadlessDriver::CommandError(failure);
-        media.Window().Present();
-        return nlohmann::ordered_json{{"ok", true}, {"file", args[0]}};
-    });
-    return driver.Run(script == "-" ? std::cin : file, std::cout);
-}
-
 }  // namespace
 
 int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
@@ -141,7 +117,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         return 1;
     }
     media->Audio().Music().SetStems(synthesis.get());
-    const bool interactive = options.frames == 0 && !options.exitAfterFirstFrame && options.script.empty();
+    const bool interactive = options.frames == 0 && !options.exitAfterFirstFrame;
     if (interactive && !media->Window().Visible()) {
         // Rendering off screen serves screenshots; a game nobody can see or quit does not.
         std::cerr << "twinless: there is no display to show the window on (video driver "
@@ -149,17 +125,33 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         return 1;
     }
 
-    // The scenes take their pictures from the packed atlas; the catalogue must know it before the
-    // first scene is built. A key the atlas lacks falls back to a named placeholder.
-    const SpriteAtlas* atlas = &media->Atlas();
-    SpriteCatalog::Current().Use([atlas](std::string_view name) { return atlas->Find(name); });
+    // The pieces' pictures come from the packed atlas; the scene is built with the app, so the
+    // catalogue is told before.
+    const SpriteAtlas& atlas = media->Atlas();
+    SpriteCatalog::Current().Use([&atlas](std::string_view name) { return atlas.Find(name); });
+    struct CatalogReset {
+        ~CatalogReset() { SpriteCatalog::Current().Use({}); }
+    } catalogReset;
+
     App app(appOptions);
     app.UseBackends(&media->Renderer(), &media->Audio());
     Engine& engine = app.GetEngine();
     SdlWindow& window = media->Window();
     engine.SetScreen({float(window.DrawableWidth()), float(window.DrawableHeight())});
 
-    if (!options.script.empty()) return RunScript(app, *media, options.script);
+    if (options.drive) {
+        // Commands as the headless driver takes them, drawn by the real renderer.
+        engine.SetScreen({float(window.DrawableWidth()), float(window.DrawableHeight())});
+        HeadlessDriver driver(app);
+        BatchRenderer& renderer = media->Renderer();
+        driver.AddCommand("screenshot", "screenshot FILE", [&renderer](const HeadlessDriver::Arguments& args) {
+            if (args.size() != 1) throw HeadlessDriver::CommandError("usage: screenshot FILE");
+            std::string failure;
+            if (!SavePng(args[0], renderer.Screenshot(), &failure)) throw HeadlessDriver::CommandError("cannot write the screenshot: " + failure);
+            return nlohmann::ordered_json{{"ok", true}, {"file", args[0]}};
+        });
+        return driver.Run(std::cin, std::cout);
+    }
 
     PrimaryPointer pointer;
     std::vector<WindowEvent> events;

@@ -11,7 +11,8 @@ struct DesktopOptions {
     std::string screenshot;           // write the last frame here as a PNG
     int frames = 0;                   // stop after this many frames (0: run until quit)
     bool exitAfterFirstFrame = false; // print the time from process start to the first frame, then stop
-    std::string script;               // automation commands to run in the window ("-": stdin), then stop
+    bool drive = false;               // take automation commands on stdin, drawn in the window; its
+                                      // `screenshot FILE` writes the last frame drawn
     int width = 0, height = 0;        // the window's size (0: the default portrait phone size)
 };
 
