@@ -1,11 +1,15 @@
-// twinless: the game. `--headless` runs it without a window or sound, driven by automation
-// commands on stdin (docs/automation.md). The desktop window comes from a window backend that
-// plugs into App (its renderer, audio device and input) and calls App::Frame from its loop.
+// twinless: the game. Without options it opens the desktop window; `--screenshot FILE --frames N`
+// renders N frames and writes the last as a PNG; `--exit-after-first-frame` prints the time from
+// process start to the first presented frame. `--headless` runs it without a window or sound,
+// driven by automation commands on stdin (docs/automation.md).
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#ifdef TWINLESS_DESKTOP
+#include "app/desktop/DesktopRunner.h"
+#endif
 #include "app/runner/App.h"
 #include "app/runner/Autoplay.h"
 #include "app/runner/HeadlessDriver.h"
@@ -16,12 +20,17 @@ using namespace twinless;
 namespace {
 
 constexpr const char* usage =
-    "usage: twinless --headless [--data-dir DIR] [--seed N] [--scene NAME] [--assets-dir DIR] [--language LANG] [--autoplay GAMES]";
+    "usage: twinless [--screenshot FILE] [--frames N] [--exit-after-first-frame] [OPTIONS]\n"
+    "       twinless --headless [--autoplay GAMES] [OPTIONS]\n"
+    "options: [--data-dir DIR] [--seed N] [--scene NAME] [--assets-dir DIR] [--language LANG]";
 
 struct Arguments {
     bool headless = false;
     int autoplay = 0;
     AppOptions options;
+    std::string screenshot;
+    int frames = 0;
+    bool exitAfterFirstFrame = false;
 };
 
 // Reads the arguments; returns an empty string or the reason they are refused.
@@ -45,11 +54,27 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out) {
             }
             continue;
         }
-        if (name != "--data-dir" && name != "--seed" && name != "--scene" && name != "--assets-dir" && name != "--language") {
+        if (name == "--exit-after-first-frame") {
+            out.exitAfterFirstFrame = true;
+            continue;
+        }
+        if (name != "--data-dir" && name != "--seed" && name != "--scene" && name != "--assets-dir" &&
+            name != "--language" && name != "--screenshot" && name != "--frames") {
             return "unknown option '" + name + "'";
         }
         if (i + 1 >= args.size()) return name + " needs a value";
         const std::string& value = args[++i];
+        if (name == "--screenshot") out.screenshot = value;
+        if (name == "--frames") {
+            try {
+                size_t used = 0;
+                const long frames = std::stol(value, &used);
+                if (used != value.size() || frames < 1 || frames > 1000000) throw std::out_of_range("frames");
+                out.frames = int(frames);
+            } catch (const std::exception&) {
+                return "--frames needs a whole number from 1 to 1000000, not '" + value + "'";
+            }
+        }
         if (name == "--data-dir") out.options.dataDir = value;
         if (name == "--scene") out.options.scene = value;
         if (name == "--assets-dir") out.options.assetsDir = value;
@@ -76,9 +101,25 @@ int main(int argc, char** argv) {
         std::cerr << "twinless: " << error << '\n' << usage << '\n';
         return 2;
     }
-    if (!arguments.headless) {
-        std::cerr << "twinless: this build has no window backend yet; run it with --headless\n" << usage << '\n';
+    if (arguments.headless && (!arguments.screenshot.empty() || arguments.frames > 0 || arguments.exitAfterFirstFrame)) {
+        std::cerr << "twinless: --screenshot, --frames and --exit-after-first-frame need the window; "
+                     "the headless runner has its own screenshot and frames commands\n";
         return 2;
+    }
+    if (!arguments.headless) {
+#ifdef TWINLESS_DESKTOP
+        try {
+            // A screenshot without a frame count is of the first frame.
+            const int frames = arguments.frames > 0 || arguments.screenshot.empty() ? arguments.frames : 1;
+            return RunDesktop(arguments.options, {arguments.screenshot, frames, arguments.exitAfterFirstFrame});
+        } catch (const std::exception& error) {
+            std::cerr << "twinless: " << error.what() << '\n';
+            return 1;
+        }
+#else
+        std::cerr << "twinless: this build has no window backend; run it with --headless\n" << usage << '\n';
+        return 2;
+#endif
     }
     try {
         App app(arguments.options);

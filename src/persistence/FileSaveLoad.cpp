@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/io/DataDirectory.h"
 
 namespace twinless {
 
@@ -29,6 +30,10 @@ void FileSaveLoad::Save(const ISaveable* data) {
         std::string bytes = FileBytes(jsonTraslator, data);
         std::string pathName = data->PathName();
         std::filesystem::path file = PathFor(pathName);
+        if (!directoryMade) {
+            EnsureDataDirectory(dataDirectory);
+            directoryMade = true;
+        }
         KeepUnreadableAside(pathName, file);
         WriteFileAtomically(file, bytes);
     } catch (const std::exception& failure) {
@@ -58,9 +63,8 @@ void FileSaveLoad::KeepUnreadableAside(const std::string& pathName, const std::f
     Log::Warning("The unreadable " + file.filename().string() + " was kept as " + aside.filename().string());
 }
 
-template <class T>
-void FileSaveLoad::LoadAs(const std::string& path) {
-    std::shared_ptr<T> document;
+void FileSaveLoad::LoadDocument(const std::string& path, const DocumentKind& kind) {
+    std::shared_ptr<ISaveable> document;
     try {
         std::string bytes;
         try {
@@ -70,7 +74,7 @@ void FileSaveLoad::LoadAs(const std::string& path) {
             throw NoPathExeption(Log::Format("Path {0} does not exisit, but load attempted.", path));
         }
         try {
-            document = ReadDocument<T>(jsonTraslator, bytes);
+            document = ReadDocument(jsonTraslator, bytes, kind);
         } catch (...) {
             unreadable.insert(path);
             throw;
@@ -80,18 +84,7 @@ void FileSaveLoad::LoadAs(const std::string& path) {
     } catch (const std::exception& failure) {
         Log::Error("error on path " + path + ": " + failure.what());
     }
-    gameState.LoadData(document);
-}
-
-void FileSaveLoad::LoadDocument(const std::string& path, DocumentKind<GameData>) { LoadAs<GameData>(path); }
-void FileSaveLoad::LoadDocument(const std::string& path, DocumentKind<twinless::PlayerSettings>) {
-    LoadAs<twinless::PlayerSettings>(path);
-}
-void FileSaveLoad::LoadDocument(const std::string& path, DocumentKind<twinless::CollectionData>) {
-    LoadAs<twinless::CollectionData>(path);
-}
-void FileSaveLoad::LoadDocument(const std::string& path, DocumentKind<twinless::UnlockData>) {
-    LoadAs<twinless::UnlockData>(path);
+    kind.Deliver(gameState, document);
 }
 
 std::unique_ptr<ISaveLoad> MakeFileSaveLoad(IGameState& gameState, std::filesystem::path dataDirectory) {

@@ -36,25 +36,26 @@ public:
     // The bytes of a .dat file for a document, and a document of kind T from such bytes (not yet
     // repaired). Reading throws, saying why, for anything that is not such a document.
     static std::string FileBytes(const JsonTranslator& translator, const ISaveable* data);
+    static std::shared_ptr<ISaveable> ReadDocument(const JsonTranslator& translator, std::string_view bytes,
+                                                   const DocumentKind& kind) {
+        return kind.Translate(translator, NrbfStringMessage::Decode(bytes));
+    }
     template <class T>
     static std::shared_ptr<T> ReadDocument(const JsonTranslator& translator, std::string_view bytes) {
-        return translator.TranslateToObject<T>(NrbfStringMessage::Decode(bytes));
+        return std::static_pointer_cast<T>(ReadDocument(translator, bytes, DocumentKind::Of<T>()));
     }
 
 protected:
-    void LoadDocument(const std::string& path, DocumentKind<GameData>) override;
-    void LoadDocument(const std::string& path, DocumentKind<twinless::PlayerSettings>) override;
-    void LoadDocument(const std::string& path, DocumentKind<twinless::CollectionData>) override;
-    void LoadDocument(const std::string& path, DocumentKind<twinless::UnlockData>) override;
+    void LoadDocument(const std::string& path, const DocumentKind& kind) override;
 
 private:
-    template <class T>
-    void LoadAs(const std::string& path);
     void KeepUnreadableAside(const std::string& pathName, const std::filesystem::path& file);
 
     JsonTranslator jsonTraslator;
     IGameState& gameState;
     std::filesystem::path dataDirectory;
+    // The first save makes the data directory when it is missing; loading never makes anything.
+    bool directoryMade = false;
     // Path names whose file was read and found unreadable, and not yet kept aside.
     std::set<std::string> unreadable;
 };

@@ -36,25 +36,29 @@ void NetworkedSaveLoad::Save(const ISaveable* data) {
     }
     // The id is known only once Put returns, and the completion never runs inside Put.
     auto id = std::make_shared<HttpRequestId>(0);
-    *id = http.Put(AddressFor(data->PathName()), std::move(json), "application/json", timeout,
-                   [this, id](const HttpResponse& response) {
-                       pending.erase(*id);
-                       if (!response.succeeded) Log::Error(response.error);
-                   });
+    try {
+        *id = http.Put(AddressFor(data->PathName()), std::move(json), "application/json", timeout,
+                       [this, id](const HttpResponse& response) {
+                           pending.erase(*id);
+                           if (!response.succeeded) Log::Error(response.error);
+                       });
+    } catch (const std::exception& failure) {
+        Log::Error(failure.what());
+        return;
+    }
     pending.insert(*id);
 }
 
-template <class T>
-void NetworkedSaveLoad::LoadAs(const std::string& path) {
+void NetworkedSaveLoad::LoadDocument(const std::string& path, const DocumentKind& kind) {
     auto id = std::make_shared<HttpRequestId>(0);
-    *id = http.Get(AddressFor(path), timeout, [this, id, path](const HttpResponse& response) {
+    auto completion = [this, id, path, &kind](const HttpResponse& response) {
         pending.erase(*id);
-        std::shared_ptr<T> document;
+        std::shared_ptr<ISaveable> document;
         if (!response.succeeded) {
             Log::Error(response.error);
         } else {
             try {
-                document = jsonTraslator.TranslateToObject<T>(response.body);
+                document = kind.Translate(jsonTraslator, response.body);
             } catch (const std::exception& failure) {
                 Log::Error("error on path " + path + ": " + failure.what());
             }
@@ -66,20 +70,17 @@ void NetworkedSaveLoad::LoadAs(const std::string& path) {
                 Log::Error("error on path " + path + ": " + failure.what());
             }
         }
-        if (gameState) gameState->LoadData(document);
-    });
+        if (gameState) kind.Deliver(*gameState, document);
+    };
+    try {
+        *id = http.Get(AddressFor(path), timeout, std::move(completion));
+    } catch (const std::exception& failure) {
+        // The request never started: the store gets nothing, as for any failed load.
+        Log::Error(failure.what());
+        if (gameState) kind.Deliver(*gameState, nullptr);
+        return;
+    }
     pending.insert(*id);
-}
-
-void NetworkedSaveLoad::LoadDocument(const std::string& path, DocumentKind<GameData>) { LoadAs<GameData>(path); }
-void NetworkedSaveLoad::LoadDocument(const std::string& path, DocumentKind<twinless::PlayerSettings>) {
-    LoadAs<twinless::PlayerSettings>(path);
-}
-void NetworkedSaveLoad::LoadDocument(const std::string& path, DocumentKind<twinless::CollectionData>) {
-    LoadAs<twinless::CollectionData>(path);
-}
-void NetworkedSaveLoad::LoadDocument(const std::string& path, DocumentKind<twinless::UnlockData>) {
-    LoadAs<twinless::UnlockData>(path);
 }
 
 }  // namespace twinless

@@ -38,15 +38,9 @@ public:
     size_t PendingCount() const { return pending.size(); }
 
 protected:
-    void LoadDocument(const std::string& path, DocumentKind<GameData>) override;
-    void LoadDocument(const std::string& path, DocumentKind<twinless::PlayerSettings>) override;
-    void LoadDocument(const std::string& path, DocumentKind<twinless::CollectionData>) override;
-    void LoadDocument(const std::string& path, DocumentKind<twinless::UnlockData>) override;
+    void LoadDocument(const std::string& path, const DocumentKind& kind) override;
 
 private:
-    template <class T>
-    void LoadAs(const std::string& path);
-
     IHttpClient& http;
     std::string locationURL;
     std::chrono::milliseconds timeout;

@@ -114,16 +114,29 @@ TEST_F(FileSaveLoadTest, UnreadableFileIsKeptAsideBeforeTheDefaultFirstReplacesI
     EXPECT_EQ(Contents("playerSettings.dat"), "");  // never saved, never replaced
 }
 
+TEST_F(FileSaveLoadTest, FirstSaveMakesAMissingDataDirectoryLoadingDoesNot) {
+    GameState store;
+    const std::filesystem::path missing = directory.path / "share" / "twinless";
+    store.Start(std::make_unique<SaveLoadMobile>(store, missing));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    store.SaveData(store.PlayerSettings());
+    EXPECT_TRUE(std::filesystem::exists(missing / "playerSettings.dat"));
+    struct stat info {};
+    ASSERT_EQ(::stat(missing.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
 TEST_F(FileSaveLoadTest, FailedWritesAreLoggedAndTheDocumentIsStillBroadcast) {
+    Put("file", "a file where the data directory would go");
     GameState elsewhere;
-    elsewhere.Start(std::make_unique<SaveLoadMobile>(elsewhere, directory.path / "missing" / "dir"));
+    elsewhere.Start(std::make_unique<SaveLoadMobile>(elsewhere, File("file") / "twinless"));
     int heard = 0;
     elsewhere.AddUnlockDataUpdate([&](std::shared_ptr<UnlockData>) { ++heard; });
     log.Clear();
     elsewhere.SaveData(elsewhere.UnlockData());
     EXPECT_EQ(heard, 1);
     ASSERT_EQ(log.Count(LogLevel::error), 1);
-    EXPECT_TRUE(log.Contains("cannot create"));
+    EXPECT_TRUE(log.Contains("cannot make the data directory"));
 
     log.Clear();
     elsewhere.SaveLoad()->Save(nullptr);

@@ -31,15 +31,10 @@ public:
     std::map<std::string, std::shared_ptr<ISaveable>> stored;
 
 protected:
-    template <class T>
-    void Answer(const std::string& path) {
+    void LoadDocument(const std::string& path, const DocumentKind& kind) override {
         requested.push_back(path);
-        store.LoadData(std::dynamic_pointer_cast<T>(stored[path]));
+        kind.Deliver(store, stored[path]);
     }
-    void LoadDocument(const std::string& path, DocumentKind<GameData>) override { Answer<GameData>(path); }
-    void LoadDocument(const std::string& path, DocumentKind<PlayerSettings>) override { Answer<PlayerSettings>(path); }
-    void LoadDocument(const std::string& path, DocumentKind<CollectionData>) override { Answer<CollectionData>(path); }
-    void LoadDocument(const std::string& path, DocumentKind<UnlockData>) override { Answer<UnlockData>(path); }
 
 private:
     IGameState& store;

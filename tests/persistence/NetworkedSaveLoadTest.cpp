@@ -128,7 +128,7 @@ TEST(NetworkedSaveLoad, ServerThatNeverAnswersTimesOut) {
     store.Start();
     ASSERT_TRUE(store.PumpUntilIdle(5000ms)) << "the requests hung instead of timing out";
     EXPECT_EQ(log.Count(LogLevel::error), 4);
-    EXPECT_TRUE(log.Contains("timed out after 300 milliseconds"));
+    EXPECT_TRUE(log.Contains("timed out after")) << "curl words the timeout with the milliseconds it measured";
     EXPECT_TRUE(store.store.GameProgress());
 }
 
@@ -141,4 +141,45 @@ TEST(NetworkedSaveLoad, DeconstructStopsRequestsInFlight) {
     EXPECT_EQ(store.http.PendingCount(), 0u);
     store.network->Pump();
     EXPECT_FALSE(store.store.GameProgress());
+}
+
+TEST(NetworkedSaveLoad, OversizedReplyFailsInsteadOfFillingMemory) {
+    NginxSaveServer server;
+    WriteFileAtomically(server.StoredFile("gameData"), std::string(CurlHttpClient::kMaxBodyBytes + 1, ' '));
+    LogCapture log;
+    NetworkedStore store(server.LocationUrl());
+    store.Start();
+    ASSERT_TRUE(store.PumpUntilIdle());
+    EXPECT_TRUE(log.Contains("gameData.php: the reply is larger than"));
+    ASSERT_TRUE(store.store.GameProgress());
+    EXPECT_EQ(store.store.GameProgress()->scores.size(), 8u);
+}
+
+namespace {
+// A client whose requests cannot even start.
+class RefusingHttpClient final : public IHttpClient {
+public:
+    HttpRequestId Get(const std::string&, std::chrono::milliseconds, Completion) override { Refuse(); }
+    HttpRequestId Put(const std::string&, std::string, std::string, std::chrono::milliseconds, Completion) override {
+        Refuse();
+    }
+    void Cancel(HttpRequestId) override {}
+    void Pump() override {}
+    size_t PendingCount() const override { return 0; }
+
+private:
+    [[noreturn]] static void Refuse() { throw std::runtime_error("no network here"); }
+};
+}  // namespace
+
+TEST(NetworkedSaveLoad, RequestThatCannotStartIsLoggedAndNeverPassedOn) {
+    RefusingHttpClient http;
+    LogCapture log;
+    GameState store;
+    auto backEnd = std::make_unique<NetworkedSaveLoad>(http, "http://127.0.0.1:9/{0}.php");
+    backEnd->Construct(store);
+    store.Start(std::move(backEnd));
+    EXPECT_TRUE(store.GameProgress() && store.PlayerSettings() && store.CollectionData() && store.UnlockData());
+    EXPECT_NO_THROW(store.SaveData(store.UnlockData()));
+    EXPECT_EQ(log.Count(LogLevel::error), 5);
 }

@@ -1,0 +1,155 @@
+// CPU cost of one frame of 300 sprites and 30 text labels, from the first DrawSprite to the
+// last GL call (the rasteriser's own time is the driver's), and of synthesising the game's
+// sounds at start-up.
+//   BM_FrameBatching: our side only, the GPU device discards what it is given.
+//   BM_FrameGles:     the same frame through OpenGL ES 2 in a real window (needs a display,
+//                     e.g. Xvfb with SDL_VIDEO_X11_FORCE_EGL=1); skipped without one.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/MusicLoop.h"
+#include "content/SoundEffects.h"
+#include "platform/media/BatchRenderer.h"
+#ifdef TWINLESS_BENCH_GLES
+#include "platform/backends/gles/GlesGpuDevice.h"
+#include "platform/backends/sdl/SdlWindow.h"
+#endif
+
+using namespace twinless;
+
+namespace {
+
+const char* kFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
+
+class DiscardingGpu : public IGpuDevice {
+public:
+    TextureId CreateTexture(int, int, const uint8_t*, TextureFilter) override { return next++; }
+    void UpdateTexture(TextureId, int, int, int, int, const uint8_t*) override {}
+    void DestroyTexture(TextureId) override {}
+    void Draw(const FrameData& frame) override { benchmark::DoNotOptimize(frame.vertices->data()); }
+    Bitmap ReadPixels(int, int) override { return {}; }
+
+private:
+    TextureId next = 1;
+};
+
+std::string ScoreText(int score) {
+    std::string text = "Score: ";
+    text += std::to_string(score);
+    return text;
+}
+
+// A board-like frame: two panels, pieces with shadows (some locked) in a clipped scroll view,
+// and labels of scores and names, a third of them styled with an outline.
+struct Scene {
+    std::vector<Sprite> sprites;
+    MaterialPtr shadow = std::make_shared<Material>(MaterialKind::Shadow);
+    MaterialPtr locked = std::make_shared<Material>(MaterialKind::Locked);
+    std::vector<std::string> labels;
+    Sprite panel;
+
+    explicit Scene(IRenderer& renderer) {
+        std::vector<uint8_t> pixels(256 * 256 * 4, 255);
+        const TextureId pages[] = {renderer.CreateTexture(256, 256, pixels.data(), TextureFilter::Linear),
+                                   renderer.CreateTexture(256, 256, pixels.data(), TextureFilter::Linear)};
+        // A set's pieces share an atlas page; the panels sit on another.
+        for (int i = 0; i < 16; ++i)
+            sprites.push_back({std::string("s") + std::to_string(i), pages[0],
+                               {float(i % 4) * 0.25f, float(i / 4) * 0.25f, 0.25f, 0.25f}, {64, 64}});
+        panel = {"panel", pages[1], {0, 0, 0.5f, 0.5f}, {128, 128}};
+        shadow->SetColor("_ShadowColor", {0.1f, 0.1f, 0.2f, 0.5f});
+        for (int i = 0; i < 30; ++i) labels.push_back(i % 3 ? ScoreText(i * 7) : std::string("Gem collection"));
+    }
+
+    void Draw(IRenderer& renderer) {
+        renderer.BeginFrame(540, 960, {0.1f, 0.1f, 0.2f, 1});
+        renderer.DrawSprite(&panel, {0, 0, 540, 960}, {}, nullptr);
+        renderer.DrawSprite(&panel, {20, 100, 500, 700}, {0.9f, 0.9f, 1, 1}, nullptr);
+        int drawn = 2;
+        renderer.PushClip({20, 100, 500, 700});
+        for (int i = 0; drawn < 300; ++i) {
+            const Rect rect{float(20 + (i % 10) * 50), float(100 + (i / 10) * 50), 48, 48};
+            const Sprite& sprite = sprites[size_t(i % 16)];
+            renderer.DrawSprite(&sprite, {rect.x + 3, rect.y + 3, rect.width, rect.height}, {}, shadow.get());
+            renderer.DrawSprite(&sprite, rect, {1, 0.9f, 0.8f, 1}, i % 7 == 0 ? locked.get() : nullptr);
+            drawn += 2;
+        }
+        renderer.PopClip();
+        TextStyle plain;
+        plain.size = 28;
+        TextStyle styled = plain;
+        styled.size = 40;
+        styled.outline = Color{0, 0, 0, 1};
+        for (size_t i = 0; i < labels.size(); ++i)
+            renderer.DrawText(labels[i], {20, float(20 + i * 30), 500, 40}, i % 3 ? plain : styled);
+        renderer.EndFrame();
+    }
+};
+
+void BM_FrameBatching(benchmark::State& state) {
+    DiscardingGpu gpu;
+    BatchRenderer renderer(gpu, Font::Load(kFont));
+    Scene scene(renderer);
+    for (auto _ : state) scene.Draw(renderer);
+    state.counters["quads"] = double(renderer.LastFrameStats().quads);
+    state.counters["batches"] = double(renderer.LastFrameStats().batches);
+}
+BENCHMARK(BM_FrameBatching)->Unit(benchmark::kMicrosecond);
+
+// The worst case for text: every label's text changes every frame (timers, counting scores), so
+// every layout is made anew.
+void BM_FrameBatchingChangingLabels(benchmark::State& state) {
+    DiscardingGpu gpu;
+    BatchRenderer renderer(gpu, Font::Load(kFont));
+    Scene scene(renderer);
+    int frame = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < scene.labels.size(); ++i) scene.labels[i] = ScoreText(frame * 31 + int(i));
+        scene.Draw(renderer);
+        ++frame;
+    }
+}
+BENCHMARK(BM_FrameBatchingChangingLabels)->Unit(benchmark::kMicrosecond);
+
+#ifdef TWINLESS_BENCH_GLES
+void BM_FrameGles(benchmark::State& state) {
+    WindowOptions options;
+    options.vsync = false;  // measure our calls, not the wait for the display
+    std::string error;
+    auto window = SdlWindow::Open(options, &error);
+    if (!window) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    auto gpu = GlesGpuDevice::Create(&error);
+    if (!gpu) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    BatchRenderer renderer(*gpu, Font::Load(kFont));
+    Scene scene(renderer);
+    for (auto _ : state) {
+        scene.Draw(renderer);
+        state.PauseTiming();
+        window->Present();  // the swap waits for the rasteriser: the driver's time, not ours
+        state.ResumeTiming();
+    }
+    state.counters["quads"] = double(renderer.LastFrameStats().quads);
+}
+BENCHMARK(BM_FrameGles)->Unit(benchmark::kMicrosecond);
+#endif
+
+void BM_SynthesiseSoundEffects(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SynthesiseSoundEffects());
+}
+BENCHMARK(BM_SynthesiseSoundEffects)->Unit(benchmark::kMillisecond);
+
+void BM_SynthesiseMusicStems(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SynthesiseMusicStems());
+}
+BENCHMARK(BM_SynthesiseMusicStems)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# End-to-end checks of the desktop renderer and audio: draws a frame in a real window under its
+# own Xvfb and checks pixels of the screenshot; plays a clip through OpenAL Soft's wave writer
+# and checks its frequency. Expects the dev build (./test builds it first).
+set -uo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${TWINLESS_BUILD_DIR:-$root/build/dev}"
+out="$build/e2e"
+mkdir -p "$out"
+passed=0
+failed=0
+
+# Adds a program's "NAME: N passed, N failed" line to the totals; a program that prints none
+# counts as one failure.
+tally() {
+    local line
+    line=$(grep -E '^[a-z]+: [0-9]+ passed, [0-9]+ failed' "$1" | tail -1)
+    if [ -z "$line" ]; then
+        failed=$((failed + 1))
+        return
+    fi
+    passed=$((passed + $(sed -E 's/.*: ([0-9]+) passed.*/\1/' <<<"$line")))
+    failed=$((failed + $(sed -E 's/.* ([0-9]+) failed.*/\1/' <<<"$line")))
+}
+
+for program in render_check scene_check audio_check screenshot_check; do
+    if [ ! -x "$build/tests/e2e/$program" ]; then
+        echo "render: $program is not built in $build"
+        failed=$((failed + 1))
+    fi
+done
+
+# A display number nobody uses: no lock file and no socket.
+display=""
+for n in $(seq 90 190); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+done
+
+if [ -x "$build/tests/e2e/render_check" ] && [ -n "$display" ]; then
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+    log="$out/render_check.log"
+    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
+        timeout 60 "$build/tests/e2e/render_check" "$build/assets" "$out/render_check.png" >"$log" 2>&1
+    cat "$log"
+    tally "$log"
+    log="$out/scene_check.log"
+    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
+        timeout 60 "$build/tests/e2e/scene_check" "$build/assets" "$out" >"$log" 2>&1
+    cat "$log"
+    tally "$log"
+    # The game itself: a screenshot after a few frames, and the time to its first frame.
+    app="$build/src/app/twinless"
+    if [ -x "$app" ] && [ -x "$build/tests/e2e/screenshot_check" ]; then
+        rm -f "$out/twinless.png"
+        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
+            timeout 60 "$app" --data-dir "$out/data" --screenshot "$out/twinless.png" --frames 5 >"$out/twinless.log" 2>&1
+        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
+            timeout 60 "$app" --data-dir "$out/data" --exit-after-first-frame >"$out/startup.log" 2>&1
+        cat "$out/startup.log"
+        log="$out/screenshot_check.log"
+        "$build/tests/e2e/screenshot_check" "$out/twinless.png" "$out/startup.log" >"$log" 2>&1
+        cat "$log"
+        tally "$log"
+    else
+        echo "render: twinless or screenshot_check is not built in $build"
+        failed=$((failed + 1))
+    fi
+    # Without a display an interactive run says so and stops, instead of drawing unseen.
+    if [ -x "$app" ]; then
+        env -u DISPLAY -u WAYLAND_DISPLAY ALSOFT_DRIVERS=null timeout 20 "$app" --data-dir "$out/data" \
+            >"$out/nodisplay.log" 2>&1
+        code=$?
+        if [ "$code" -eq 1 ] && grep -q "display\|window" "$out/nodisplay.log"; then
+            echo "ok   no display: refused with a message"
+            passed=$((passed + 1))
+        else
+            echo "FAIL no display: exit code $code"; cat "$out/nodisplay.log"
+            failed=$((failed + 1))
+        fi
+    fi
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+elif [ -z "$display" ]; then
+    echo "render: no free X display number"
+    failed=$((failed + 1))
+fi
+
+if [ -x "$build/tests/e2e/audio_check" ]; then
+    wave="$out/audio_check.wav"
+    rm -f "$wave"
+    printf '[wave]\nfile = %s\n' "$wave" >"$out/alsoft.conf"
+    log="$out/audio_check.log"
+    ALSOFT_DRIVERS=wave ALSOFT_CONF="$out/alsoft.conf" timeout 60 "$build/tests/e2e/audio_check" "$wave" >"$log" 2>&1
+    cat "$log"
+    tally "$log"
+    wave="$out/audio_music.wav"
+    rm -f "$wave"
+    printf '[wave]\nfile = %s\n' "$wave" >"$out/alsoft-music.conf"
+    log="$out/audio_music.log"
+    ALSOFT_DRIVERS=wave ALSOFT_CONF="$out/alsoft-music.conf" timeout 60 "$build/tests/e2e/audio_check" --music "$wave" >"$log" 2>&1
+    cat "$log"
+    tally "$log"
+    # No usable driver at all: the game must run silent with one warning.
+    log="$out/audio_silent.log"
+    ALSOFT_DRIVERS=none-such timeout 60 "$build/tests/e2e/audio_check" --silent >"$log" 2>&1
+    cat "$log"
+    tally "$log"
+fi
+
+echo "render: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

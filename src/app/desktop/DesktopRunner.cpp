@@ -1,0 +1,197 @@
+#include "app/desktop/DesktopRunner.h"
+
+#include <malloc.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <future>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "content/BuiltInAudio.h"
+#include "platform/backends/sdl/DesktopMedia.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace twinless {
+
+namespace {
+
+// Seconds since this process started, from the kernel's record of its start (so the loading of
+// the program and its libraries counts too); nothing where that record cannot be read.
+std::optional<double> SecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The command name (field 2) is in parentheses and may hold spaces; fields count from after it.
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    for (int index = 3; index <= 22 && fields >> field; ++index) {
+        if (index != 22) continue;
+        timespec now{};
+        clock_gettime(CLOCK_BOOTTIME, &now);
+        const double started = std::stod(field) / double(sysconf(_SC_CLK_TCK));
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9 - started;
+    }
+    return std::nullopt;
+}
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// Start-up makes and frees large buffers (decoded atlas pages, synthesis scratch) on two threads.
+// glibc raises its mmap threshold after such frees and keeps later large buffers on heaps it
+// rarely returns; a fixed threshold gives every large buffer back when it is freed.
+void KeepLargeBuffersReturnable() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
+
+// The engine takes one pointer; with several fingers down, the first one to touch leads until
+// it lifts.
+class PrimaryPointer {
+public:
+    void Feed(const WindowEvent& event, Input& input) {
+        switch (event.kind) {
+            case WindowEventKind::PointerDown:
+                if (current != kNone) return;
+                current = event.pointer;
+                input.PointerDown(event.position);
+                break;
+            case WindowEventKind::PointerMove:
+                if (current != kNone && current != event.pointer) return;
+                input.PointerMove(event.position);
+                break;
+            case WindowEventKind::PointerUp:
+                if (current != event.pointer) return;
+                current = kNone;
+                input.PointerUp(event.position);
+                break;
+            default:
+                break;
+        }
+    }
+
+private:
+    static constexpr int kNone = -1;  // pointers are numbered from 0
+    int current = kNone;
+};
+
+}  // namespace
+
+int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
+    const auto mainStarted = std::chrono::steady_clock::now();
+    KeepLargeBuffersReturnable();
+    // The sounds are synthesised on a second thread while the window opens, so neither the
+    // window nor the first frames wait for them.
+    std::future<std::vector<AudioClipPtr>> synthesis = std::async(std::launch::async, [] {
+        GetBuiltInAudio();
+        return SynthesiseMusicStems();
+    });
+    std::string error;
+    auto media = DesktopMedia::Open({}, &error);
+    if (!media) {
+        synthesis.wait();
+        std::cerr << "twinless: cannot open the window: " << error
+                  << "\n(where there is no display, run it with --headless)\n";
+        return 1;
+    }
+    media->Audio().Music().SetStems(synthesis.get());
+    const bool interactive = options.frames == 0 && !options.exitAfterFirstFrame;
+    if (interactive && !media->Window().Visible()) {
+        // Rendering off screen serves screenshots; a game nobody can see or quit does not.
+        std::cerr << "twinless: there is no display to show the window on (video driver "
+                  << media->Window().VideoDriver() << "); run it with --headless, or with --screenshot\n";
+        return 1;
+    }
+
+    App app(appOptions);
+    app.UseBackends(&media->Renderer(), &media->Audio());
+    Engine& engine = app.GetEngine();
+    SdlWindow& window = media->Window();
+    engine.SetScreen({float(window.DrawableWidth()), float(window.DrawableHeight())});
+
+    PrimaryPointer pointer;
+    std::vector<WindowEvent> events;
+    auto last = std::chrono::steady_clock::now();
+    // Screenshots and frame counts run on fixed 1/60 s steps, so the same command gives the same
+    // picture however fast the machine draws.
+    const bool fixedSteps = options.frames > 0 || options.exitAfterFirstFrame;
+    int frame = 0;
+    int exitCode = 0;
+    bool hidden = false;
+    while (!app.QuitRequested()) {
+        events.clear();
+        window.PollEvents(events);
+        Input& input = engine.GetInput();
+        for (const WindowEvent& event : events) {
+            switch (event.kind) {
+                case WindowEventKind::Back: input.PressBack(); break;
+                case WindowEventKind::Paused:
+                    input.SetApplicationPaused(true);
+                    hidden = true;
+                    break;
+                case WindowEventKind::Resumed:
+                    input.SetApplicationPaused(false);
+                    hidden = false;
+                    break;
+                case WindowEventKind::FocusGained: input.SetApplicationFocused(true); break;
+                case WindowEventKind::FocusLost: input.SetApplicationFocused(false); break;
+                case WindowEventKind::Resized: engine.SetScreen(event.position); break;
+                case WindowEventKind::Quit: app.RequestQuit(); break;
+                default: pointer.Feed(event, input); break;
+            }
+        }
+        if (app.QuitRequested()) break;
+
+        const auto now = std::chrono::steady_clock::now();
+        // A long stall (a dragged window, a debugger) counts as a tenth of a second, not a leap.
+        const float elapsed = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+        last = now;
+        app.Frame(fixedSteps ? 1.0f / 60 : elapsed);
+        ++frame;
+
+        const bool lastFrame = options.exitAfterFirstFrame || (options.frames > 0 && frame >= options.frames);
+        if (lastFrame && !options.screenshot.empty()) {
+            if (!SavePng(options.screenshot, media->Renderer().Screenshot(), &error)) {
+                std::cerr << "twinless: cannot write the screenshot: " << error << '\n';
+                exitCode = 1;
+            }
+        }
+        window.Present();
+        if (frame == 1 && options.exitAfterFirstFrame) {
+            const double sinceMain = std::chrono::duration<double>(std::chrono::steady_clock::now() - mainStarted).count();
+            const double sinceStart = SecondsSinceProcessStart().value_or(sinceMain);
+            std::printf("first frame presented %.1f ms after process start (%.1f ms after main)\n",
+                        sinceStart * 1000, sinceMain * 1000);
+            std::printf("resident memory %.1f MB\n", ResidentMegabytes());
+        }
+        if (lastFrame) break;
+        // A hidden window is not paced by the display: a few frames a second keep the game
+        // responsive to being restored without spinning a core.
+        if (hidden) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        } else if (interactive) {
+            // Where the display does not pace the swap (no vsync), frames come no faster than 60 a
+            // second, so the game does not spin a core.
+            const auto frameEnd = now + std::chrono::microseconds(16667);
+            if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+        }
+    }
+    return exitCode;
+}
+
+}  // namespace twinless

@@ -1,0 +1,20 @@
+#pragma once
+// The game's sound effects and music mixes, synthesised once, at the first call (the desktop and
+// web programs call it at start-up), then shared for the life of the program. The music stems
+// are not kept here: they go to the audio device's mixer (SynthesiseMusicStems), which keeps only
+// what it plays.
+#include <vector>
+
+#include "content/MusicLoop.h"
+#include "content/SoundEffects.h"
+
+namespace twinless {
+
+struct BuiltInAudio {
+    std::vector<AudioClipPtr> effects;  // in the order of the game's sounds (SoundEffects.h)
+    std::vector<SetMusicMix> mixes;     // one per collectable set, over the stems in their order
+};
+
+const BuiltInAudio& GetBuiltInAudio();
+
+}  // namespace twinless

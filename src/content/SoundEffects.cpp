@@ -1,0 +1,116 @@
+#include "content/SoundEffects.h"
+
+#include "content/Synth.h"
+
+namespace twinless {
+
+namespace {
+using namespace synth;
+
+// Soft, round timbres: a few low harmonics only, so nothing sounds harsh even when repeated.
+const Wavetable& Mellow() {
+    static const Wavetable wave({1.0f, 0.28f, 0.08f});
+    return wave;
+}
+const Wavetable& Hollow() {  // odd harmonics, a gentle "wooden" colour for the refusal
+    static const Wavetable wave({1.0f, 0.0f, 0.12f, 0.0f, 0.04f});
+    return wave;
+}
+
+AudioClipPtr Finish(const char* name, Buffer& buffer, float peak) {
+    buffer.Normalise(peak);
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->sampleRate = buffer.SampleRate();
+    clip->samples = buffer.Take();
+    return clip;
+}
+
+constexpr int kRate = kSoundEffectSampleRate;
+const Envelope kBlip{0.006f, 0.01f, 0.07f, 0.03f};
+
+// A rising fifth: moving on.
+AudioClipPtr MenuPositive() {
+    Buffer buffer(kRate, 0.32f, false);
+    buffer.AddTone(0.0f, 0.2f, MidiToFrequency(72), 0.8f, Mellow(), kBlip);   // C5
+    buffer.AddTone(0.07f, 0.25f, MidiToFrequency(79), 1.0f, Mellow(), kBlip); // G5
+    return Finish("menuPositive", buffer, 0.55f);
+}
+
+// The same fifth falling, quieter: going back.
+AudioClipPtr MenuNegitive() {
+    Buffer buffer(kRate, 0.32f, false);
+    buffer.AddTone(0.0f, 0.2f, MidiToFrequency(79), 0.9f, Mellow(), kBlip);
+    buffer.AddTone(0.07f, 0.25f, MidiToFrequency(72), 0.8f, Mellow(), kBlip);
+    return Finish("menuNegitive", buffer, 0.45f);
+}
+
+// Two low, hollow taps on one pitch: "not yet", without a buzz.
+AudioClipPtr MenuInvalid() {
+    Buffer buffer(kRate, 0.3f, false);
+    const Envelope tap{0.005f, 0.0f, 0.05f, 0.02f};
+    buffer.AddTone(0.0f, 0.12f, MidiToFrequency(55), 1.0f, Hollow(), tap);   // G3
+    buffer.AddTone(0.11f, 0.16f, MidiToFrequency(54), 0.9f, Hollow(), tap);  // a half step lower
+    return Finish("menuInvalid", buffer, 0.5f);
+}
+
+// A rising major arpeggio of bells with a high sparkle: something opened.
+AudioClipPtr MenuUnlock() {
+    Buffer buffer(kRate, 1.1f, false);
+    const float notes[] = {72, 76, 79, 84};  // C5 E5 G5 C6
+    for (int i = 0; i < 4; ++i)
+        buffer.AddBell(0.07f * float(i), 1.1f - 0.07f * float(i), MidiToFrequency(notes[i]), 0.6f + 0.1f * float(i),
+                       3.5f, 1.2f, {0.005f, 0.0f, 0.35f, 0.1f});
+    buffer.AddTone(0.28f, 0.6f, MidiToFrequency(96), 0.15f, Wavetable::Sine(), {0.01f, 0.0f, 0.15f, 0.1f});
+    return Finish("menuUnlock", buffer, 0.6f);
+}
+
+// A marimba-like note; the game raises its pitch with the streak, so it is kept mid-range.
+AudioClipPtr CorrectSelection() {
+    Buffer buffer(kRate, 0.4f, false);
+    const float root = MidiToFrequency(72);  // C5
+    buffer.AddTone(0.0f, 0.4f, root, 1.0f, Wavetable::Sine(), {0.005f, 0.0f, 0.12f, 0.05f});
+    buffer.AddTone(0.0f, 0.15f, root * 4.0f, 0.22f, Wavetable::Sine(), {0.005f, 0.0f, 0.025f, 0.03f});
+    buffer.AddTone(0.0f, 0.3f, root * 2.0f, 0.25f, Wavetable::Sine(), {0.005f, 0.0f, 0.06f, 0.05f});
+    return Finish("correctSelection", buffer, 0.6f);
+}
+
+// A bright bell chord for a long streak.
+AudioClipPtr CorrectChime() {
+    Buffer buffer(kRate, 1.3f, false);
+    const float notes[] = {79, 84, 88};  // G5 C6 E6
+    for (int i = 0; i < 3; ++i)
+        buffer.AddBell(0.03f * float(i), 1.25f, MidiToFrequency(notes[i]), 0.7f, 3.5f, 1.5f,
+                       {0.005f, 0.0f, 0.45f, 0.15f});
+    return Finish("correctChime", buffer, 0.5f);
+}
+
+// A soft falling "bwop": a miss, gently.
+AudioClipPtr IncorrectSelection() {
+    Buffer buffer(kRate, 0.32f, false);
+    buffer.AddGlide(0.0f, 0.3f, 330.0f, 196.0f, 1.0f, {0.01f, 0.05f, 0.12f, 0.06f});
+    buffer.AddGlide(0.0f, 0.3f, 660.0f, 392.0f, 0.2f, {0.01f, 0.03f, 0.08f, 0.06f});
+    return Finish("incorrectSelection", buffer, 0.5f);
+}
+
+// The end of a game: a rising arpeggio that settles on a held chord.
+AudioClipPtr GameEndChime() {
+    Buffer buffer(kRate, 1.8f, false);
+    const float notes[] = {72, 76, 79, 84, 88};  // C5 E5 G5 C6 E6
+    for (int i = 0; i < 5; ++i)
+        buffer.AddBell(0.09f * float(i), 1.8f - 0.09f * float(i), MidiToFrequency(notes[i]), 0.55f, 3.5f, 1.0f,
+                       {0.005f, 0.0f, 0.5f, 0.2f});
+    const float chord[] = {60, 64, 67};
+    for (float note : chord)
+        buffer.AddTone(0.4f, 1.4f, MidiToFrequency(note), 0.25f, Mellow(), {0.25f, 0.2f, 0.5f, 0.3f}, 1.003f);
+    return Finish("gameEndChime", buffer, 0.55f);
+}
+
+}  // namespace
+
+std::vector<AudioClipPtr> SynthesiseSoundEffects() {
+    return {MenuPositive(), MenuNegitive(),    MenuInvalid(),        MenuUnlock(),
+            CorrectSelection(), CorrectChime(), IncorrectSelection(), GameEndChime()};
+}
+
+}  // namespace twinless

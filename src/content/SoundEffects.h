@@ -1,0 +1,15 @@
+#pragma once
+// The game's eight sound effects, made in code at start-up. Clips are named after the sounds
+// they serve and come in the sounds' order: menuPositive, menuNegitive, menuInvalid, menuUnlock,
+// correctSelection, correctChime, incorrectSelection, gameEndChime.
+#include <vector>
+
+#include "platform/media/AudioDevice.h"
+
+namespace twinless {
+
+inline constexpr int kSoundEffectSampleRate = 44100;
+
+std::vector<AudioClipPtr> SynthesiseSoundEffects();
+
+}  // namespace twinless

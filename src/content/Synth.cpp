@@ -1,0 +1,181 @@
+#include "content/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace twinless::synth {
+
+namespace {
+constexpr float kTwoPi = 6.28318530718f;
+constexpr double kPhaseScale = 4294967296.0;
+
+uint32_t PhaseStep(float frequency, int sampleRate) {
+    return uint32_t(std::fmod(double(frequency) / double(sampleRate), 1.0) * kPhaseScale);
+}
+
+// A small xorshift: the same noise every start-up, on every toolchain.
+struct Noise {
+    uint32_t state;
+    float Next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return float(state) * (2.0f / 4294967296.0f) - 1.0f;
+    }
+};
+}  // namespace
+
+float MidiToFrequency(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
+
+Wavetable::Wavetable(const std::vector<float>& amplitudes) : table(kSize + 1, 0.0f) {
+    for (int i = 0; i < kSize; ++i) {
+        float value = 0;
+        for (size_t h = 0; h < amplitudes.size(); ++h)
+            value += amplitudes[h] * std::sin(kTwoPi * float(h + 1) * float(i) / float(kSize));
+        table[size_t(i)] = value;
+    }
+    float peak = 0;
+    for (float value : table) peak = std::max(peak, std::fabs(value));
+    if (peak > 0)
+        for (float& value : table) value /= peak;
+    table[kSize] = table[0];
+}
+
+const Wavetable& Wavetable::Sine() {
+    static const Wavetable sine({1.0f});
+    return sine;
+}
+
+Buffer::Buffer(int rate, float seconds, bool looping)
+    : sampleRate(rate), loop(looping), samples(size_t(std::max(0.0f, seconds) * float(rate) + 0.5f), 0.0f) {}
+
+void Buffer::Normalise(float peak) {
+    float loudest = 0;
+    for (float value : samples) loudest = std::max(loudest, std::fabs(value));
+    if (loudest <= 0) return;
+    const float scale = peak / loudest;
+    for (float& value : samples) value *= scale;
+}
+
+float Buffer::Level(const Envelope& envelope, float t, float duration) const {
+    float level;
+    if (t < envelope.attack) {
+        level = 0.5f - 0.5f * std::cos(3.14159265f * t / envelope.attack);
+    } else if (t < envelope.attack + envelope.hold) {
+        level = 1.0f;
+    } else {
+        level = std::exp(-(t - envelope.attack - envelope.hold) / envelope.decay);
+    }
+    const float untilEnd = duration - t;
+    if (untilEnd < envelope.release) level *= std::max(0.0f, untilEnd / envelope.release);
+    return level;
+}
+
+void Buffer::AddTone(float start, float duration, float frequency, float gain, const Wavetable& wave,
+                     const Envelope& envelope, float detune) {
+    const size_t first = Index(start);
+    const size_t count = size_t(duration * float(sampleRate));
+    const uint32_t step = PhaseStep(frequency, sampleRate);
+    const uint32_t stepDetuned = PhaseStep(frequency * detune, sampleRate);
+    const float voiceGain = detune > 0 ? gain * 0.5f : gain;
+    uint32_t phase = 0, phaseDetuned = 0x40000000;  // the second voice starts a quarter turn on
+    const float dt = 1.0f / float(sampleRate);
+    // The envelope changes slowly: compute it every 32 samples and step linearly between.
+    for (size_t i = 0; i < count; i += 32) {
+        const size_t end = std::min(count, i + 32);
+        const float from = Level(envelope, float(i) * dt, duration);
+        const float to = Level(envelope, float(end) * dt, duration);
+        const float slope = (to - from) / float(end - i);
+        for (size_t j = i; j < end; ++j) {
+            float value = wave.At(phase);
+            phase += step;
+            if (detune > 0) {
+                value += wave.At(phaseDetuned);
+                phaseDetuned += stepDetuned;
+            }
+            Add(first + j, value * voiceGain * (from + slope * float(j - i)));
+        }
+    }
+}
+
+void Buffer::AddGlide(float start, float duration, float from, float to, float gain, const Envelope& envelope) {
+    const size_t first = Index(start);
+    const size_t count = size_t(duration * float(sampleRate));
+    const Wavetable& sine = Wavetable::Sine();
+    const float dt = 1.0f / float(sampleRate);
+    const float ratio = std::log(to / from);
+    uint32_t phase = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const float t = float(i) * dt;
+        const float frequency = from * std::exp(ratio * std::min(1.0f, t / duration));
+        Add(first + i, sine.At(phase) * gain * Level(envelope, t, duration));
+        phase += PhaseStep(frequency, sampleRate);
+    }
+}
+
+void Buffer::AddBell(float start, float duration, float frequency, float gain, float ratio, float index,
+                     const Envelope& envelope) {
+    const size_t first = Index(start);
+    const size_t count = size_t(duration * float(sampleRate));
+    const Wavetable& sine = Wavetable::Sine();
+    const uint32_t carrierStep = PhaseStep(frequency, sampleRate);
+    const uint32_t modulatorStep = PhaseStep(frequency * ratio, sampleRate);
+    const float dt = 1.0f / float(sampleRate);
+    uint32_t carrier = 0, modulator = 0;
+    const float toPhase = float(kPhaseScale / double(kTwoPi));
+    for (size_t i = 0; i < count; ++i) {
+        const float t = float(i) * dt;
+        const float brightness = index * std::exp(-t * 6.0f);  // the strike's shimmer fades first
+        const float offset = sine.At(modulator) * brightness * toPhase;
+        const float value = sine.At(carrier + uint32_t(int64_t(offset)));
+        Add(first + i, value * gain * Level(envelope, t, duration));
+        carrier += carrierStep;
+        modulator += modulatorStep;
+    }
+}
+
+void Buffer::AddPluck(float start, float duration, float frequency, float gain, float damping, uint32_t seed) {
+    const size_t first = Index(start);
+    const size_t count = size_t(duration * float(sampleRate));
+    const size_t period = std::max<size_t>(2, size_t(float(sampleRate) / frequency + 0.5f));
+    std::vector<float> line(period);
+    Noise noise{seed | 1};
+    // A softened burst (two-tap average) makes a rounder, less metallic attack.
+    float previous = 0;
+    for (float& value : line) {
+        const float next = noise.Next();
+        value = 0.5f * (next + previous);
+        previous = next;
+    }
+    size_t position = 0;
+    const float fadeSamples = 0.02f * float(sampleRate);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t nextPosition = (position + 1) % period;
+        const float value = line[position];
+        line[position] = damping * 0.5f * (value + line[nextPosition]);
+        position = nextPosition;
+        const float fade = std::min(1.0f, float(count - i) / fadeSamples) * std::min(1.0f, float(i) / 24.0f);
+        Add(first + i, value * gain * fade);
+    }
+}
+
+void Buffer::AddKick(float start, float gain) {
+    AddGlide(start, 0.35f, 120.0f, 48.0f, gain, {0.004f, 0.0f, 0.12f, 0.05f});
+}
+
+void Buffer::AddNoiseHit(float start, float duration, float gain, float brightness, uint32_t seed) {
+    const size_t first = Index(start);
+    const size_t count = size_t(duration * float(sampleRate));
+    Noise noise{seed | 1};
+    float low = 0;
+    const Envelope envelope{0.002f, 0.0f, duration * 0.3f, duration * 0.3f};
+    const float dt = 1.0f / float(sampleRate);
+    for (size_t i = 0; i < count; ++i) {
+        const float white = noise.Next();
+        low += (white - low) * (1.0f - brightness);  // one-pole low pass
+        const float high = white - low;              // what is left above it
+        Add(first + i, high * gain * Level(envelope, float(i) * dt, duration));
+    }
+}
+
+}  // namespace twinless::synth

@@ -1,0 +1,29 @@
+#pragma once
+// The audio device on OpenAL (OpenAL Soft on the desktop, Emscripten's OpenAL on the web).
+// Without a device it runs silent: every call is accepted and remembered, nothing is heard,
+// and one warning says so.
+#include <memory>
+
+#include "platform/media/AudioDevice.h"
+
+namespace twinless {
+
+class OpenAlAudioDevice : public IAudioDevice {
+public:
+    // Opens the default output; never fails (see above).
+    static std::unique_ptr<OpenAlAudioDevice> Open();
+    ~OpenAlAudioDevice() override;
+
+    ISoundSource& Effects() override;
+    IMusicMixer& Music() override;
+    void Update(float unscaledDeltaTime) override;
+    bool Silent() const;
+
+    struct State;
+
+private:
+    explicit OpenAlAudioDevice(std::unique_ptr<State> state);
+    std::unique_ptr<State> state;
+};
+
+}  // namespace twinless

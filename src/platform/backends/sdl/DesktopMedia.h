@@ -1,0 +1,48 @@
+#pragma once
+// Everything the desktop game sees, hears and draws with, opened together: the window and its
+// OpenGL ES 2 device, the renderer with the game's font, the sprite atlas, the audio device.
+#include <memory>
+#include <string>
+
+#include "platform/backends/openal/OpenAlAudioDevice.h"
+#include "platform/backends/sdl/SdlWindow.h"
+#include "platform/media/BatchRenderer.h"
+#include "platform/media/SpriteAtlas.h"
+
+namespace twinless {
+
+struct DesktopMediaOptions {
+    WindowOptions window;
+    std::string assetDirectory;  // holds fonts/ and atlas/; empty: DefaultAssetDirectory()
+};
+
+class DesktopMedia {
+public:
+    static constexpr const char* kFontFile = "fonts/Comfortaa-Regular.ttf";
+
+    // Fails (nothing, and a reason) only when there is no window or no usable GL context. A
+    // missing font or atlas is logged as a warning and the game goes on without texts or
+    // sprites; a missing audio device means silence (one warning).
+    static std::unique_ptr<DesktopMedia> Open(const DesktopMediaOptions& options, std::string* error = nullptr);
+    ~DesktopMedia();
+
+    SdlWindow& Window() { return *window; }
+    BatchRenderer& Renderer() { return *renderer; }
+    const SpriteAtlas& Atlas() const { return atlas; }
+    OpenAlAudioDevice& Audio() { return *audio; }
+
+private:
+    DesktopMedia() = default;
+    // Declared in the order of their making; members go in reverse, so the renderer's textures
+    // are released while the GL context still exists.
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<IGpuDevice> gpu;
+    std::unique_ptr<BatchRenderer> renderer;
+    SpriteAtlas atlas;
+    std::unique_ptr<OpenAlAudioDevice> audio;
+};
+
+// $TWINLESS_ASSET_DIR when set, else the assets of the build this program belongs to.
+std::string DefaultAssetDirectory();
+
+}  // namespace twinless

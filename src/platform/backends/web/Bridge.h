@@ -1,0 +1,64 @@
+#pragma once
+// The page side of the web backend: every function that twinless_bridge.js implements, declared
+// here and nowhere else. The C++ files of this folder call these; nothing outside the folder does.
+// Strings cross as UTF-8; callbacks come back with the `user` pointer they were given.
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef void (*TwinlessBridgeDone)(void* user, int ok);
+typedef void (*TwinlessBridgeNotice)(void* user);
+typedef const char* (*TwinlessBridgeTestCall)(const char* name, const char* argument);
+
+// Copies the page address's query parameter `name` into `out` (at most size - 1 bytes and a NUL)
+// and answers its length in bytes, or -1 when the page has no such parameter.
+int twinless_bridge_query_parameter(const char* name, char* out, int size);
+
+// Mounts IndexedDB-backed storage at `path` and loads what it holds; `done` runs once that first
+// sync has finished (ok 0: storage is unavailable and the folder lives only in memory).
+void twinless_bridge_storage_mount(const char* path, TwinlessBridgeDone done, void* user);
+// Writes the mounted folder back to IndexedDB. Calls made while one is running are folded into
+// one more pass after it, so the last state always lands.
+void twinless_bridge_storage_sync(TwinlessBridgeDone done, void* user);
+// Asks the browser not to evict the page's storage; `done` tells whether it agreed.
+void twinless_bridge_storage_persist(TwinlessBridgeDone done, void* user);
+
+// Writes the viewport's safe-area insets (notches, rounded corners, home indicator) in CSS pixels,
+// in the order top, right, bottom, left.
+void twinless_bridge_safe_area_insets(double* insets);
+
+// Starts an HTTP request with the browser's fetch. `done` runs once, later, with the status (0: no
+// reply), the body and an error text; body and error are malloc'd and belong to the callee, which
+// frees them. A request that has not finished after timeoutMs is aborted. Cancelled requests never
+// call `done`.
+typedef void (*TwinlessBridgeHttpDone)(void* user, int id, int status, char* body, int bodyLength, char* error);
+void twinless_bridge_http_start(int id, const char* method, const char* url, const char* body, int bodyLength,
+                                const char* contentType, int timeoutMs, TwinlessBridgeHttpDone done, void* user);
+void twinless_bridge_http_cancel(int id);
+
+// Runs `notice` on the page's first touch, click or key press: browsers keep audio suspended
+// until then, so that moment also resumes every OpenAL context and arms the back-button guard.
+void twinless_bridge_watch_first_gesture(TwinlessBridgeNotice notice, void* user);
+// Suspends every OpenAL context while the page is hidden and resumes them when it is shown again
+// (after the first gesture): the browser stops the frame loop of a hidden page, so the game could
+// not mute itself until the player came back.
+void twinless_bridge_hold_audio_while_hidden(void);
+
+// Runs `notice` whenever the browser's back button is pressed while the page is shown.
+void twinless_bridge_watch_history_back(TwinlessBridgeNotice notice, void* user);
+
+// Hides the loading indicator and records the moment of the first frame.
+void twinless_bridge_first_frame(void);
+// Shows a message that replaces the game (no WebGL, say).
+void twinless_bridge_show_failure(const char* text);
+
+// Writes a log entry to the browser console and to the test hook's log (level: 0 message,
+// 1 warning, 2 error).
+void twinless_bridge_log(int level, const char* text);
+// Lets window.twinlessTest.call(name, argument) reach the game; the answer is copied at once.
+void twinless_bridge_set_test_call(TwinlessBridgeTestCall call);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,272 @@
+// The page side of the web backend, linked with --js-library. Every function here is declared in
+// Bridge.h; the C++ side of the folder is its only caller. Names the page or tests read
+// (window.twinlessTest and its members) are quoted so that a minifier keeps them.
+//
+// [x] query parameters of the page address
+// [x] safe-area insets of the viewport (env(safe-area-inset-*))
+// [x] HTTP requests with fetch: any method, a body, a timeout, cancelling
+// [x] IndexedDB storage: mount and first sync-in, serialised sync-out, persistent-storage request
+// [x] first gesture: resume suspended OpenAL contexts, arm the back-button guard
+// [x] OpenAL contexts suspended while the page is hidden
+// [x] the browser's back button as a notice (a guard entry in the session history)
+// [x] loading indicator and failure message in the page shell
+// [x] console and test-hook log, window.twinlessTest.call into the game
+
+var TwinlessBridge = {
+  $TWB: {
+    hook: null,
+    syncing: false,
+    syncAgain: false,
+    syncWaiters: [],
+    guardArmed: false,
+
+    // window.twinlessTest: what the page lets tests and curious players look at.
+    Hook: function () {
+      if (!TWB.hook) {
+        var hook = {};
+        hook['log'] = [];
+        hook['firstFrameAt'] = null;
+        hook['storage'] = {'mounted': false, 'persisted': null, 'syncs': 0, 'lastError': null};
+        hook['audioUnlocked'] = false;
+        // Resolves once no sync-out is running or queued.
+        hook['storageIdle'] = function () {
+          return new Promise(function (resolve) {
+            if (!TWB.syncing) resolve(); else TWB.syncWaiters.push(resolve);
+          });
+        };
+        hook['call'] = function () { return null; };
+        TWB.hook = hook;
+        window['twinlessTest'] = hook;
+      }
+      return TWB.hook;
+    },
+
+    SyncOnce: function (done, user) {
+      TWB.syncing = true;
+      FS.syncfs(false, function (error) {
+        var hook = TWB.Hook();
+        hook['storage']['syncs']++;
+        hook['storage']['lastError'] = error ? String(error) : null;
+        if (done) {{{ makeDynCall('vii', 'done') }}}(user, error ? 0 : 1);
+        if (TWB.syncAgain) {
+          TWB.syncAgain = false;
+          TWB.SyncOnce(TWB.againDone, TWB.againUser);
+          return;
+        }
+        TWB.syncing = false;
+        var waiters = TWB.syncWaiters;
+        TWB.syncWaiters = [];
+        waiters.forEach(function (resolve) { resolve(); });
+      });
+    },
+
+    // Every AudioContext of Emscripten's OpenAL (none when the page links no sound).
+    AudioContexts: function () {
+      var found = [];
+      if (typeof AL == 'undefined' || !AL.contexts) return found;
+      for (var id in AL.contexts) {
+        var context = AL.contexts[id];
+        if (context && context.audioCtx) found.push(context.audioCtx);
+      }
+      return found;
+    },
+
+    ResumeAudio: function () {
+      TWB.AudioContexts().forEach(function (audio) { if (audio.state == 'suspended') audio.resume(); });
+    },
+
+    requests: {},
+
+    // Copies bytes into memory the C++ side frees; answers the address (0 for none).
+    CopyIn: function (bytes) {
+      if (!bytes.length) return 0;
+      var address = _malloc(bytes.length);
+      HEAPU8.set(bytes, address);
+      return address;
+    },
+
+    // An invisible element padded by the safe-area insets: its computed padding is their size.
+    insetProbe: null,
+
+    ArmBackGuard: function () {
+      if (TWB.guardArmed) return;
+      TWB.guardArmed = true;
+      // Browsers skip history entries added without a gesture, so the guard waits for one.
+      history.pushState({'twinlessGuard': true}, '');
+    },
+  },
+
+  twinless_bridge_query_parameter: function (name, out, size) {
+    var value = new URLSearchParams(location.search).get(UTF8ToString(name));
+    if (value === null) return -1;
+    stringToUTF8(value, out, size);
+    return lengthBytesUTF8(value);
+  },
+
+  twinless_bridge_safe_area_insets: function (out) {
+    if (!TWB.insetProbe) {
+      var probe = document.createElement('div');
+      probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
+        'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) env(safe-area-inset-bottom,0px) ' +
+        'env(safe-area-inset-left,0px)';
+      document.body.appendChild(probe);
+      TWB.insetProbe = probe;
+    }
+    var style = getComputedStyle(TWB.insetProbe);
+    ['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft'].forEach(function (side, i) {
+      HEAPF64[(out >> 3) + i] = parseFloat(style[side]) || 0;
+    });
+  },
+
+  twinless_bridge_http_start__deps: ['malloc'],
+  twinless_bridge_http_start: function (id, method, url, body, bodyLength, contentType, timeoutMs, done, user) {
+    var verb = UTF8ToString(method);
+    var address = UTF8ToString(url);
+    var init = {'method': verb, 'headers': {}, 'cache': 'no-store', 'credentials': 'omit'};
+    if (bodyLength > 0 || (verb != 'GET' && verb != 'HEAD')) {
+      init['body'] = HEAPU8.slice(body, body + bodyLength);
+      if (contentType) init['headers']['Content-Type'] = UTF8ToString(contentType);
+    }
+    var request = {'controller': typeof AbortController == 'function' ? new AbortController() : null,
+                   'cancelled': false, 'timedOut': false};
+    if (request.controller) init['signal'] = request.controller.signal;
+    TWB.requests[id] = request;
+    var timer = setTimeout(function () {
+      request.timedOut = true;
+      if (request.controller) request.controller.abort();
+    }, timeoutMs);
+    var finish = function (status, bytes, error) {
+      clearTimeout(timer);
+      delete TWB.requests[id];
+      if (request.cancelled) return;
+      var text = new TextEncoder().encode(error + '\0');
+      {{{ makeDynCall('viiiiii', 'done') }}}(user, id, status, TWB.CopyIn(bytes), bytes.length,
+                                            error ? TWB.CopyIn(text) : 0);
+    };
+    fetch(address, init).then(function (response) {
+      return response.arrayBuffer().then(function (buffer) { finish(response.status, new Uint8Array(buffer), ''); });
+    }).catch(function (error) {
+      finish(0, new Uint8Array(0), request.timedOut ? 'timed out after ' + timeoutMs + ' ms' : String(error));
+    });
+  },
+
+  twinless_bridge_http_cancel: function (id) {
+    var request = TWB.requests[id];
+    if (!request) return;
+    request.cancelled = true;
+    if (request.controller) request.controller.abort();
+  },
+
+  twinless_bridge_storage_mount__deps: ['$FS', '$IDBFS'],
+  twinless_bridge_storage_mount: function (path, done, user) {
+    var folder = UTF8ToString(path);
+    var finish = function (ok, error) {
+      var hook = TWB.Hook();
+      hook['storage']['mounted'] = ok;
+      hook['storage']['lastError'] = error ? String(error) : null;
+      {{{ makeDynCall('vii', 'done') }}}(user, ok ? 1 : 0);
+    };
+    try {
+      FS.mkdirTree(folder);
+      FS.mount(IDBFS, {}, folder);
+    } catch (error) {
+      finish(false, error);
+      return;
+    }
+    FS.syncfs(true, function (error) { finish(!error, error); });
+  },
+
+  twinless_bridge_storage_sync__deps: ['$FS'],
+  twinless_bridge_storage_sync: function (done, user) {
+    if (TWB.syncing) {
+      TWB.syncAgain = true;
+      TWB.againDone = done;
+      TWB.againUser = user;
+      return;
+    }
+    TWB.SyncOnce(done, user);
+  },
+
+  twinless_bridge_storage_persist: function (done, user) {
+    var answer = function (granted) {
+      TWB.Hook()['storage']['persisted'] = granted;
+      {{{ makeDynCall('vii', 'done') }}}(user, granted ? 1 : 0);
+    };
+    if (!navigator.storage || !navigator.storage.persist) { answer(false); return; }
+    navigator.storage.persist().then(answer, function () { answer(false); });
+  },
+
+  twinless_bridge_watch_first_gesture: function (notice, user) {
+    var events = ['pointerup', 'touchend', 'click', 'keydown'];
+    var first = function () {
+      events.forEach(function (name) { window.removeEventListener(name, first, true); });
+      TWB.ResumeAudio();
+      TWB.ArmBackGuard();
+      TWB.Hook()['audioUnlocked'] = true;
+      {{{ makeDynCall('vi', 'notice') }}}(user);
+    };
+    events.forEach(function (name) { window.addEventListener(name, first, true); });
+  },
+
+  twinless_bridge_hold_audio_while_hidden: function () {
+    document.addEventListener('visibilitychange', function () {
+      if (document.hidden) {
+        TWB.AudioContexts().forEach(function (audio) { if (audio.state == 'running') audio.suspend(); });
+      } else if (TWB.Hook()['audioUnlocked']) {
+        TWB.ResumeAudio();
+      }
+    });
+  },
+
+  twinless_bridge_watch_history_back: function (notice, user) {
+    window.addEventListener('popstate', function (event) {
+      if (!TWB.guardArmed || (event.state && event.state['twinlessGuard'])) return;
+      history.pushState({'twinlessGuard': true}, '');
+      {{{ makeDynCall('vi', 'notice') }}}(user);
+    });
+  },
+
+  twinless_bridge_first_frame: function () {
+    var hook = TWB.Hook();
+    if (hook['firstFrameAt'] !== null) return;
+    hook['firstFrameAt'] = performance.now();
+    if (performance.mark) performance.mark('twinless-first-frame');
+    var loading = document.getElementById('loading');
+    if (loading) loading.hidden = true;
+  },
+
+  twinless_bridge_show_failure: function (text) {
+    var message = UTF8ToString(text);
+    var loading = document.getElementById('loading');
+    if (loading) {
+      loading.hidden = false;
+      loading.textContent = message;
+      loading.className = 'failed';
+    }
+    TWB.Hook()['failure'] = message;
+  },
+
+  twinless_bridge_log: function (level, text) {
+    var message = UTF8ToString(text);
+    var log = TWB.Hook()['log'];
+    log.push({'level': ['message', 'warning', 'error'][level] || 'message', 'text': message});
+    if (log.length > 2000) log.splice(0, log.length - 2000);
+    (level == 2 ? console.error : level == 1 ? console.warn : console.log)(message);
+  },
+
+  twinless_bridge_set_test_call: function (call) {
+    TWB.Hook()['call'] = function (name, argument) {
+      var stack = stackSave();
+      try {
+        var answer = {{{ makeDynCall('iii', 'call') }}}(
+          allocateUTF8OnStack(String(name)), allocateUTF8OnStack(argument == null ? '' : String(argument)));
+        return answer ? UTF8ToString(answer) : null;
+      } finally {
+        stackRestore(stack);
+      }
+    };
+  },
+};
+
+autoAddDeps(TwinlessBridge, '$TWB');
+mergeInto(LibraryManager.library, TwinlessBridge);

@@ -1,0 +1,153 @@
+#include "platform/media/BatchRenderer.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/media/Utf8.h"
+
+namespace twinless {
+
+namespace {
+// Labels on screen are drawn every frame and keep their layouts; a text not drawn for half a
+// second (a changed score, a closed menu) lets its layout go. Laying a label out again costs a
+// couple of microseconds.
+constexpr uint64_t kLayoutLifetimeFrames = 30;
+
+void AppendBytes(std::string& key, const void* data, size_t size) {
+    key.append(static_cast<const char*>(data), size);
+}
+}  // namespace
+
+BatchRenderer::BatchRenderer(IGpuDevice& gpu, std::unique_ptr<Font> font) : gpu(gpu), font(std::move(font)) {
+    if (this->font) glyphs = std::make_unique<GlyphAtlas>(gpu, *this->font);
+}
+
+BatchRenderer::~BatchRenderer() = default;
+
+bool BatchRenderer::HasFont() {
+    if (font) return true;
+    if (!warnedNoFont) {
+        Log::Warning("No font loaded; texts are not drawn");
+        warnedNoFont = true;
+    }
+    return false;
+}
+
+int BatchRenderer::OutlineRadius(float size) { return std::max(1, int(std::lround(size / 16.0f))); }
+
+void BatchRenderer::BeginFrame(int frameWidth, int frameHeight, Color clearColor) {
+    ++frame;
+    inFrame = true;
+    width = frameWidth;
+    height = frameHeight;
+    clear = clearColor;
+    batcher.Clear();
+    clips.Reset();
+}
+
+void BatchRenderer::DrawSprite(const Sprite* sprite, const Rect& rect, Color tint, const Material* material) {
+    BatchState state;
+    state.texture = sprite ? sprite->texture : 0;
+    state.scissor = clips.Top();
+    if (material) {
+        state.material = material->Kind();
+        if (state.material == MaterialKind::Shadow) state.shadowColor = material->GetColor("_ShadowColor");
+    }
+    const Rect uv = sprite && sprite->texture != 0 ? sprite->uv : Rect{0, 0, 1, 1};
+    batcher.AddQuad(state, rect, uv, tint);
+}
+
+const TextBlock* BatchRenderer::Layout(std::string_view utf8, Vec2 box, float size, TextAlign align, bool wrap) {
+    keyBuffer.assign(utf8);
+    AppendBytes(keyBuffer, &box, sizeof box);
+    AppendBytes(keyBuffer, &size, sizeof size);
+    AppendBytes(keyBuffer, &align, sizeof align);
+    AppendBytes(keyBuffer, &wrap, sizeof wrap);
+    auto it = layouts.find(keyBuffer);
+    if (it == layouts.end()) {
+        const std::vector<char32_t> text = DecodeUtf8(utf8);
+        CachedLayout layout;
+        layout.block = LayOutText(std::u32string_view(text.data(), text.size()), box, size, align, wrap, *font);
+        it = layouts.emplace(keyBuffer, std::move(layout)).first;
+    }
+    it->second.lastUsedFrame = frame;
+    return &it->second.block;
+}
+
+void BatchRenderer::AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize, int outlineRadius, Color color) {
+    BatchState state;
+    state.scissor = clips.Top();
+    // Pens snap to whole pixels so glyph bitmaps land on texels and stay sharp.
+    for (const PlacedGlyph& placed : block.glyphs) {
+        const GlyphImage& glyph = glyphs->Find(placed.codepoint, pixelSize, outlineRadius);
+        if (glyph.texture == 0) continue;
+        state.texture = glyph.texture;
+        const float x = std::round(origin.x + placed.x) + glyph.offsetX;
+        const float y = std::round(origin.y + placed.y) + glyph.offsetY;
+        batcher.AddQuad(state, {x, y, glyph.width, glyph.height}, glyph.uv, color);
+    }
+}
+
+void BatchRenderer::DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style) {
+    if (utf8.empty() || style.size <= 0 || !HasFont()) return;
+    const TextBlock* block = Layout(utf8, {rect.width, rect.height}, style.size, style.align, style.wrap);
+    const int pixelSize = std::max(1, int(std::lround(style.size)));
+    // Every outline first, then every face: a neighbour's outline never covers a face.
+    if (style.outline) AddGlyphs(*block, {rect.x, rect.y}, pixelSize, OutlineRadius(style.size), *style.outline);
+    AddGlyphs(*block, {rect.x, rect.y}, pixelSize, 0, style.color);
+}
+
+Vec2 BatchRenderer::MeasureText(std::string_view utf8, float size, float wrapWidth) {
+    if (utf8.empty() || size <= 0 || !HasFont()) return {0, 0};
+    return Layout(utf8, {wrapWidth, 0}, size, TextAlign::UpperLeft, wrapWidth > 0)->size;
+}
+
+void BatchRenderer::PushClip(const Rect& rect) { clips.Push(rect); }
+
+void BatchRenderer::PopClip() { clips.Pop(); }
+
+void BatchRenderer::ForgetUnusedLayouts() {
+    if (frame % kLayoutLifetimeFrames != 0) return;
+    std::erase_if(layouts, [this](const auto& entry) { return frame - entry.second.lastUsedFrame > kLayoutLifetimeFrames; });
+}
+
+void BatchRenderer::EndFrame() {
+    if (glyphs) glyphs->Flush();
+    FrameData data;
+    data.width = width;
+    data.height = height;
+    data.clear = clear;
+    data.vertices = &batcher.Vertices();
+    data.batches = &batcher.Batches();
+    gpu.Draw(data);
+    inFrame = false;
+    for (TextureId texture : texturesToDestroy) gpu.DestroyTexture(texture);
+    texturesToDestroy.clear();
+    stats = {batcher.QuadCount(), batcher.Batches().size()};
+    clips.Reset();
+    ForgetUnusedLayouts();
+}
+
+TextureId BatchRenderer::CreateTexture(int textureWidth, int textureHeight, const uint8_t* rgba, TextureFilter filter) {
+    if (textureWidth <= 0 || textureHeight <= 0 || !rgba) return 0;
+    return gpu.CreateTexture(textureWidth, textureHeight, rgba, filter);
+}
+
+void BatchRenderer::DestroyTexture(TextureId texture) {
+    if (texture == 0) return;
+    if (inFrame) {
+        texturesToDestroy.push_back(texture);
+    } else {
+        gpu.DestroyTexture(texture);
+    }
+}
+
+Bitmap BatchRenderer::Screenshot() {
+    Bitmap shot = gpu.ReadPixels(width, height);
+    // The window shows the frame opaque, whatever alpha the drawing left in the buffer.
+    for (size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
+    return shot;
+}
+
+}  // namespace twinless

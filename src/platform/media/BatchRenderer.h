@@ -1,0 +1,76 @@
+#pragma once
+// The renderer behind IRenderer on every platform with a GPU: sprites and glyphs become quads,
+// quads are batched in submission order, and the GPU device draws the batches at EndFrame.
+// Text layouts are kept between frames (labels rarely change), so a frame of labels costs
+// glyph lookups, not layout.
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/media/ClipStack.h"
+#include "platform/media/Font.h"
+#include "platform/media/GlyphAtlas.h"
+#include "platform/media/GpuDevice.h"
+#include "platform/media/Renderer.h"
+#include "platform/media/SpriteBatcher.h"
+
+namespace twinless {
+
+struct RenderStats {
+    size_t quads = 0;
+    size_t batches = 0;
+};
+
+class BatchRenderer : public IRenderer {
+public:
+    // Without a font, texts are measured as empty and not drawn (one warning).
+    BatchRenderer(IGpuDevice& gpu, std::unique_ptr<Font> font);
+    ~BatchRenderer() override;
+
+    void BeginFrame(int width, int height, Color clear) override;
+    void DrawSprite(const Sprite* sprite, const Rect& rect, Color tint, const Material* material) override;
+    void DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style) override;
+    void PushClip(const Rect& rect) override;
+    void PopClip() override;
+    void EndFrame() override;
+
+    TextureId CreateTexture(int width, int height, const uint8_t* rgba, TextureFilter filter) override;
+    // During a frame the texture may still be wanted by quads already submitted: it goes when
+    // the frame has been drawn.
+    void DestroyTexture(TextureId texture) override;
+    Vec2 MeasureText(std::string_view utf8, float size, float wrapWidth) override;
+
+    // The pixels of the last frame drawn, rows from the top, opaque as on screen; call after
+    // EndFrame and before the window presents the frame.
+    Bitmap Screenshot();
+    RenderStats LastFrameStats() const { return stats; }
+    // Outline thickness of styled text at a given size, in pixels.
+    static int OutlineRadius(float size);
+
+private:
+    struct CachedLayout {
+        TextBlock block;
+        uint64_t lastUsedFrame = 0;
+    };
+    const TextBlock* Layout(std::string_view utf8, Vec2 box, float size, TextAlign align, bool wrap);
+    void AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize, int outlineRadius, Color color);
+    void ForgetUnusedLayouts();
+    bool HasFont();
+
+    IGpuDevice& gpu;
+    std::unique_ptr<Font> font;
+    std::unique_ptr<GlyphAtlas> glyphs;
+    bool warnedNoFont = false;
+    SpriteBatcher batcher;
+    ClipStack clips;
+    std::unordered_map<std::string, CachedLayout> layouts;
+    std::string keyBuffer;
+    uint64_t frame = 0;
+    bool inFrame = false;
+    std::vector<TextureId> texturesToDestroy;
+    int width = 0, height = 0;
+    Color clear{};
+    RenderStats stats;
+};
+
+}  // namespace twinless

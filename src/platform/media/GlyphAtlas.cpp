@@ -1,0 +1,123 @@
+#include "platform/media/GlyphAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace twinless {
+
+namespace {
+constexpr int kPadding = 1;  // a transparent gap so linear filtering never reaches a neighbour
+}
+
+GlyphAtlas::~GlyphAtlas() {
+    for (Page& page : pages) gpu.DestroyTexture(page.texture);
+}
+
+GlyphBitmap DilateCoverage(const GlyphBitmap& bitmap, int radius) {
+    GlyphBitmap grown;
+    if (bitmap.width == 0 || radius <= 0) return bitmap;
+    const int reach = radius + 1;
+    grown.width = bitmap.width + 2 * reach;
+    grown.height = bitmap.height + 2 * reach;
+    grown.offsetX = bitmap.offsetX - reach;
+    grown.offsetY = bitmap.offsetY - reach;
+    grown.coverage.assign(size_t(grown.width) * size_t(grown.height), 0);
+    // Weight of a source pixel at distance d: full inside the radius, fading over one pixel.
+    std::vector<float> weights(size_t((2 * reach + 1) * (2 * reach + 1)));
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            weights[size_t((dy + reach) * (2 * reach + 1) + dx + reach)] =
+                std::clamp(float(radius) + 1.0f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
+    for (int y = 0; y < grown.height; ++y) {
+        for (int x = 0; x < grown.width; ++x) {
+            float best = 0;
+            for (int dy = -reach; dy <= reach; ++dy) {
+                const int sy = y - reach + dy;
+                if (sy < 0 || sy >= bitmap.height) continue;
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int sx = x - reach + dx;
+                    if (sx < 0 || sx >= bitmap.width) continue;
+                    const float value = float(bitmap.coverage[size_t(sy * bitmap.width + sx)]) *
+                                        weights[size_t((dy + reach) * (2 * reach + 1) + dx + reach)];
+                    best = std::max(best, value);
+                }
+            }
+            grown.coverage[size_t(y * grown.width + x)] = uint8_t(best + 0.5f);
+        }
+    }
+    return grown;
+}
+
+const GlyphImage& GlyphAtlas::Find(char32_t codepoint, int pixelSize, int outlineRadius) {
+    const Key key{codepoint, pixelSize, outlineRadius};
+    auto it = glyphs.find(key);
+    if (it != glyphs.end()) return it->second;
+    GlyphBitmap bitmap = font.Rasterise(codepoint, pixelSize);
+    if (outlineRadius > 0) bitmap = DilateCoverage(bitmap, outlineRadius);
+    return glyphs.emplace(key, Place(bitmap)).first->second;
+}
+
+GlyphAtlas::Page& GlyphAtlas::PageWithRoom(int width, int height, int& x, int& y) {
+    auto fits = [&](Page& page) {
+        if (page.shelfX + width > kPageSize) {  // next shelf
+            page.shelfY += page.shelfHeight;
+            page.shelfX = 0;
+            page.shelfHeight = 0;
+        }
+        return page.shelfY + height <= kPageSize;
+    };
+    if (pages.empty() || !fits(pages.back())) {
+        Page page;
+        page.coverage.assign(size_t(kPageSize) * kPageSize, 0);
+        // White texels everywhere: only alpha carries the glyphs, so filtering never darkens edges.
+        std::vector<uint8_t> blank(size_t(kPageSize) * kPageSize * 4, 255);
+        for (size_t i = 3; i < blank.size(); i += 4) blank[i] = 0;
+        page.texture = gpu.CreateTexture(kPageSize, kPageSize, blank.data(), TextureFilter::Linear);
+        pages.push_back(std::move(page));
+    }
+    Page& page = pages.back();
+    x = page.shelfX;
+    y = page.shelfY;
+    page.shelfX += width;
+    page.shelfHeight = std::max(page.shelfHeight, height);
+    return page;
+}
+
+GlyphImage GlyphAtlas::Place(const GlyphBitmap& bitmap) {
+    GlyphImage image;
+    if (bitmap.width == 0) return image;
+    const int width = std::min(bitmap.width, kPageSize - 2 * kPadding);
+    const int height = std::min(bitmap.height, kPageSize - 2 * kPadding);
+    int x = 0, y = 0;
+    Page& page = PageWithRoom(width + 2 * kPadding, height + 2 * kPadding, x, y);
+    x += kPadding;
+    y += kPadding;
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(&bitmap.coverage[size_t(row) * size_t(bitmap.width)], width,
+                    &page.coverage[size_t(y + row) * kPageSize + size_t(x)]);
+    }
+    page.dirtyTop = std::min(page.dirtyTop, y);
+    page.dirtyBottom = std::max(page.dirtyBottom, y + height);
+    image.texture = page.texture;
+    const float scale = 1.0f / float(kPageSize);
+    image.uv = {float(x) * scale, float(y) * scale, float(width) * scale, float(height) * scale};
+    image.offsetX = float(bitmap.offsetX);
+    image.offsetY = float(bitmap.offsetY);
+    image.width = float(width);
+    image.height = float(height);
+    return image;
+}
+
+void GlyphAtlas::Flush() {
+    for (Page& page : pages) {
+        if (page.dirtyBottom <= page.dirtyTop) continue;
+        const size_t first = size_t(page.dirtyTop) * kPageSize, count = size_t(page.dirtyBottom - page.dirtyTop) * kPageSize;
+        std::vector<uint8_t> upload(count * 4, 255);  // uploads are rare after the first frames
+        for (size_t i = 0; i < count; ++i) upload[i * 4 + 3] = page.coverage[first + i];
+        gpu.UpdateTexture(page.texture, 0, page.dirtyTop, kPageSize, page.dirtyBottom - page.dirtyTop, upload.data());
+        page.dirtyTop = kPageSize;
+        page.dirtyBottom = 0;
+    }
+}
+
+}  // namespace twinless

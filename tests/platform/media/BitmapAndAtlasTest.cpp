@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "FakeGpuDevice.h"
+#include "platform/media/BatchRenderer.h"
+#include "platform/media/Bitmap.h"
+#include "platform/media/SpriteAtlas.h"
+
+using namespace twinless;
+using twinless::testing::FakeGpuDevice;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir() : path(fs::temp_directory_path() / ("twinless-media-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    std::string File(const std::string& name) const { return (path / name).string(); }
+    fs::path path;
+};
+
+void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+Bitmap Checker() {
+    Bitmap image = Bitmap::Blank(4, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            uint8_t* p = image.Pixel(x, y);
+            p[0] = uint8_t(x * 60);
+            p[1] = uint8_t(y * 200);
+            p[2] = 7;
+            p[3] = uint8_t(255 - x);
+        }
+    return image;
+}
+
+}  // namespace
+
+TEST(Bitmap, PngRoundTripKeepsEveryChannel) {
+    TempDir dir;
+    const Bitmap original = Checker();
+    ASSERT_TRUE(SavePng(dir.File("c.png"), original));
+    std::string error;
+    auto loaded = LoadPng(dir.File("c.png"), &error);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_EQ(loaded->width, 4);
+    EXPECT_EQ(loaded->height, 2);
+    EXPECT_EQ(loaded->rgba, original.rgba);
+}
+
+TEST(Bitmap, UnreadableFilesGiveAReason) {
+    TempDir dir;
+    WriteText(dir.File("bad.png"), "not a png at all");
+    std::string error;
+    EXPECT_FALSE(LoadPng(dir.File("bad.png"), &error));
+    EXPECT_NE(error.find("bad.png"), std::string::npos);
+    EXPECT_FALSE(LoadPng(dir.File("missing.png"), &error));
+    EXPECT_NE(error.find("cannot open"), std::string::npos);
+    EXPECT_FALSE(SavePng(dir.File("no/such/dir/x.png"), Checker(), &error));
+}
+
+TEST(Bitmap, FlipRowsTurnsTheImageUpsideDown) {
+    Bitmap image = Checker();
+    image.FlipRows();
+    EXPECT_EQ(image.Pixel(2, 0)[1], 200);
+    EXPECT_EQ(image.Pixel(2, 1)[1], 0);
+}
+
+TEST(AtlasIndex, MalformedIndexesAreRefusedWithAReason) {
+    const std::string page = R"({"file":"atlas-0.png","width":64,"height":32})";
+    struct Case {
+        std::string json;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"not json", "not a JSON object"},
+        {"[]", "not a JSON object"},
+        {R"({"sprites":[]})", "no page list"},
+        {R"({"pages":[{"file":"a.png"}],"sprites":[]})", "file, width and height"},
+        {R"({"pages":[{"file":"../x.png","width":4,"height":4}],"sprites":[]})", "plain file name"},
+        {R"({"pages":[)" + page + "]}", "no sprite list"},
+        {R"({"pages":[)" + page + R"(],"sprites":[{"name":"a/b","page":0,"x":0,"y":0}]})", "needs name"},
+        {R"({"pages":[)" + page + R"(],"sprites":[{"name":"a/b","page":1,"x":0,"y":0,"width":4,"height":4}]})",
+         "missing page"},
+        {R"({"pages":[)" + page + R"(],"sprites":[{"name":"a/b","page":0,"x":62,"y":0,"width":4,"height":4}]})",
+         "outside its page"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseAtlasIndex(c.json, &error)) << c.json;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.json << " -> " << error;
+    }
+}
+
+TEST(SpriteAtlas, LoadsPagesAndFindsSpritesByName) {
+    TempDir dir;
+    ASSERT_TRUE(SavePng(dir.File("atlas-0.png"), Bitmap::Blank(64, 32)));
+    AtlasIndex index;
+    index.pages = {"atlas-0.png"};
+    index.pageWidths = {64};
+    index.pageHeights = {32};
+    index.entries = {{"gem/dimond", 0, 16, 8, 32, 16}, {"gem/ruby", 0, 0, 0, 8, 8}};
+    WriteText(dir.File(SpriteAtlas::kIndexFile), AtlasIndexToJson(index));
+
+    FakeGpuDevice gpu;
+    BatchRenderer renderer(gpu, nullptr);
+    std::string error;
+    auto atlas = SpriteAtlas::Load(dir.path.string(), renderer, &error);
+    ASSERT_TRUE(atlas) << error;
+    EXPECT_EQ(atlas->Names(), (std::vector<std::string>{"gem/dimond", "gem/ruby"}));
+    const SpritePtr dimond = atlas->Find("gem/dimond");
+    ASSERT_TRUE(dimond);
+    EXPECT_EQ(dimond->uv, (Rect{0.25f, 0.25f, 0.5f, 0.5f}));
+    EXPECT_EQ(dimond->size, (Vec2{32, 16}));
+    EXPECT_EQ(gpu.textures.count(dimond->texture), 1u);
+    EXPECT_EQ(atlas->Find("gem/saphire"), nullptr);
+}
+
+TEST(SpriteAtlas, APageOfTheWrongSizeFailsAndLeavesNoTextures) {
+    TempDir dir;
+    ASSERT_TRUE(SavePng(dir.File("atlas-0.png"), Bitmap::Blank(16, 16)));
+    ASSERT_TRUE(SavePng(dir.File("atlas-1.png"), Bitmap::Blank(8, 8)));
+    AtlasIndex index;
+    index.pages = {"atlas-0.png", "atlas-1.png"};
+    index.pageWidths = {16, 16};
+    index.pageHeights = {16, 16};
+    WriteText(dir.File(SpriteAtlas::kIndexFile), AtlasIndexToJson(index));
+    FakeGpuDevice gpu;
+    BatchRenderer renderer(gpu, nullptr);
+    std::string error;
+    EXPECT_FALSE(SpriteAtlas::Load(dir.path.string(), renderer, &error));
+    EXPECT_NE(error.find("atlas-1.png"), std::string::npos) << error;
+    EXPECT_TRUE(gpu.textures.empty());
+    EXPECT_FALSE(SpriteAtlas::Load(dir.File("nowhere"), renderer, &error));
+}
