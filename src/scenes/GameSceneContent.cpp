@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/MusicLoop.h"
 #include "flow/GameEffect.h"
 #include "theme/ColorSettingLibrary.h"
 
@@ -78,10 +79,9 @@ void FillGameAssets(GameAssets& assets) {
         assets.collectableNameData.collectableNames.push_back({type, names[i]});
         assets.particleAssets.push_back({type, CorrectBurst(type)});
         assets.backgroundParticleAssets.push_back({type, CorrectBurst(type)});
-        // Every set plays the same stems until the adaptive music gives each its own mix.
-        assets.instrumentAssets.push_back({type, {std::string(CollectableTypeName(type)), {1, 1, 1, 1}},
-                                           {std::string(CollectableTypeName(type)) + "Soft", {1, 0.3f, 0.3f, 0}}});
     }
+    // Each set's instrumentation over the synthesised music's stems.
+    for (SetMusicMix& mix : MusicMixes()) assets.instrumentAssets.push_back({mix.type, std::move(mix.fullTrack), std::move(mix.softTrack)});
 }
 
 AnimatorControllerPtr BannerController(float seconds) {
