@@ -200,14 +200,17 @@ Template<Menu> TutorialMenuTemplate() {
         Node& page = panel.AddChild("Page");
         Place(page, {0.04f, 0.04f}, {0.96f, 0.8f});
         menu.forground = page.AddComponent<Image>();
+        // A soft dark edge keeps the light letters readable on the palettes' light accents.
+        const Color edge{0, 0, 0, 0.3f};
         Node& title = page.AddChild("Title");
-        Place(title, {0.05f, 0.04f}, {0.95f, 0.26f});
-        menu.title = ColoredLabel(title, "", 76);
-        menu.title->SetOutline(Color{0, 0, 0, 0.25f});  // a soft edge keeps the title crisp on light accents
+        Place(title, {0.05f, 0.05f}, {0.95f, 0.27f});
+        menu.title = ColoredLabel(title, "", 84);
+        menu.title->SetOutline(edge);
         title.AddComponent<ReportedLabel>("tutorialTitle");
         Node& text = page.AddChild("Text");
-        Place(text, {0.07f, 0.28f}, {0.93f, 0.96f});
-        menu.description = ColoredLabel(text, "", 54);
+        Place(text, {0.07f, 0.32f}, {0.93f, 0.96f});
+        menu.description = ColoredLabel(text, "", 64);
+        menu.description->SetAlignment(TextAlign::UpperCenter).SetOutline(edge);
         text.AddComponent<ReportedLabel>("tutorialText");
         Node& buttons = panel.AddChild("Buttons");
         Place(buttons, {0.04f, 0.83f}, {0.96f, 0.97f});

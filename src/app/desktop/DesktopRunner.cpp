@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "content/BuiltInAudio.h"
+#include "presentation/SpriteCatalog.h"
 #include "platform/backends/sdl/DesktopMedia.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -118,6 +119,8 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         return 1;
     }
 
+    // The scenes find their pictures in the packed atlas (without it, plain rectangles).
+    SpriteCatalog::Current().Use([atlas = &media->Atlas()](std::string_view name) { return atlas->Find(name); });
     App app(appOptions);
     app.UseBackends(&media->Renderer(), &media->Audio());
     Engine& engine = app.GetEngine();
