@@ -3,7 +3,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 if ! cmake --build --preset dev -j "$(nproc)" --target twinless twinless-cli >/dev/null; then
-    echo "e2e: 0 passed, 1 failed"
+    echo "games: 0 passed, 1 failed"
     exit 1
 fi
 python3 tests/e2e/play_game.py build/dev/src/app/twinless build/dev/src/app/twinless-cli

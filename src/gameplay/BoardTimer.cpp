@@ -4,7 +4,9 @@
 
 #include "model/AttributeList.h"
 #include "model/Attributes.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "theme/GradientMaker.h"
 
 namespace twinless {
 
@@ -16,6 +18,16 @@ void BoardTimerDisplay::SetSliderToPercentFull(float percent) {
     if (!fill) return;
     float width = fill->Size().x;
     fill->SetLocalPosition({-(1 - percent) * width, fill->LocalPosition().y});
+}
+
+void BoardTimerDisplay::DisplayColors(const ColorSettings& colors) {
+    if (Image* holder = sliderHolder.Get()) holder->SetColor(colors.midBase.ToColor());
+    if (Image* background = sliderBackground.Get()) background->SetColor(colors.lightBase.ToColor());
+    if (Image* fill = sliderFill.Get()) {
+        ColorList gradient{colors.accent, colors.accent, colors.lightBase};
+        fill->SetSprite(GradientMaker(GetEngine().Renderer()).GraidentWithColors(&gradient));
+        fill->SetColor({1, 1, 1, 1});
+    }
 }
 
 twinless::TimerSettings BoardTimer::GetTimerSettings(CollectableType collectableType) {

@@ -8,11 +8,13 @@
 #include "menus/PlayerInput.h"
 #include "model/AttributeRecords.h"
 #include "platform/ui/Image.h"
+#include "theme/ColoredView.h"
 
 namespace twinless {
 
-class BoardTimerDisplay : public Component {
+class BoardTimerDisplay : public ColoredView {
 public:
+    void DisplayColors(const ColorSettings& colorSettings) override;
     void UpdateTimerDisplay(float percentFull, float timeLeft);
     // Shifts the fill left by the empty part of its width: full sits at 0.
     void SetSliderToPercentFull(float percentFull);

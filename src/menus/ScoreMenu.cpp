@@ -12,6 +12,21 @@
 
 namespace twinless {
 
+void ScoreLabel::DisplayColors(const ColorSettings& colors) {
+    palette = colors;
+    Paint();
+}
+
+// The row's colours depend on its placement and mark, so a row constructed after the palette
+// came is painted again.
+void ScoreLabel::Paint() {
+    Color highlight = palette.highlight.ToColor();
+    if (Text* text = scoreText.Get()) text->SetColor(highlight);
+    if (Text* number = scoreNumber.Get()) number->SetColor(highlight);
+    if (Image* back = scoreBackground.Get()) back->SetColor((even ? palette.darkBase : palette.accent).ToColor());
+    if (Image* icon = currentScoreIcon.Get()) icon->SetColor(currentScore ? highlight : Color{0, 0, 0, 0});
+}
+
 void ScoreLabel::ShowPlacement(int scorePlacement) {
     if (Text* number = scoreNumber.Get()) number->SetText(std::to_string(scorePlacement) + ".");
     even = scorePlacement % 2 == 0;
@@ -21,14 +36,21 @@ void ScoreLabel::Construct(int scorePlacement, int score, bool current) {
     if (Text* text = scoreText.Get()) text->SetText(std::to_string(score));
     ShowPlacement(scorePlacement);
     currentScore = current;
-    if (Image* icon = currentScoreIcon.Get()) icon->SetAlpha(current ? 1.0f : 0.0f);
+    Paint();
 }
 
 void ScoreLabel::ConstructDefault(int scorePlacement) {
     if (Text* text = scoreText.Get()) text->SetText("-");
     ShowPlacement(scorePlacement);
     currentScore = false;
-    if (Image* icon = currentScoreIcon.Get()) icon->SetAlpha(0);
+    Paint();
+}
+
+void ScoreMenu::DisplayColors(const ColorSettings& colors) {
+    if (Text* title = scoreTitle.Get()) title->SetColor(colors.highlight.ToColor());
+    if (Image* front = forground.Get()) front->SetColor(colors.midBase.ToColor());
+    if (Image* back = background.Get()) back->SetColor(colors.darkBase.ToColor());
+    if (Text* text = highScoreText.Get()) text->SetColor(colors.accent.ToColor());
 }
 
 void ScoreMenu::ShowScores(std::vector<int32_t>& scores, int numScoreSaved, std::optional<int> currentScore) {
@@ -90,6 +112,10 @@ void GameScoreLabel::SetScore(int currentScore) {
     if (Text* text = scoreText.Get()) text->SetText(Localization::Current().Get(scoreKey) + ": " + std::to_string(currentScore));
 }
 
+void PointsCollectedLabel::DisplayColors(const ColorSettings& colors) {
+    if (Text* text = pointText.Get()) text->SetColor(colors.ColorGivenRelation(color).ToColor());
+}
+
 void PointsCollectedLabel::ShowPointCount(const UnlockStore& unlockStore, int points) {
     Text* text = pointText.Get();
     if (!text) return;
@@ -111,7 +137,12 @@ std::vector<CollectableType> AllSets() {
 CollectableScoreMenu::CollectableScoreMenu() : ownedCollectables(AllSets()) {}
 CollectableScoreMenu::~CollectableScoreMenu() = default;
 
+void CollectableScoreMenu::DisplayColors(const ColorSettings& colors) {
+    if (Text* title = collectableTitle.Get()) title->SetColor(colors.highlight.ToColor());
+}
+
 void CollectableScoreMenu::Start() {
+    ColoredMenu::Start();
     GameStateComponent* store = GetEngine().FindFirst<GameStateComponent>();
     menuManager = GetEngine().FindFirst<MenuManager>();
     if (!store) return;
@@ -122,6 +153,7 @@ void CollectableScoreMenu::Start() {
 }
 
 void CollectableScoreMenu::OnDestroy() {
+    ColoredMenu::OnDestroy();
     if (GameStateComponent* store = gameState.Get(); store && subscribed) store->Store().Unsubscribe<GameData>(*this);
 }
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "menus/Menu.h"
+#include "menus/ColoredMenu.h"
+#include "theme/ColoredView.h"
 #include "model/CollectableType.h"
 #include "model/LoopedList.h"
 #include "persistence/IGameState.h"
@@ -21,8 +22,9 @@ class GameStateComponent;
 class MenuManager;
 class UnlockStore;
 
-class ScoreLabel : public Component {
+class ScoreLabel : public ColoredView {
 public:
+    void DisplayColors(const ColorSettings& colorSettings) override;
     void Construct(int scorePlacement, int score, bool currentScore);
     void ConstructDefault(int scorePlacement);
     bool IsCurrentScore() const { return currentScore; }
@@ -36,12 +38,15 @@ public:
 
 private:
     void ShowPlacement(int scorePlacement);
+    void Paint();
     bool currentScore = false;
     bool even = false;
+    ColorSettings palette;
 };
 
-class ScoreMenu : public Menu {
+class ScoreMenu : public ColoredMenu {
 public:
+    void DisplayColors(const ColorSettings& colorSettings) override;
     // Sorts `scores` ascending in place (callers pass the document's own list, which stays sorted)
     // and shows the best numScoreSaved of them; the first row holding currentScore is marked.
     void ShowScores(std::vector<int32_t>& scores, int numScoreSaved, std::optional<int> currentScore);
@@ -73,8 +78,9 @@ public:
     Ref<Text> scoreText;
 };
 
-class PointsCollectedLabel : public Component {
+class PointsCollectedLabel : public ColoredView {
 public:
+    void DisplayColors(const ColorSettings& colorSettings) override;
     void ShowPointCount(const UnlockStore& unlockStore, int points);
 
     // Set in the scene.
@@ -83,8 +89,9 @@ public:
     std::string pointCollectedKey;
 };
 
-class CollectableScoreMenu : public Menu, public IGameStateListener<GameData> {
+class CollectableScoreMenu : public ColoredMenu, public IGameStateListener<GameData> {
 public:
+    void DisplayColors(const ColorSettings& colorSettings) override;
     CollectableScoreMenu();
     ~CollectableScoreMenu() override;
     void StateUpdated(std::shared_ptr<GameData> newState) override;

@@ -49,4 +49,37 @@ void WarningMenu::Close() {
     if (MenuManager* manager = menuManager.Get()) manager->Close();
 }
 
+void ColoredWarningMenu::Start() {
+    WarningMenu::Start();
+    if (ColorContextManager* context = GetEngine().FindFirst<ColorContextManager>()) {
+        colorContextManager = context;
+        context->Subscribe(*this);
+    }
+}
+
+void ColoredWarningMenu::OnDestroy() {
+    if (ColorContextManager* context = colorContextManager.Get()) context->Unsubscribe(*this);
+}
+
+void ColoredWarningMenu::DisplayColors(const ColorSettings& colorSettings) {
+    currentColorSettings = colorSettings;
+    DisplayWarningMenu();
+}
+
+void ColoredWarningMenu::DisplayWarningMenu() {
+    WarningMenu::DisplayWarningMenu();
+    if (Image* image = warningBackground.Get()) image->SetColor(currentColorSettings.darkBase.ToColor());
+    if (Image* image = warningInside.Get()) image->SetColor(currentColorSettings.accent.ToColor());
+    if (Text* text = description.Get()) text->SetColor(currentColorSettings.highlight.ToColor());
+}
+
+void ColoredWarningMenu::SetButton(const ButtonSetting& setting, Button& button, Text& buttonText) {
+    WarningMenu::SetButton(setting, button, buttonText);
+    if (Image* image = button.GetComponent<Image>()) {
+        Color32 color = setting.buttonType == ButtonType::cancel ? currentColorSettings.accent : currentColorSettings.negitiveAccent;
+        image->SetColor(color.ToColor());
+    }
+    buttonText.SetColor(currentColorSettings.highlight.ToColor());
+}
+
 }  // namespace twinless

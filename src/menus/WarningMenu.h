@@ -10,7 +10,10 @@
 #include "menus/Menu.h"
 #include "platform/core/Event.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "theme/ColorContextManager.h"
+#include "theme/IColoredByContext.h"
 
 namespace twinless {
 
@@ -59,6 +62,28 @@ protected:
 
     std::optional<MenuSettings> settings;
     Ref<MenuManager> menuManager;
+};
+
+// The warning in the scene's palette: it is shown again (labels, actions and colours) whenever
+// the palette changes.
+class ColoredWarningMenu : public WarningMenu, public IColoredByContext {
+public:
+    void DisplayWarningMenu() override;
+    void DisplayColors(const ColorSettings& colorSettings) override;
+
+    // Set in the scene.
+    Ref<Text> warningText;
+    Ref<Image> warningBackground;
+    Ref<Image> warningInside;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+    void SetButton(const ButtonSetting& setting, Button& button, Text& buttonText) override;
+
+private:
+    Ref<ColorContextManager> colorContextManager;
+    ColorSettings currentColorSettings;
 };
 
 // The configuration record of one warning: its texts and button kinds, without actions.

@@ -106,6 +106,61 @@ Template<ScoreLabel> ScoreRowTemplate() {
     });
 }
 
+ScoreMenu& AddScoreTable(Node& tableNode) {
+    ScoreMenu& table = tableNode.AddComponent<ScoreMenu>();
+    Node& title = tableNode.AddChild("Title");
+    Place(title, {0, 0}, {1, 0.12f});
+    table.scoreTitle = AddText(title, Localization::Current().Get("Game/BestScores"), 60);
+    Node& rows = tableNode.AddChild("Rows");
+    Place(rows, {0, 0.14f}, {1, 1});
+    auto& column = rows.AddComponent<VerticalLayoutGroup>();
+    column.spacing = 10;  // rows read as separate bands
+    column.childAlignment = TextAlign::UpperCenter;
+    table.scoreHolder = rows;
+    table.scoreLabel = ScoreRowTemplate();
+    Node& locked = tableNode.AddChild("Locked");
+    locked.Stretch();
+    locked.AddComponent<Image>();
+    locked.SetActive(false);
+    table.lockedImage = locked;
+    return table;
+}
+
+// The best scores of every set, browsed with previous and next.
+Template<Menu> CollectableScoreMenuTemplate() {
+    return Template<CollectableScoreMenu>("CollectableScoreMenu", [](Node& root) -> CollectableScoreMenu& {
+        CollectableScoreMenu& menu = root.AddComponent<CollectableScoreMenu>();
+        Node& panel = MenuPanel(root, nullptr);
+        Node& title = panel.AddChild("SetName");
+        Place(title, {0, 0}, {1, 0.1f});
+        menu.collectableTitle = AddText(title, "", 72);
+        title.AddComponent<ReportedLabel>("scoreSetName");
+        Node& tableNode = panel.AddChild("Scores");
+        Place(tableNode, {0.05f, 0.12f}, {0.95f, 0.85f});
+        menu.scoreMenu = AddScoreTable(tableNode);
+        Node& buttons = panel.AddChild("Buttons");
+        Place(buttons, {0.05f, 0.87f}, {0.95f, 0.98f});
+        Ref<CollectableScoreMenu> self = menu;
+        struct Entry {
+            const char* name;
+            const char* key;
+            float from, to;
+            void (CollectableScoreMenu::*action)();
+        };
+        for (Entry e : {Entry{"Previous", "Game/Previous", 0, 0.3f, &CollectableScoreMenu::PrevCollectable},
+                        Entry{"Close", "UI/Cancel", 0.35f, 0.65f, &CollectableScoreMenu::Close},
+                        Entry{"Next", "Game/Next", 0.7f, 1, &CollectableScoreMenu::NextCollectable}}) {
+            Button& button = AddButton(buttons, e.name, e.key, {300, 130});
+            Place(button.GetNode(), {e.from, 0}, {e.to, 1});
+            auto action = e.action;
+            button.OnClick().Subscribe([self, action] {
+                if (self) (self.Get()->*action)();
+            });
+        }
+        return menu;
+    });
+}
+
 Template<Menu> GameOverScoreMenuTemplate() {
     return Template<GameOverScoreMenu>("GameOverScoreMenu", [](Node& root) -> GameOverScoreMenu& {
         GameOverScoreMenu& menu = root.AddComponent<GameOverScoreMenu>();
@@ -116,23 +171,7 @@ Template<Menu> GameOverScoreMenuTemplate() {
         name.AddComponent<ReportedLabel>("setName");
         Node& tableNode = panel.AddChild("Scores");
         Place(tableNode, {0.05f, 0.12f}, {0.95f, 0.75f});
-        ScoreMenu& table = tableNode.AddComponent<ScoreMenu>();
-        Node& title = tableNode.AddChild("Title");
-        Place(title, {0, 0}, {1, 0.12f});
-        table.scoreTitle = AddText(title, Localization::Current().Get("Game/BestScores"), 60);
-        Node& rows = tableNode.AddChild("Rows");
-        Place(rows, {0, 0.14f}, {1, 1});
-        auto& column = rows.AddComponent<VerticalLayoutGroup>();
-        column.spacing = 10;  // rows read as separate bands
-        column.childAlignment = TextAlign::UpperCenter;
-        table.scoreHolder = rows;
-        table.scoreLabel = ScoreRowTemplate();
-        Node& locked = tableNode.AddChild("Locked");
-        locked.Stretch();
-        locked.AddComponent<Image>();
-        locked.SetActive(false);
-        table.lockedImage = locked;
-        menu.scoreMenu = table;
+        menu.scoreMenu = AddScoreTable(tableNode);
         Node& points = panel.AddChild("Points");
         Place(points, {0, 0.76f}, {1, 0.84f});
         PointsCollectedLabel& label = points.AddComponent<PointsCollectedLabel>();
@@ -142,17 +181,27 @@ Template<Menu> GameOverScoreMenuTemplate() {
         menu.pointsText = label;
         Node& buttons = panel.AddChild("Buttons");
         Place(buttons, {0.1f, 0.86f}, {0.9f, 0.98f});
-        menu.collection = AddButton(buttons, "Collection", "Game/Collection", {500, 130});
+        Button& collection = AddButton(buttons, "Collection", "Game/Collection", {420, 130});
+        Place(collection.GetNode(), {0, 0}, {0.48f, 1});
+        menu.collection = collection;
+        Button& sets = AddButton(buttons, "Sets", "Game/Sets", {420, 130});
+        Place(sets.GetNode(), {0.52f, 0}, {1, 1});
+        Ref<GameOverScoreMenu> self = menu;
+        sets.OnClick().Subscribe([self] {
+            if (self) self->ShowCollectableSelectMenu();
+        });
         return menu;
     });
 }
 
 Template<Menu> WarningMenuTemplate() {
-    return Template<WarningMenu>("WarningMenu", [](Node& root) -> WarningMenu& {
-        WarningMenu& menu = root.AddComponent<WarningMenu>();
-        Ref<Image> background;
-        Node& panel = MenuPanel(root, &background);
+    return Template<ColoredWarningMenu>("ColoredWarningMenu", [](Node& root) -> ColoredWarningMenu& {
+        ColoredWarningMenu& menu = root.AddComponent<ColoredWarningMenu>();
+        Node& panel = MenuPanel(root, &menu.warningBackground);
         Place(panel, {0.1f, 0.35f}, {0.9f, 0.65f});
+        Node& inside = panel.AddChild("Inside");
+        Place(inside, {0, 0}, {1, 1}, {12, 12}, {-12, -12});
+        menu.warningInside = inside.AddComponent<Image>();
         Node& text = panel.AddChild("Description");
         Place(text, {0.05f, 0.05f}, {0.95f, 0.6f});
         menu.description = AddText(text, "", 56);
@@ -209,11 +258,14 @@ void BuildGame(Node& root) {
     Localization& texts = Localization::Current();
 
     root.AddChild("GameState").AddComponent<GameStateComponent>();
-    Node& audioNode = root.AddChild("Audio");
-    GameAssets& assets = audioNode.AddComponent<GameAssets>();
+    // The registry on a node of its own: a later scene's audio manager gives way by destroying its
+    // node, and the scene's registry must stay.
+    GameAssets& assets = root.AddChild("GameAssets").AddComponent<GameAssets>();
     FillGameAssets(assets);
     FillProgressionAssets(assets);
+    Node& audioNode = root.AddChild("Audio");
     AudioManager& audio = audioNode.AddComponent<AudioManager>();
+    // The music lives as long as the audio manager that drives it.
     audio.musicPlayer = &audioNode.AddComponent<AdaptableMusicPlayer>();
     // Effects sit a little under the music so that rapid taps never drown it.
     audio.soundDampening = 0.8f;
@@ -319,6 +371,7 @@ void BuildGame(Node& root) {
     MenuManager& menus = managers.AddComponent<MenuManager>();
     menus.menuStack = stack;
     menus.warningMenu = WarningMenuTemplate();
+    menus.collectableScoreMenu = CollectableScoreMenuTemplate();
     menus.collectableSelectionMenu = CollectableSelectionMenuTemplate();
     menus.tutorialMenu = TutorialMenuTemplate();
     menus.tutorialListMenu = TutorialListMenuTemplate();

@@ -4,6 +4,8 @@
 
 #include "content/MusicLoop.h"
 #include "flow/GameEffect.h"
+#include "presentation/DisplayContent.h"
+#include "presentation/SpriteCatalog.h"
 #include "theme/ColorSettingLibrary.h"
 
 namespace twinless {
@@ -77,6 +79,7 @@ void FillGameAssets(GameAssets& assets) {
     for (int i = 0; i < 8; ++i) {
         auto type = CollectableType(i);
         assets.collectableNameData.collectableNames.push_back({type, names[i]});
+        assets.collectableIcons.push_back({type, SpriteCatalog::Current().Find(SetIconSprite(type))});
         assets.particleAssets.push_back({type, CorrectBurst(type)});
         assets.backgroundParticleAssets.push_back({type, CorrectBurst(type)});
     }

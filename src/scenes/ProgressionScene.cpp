@@ -144,10 +144,6 @@ Template<TutorialSelectionButton> TutorialButtonTemplate() {
 }  // namespace
 
 void FillProgressionAssets(GameAssets& assets) {
-    for (int i = 0; i < kCollectableTypeCount; ++i) {
-        auto type = CollectableType(i);
-        assets.collectableIcons.push_back({type, SpriteCatalog::Current().Find("ui/icon_" + std::string(CollectableTypeName(type)))});
-    }
     for (const BookPlan& plan : kBooks) {
         TutorialBook book;
         book.tutorialType = plan.type;

@@ -2,7 +2,7 @@
 """Plays whole games through the headless driver and checks what a player would see.
 
 usage: play_game.py TWINLESS TWINLESS_CLI
-Prints one line per check and closes with "e2e: N passed, N failed".
+Prints one line per check and closes with "games: N passed, N failed".
 """
 import json
 import subprocess
@@ -138,7 +138,7 @@ def main(binary, cli):
         check("the best scores hold the game's score", str(score) in saved.stdout)
         unlocked = subprocess.run([cli, "save", "read", data + "/unlocked.dat"], capture_output=True, text=True)
         check("the unlock document holds the points", unlocked.returncode == 0 and str(points) in unlocked.stdout)
-    print(f"e2e: {passed} passed, {failed} failed")
+    print(f"games: {passed} passed, {failed} failed")
     return 0 if failed == 0 else 1
 
 

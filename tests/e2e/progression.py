@@ -217,7 +217,7 @@ def buy_and_switch(game):
     game.do("tap-menu Panel/Inside/List/Content/gem")
     game.do("wait 0.3")
     s = game.state()
-    check("switching sets with a score asks first", s["menus"] == ["CollectableSelectionMenu", "WarningMenu"])
+    check("switching sets with a score asks first", s["menus"] == ["CollectableSelectionMenu", "ColoredWarningMenu"])
     game.do("tap-menu Panel/Left")
     game.do("wait 0.3")
     s = game.state()

@@ -17,6 +17,7 @@
 #include "platform/backends/null/NullAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "theme/ColorContextManager.h"
 
 namespace twinless::test {
 
@@ -61,6 +62,7 @@ protected:
         engine.SetAudio(&audio);
         engine.Scenes().Register("Test", [this](Node& root) {
             root.AddChild("Store").AddComponent<GameStateComponent>();
+            root.AddChild("Colors").AddComponent<ColorContextManager>();
             Node& audioNode = root.AddChild("Audio");
             FillSoundClips(audioNode.AddComponent<GameAssets>());
             audioNode.AddComponent<AudioManager>();

@@ -112,8 +112,8 @@ void AddGameDriverMembers(HeadlessDriver& driver, App& app) {
             throw HeadlessDriver::CommandError("no board piece " + std::to_string(index) + " (the board shows " +
                                                std::to_string(items.size()) + ")");
         }
-        Node* hit = driver.Tap(items[size_t(index)]->Transform());
-        return {{"ok", true}, {"piece", index}, {"hit", hit ? nlohmann::ordered_json(hit->Path()) : nlohmann::ordered_json(nullptr)}};
+        nlohmann::ordered_json hit = driver.Tap(items[size_t(index)]->Transform());
+        return {{"ok", true}, {"piece", index}, {"hit", hit}};
     };
     driver.AddCommand("tap-piece", "tap-piece I", [tapPiece](const HeadlessDriver::Arguments& args) {
         if (args.size() != 1) throw HeadlessDriver::CommandError("usage: tap-piece I");
@@ -128,8 +128,8 @@ void AddGameDriverMembers(HeadlessDriver& driver, App& app) {
         if (index < 0) throw HeadlessDriver::CommandError("I must be a piece number from 0, not \"" + args[0] + "\"");
         return tapPiece(index);
     });
-    // Times each of N frames (wall clock of this process, which runs one thread): median and 95th
-    // percentile in milliseconds.
+    // Times each of N frames (wall clock of this process, which runs one thread): median, 95th
+    // percentile and each frame's time, in milliseconds to the microsecond.
     driver.AddCommand("frame-times", "frame-times N", [&driver](const HeadlessDriver::Arguments& args) {
         if (args.size() != 1) throw HeadlessDriver::CommandError("usage: frame-times N");
         int count = 0;
@@ -146,10 +146,12 @@ void AddGameDriverMembers(HeadlessDriver& driver, App& app) {
             driver.RunFrames(1);
             times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
         }
+        nlohmann::ordered_json each = nlohmann::ordered_json::array();
+        for (double t : times) each.push_back(std::round(t * 1000) / 1000);
         std::sort(times.begin(), times.end());
         return nlohmann::ordered_json{{"ok", true}, {"frames", count}, {"median_ms", times[times.size() / 2]},
                                       {"p95_ms", times[std::min(times.size() - 1, times.size() * 95 / 100)]},
-                                      {"max_ms", times.back()}};
+                                      {"max_ms", times.back()}, {"times_ms", each}};
     });
     for (bool unique : {true, false}) {
         const char* name = unique ? "tap-unique" : "tap-twin";

@@ -94,8 +94,7 @@ void AddProgressionDriverMembers(HeadlessDriver& driver, App& app) {
         Node* node = top->GetNode().Find(args[0]);
         if (!node) throw HeadlessDriver::CommandError("the top menu has no node at \"" + args[0] + "\"");
         if (!node->ActiveInHierarchy()) throw HeadlessDriver::CommandError("the node at \"" + args[0] + "\" is not shown");
-        Node* hit = driver.Tap(*node);
-        return {{"ok", true}, {"hit", hit ? Json(hit->Path()) : Json(nullptr)}};
+        return {{"ok", true}, {"hit", driver.Tap(*node)}};
     });
 }
 
