@@ -204,7 +204,7 @@ Template<Menu> TutorialMenuTemplate() {
         menu.title->SetOutline(edge);
         title.AddComponent<ReportedLabel>("tutorialTitle");
         Node& text = page.AddChild("Text");
-        Place(text, {0.07f, 0.32f}, {0.93f, 0.96f});
+        Place(text, {0.07f, 0.34f}, {0.93f, 0.96f});
         menu.description = ColoredLabel(text, "", 64);
         menu.description->SetAlignment(TextAlign::UpperCenter).SetOutline(edge);
         text.AddComponent<ReportedLabel>("tutorialText");

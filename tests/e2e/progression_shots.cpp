@@ -3,7 +3,9 @@
 // selection after a set was unlocked, and the tutorial list.
 //   progression_shots OUTPUT_DIR [LANGUAGE]
 // Prints "shots: N passed, N failed".
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +22,14 @@
 
 using namespace twinless;
 using namespace twinless::e2e;
+
+namespace {
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
@@ -67,9 +77,21 @@ int main(int argc, char** argv) {
         run(20);
     }
     UnlockStore(SceneStore(engine)).AddPoints(120);
+    // The frames that make the selection's buttons, timed on this thread's CPU clock (the game
+    // runs on one thread; the GPU's own work is not counted).
     menus.ShowCollectableSelection();
-    save("selection", run(40));
     auto* selection = dynamic_cast<CollectableSelectionMenu*>(menus.Peek());
+    double slowest = 0;
+    int made = 0;
+    for (; made < 60 && selection && (selection->Buttons().size() < 8 || selection->MakingButtons()); ++made) {
+        double begin = ThreadCpuMs();
+        app.Frame(1.0f / 60);
+        slowest = std::max(slowest, ThreadCpuMs() - begin);
+        media->Window().Present();
+    }
+    tally.Check(made <= 27, "the eight buttons are made within 0.45 s of game time: " + std::to_string(made) + " frames");
+    std::printf("figure: the slowest of those frames took %.2f ms of CPU\n", slowest);
+    save("selection", run(20));
     tally.Check(selection && selection->Buttons().size() == 8, "the selection shows eight sets");
     if (selection) selection->UnlockCollectable(CollectableType::gem);
     save("selection-unlocked", run(10));
