@@ -15,9 +15,15 @@ float AdaptableMusicPlayer::MusicVolumeToDecibels(float value) {
 
 IMusicMixer& AdaptableMusicPlayer::Mixer() { return mixer ? *mixer : GetEngine().Audio().Music(); }
 
+GameAssets* AdaptableMusicPlayer::Assets() {
+    // The player outlives scenes and their registries: each scene's own registry serves it.
+    if (!gameAssets) gameAssets = GameAssets::instance() ? GameAssets::instance() : GetEngine().FindFirst<GameAssets>();
+    return gameAssets.Get();
+}
+
 void AdaptableMusicPlayer::Start() {
     Engine& engine = GetEngine();
-    gameAssets = GameAssets::instance() ? GameAssets::instance() : engine.FindFirst<GameAssets>();
+    Assets();
     GameStateComponent* store = GameStateComponent::instance() ? GameStateComponent::instance() : engine.FindFirst<GameStateComponent>();
     if (!store) return;
     gameState = store;
@@ -34,7 +40,7 @@ void AdaptableMusicPlayer::OnDestroy() {
 }
 
 void AdaptableMusicPlayer::UpdatedCollectable(const GameData& gameData) {
-    if (!gameAssets) gameAssets = GameAssets::instance() ? GameAssets::instance() : GetEngine().FindFirst<GameAssets>();
+    Assets();
     collectableType = gameData.selectedType;
     if (setVolume) UpdateVolume(volume);
 }
@@ -43,7 +49,7 @@ void AdaptableMusicPlayer::UpdateVolume(float value) {
     volume = value;
     setVolume = true;
     if (!collectableType) return;
-    GameAssets* assets = gameAssets.Get();
+    GameAssets* assets = Assets();
     if (!assets) return;
     // A set without instruments is a fault of the asset set-up: the lookup throws.
     const InstrumentAsset& instruments = assets->GetInstruments(*collectableType);

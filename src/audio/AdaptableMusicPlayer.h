@@ -37,6 +37,7 @@ protected:
 
 private:
     IMusicMixer& Mixer();
+    GameAssets* Assets();
 
     Ref<GameStateComponent> gameState;
     Ref<GameAssets> gameAssets;

@@ -142,7 +142,7 @@ void CollectableSelectionMenu::StartMakingButtons() {
         });
     }
     routine.Do([this] { makingButtons = false; });
-    StartRoutine(std::move(routine));
+    makeButtonsRoutine = StartRoutine(std::move(routine));
 }
 
 void CollectableSelectionMenu::MakeButton(CollectableType type) {
@@ -171,6 +171,10 @@ void CollectableSelectionMenu::RemakeButtons() {
 
 void CollectableSelectionMenu::DestroyButtons() {
     makingButtons = false;
+    // The rebuild that follows makes the whole list; a one-by-one making still under way would
+    // append a second button for each set it had not come to yet.
+    if (makeButtonsRoutine) StopRoutine(makeButtonsRoutine);
+    makeButtonsRoutine = 0;
     Node* holder = contentHolder.Get();
     if (!holder) return;
     for (size_t i = 0; i < holder->ChildCount(); ++i) holder->Child(i).Destroy();

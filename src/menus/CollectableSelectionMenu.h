@@ -125,6 +125,7 @@ private:
     Ref<MenuManager> menuManager;
     std::unique_ptr<UnlockStore> unlockStore;
     bool makingButtons = false;
+    RoutineHandle makeButtonsRoutine = 0;
     EventHandle gameDataUpdate = 0;
     EventHandle unlockDataUpdate = 0;
 };

@@ -144,10 +144,6 @@ Template<TutorialSelectionButton> TutorialButtonTemplate() {
 }  // namespace
 
 void FillProgressionAssets(GameAssets& assets) {
-    for (int i = 0; i < kCollectableTypeCount; ++i) {
-        auto type = CollectableType(i);
-        assets.collectableIcons.push_back({type, SpriteCatalog::Current().Find("ui/icon_" + std::string(CollectableTypeName(type)))});
-    }
     for (const BookPlan& plan : kBooks) {
         TutorialBook book;
         book.tutorialType = plan.type;
@@ -200,14 +196,17 @@ Template<Menu> TutorialMenuTemplate() {
         Node& page = panel.AddChild("Page");
         Place(page, {0.04f, 0.04f}, {0.96f, 0.8f});
         menu.forground = page.AddComponent<Image>();
+        // A soft dark edge keeps the light letters readable on the palettes' light accents.
+        const Color edge{0, 0, 0, 0.3f};
         Node& title = page.AddChild("Title");
-        Place(title, {0.05f, 0.04f}, {0.95f, 0.26f});
-        menu.title = ColoredLabel(title, "", 76);
-        menu.title->SetOutline(Color{0, 0, 0, 0.25f});  // a soft edge keeps the title crisp on light accents
+        Place(title, {0.05f, 0.05f}, {0.95f, 0.27f});
+        menu.title = ColoredLabel(title, "", 84);
+        menu.title->SetOutline(edge);
         title.AddComponent<ReportedLabel>("tutorialTitle");
         Node& text = page.AddChild("Text");
-        Place(text, {0.07f, 0.28f}, {0.93f, 0.96f});
-        menu.description = ColoredLabel(text, "", 54);
+        Place(text, {0.07f, 0.34f}, {0.93f, 0.96f});
+        menu.description = ColoredLabel(text, "", 64);
+        menu.description->SetAlignment(TextAlign::UpperCenter).SetOutline(edge);
         text.AddComponent<ReportedLabel>("tutorialText");
         Node& buttons = panel.AddChild("Buttons");
         Place(buttons, {0.04f, 0.83f}, {0.96f, 0.97f});

@@ -1,7 +1,7 @@
 #pragma once
 // The game scene's progression pieces: the set selection menu and its buttons, the tutorial menu
 // and the tutorial list, the buttons that open them, and their records in the assets registry
-// (tutorial books and names, set icons).
+// (tutorial books and names).
 #include "audio/GameAssets.h"
 #include "menus/Menu.h"
 #include "platform/core/Template.h"
@@ -10,7 +10,7 @@ namespace twinless {
 
 class MenuManager;
 
-// The four tutorial books, the tutorials' names and the sets' icons.
+// The four tutorial books and the tutorials' names.
 void FillProgressionAssets(GameAssets& assets);
 
 Template<Menu> CollectableSelectionMenuTemplate();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
 #include "flow/GameCoordinator.h"
@@ -8,6 +10,8 @@
 #include "menus/MenuManager.h"
 #include "menus/MenuStack.h"
 #include "persistence/GameStateComponent.h"
+#include "persistence/JsonTranslator.h"
+#include "persistence/NrbfStringMessage.h"
 #include "persistence/TempDirectory.h"
 #include "presentation/BoardDisplay.h"
 #include "presentation/Collectable.h"
@@ -28,6 +32,11 @@ class GameSceneTest : public ::testing::Test {
 protected:
     GameSceneTest() : app(Options()), driver(app) { MarkTutorialsSeen(GameStateComponent::instance()->Store()); }
     AppOptions Options() {
+        // A returning player who has read every tutorial, so that none opens over these games.
+        auto progress = GameData::_DefaultValue();
+        for (int t = 0; t < kTutorialTypeCount; ++t) progress->SeenTutorial(TutorialType(t));
+        std::ofstream(directory.path / "gameData.dat", std::ios::binary)
+            << NrbfStringMessage::Encode(JsonTranslator().TranslateToJson(progress.get()));
         AppOptions options;
         options.scene = "Game";
         options.dataDir = directory.path.string();
