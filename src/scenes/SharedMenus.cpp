@@ -82,7 +82,8 @@ Template<Menu> WarningMenuTemplate() {
 
 Template<ScoreLabel> ScoreRowTemplate() {
     return Template<ScoreLabel>("ScoreRow", [](Node& row) -> ScoreLabel& {
-        row.SetSize({800, 110});
+        // The table shares its height among the rows; this is the least a row gets.
+        row.SetSize({800, 76});
         ScoreLabel& label = row.AddComponent<ScoreLabel>();
         label.scoreBackground = row.AddComponent<Image>();
         Node& number = row.AddChild("Number");
@@ -93,7 +94,10 @@ Template<ScoreLabel> ScoreRowTemplate() {
         label.scoreText = AddText(score, "", 56);
         Node& icon = row.AddChild("Current");
         Place(icon, {0.87f, 0.2f}, {0.97f, 0.8f});
-        label.currentScoreIcon = icon.AddComponent<Image>();
+        Image& star = icon.AddComponent<Image>();
+        star.SetSprite(UiSprite("medal"));
+        star.SetPreserveAspect(true);
+        label.currentScoreIcon = star;
         return label;
     });
 }
@@ -108,6 +112,9 @@ ScoreMenu& AddScoreTable(Node& tableNode) {
     auto& column = rows.AddComponent<VerticalLayoutGroup>();
     column.spacing = 10;  // rows read as separate bands
     column.childAlignment = TextAlign::UpperCenter;
+    // Tall screens give the rows more height; short landscape ones still fit all five.
+    column.childControlHeight = true;
+    column.childForceExpandHeight = true;
     table.scoreHolder = rows;
     table.scoreLabel = ScoreRowTemplate();
     Node& locked = tableNode.AddChild("Locked");
