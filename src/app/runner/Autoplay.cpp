@@ -35,6 +35,18 @@ void ReadTutorials(HeadlessDriver& driver, const nlohmann::json& state) {
     driver.RunFrames(15);  // the next page, or the menu closing
 }
 
+// The games are played in the game scene: from the main menu the player taps play, as anyone would.
+void GoToGame(HeadlessDriver& driver) {
+    const std::string scene = State(driver)["scene"];
+    if (scene == "Game") return;
+    if (scene == "MainMenu") {
+        driver.Execute("wait 0.6");  // the buttons show once the title has dropped in
+        driver.Execute("tap Canvas/Safe/Buttons/Play");
+    } else {
+        driver.Execute("scene Game");
+    }
+}
+
 }  // namespace
 
 int Autoplay(HeadlessDriver& driver, int games, std::ostream& report) {
@@ -44,6 +56,7 @@ int Autoplay(HeadlessDriver& driver, int games, std::ostream& report) {
     long residentAtEnd = -1;
     // A game that has not ended after this much play is reported rather than waited for forever.
     const int maxFramesPerGame = 60 * 60 * 10;
+    GoToGame(driver);
     for (; played < games; ++played) {
         int frames = 0;
         // Wait for the play stage.
