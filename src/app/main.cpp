@@ -2,7 +2,9 @@
 // `--screenshot FILE --frames N` renders N frames and writes the last as a PNG;
 // `--exit-after-first-frame` prints the time from process start to the first presented frame.
 // `--headless` runs it without a window or sound, driven by automation commands on stdin
-// (docs/automation.md). `--help` lists every option from the table below.
+// (docs/automation.md). `--gallery SET` (or `all`) opens the gallery of a set's pieces, or the
+// contact sheet of the eight sets, instead of the game. `--help` lists every option from the table
+// below.
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -16,6 +18,7 @@
 #include "app/runner/Autoplay.h"
 #include "app/runner/HeadlessDriver.h"
 #include "platform/core/Log.h"
+#include "scenes/GalleryScene.h"
 
 using namespace twinless;
 
@@ -30,6 +33,7 @@ struct Arguments {
     int frames = 0;
     bool exitAfterFirstFrame = false;
     bool drive = false;
+    bool gallery = false;
     int width = 0, height = 0;
 };
 
@@ -79,6 +83,13 @@ const std::vector<Option>& Options() {
         {"--scene", "NAME", "the scene to open with: MainMenu (default), Game, Collection or Credits",
          [](const std::string& v, Arguments& out) {
              out.options.scene = v;
+             return std::string();
+         }},
+        {"--gallery", "SET", "open the gallery of one set's pieces (seashell, gem, ...) or of all eight (all) instead of the game",
+         [](const std::string& v, Arguments& out) {
+             out.gallery = true;
+             out.options.scene = GallerySceneName(v);
+             if (out.options.scene.empty()) return "--gallery needs a set name (seashell, gem, ...) or all, not '" + v + "'";
              return std::string();
          }},
         {"--seed", "N", "seed the game's random source (0 to 2^64 - 1) so a run can be repeated",
@@ -200,8 +211,11 @@ int main(int argc, char** argv) {
     if (!arguments.headless) {
 #ifdef TWINLESS_DESKTOP
         try {
-            // A screenshot without a frame count is of the first frame.
-            const int frames = arguments.frames > 0 || arguments.screenshot.empty() ? arguments.frames : 1;
+            // A screenshot without a frame count is of the first frame; a gallery lays its pieces
+            // out once the screen's size is known and draws them a frame later, so its picture is
+            // of the fifth.
+            const int firstShown = arguments.gallery ? 5 : 1;
+            const int frames = arguments.frames > 0 || arguments.screenshot.empty() ? arguments.frames : firstShown;
             return RunDesktop(arguments.options, {arguments.screenshot, frames, arguments.exitAfterFirstFrame, arguments.drive,
                                                   arguments.width, arguments.height});
         } catch (const std::exception& error) {

@@ -1,11 +1,16 @@
 #include "presentation/CollectableDisplay.h"
 
 #include "platform/core/Engine.h"
+#include "presentation/CollectableGridDisplay.h"
 
 namespace twinless {
 
 void CollectableDisplay::Start() {
-    displayFactory = GetEngine().FindFirst<DisplayFactory>();
+    // An item on a grid takes the factory its grid found in the scene: a board starts a hundred
+    // layers or more in one frame, and searching the whole scene for each was most of a new
+    // board's cost.
+    const CollectableGridDisplay* grid = GetComponentInParent<CollectableGridDisplay>();
+    displayFactory = grid && grid->GetDisplayFactory() ? grid->GetDisplayFactory() : GetEngine().FindFirst<DisplayFactory>();
     DisplayState();
 }
 

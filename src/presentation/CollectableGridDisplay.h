@@ -25,6 +25,7 @@ public:
     void UpdateBoard(const IBoardState& state);
 
     const std::vector<Ref<Collectable>>& BoardCollectables() const { return boardCollectables; }
+    DisplayFactory* GetDisplayFactory() const { return displayFactory.Get(); }
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/media/SpriteAtlas.h"
 
 namespace twinless {
 
@@ -14,6 +15,10 @@ SpriteCatalog& SpriteCatalog::Current() {
 void SpriteCatalog::Use(Finder value) {
     finder = std::move(value);
     found.clear();
+}
+
+void SpriteCatalog::UseAtlas(const SpriteAtlas& atlas) {
+    Use([&atlas](std::string_view name) { return atlas.Find(name); });
 }
 
 SpritePtr SpriteCatalog::Find(const std::string& name) {

@@ -13,6 +13,8 @@
 
 namespace twinless {
 
+class SpriteAtlas;
+
 class SpriteCatalog {
 public:
     using Finder = std::function<SpritePtr(std::string_view name)>;
@@ -21,6 +23,8 @@ public:
 
     // The atlas lookup to use from now on; an empty finder goes back to named placeholders.
     void Use(Finder finder);
+    // Sprites from the packed atlas, which must outlive their use (see UsingAtlas).
+    void UseAtlas(const SpriteAtlas& atlas);
     bool HasAtlas() const { return static_cast<bool>(finder); }
     // Always a sprite: the same object for the same key until the finder changes.
     SpritePtr Find(const std::string& name);
@@ -28,6 +32,16 @@ public:
 private:
     Finder finder;
     std::map<std::string, SpritePtr, std::less<>> found;
+};
+
+// The atlas's sprites for as long as this lives; named placeholders again afterwards. Made before
+// the first scene is built, since the scenes take their sprites as they build their templates.
+class UsingAtlas {
+public:
+    explicit UsingAtlas(const SpriteAtlas& atlas) { SpriteCatalog::Current().UseAtlas(atlas); }
+    ~UsingAtlas() { SpriteCatalog::Current().Use({}); }
+    UsingAtlas(const UsingAtlas&) = delete;
+    UsingAtlas& operator=(const UsingAtlas&) = delete;
 };
 
 }  // namespace twinless

@@ -125,14 +125,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         return 1;
     }
 
-    // The pieces' pictures come from the packed atlas; the scene is built with the app, so the
-    // catalogue is told before.
-    const SpriteAtlas& atlas = media->Atlas();
-    SpriteCatalog::Current().Use([&atlas](std::string_view name) { return atlas.Find(name); });
-    struct CatalogReset {
-        ~CatalogReset() { SpriteCatalog::Current().Use({}); }
-    } catalogReset;
-
+    const UsingAtlas atlasSprites(media->Atlas());
     App app(appOptions);
     app.UseBackends(&media->Renderer(), &media->Audio());
     Engine& engine = app.GetEngine();
