@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* usage =
     "usage: twinless [--screenshot FILE] [--frames N] [--exit-after-first-frame] [OPTIONS]\n"
+    "       twinless --drive [OPTIONS]   (automation commands on stdin, drawn in the window)\n"
     "       twinless --headless [--autoplay GAMES] [OPTIONS]\n"
     "options: [--data-dir DIR] [--seed N] [--scene NAME] [--assets-dir DIR] [--language LANG]";
 
@@ -31,6 +32,7 @@ struct Arguments {
     std::string screenshot;
     int frames = 0;
     bool exitAfterFirstFrame = false;
+    bool drive = false;
 };
 
 // Reads the arguments; returns an empty string or the reason they are refused.
@@ -52,6 +54,10 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out) {
             } catch (const std::exception&) {
                 return "--autoplay needs a number of games from 1, not '" + value + "'";
             }
+            continue;
+        }
+        if (name == "--drive") {
+            out.drive = true;
             continue;
         }
         if (name == "--exit-after-first-frame") {
@@ -101,8 +107,8 @@ int main(int argc, char** argv) {
         std::cerr << "twinless: " << error << '\n' << usage << '\n';
         return 2;
     }
-    if (arguments.headless && (!arguments.screenshot.empty() || arguments.frames > 0 || arguments.exitAfterFirstFrame)) {
-        std::cerr << "twinless: --screenshot, --frames and --exit-after-first-frame need the window; "
+    if (arguments.headless && (!arguments.screenshot.empty() || arguments.frames > 0 || arguments.exitAfterFirstFrame || arguments.drive)) {
+        std::cerr << "twinless: --screenshot, --frames, --exit-after-first-frame and --drive need the window; "
                      "the headless runner has its own screenshot and frames commands\n";
         return 2;
     }
@@ -111,7 +117,7 @@ int main(int argc, char** argv) {
         try {
             // A screenshot without a frame count is of the first frame.
             const int frames = arguments.frames > 0 || arguments.screenshot.empty() ? arguments.frames : 1;
-            return RunDesktop(arguments.options, {arguments.screenshot, frames, arguments.exitAfterFirstFrame});
+            return RunDesktop(arguments.options, {arguments.screenshot, frames, arguments.exitAfterFirstFrame, arguments.drive});
         } catch (const std::exception& error) {
             std::cerr << "twinless: " << error.what() << '\n';
             return 1;

@@ -291,9 +291,8 @@ void BuildGame(Node& root) {
 
     Node& background = canvasNode.AddChild("Background");
     background.Stretch();
-    ColoredMenuBackground& tint = background.AddComponent<ColoredMenuBackground>();
-    tint.backgroundImage = background.AddComponent<Image>();
-    tint.backgroundImage->SetRaycastTarget(false);
+    background.AddComponent<Image>().SetRaycastTarget(false);
+    background.AddComponent<PaletteGradient>();
 
     Node& safe = canvasNode.AddChild("Safe");
     safe.Stretch();
@@ -304,9 +303,12 @@ void BuildGame(Node& root) {
     GameScoreLabel& scoreLabel = score.AddComponent<GameScoreLabel>();
     scoreLabel.scoreKey = "Game/Score";
     scoreLabel.scoreText = AddText(score, "", 72);
-    score.AddComponent<ColoredText>();
+    // White on the light sets' pale boards needs the dark outline to be read.
+    ColoredTextPro& scoreColors = score.AddComponent<ColoredTextPro>();
+    scoreColors.text = scoreLabel.scoreText;
     score.AddComponent<ReportedLabel>("score");
 
+    score.GetComponent<Text>()->SetAlignment(TextAlign::MiddleLeft);
     Node& timerNode = safe.AddChild("Timer");
     Place(timerNode, {0.05f, 0.09f}, {0.95f, 0.12f});
     timerNode.AddComponent<RectMask>();
@@ -321,8 +323,16 @@ void BuildGame(Node& root) {
     bar.sliderRectTrans = fill;
 
     Node& holder = safe.AddChild("BoardHolder");
-    Place(holder, {0.03f, 0.14f}, {0.97f, 0.86f});
+    // Anchored at a point: the board scaler sets the height when it starts, before the first
+    // layout, and a size against anchors that stretch would be read against a parent not yet sized.
+    holder.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    holder.SetSize({1020, 1300});
+    holder.SetLocalPosition({0, 10});
     holder.AddComponent<Image>().SetRaycastTarget(false);
+    // The board's frame in the palette's light base, a little see-through over the gradient.
+    PaletteImage& frameColor = holder.AddComponent<PaletteImage>();
+    frameColor.relation = ColorRelation::lightBase;
+    frameColor.alpha = 0.85f;
     Animator& frameAnimator = holder.AddComponent<Animator>();
     frameAnimator.useUnscaledTime = true;  // the frame hides while the game is frozen by a menu
     frameAnimator.SetController(BoardFrameController());

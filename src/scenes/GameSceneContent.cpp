@@ -1,31 +1,16 @@
 #include "scenes/GameSceneContent.h"
 
-#include <cmath>
-
-#include "content/MusicLoop.h"
+#include "content/BuiltInAudio.h"
 #include "flow/GameEffect.h"
 #include "presentation/DisplayContent.h"
 #include "presentation/SpriteCatalog.h"
+#include "platform/core/Engine.h"
 #include "theme/ColorSettingLibrary.h"
+#include "theme/GradientMaker.h"
 
 namespace twinless {
 
 namespace {
-
-// Until the synthesised sounds land, each sound is a short tone of its own pitch, so a player can
-// tell them apart; the clip is named after the sound, which is what the driver reports.
-AudioClipPtr Tone(const char* name, float hertz, float seconds) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    int count = int(float(clip->sampleRate) * seconds);
-    clip->samples.resize(size_t(count));
-    for (int i = 0; i < count; ++i) {
-        float t = float(i) / float(clip->sampleRate);
-        float fade = 1.0f - float(i) / float(count);
-        clip->samples[size_t(i)] = 0.4f * fade * std::sin(2 * 3.14159265f * hertz * t);
-    }
-    return clip;
-}
 
 Template<ParticleSystem> CorrectBurst(CollectableType type) {
     ColorSettings palette = ColorSettingLibrary::instance().SettingsForCollectable(type);
@@ -60,20 +45,30 @@ AnimationState Scale(const char* name, std::vector<Keyframe> keys) {
 
 }  // namespace
 
-void FillGameAssets(GameAssets& assets) {
-    using Sound = AudioManager::Sound;
-    struct Pitch {
-        Sound sound;
-        float hertz;
-        float seconds;
-    };
-    for (Pitch p : {Pitch{Sound::menuPositive, 660, 0.08f}, Pitch{Sound::menuNegitive, 440, 0.08f},
-                    Pitch{Sound::menuInvalid, 220, 0.15f}, Pitch{Sound::menuUnlock, 880, 0.3f}}) {
-        assets.menuSoundClips.push_back({p.sound, Tone(SoundName(p.sound), p.hertz, p.seconds)});
+void PaletteImage::DisplayColors(const ColorSettings& colors) {
+    if (Image* image = GetComponent<Image>()) {
+        Color color = colors.ColorGivenRelation(relation).ToColor();
+        color.a *= alpha;
+        image->SetColor(color);
     }
-    for (Pitch p : {Pitch{Sound::correctSelection, 523, 0.15f}, Pitch{Sound::correctChime, 1047, 0.3f},
-                    Pitch{Sound::incorrectSelection, 196, 0.2f}, Pitch{Sound::gameEndChime, 784, 0.6f}}) {
-        assets.gameSoundClips.push_back({p.sound, Tone(SoundName(p.sound), p.hertz, p.seconds)});
+}
+
+void PaletteGradient::DisplayColors(const ColorSettings& colors) {
+    Image* image = GetComponent<Image>();
+    if (!image) return;
+    gradient = GradientMaker(GetEngine().Renderer()).GraidentWithColors(colors.backgroundColors);
+    image->SetSprite(gradient);
+    image->SetColor({1, 1, 1, 1});
+}
+
+void FillGameAssets(GameAssets& assets) {
+    // The synthesised effects come in the order of the sounds; the menu sounds are listed as menu
+    // clips and the rest as game clips.
+    const BuiltInAudio& audio = GetBuiltInAudio();
+    for (size_t i = 0; i < audio.effects.size() && i < size_t(AudioManager::SoundCount); ++i) {
+        auto sound = AudioManager::Sound(i);
+        auto& list = sound <= AudioManager::Sound::menuUnlock ? assets.menuSoundClips : assets.gameSoundClips;
+        list.push_back({sound, audio.effects[i]});
     }
     const char* names[] = {"Sets/Seashell", "Sets/Gem", "Sets/Flower", "Sets/Art", "Sets/Winter", "Sets/Cake", "Sets/Tea", "Sets/Alien"};
     for (int i = 0; i < 8; ++i) {
@@ -83,8 +78,7 @@ void FillGameAssets(GameAssets& assets) {
         assets.particleAssets.push_back({type, CorrectBurst(type)});
         assets.backgroundParticleAssets.push_back({type, CorrectBurst(type)});
     }
-    // Each set's instrumentation over the synthesised music's stems.
-    for (SetMusicMix& mix : MusicMixes()) assets.instrumentAssets.push_back({mix.type, std::move(mix.fullTrack), std::move(mix.softTrack)});
+    for (const SetMusicMix& mix : audio.mixes) assets.instrumentAssets.push_back({mix.type, mix.fullTrack, mix.softTrack});
 }
 
 AnimatorControllerPtr BannerController(float seconds) {

@@ -4,10 +4,29 @@
 #include "audio/GameAssets.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/ui/Image.h"
+#include "theme/ColoredView.h"
 
 namespace twinless {
 
 void FillGameAssets(GameAssets& assets);
+
+// An image in one palette slot, at a given opacity.
+class PaletteImage : public ColoredView {
+public:
+    ColorRelation relation = ColorRelation::lightBase;
+    float alpha = 1;
+    void DisplayColors(const ColorSettings& colorSettings) override;
+};
+
+// The screen's background: the palette's gradient, bottom to top.
+class PaletteGradient : public ColoredView {
+public:
+    void DisplayColors(const ColorSettings& colorSettings) override;
+
+private:
+    SpritePtr gradient;  // kept: the image holds it, and the texture goes when it is replaced
+};
 
 // Swells in, holds and shrinks away over `seconds`, then ends the effect.
 AnimatorControllerPtr BannerController(float seconds);

@@ -2,6 +2,7 @@
 
 #include "menus/Menu.h"
 #include "platform/l10n/Localization.h"
+#include "theme/ColoredView.h"
 
 namespace twinless {
 
@@ -20,11 +21,13 @@ void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offs
 Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size) {
     Node& node = parent.AddChild(name);
     node.SetSize(size);
-    node.AddComponent<Image>().SetColor(Color::FromBytes(0x4a, 0x90, 0xd9));
+    ColoredButton& colors = node.AddComponent<ColoredButton>();
+    colors.background = node.AddComponent<Image>();
     Button& button = node.AddComponent<Button>();
     Node& label = node.AddChild("Label");
     label.Stretch();
-    AddText(label, Localization::Current().Get(key), 56).SetRaycastTarget(false);
+    colors.text = AddText(label, Localization::Current().Get(key), 56);
+    colors.text->SetRaycastTarget(false);
     return button;
 }
 

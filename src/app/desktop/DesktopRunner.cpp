@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/runner/HeadlessDriver.h"
 #include "content/BuiltInAudio.h"
 #include "presentation/SpriteCatalog.h"
 #include "platform/backends/sdl/DesktopMedia.h"
@@ -119,13 +120,33 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         return 1;
     }
 
-    // The scenes find their pictures in the packed atlas (without it, plain rectangles).
-    SpriteCatalog::Current().Use([atlas = &media->Atlas()](std::string_view name) { return atlas->Find(name); });
+    // The pieces' pictures come from the packed atlas; the scene is built with the app, so the
+    // catalogue is told before.
+    const SpriteAtlas& atlas = media->Atlas();
+    SpriteCatalog::Current().Use([&atlas](std::string_view name) { return atlas.Find(name); });
+    struct CatalogReset {
+        ~CatalogReset() { SpriteCatalog::Current().Use({}); }
+    } catalogReset;
+
     App app(appOptions);
     app.UseBackends(&media->Renderer(), &media->Audio());
     Engine& engine = app.GetEngine();
     SdlWindow& window = media->Window();
     engine.SetScreen({float(window.DrawableWidth()), float(window.DrawableHeight())});
+
+    if (options.drive) {
+        // Commands as the headless driver takes them, drawn by the real renderer.
+        engine.SetScreen({float(window.DrawableWidth()), float(window.DrawableHeight())});
+        HeadlessDriver driver(app);
+        BatchRenderer& renderer = media->Renderer();
+        driver.AddCommand("screenshot", "screenshot FILE", [&renderer](const HeadlessDriver::Arguments& args) {
+            if (args.size() != 1) throw HeadlessDriver::CommandError("usage: screenshot FILE");
+            std::string failure;
+            if (!SavePng(args[0], renderer.Screenshot(), &failure)) throw HeadlessDriver::CommandError("cannot write the screenshot: " + failure);
+            return nlohmann::ordered_json{{"ok", true}, {"file", args[0]}};
+        });
+        return driver.Run(std::cin, std::cout);
+    }
 
     PrimaryPointer pointer;
     std::vector<WindowEvent> events;
