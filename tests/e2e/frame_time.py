@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Measures the frame time of the game scene with the largest board of difficulty 60.
 
-usage: frame_time.py TWINLESS [FRAMES]
+usage: frame_time.py TWINLESS [FRAMES] [--drive]
+With --drive the game draws through the real renderer in a window (DISPLAY must be set, e.g. Xvfb);
+otherwise it runs headless, drawing into the recording renderer.
 A seashell board of difficulty 60 holds 34 pieces, the most of any set at that difficulty. Each
 game is played to difficulty 60 with quick correct taps, then 170 frames (under the 3 s after
 which a hint would thin the board) are timed; games follow until FRAMES frames are timed. Prints
@@ -13,9 +15,9 @@ import sys
 import tempfile
 
 
-def main(binary, wanted):
+def main(binary, wanted, mode):
     with tempfile.TemporaryDirectory() as data:
-        proc = subprocess.Popen([binary, "--headless", "--data-dir", data, "--seed", "60", "--scene", "Game"],
+        proc = subprocess.Popen([binary, mode, "--data-dir", data, "--seed", "60", "--scene", "Game"],
                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
 
         def do(command):
@@ -48,4 +50,5 @@ def main(binary, wanted):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 10000)
+    main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 10000,
+         "--drive" if "--drive" in sys.argv[3:] else "--headless")

@@ -139,6 +139,15 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         engine.SetScreen({float(window.DrawableWidth()), float(window.DrawableHeight())});
         HeadlessDriver driver(app);
         BatchRenderer& renderer = media->Renderer();
+        std::vector<WindowEvent> ignored;
+        bool drawn = false;
+        app.SetBeforeFrame([&window, &ignored, &drawn] {
+            // The window's own events are read and dropped: the commands are the only input.
+            ignored.clear();
+            window.PollEvents(ignored);
+            if (drawn) window.Present();
+            drawn = true;
+        });
         driver.AddCommand("screenshot", "screenshot FILE", [&renderer](const HeadlessDriver::Arguments& args) {
             if (args.size() != 1) throw HeadlessDriver::CommandError("usage: screenshot FILE");
             std::string failure;

@@ -40,6 +40,9 @@ void App::UseBackends(IRenderer* renderer, IAudioDevice* audio) {
     engine.SetAudio(audio ? audio : &nullAudio);
 }
 
-void App::Frame(float seconds) { engine.Frame(seconds); }
+void App::Frame(float seconds) {
+    if (beforeFrame) beforeFrame();
+    engine.Frame(seconds);
+}
 
 }  // namespace twinless
