@@ -26,7 +26,7 @@ check "the installed game opens the main menu with its own texts" 'grep -q "\"sc
 help=$("$prefix/bin/twinless" --help)
 documented() {
     local o
-    for o in --help --data-dir --assets-dir --language --scene --seed --headless --autoplay --screenshot --frames --drive --window --exit-after-first-frame; do
+    for o in --help --data-dir --assets-dir --language --scene --seed --headless --autoplay --screenshot --frames --drive --window --gallery --exit-after-first-frame; do
         grep -q -- "$o" <<<"$help" || return 1
     done
 }

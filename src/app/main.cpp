@@ -2,7 +2,9 @@
 // `--screenshot FILE --frames N` renders N frames and writes the last as a PNG;
 // `--exit-after-first-frame` prints the time from process start to the first presented frame.
 // `--headless` runs it without a window or sound, driven by automation commands on stdin
-// (docs/automation.md). `--help` lists every option from the table below.
+// (docs/automation.md). `--gallery SET` (or `all`) opens the gallery of a set's pieces, or the
+// contact sheet of the eight sets, instead of the game. `--help` lists every option from the table
+// below.
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -30,8 +32,8 @@ struct Arguments {
     std::string screenshot;
     int frames = 0;
     bool exitAfterFirstFrame = false;
-    bool gallery = false;
     bool drive = false;
+    bool gallery = false;
     int width = 0, height = 0;
 };
 
@@ -81,6 +83,13 @@ const std::vector<Option>& Options() {
         {"--scene", "NAME", "the scene to open with: MainMenu (default), Game, Collection or Credits",
          [](const std::string& v, Arguments& out) {
              out.options.scene = v;
+             return std::string();
+         }},
+        {"--gallery", "SET", "open the gallery of one set's pieces (seashell, gem, ...) or of all eight (all) instead of the game",
+         [](const std::string& v, Arguments& out) {
+             out.gallery = true;
+             out.options.scene = GallerySceneName(v);
+             if (out.options.scene.empty()) return "--gallery needs a set name (seashell, gem, ...) or all, not '" + v + "'";
              return std::string();
          }},
         {"--seed", "N", "seed the game's random source (0 to 2^64 - 1) so a run can be repeated",
@@ -134,13 +143,6 @@ const std::vector<Option>& Options() {
              out.width = int(w);
              out.height = int(h);
              return error;
-         }},
-        {"--gallery", "SET", "show every piece of a set (seashell, gem, ...) in its palette, or all: the eight sets on one sheet",
-         [](const std::string& v, Arguments& out) {
-             out.gallery = true;
-             out.options.scene = GallerySceneName(v);
-             if (out.options.scene.empty()) return "--gallery needs a set name (seashell, gem, ...) or all, not '" + v + "'";
-             return std::string();
          }},
         {"--exit-after-first-frame", "", "window only: print the time to the first frame and the memory in use, then exit",
          [](const std::string&, Arguments& out) {

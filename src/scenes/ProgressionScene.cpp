@@ -40,13 +40,10 @@ Text& ColoredLabel(Node& node, const std::string& text, float size, ColorRelatio
     return label;
 }
 
-// A coloured button: accent background, highlight label.
+// A coloured button of the given kind: accent (or negative accent) background, highlight label.
 Button& AddColoredButton(Node& parent, const std::string& name, const std::string& key, ButtonType type = ButtonType::Positive) {
-    Button& button = AddButton(parent, name, key, {300, 130}, false);
-    ColoredButton& colors = button.GetNode().AddComponent<ColoredButton>();
-    colors.background = button.GetNode().GetComponent<Image>();
-    colors.text = button.GetNode().Find("Label")->GetComponent<Text>();
-    colors.buttonType = type;
+    Button& button = AddButton(parent, name, key, {300, 130});
+    button.GetNode().GetComponent<ColoredButton>()->buttonType = type;
     return button;
 }
 
@@ -178,9 +175,8 @@ Template<Menu> CollectableSelectionMenuTemplate() {
         menu.contentHolder = ScrollList(inside, height, menu.scrollRect);
         menu.selectButtonBase = SelectButtonTemplate();
         menu.unlockButtonBase = UnlockButtonTemplate();
-        Button& close = AddButton(panel, "Close", "UI/Close", {400, 130});
+        Button& close = AddColoredButton(panel, "Close", "UI/Close", ButtonType::Negitive);
         Place(close.GetNode(), {0.28f, 0.88f}, {0.72f, 0.975f});
-        close.GetNode().Find("Label")->AddComponent<ColoredText>();
         menu.closeButton = close.GetNode().GetComponent<Image>();
         Ref<CollectableSelectionMenu> ref = menu;
         close.OnClick().Subscribe([ref] { if (ref) ref->Close(); });

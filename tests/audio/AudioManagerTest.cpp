@@ -66,7 +66,8 @@ TEST_F(AudioManagerTest, MenuClipWinsOverGameClipAndASecondManagerGivesWay) {
     second.AddComponent<AudioManager>();
     Frames(1);
     EXPECT_EQ(AudioManager::instance(), first);
-    EXPECT_TRUE(second.IsDestroyed() || engine.FindNode("SecondAudio") == nullptr);
+    // The node has been freed by the end of the frame: only a lookup may ask after it.
+    EXPECT_EQ(engine.FindNode("SecondAudio"), nullptr);
 }
 
 TEST_F(AudioManagerTest, MissingNameLogsAndReadsTypeNotFound) {

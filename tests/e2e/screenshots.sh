@@ -4,7 +4,6 @@
 set -uo pipefail
 binary=$1
 out=$2
-cli="$(dirname "$binary")/twinless-cli"
 mkdir -p "$out"
 display=""
 for n in $(seq 150 250); do
@@ -17,8 +16,10 @@ data=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$data"' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 # A returning player who has read every tutorial, so that none covers the board.
-mkdir -p "$data"
-"$cli" save write "$data/gameData.dat" <<<'{"seenTutorials":[{"seen":true,"tutorialType":0},{"seen":true,"tutorialType":1},{"seen":true,"tutorialType":2},{"seen":true,"tutorialType":3}],"selectedType":0,"scores":[]}' || exit 1
+tutorials='{"seen":true,"tutorialType":0},{"seen":true,"tutorialType":1},{"seen":true,"tutorialType":2},{"seen":true,"tutorialType":3}'
+scores=$(for t in 0 1 2 3 4 5 6 7; do printf '{"type":%d,"scores":[]},' "$t"; done)
+printf '{"seenTutorials":[%s],"selectedType":0,"scores":[%s]}' "$tutorials" "${scores%,}" |
+    "$(dirname "$binary")/twinless-cli" save write "$data/gameData.dat" >/dev/null || exit 1
 {
     echo "wait 1.6"
     for _ in $(seq 12); do echo "tap-unique"; done

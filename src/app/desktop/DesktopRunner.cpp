@@ -126,7 +126,6 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     }
 
     const UsingAtlas atlasSprites(media->Atlas());
-
     App app(appOptions);
     app.UseBackends(&media->Renderer(), &media->Audio());
     Engine& engine = app.GetEngine();
