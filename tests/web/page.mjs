@@ -14,7 +14,9 @@ export function launch(extraArgs = []) {
   return chromium.launch({
     executablePath: process.env.TWINLESS_CHROMIUM || '/usr/bin/chromium',
     args: ['--disable-gpu', '--enable-unsafe-swiftshader', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run', ...extraArgs],
+           '--disable-component-update', '--disable-sync', '--no-first-run',
+           // as a browser that users run: sound waits for a gesture
+           '--autoplay-policy=user-gesture-required', ...extraArgs],
   });
 }
 
@@ -64,4 +66,13 @@ export async function setPageHidden(page, hidden) {
     Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hide ? 'hidden' : 'visible') });
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
+}
+
+// Distinct colours in a screenshot, counted on a coarse grid: a frame that draws the game has many.
+export function distinctColours(image, step = 8) {
+  const seen = new Set();
+  for (let y = 0; y < image.height; y += step) {
+    for (let x = 0; x < image.width; x += step) seen.add(image.pixel(x, y).join(','));
+  }
+  return seen.size;
 }
