@@ -1,7 +1,8 @@
 // twinless: the game. Without options it opens the desktop window; `--screenshot FILE --frames N`
 // renders N frames and writes the last as a PNG; `--exit-after-first-frame` prints the time from
 // process start to the first presented frame. `--headless` runs it without a window or sound,
-// driven by automation commands on stdin (docs/automation.md).
+// driven by automation commands on stdin (docs/automation.md). `--gallery SET` (or `all`) opens the
+// gallery of a set's pieces, or the contact sheet of the eight sets, instead of the game.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
 #include "platform/core/Log.h"
+#include "scenes/GalleryScene.h"
 
 using namespace twinless;
 
@@ -21,6 +23,7 @@ namespace {
 constexpr const char* usage =
     "usage: twinless [--screenshot FILE] [--frames N] [--exit-after-first-frame] [OPTIONS]\n"
     "       twinless --headless [OPTIONS]\n"
+    "       twinless --gallery SET|all [--screenshot FILE] [OPTIONS]\n"
     "options: [--data-dir DIR] [--seed N] [--scene NAME] [--assets-dir DIR] [--language LANG]";
 
 struct Arguments {
@@ -29,6 +32,7 @@ struct Arguments {
     std::string screenshot;
     int frames = 0;
     bool exitAfterFirstFrame = false;
+    bool gallery = false;
 };
 
 // Reads the arguments; returns an empty string or the reason they are refused.
@@ -44,12 +48,17 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out) {
             continue;
         }
         if (name != "--data-dir" && name != "--seed" && name != "--scene" && name != "--assets-dir" &&
-            name != "--language" && name != "--screenshot" && name != "--frames") {
+            name != "--language" && name != "--screenshot" && name != "--frames" && name != "--gallery") {
             return "unknown option '" + name + "'";
         }
         if (i + 1 >= args.size()) return name + " needs a value";
         const std::string& value = args[++i];
         if (name == "--screenshot") out.screenshot = value;
+        if (name == "--gallery") {
+            out.gallery = true;
+            out.options.scene = GallerySceneName(value);
+            if (out.options.scene.empty()) return "--gallery needs a set name (seashell, gem, ...) or all, not '" + value + "'";
+        }
         if (name == "--frames") {
             try {
                 size_t used = 0;
@@ -94,8 +103,11 @@ int main(int argc, char** argv) {
     if (!arguments.headless) {
 #ifdef TWINLESS_DESKTOP
         try {
-            // A screenshot without a frame count is of the first frame.
-            const int frames = arguments.frames > 0 || arguments.screenshot.empty() ? arguments.frames : 1;
+            // A screenshot without a frame count is of the first frame; a gallery lays its pieces
+            // out once the screen's size is known and draws them a frame later, so its picture is
+            // of the fifth.
+            const int firstShown = arguments.gallery ? 5 : 1;
+            const int frames = arguments.frames > 0 || arguments.screenshot.empty() ? arguments.frames : firstShown;
             return RunDesktop(arguments.options, {arguments.screenshot, frames, arguments.exitAfterFirstFrame});
         } catch (const std::exception& error) {
             std::cerr << "twinless: " << error.what() << '\n';

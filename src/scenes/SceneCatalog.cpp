@@ -1,10 +1,14 @@
 #include "scenes/SceneCatalog.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/GalleryScene.h"
 
 namespace twinless {
 
-void RegisterAllScenes(SceneRegistry& registry) { RegisterDemoScene(registry); }
+void RegisterAllScenes(SceneRegistry& registry) {
+    RegisterDemoScene(registry);
+    RegisterGalleryScenes(registry);
+}
 
 const char* StartSceneName(const SceneRegistry& registry) {
     return registry.Has("MainMenu") ? "MainMenu" : DemoSceneName;

@@ -219,6 +219,18 @@ void WritePng(const Picture& picture, const fs::path& path) {
     }
 }
 
+Picture ReadPng(const fs::path& path) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    if (!pixels) throw std::runtime_error("cannot read " + path.string() + " as a PNG");
+    Picture picture;
+    picture.width = width;
+    picture.height = height;
+    picture.rgba.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
+    stbi_image_free(pixels);
+    return picture;
+}
+
 std::string PieceName(const ICollectableState& piece) {
     std::string name;
     for (Enumeration key : piece.Keys()) {

@@ -63,6 +63,8 @@ double MeanPixelDifference(const Picture& a, const Picture& b);
 void DrawCaption(Picture& target, const std::string& text, int x, int y, Color32 color);
 
 void WritePng(const Picture& picture, const std::filesystem::path& path);
+// Throws std::runtime_error when the file cannot be read as a PNG.
+Picture ReadPng(const std::filesystem::path& path);
 
 std::string PieceName(const ICollectableState& piece);
 

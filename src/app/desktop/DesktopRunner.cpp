@@ -18,6 +18,7 @@
 #include "platform/backends/sdl/DesktopMedia.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "presentation/SpriteCatalog.h"
 
 namespace twinless {
 
@@ -118,6 +119,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         return 1;
     }
 
+    const UsingAtlas atlasSprites(media->Atlas());
     App app(appOptions);
     app.UseBackends(&media->Renderer(), &media->Audio());
     Engine& engine = app.GetEngine();

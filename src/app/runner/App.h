@@ -42,9 +42,11 @@ public:
 
 private:
     AppOptions options;
-    Engine engine;
+    // The backends before the engine: the scene's sprites and clips, freed with the engine, hand
+    // their textures back to the renderer that made them.
     NullRenderer nullRenderer;
     NullAudioDevice nullAudio;
+    Engine engine;
 };
 
 }  // namespace twinless

@@ -1,0 +1,78 @@
+// A new board on screen: the grid of 60 pieces (the largest board of the game's difficulty table
+// is below this) is cleared and rebuilt as the board manager does after each correct tap: every
+// item cloned and constructed, laid out in rows, then one frame in which the items' layers start
+// and copy their view templates, the layout groups place them, the canvas draws them and the
+// previous board's items are freed. Target: at most 2 ms (median) for the board and its frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "board/BoardState.h"
+#include "model/AttributeList.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "presentation/BoardDisplay.h"
+#include "presentation/PieceTemplates.h"
+
+namespace twinless {
+namespace {
+
+// Pieces of many views, so the template copies are of every kind a cake board has.
+std::shared_ptr<IBoardState> SixtyCakes() {
+    const AttributeList attributes;
+    const auto all = attributes.AllCombonations(attributes.GetAttributesForCollectable(CollectableType::cake));
+    auto pieces = std::make_shared<PieceList>();
+    for (int i = 0; i < 59; ++i) pieces->push_back(all[static_cast<size_t>(i % 29)]);
+    pieces->push_back(all[29]);
+    return std::make_shared<BoardState>(pieces, all[29]);
+}
+
+struct BoardScene {
+    Engine engine;
+    BoardDisplay* board = nullptr;
+
+    BoardScene() {
+        engine.SetScreen({1080, 1920});
+        engine.Scenes().Register("Board", [this](Node& root) {
+            Node& canvas = root.AddChild("Canvas");
+            canvas.AddComponent<Canvas>();
+            AddDisplayFactory(root);
+            Node& area = canvas.AddChild("Board");
+            area.SetSizeDelta({900, 1200});
+            // The game board's spacing and largest piece.
+            CollectableGridDisplay& grid = AddCollectableGrid(area, {20, 300}, CollectableTemplate(PieceMaterials::Make()));
+            board = &canvas.AddChild("BoardDisplay").AddComponent<BoardDisplay>();
+            board->collectableGridDisplay = grid;
+        });
+        engine.LoadSceneNow("Board");
+        engine.Frame(1.0f / 60);
+    }
+};
+
+void BM_NewBoardOfSixtyPieces(benchmark::State& state) {
+    BoardScene scene;
+    const auto board = SixtyCakes();
+    for (auto _ : state) {
+        scene.board->MakeBoard(board);
+        scene.engine.Frame(1.0f / 60);
+    }
+    state.counters["pieces"] = static_cast<double>(scene.board->BoardCollectables().size());
+}
+BENCHMARK(BM_NewBoardOfSixtyPieces)->Unit(benchmark::kMicrosecond);
+
+// The layout alone: items made and sized, without the frame that draws them.
+void BM_MakeAndLayOutSixtyItems(benchmark::State& state) {
+    BoardScene scene;
+    const auto board = SixtyCakes();
+    for (auto _ : state) {
+        scene.board->MakeBoard(board);
+        state.PauseTiming();
+        scene.engine.Frame(1.0f / 60);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MakeAndLayOutSixtyItems)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace twinless

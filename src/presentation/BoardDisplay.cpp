@@ -1,0 +1,56 @@
+#include "presentation/BoardDisplay.h"
+
+#include "gameplay/CorrectSelectionManager.h"
+#include "platform/core/Engine.h"
+
+namespace twinless {
+
+void BoardDisplay::Start() { FindCollaborators(); }
+
+void BoardDisplay::FindCollaborators() {
+    if (!correctSelectionManager) correctSelectionManager = GetEngine().FindFirst<CorrectSelectionManager>();
+    if (!BoardManager()) {
+        boardManager = GetEngine().FindFirst<ICollectableListener>();
+        Object* object = dynamic_cast<Object*>(boardManager);
+        boardManagerLife = object;
+    }
+}
+
+ICollectableListener* BoardDisplay::BoardManager() const {
+    // Every listener found here is a scene component; a destroyed one reads as none.
+    return boardManager && boardManagerLife ? boardManager : nullptr;
+}
+
+void BoardDisplay::MakeBoard(std::shared_ptr<IBoardState> state) {
+    // The board manager may deal its first board in a start pass before this display has started.
+    FindCollaborators();
+    boardState = std::move(state);
+    collectableGridDisplay->ResetGrid();
+    boardCollectables = collectableGridDisplay->SetGridObjects(boardState->CollectableStates(), BoardManager());
+}
+
+void BoardDisplay::UpdateBoard(std::shared_ptr<IBoardState> state) { collectableGridDisplay->UpdateBoard(*state); }
+
+void BoardDisplay::ResetBoard() { collectableGridDisplay->ResetGrid(); }
+
+Collectable* BoardDisplay::UniqueCollectable() const {
+    if (!boardState || !boardState->UniqueState()) return nullptr;
+    const ICollectableState& unique = *boardState->UniqueState();
+    for (const Ref<Collectable>& item : boardCollectables) {
+        Collectable* live = item.Get();
+        if (live && live->State() && live->State()->Equals(unique)) return live;
+    }
+    return nullptr;
+}
+
+void BoardDisplay::HighlightUnquie() {
+    if (Collectable* unique = UniqueCollectable()) unique->Highlight();
+}
+
+void BoardDisplay::ShowCorrectSelection() {
+    Collectable* unique = UniqueCollectable();
+    CorrectSelectionManager* effect = correctSelectionManager.Get();
+    if (unique && effect) effect->PlaySystem(unique->Transform(), unique->Transform());
+}
+
+}  // namespace twinless

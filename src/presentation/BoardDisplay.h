@@ -1,0 +1,47 @@
+#pragma once
+// BoardDisplay: the game board on screen, as the board manager drives it. Every board item reports
+// its taps to the board manager, the scene's collectable listener.
+#include <memory>
+#include <vector>
+
+#include "gameplay/GamePlayState.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "presentation/CollectableGridDisplay.h"
+#include "presentation/IBoardDisplay.h"
+
+namespace twinless {
+
+class CorrectSelectionManager;
+
+class BoardDisplay : public Component, public IBoardDisplay {
+public:
+    Ref<CollectableGridDisplay> collectableGridDisplay;  // set in the scene
+
+    void MakeBoard(std::shared_ptr<IBoardState> state) override;
+    void UpdateBoard(std::shared_ptr<IBoardState> state) override;
+    void ResetBoard() override;
+    void HighlightUnquie() override;
+    void ShowCorrectSelection() override;
+
+    const std::shared_ptr<IBoardState>& BoardState() const { return boardState; }
+    const std::vector<Ref<Collectable>>& BoardCollectables() const { return boardCollectables; }
+    // The item showing the board's unique piece; null when there is none.
+    Collectable* UniqueCollectable() const;
+
+protected:
+    void Start() override;
+
+private:
+    // Found when the display starts, or at the first board if that comes first.
+    void FindCollaborators();
+    ICollectableListener* BoardManager() const;
+
+    Ref<CorrectSelectionManager> correctSelectionManager;
+    ICollectableListener* boardManager = nullptr;
+    Ref<Object> boardManagerLife;
+    std::vector<Ref<Collectable>> boardCollectables;
+    std::shared_ptr<IBoardState> boardState;
+};
+
+}  // namespace twinless

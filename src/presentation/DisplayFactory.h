@@ -1,0 +1,24 @@
+#pragma once
+// DisplayFactory: one per scene that shows pieces. It finds the display information of a piece's
+// set and asks it for the piece's view template, and tells the layout code how tall the set's
+// pictures are for their width.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "presentation/DisplayInformation.h"
+
+namespace twinless {
+
+class DisplayFactory : public Component {
+public:
+    // One entry per set, set in the scene; the first entry of a set is used.
+    std::vector<CollectableDisplayDataPtr> displayInfo;
+
+    // The template itself, configured for the piece (see DisplayInformation.h). An unknown set or
+    // a value without a record raises std::out_of_range.
+    ViewTemplate& GetDisplayObject(const ICollectableState& collectableState);
+    // Never fails: an unknown set or no piece is logged and answers 1.
+    float GetHeightWidthRatio(const ICollectableState* collectableState) const;
+};
+
+}  // namespace twinless

@@ -1,0 +1,50 @@
+#pragma once
+// The galleries: every piece of a set, laid out by the collectable grid in the set's palette with
+// the shadows, for looking at the art and checking that every piece stands apart. "Gallery-SET"
+// shows one set ("Gallery-gem"); "Gallery-all" is a contact sheet of the eight sets, two columns
+// of four panels. Node names: Canvas/Panel-SET/Board/Grid holds the items of a set.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/CollectableType.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/media/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "presentation/CollectableGridDisplay.h"
+
+namespace twinless {
+
+inline constexpr const char* kGalleryAll = "all";
+
+// "Gallery-gem", "Gallery-all"; empty for a name that is neither a set nor "all".
+std::string GallerySceneName(std::string_view set);
+void RegisterGalleryScenes(SceneRegistry& registry);
+
+// One set's panel: paints itself in the set's palette and, once its grid has a size, lays out
+// every piece of the set.
+class GalleryPanel : public Component {
+public:
+    CollectableType type = CollectableType::seashell;
+    Ref<CollectableGridDisplay> grid;
+    Ref<Image> background;      // gradient of the palette's background colours
+    Ref<Image> gridBackground;  // light base
+    Ref<Text> title;            // highlight
+
+    bool Built() const { return built; }
+
+protected:
+    void Start() override;
+
+private:
+    void Paint();
+    void Build();
+
+    SpritePtr gradient;
+    bool built = false;
+};
+
+}  // namespace twinless

@@ -1,0 +1,51 @@
+#include "theme/ColoredView.h"
+
+#include "platform/core/Engine.h"
+
+namespace twinless {
+
+void ColoredView::DisplayColors(const ColorSettings&) {}
+
+void ColoredView::Start() {
+    contextManager = GetEngine().Require<ColorContextManager>();
+    contextManager->Subscribe(*this);
+}
+
+void ColoredView::OnEnable() {
+    // The first enabling comes before Start, when no context is known yet.
+    if (ColorContextManager* context = contextManager.Get()) context->Subscribe(*this);
+}
+
+void ColoredView::OnDisable() {
+    if (ColorContextManager* context = contextManager.Get()) context->Unsubscribe(*this);
+}
+
+void ColoredText::Start() {
+    coloredText = GetComponent<Text>();
+    ColoredView::Start();
+}
+
+void ColoredText::DisplayColors(const ColorSettings& colorSettings) {
+    if (Text* label = coloredText.Get()) label->SetColor(colorSettings.ColorGivenRelation(colorType).ToColor());
+}
+
+void ColoredTextPro::DisplayColors(const ColorSettings& colorSettings) {
+    Text& label = *text;
+    label.SetColor(colorSettings.ColorGivenRelation(faceRelation).ToColor());
+    label.SetOutline(colorSettings.ColorGivenRelation(outlineRelation).ToColor());
+}
+
+void ColoredButton::DisplayColors(const ColorSettings& colorSettings) {
+    const Color32 fill = buttonType == ButtonType::Negitive ? colorSettings.negitiveAccent : colorSettings.accent;
+    background->SetColor(fill.ToColor());
+    if (Image* image = icon.Get()) image->SetColor(colorSettings.highlight.ToColor());
+    if (Text* label = text.Get()) label->SetColor(colorSettings.highlight.ToColor());
+}
+
+void ColoredMenuBackground::DisplayColors(const ColorSettings& colorSettings) {
+    Color dimmed = colorSettings.darkBase.ToColor();
+    dimmed.a = backgroundAlpha;
+    backgroundImage->SetColor(dimmed);
+}
+
+}  // namespace twinless
