@@ -143,7 +143,10 @@ describe('desktop browser', () => {
                                       [phone, (page) => page.touchscreen.tap(10, 10)]]) {
       const context = await browser.newContext(options);
       const { page, problems } = await openGame(context, site.url);
-      // The game's OpenAL device has one context, which the browser holds back until a gesture.
+      // The game's OpenAL device has one context. Headless Chromium may count the navigation as a
+      // gesture and let it run; it is then held back as a browser that blocks sound would.
+      assert.equal((await page.evaluate(() => window.twinlessTest.audioStates())).length, 1);
+      await page.evaluate(() => window.twinlessTest.holdAudio());
       assert.deepEqual(await page.evaluate(() => window.twinlessTest.audioStates()), ['suspended']);
       await gesture(page);
       const audioState = (state) => page.waitForFunction(

@@ -28,6 +28,7 @@
 #include "platform/io/DataWritten.h"
 #include "platform/media/BatchRenderer.h"
 #include "platform/media/SpriteAtlas.h"
+#include "presentation/SpriteCatalog.h"
 
 namespace twinless {
 namespace {
@@ -143,6 +144,9 @@ private:
         renderer = std::make_unique<BatchRenderer>(*gpu, std::move(font));
         if (atlasFiles) atlas = SpriteAtlas::Upload(std::move(*atlasFiles), *renderer);
         atlasFiles.reset();
+        // The scenes take their pictures from the catalogue, which must know the atlas before the
+        // first scene is built.
+        SpriteCatalog::Current().UseAtlas(atlas);
         audio = OpenAlAudioDevice::Open();
         SetDataWrittenListener([this] { storage.Sync(); });
         app = std::make_unique<App>(AppOptions{"", kDataDirectory, kAssetsDirectory, std::nullopt, ""});

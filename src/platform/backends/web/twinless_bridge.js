@@ -37,6 +37,10 @@ var TwinlessBridge = {
         };
         // The states of the page's audio contexts ('suspended' until the first gesture).
         hook['audioStates'] = function () { return TWB.AudioContexts().map(function (audio) { return audio.state; }); };
+        // Suspends them as a browser that blocks sound before a gesture does (tests).
+        hook['holdAudio'] = function () {
+          return Promise.all(TWB.AudioContexts().map(function (audio) { return audio.suspend(); }));
+        };
         hook['call'] = function () { return null; };
         TWB.hook = hook;
         window['twinlessTest'] = hook;
