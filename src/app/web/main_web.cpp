@@ -27,8 +27,11 @@
 #include "platform/core/Log.h"
 #include "platform/io/DataWritten.h"
 #include "platform/media/BatchRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/media/SpriteAtlas.h"
 #include "presentation/SpriteCatalog.h"
+#include "scenes/SceneCatalog.h"
 
 namespace twinless {
 namespace {
@@ -130,6 +133,18 @@ public:
     }
 
 private:
+    // ?scene=NAME opens that scene instead of the start scene (links to a screen, tests); a name
+    // the game does not have is refused with a warning.
+    static std::string StartScene() {
+        auto scene = WebPage::QueryParameter("scene");
+        if (!scene) return "";
+        SceneRegistry scenes;
+        RegisterAllScenes(scenes);
+        if (scenes.Has(*scene)) return *scene;
+        Log::Warning(Log::Format("Ignoring scene {0}: the game has no such scene", *scene));
+        return "";
+    }
+
     void StartWhenReady() {
         if (!storageReady || !atlasReady) return;
         Log::Message("Storage and sprites ready");
@@ -149,7 +164,7 @@ private:
         SpriteCatalog::Current().UseAtlas(atlas);
         audio = OpenAlAudioDevice::Open();
         SetDataWrittenListener([this] { storage.Sync(); });
-        app = std::make_unique<App>(AppOptions{"", kDataDirectory, kAssetsDirectory, std::nullopt, ""});
+        app = std::make_unique<App>(AppOptions{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt, ""});
         app->UseBackends(renderer.get(), audio.get());
         Log::Message("Game made");
         lastFrame = std::chrono::steady_clock::now();
@@ -206,6 +221,15 @@ private:
         }
     }
 
+    // A rectangle of the screen (canvas pixels) in the page's CSS pixels, as JSON [x, y, w, h].
+    std::string CssRect(const Rect& rect) const {
+        const double ratio = canvas.PixelRatio();
+        std::ostringstream json;
+        json << "[" << rect.x / ratio << "," << rect.y / ratio << "," << rect.width / ratio << "," << rect.height / ratio
+             << "]";
+        return json.str();
+    }
+
     void AddTestCommands() {
         WebPage::AddTestCommand("state", [this](const std::string&) {
             std::ostringstream json;
@@ -237,6 +261,40 @@ private:
                 const auto& sample = spriteSamples[i];
                 json << (i ? "," : "") << "{\"name\":" << JsonString(sample.name) << ",\"coverage\":" << sample.coverage
                      << ",\"colour\":[" << sample.red << "," << sample.green << "," << sample.blue << "]}";
+            }
+            json << "]";
+            return json.str();
+        });
+        // The buttons a player could press now, with their places in CSS pixels (as the page's
+        // input takes them): name, the label's text, [x, y, width, height].
+        WebPage::AddTestCommand("buttons", [this](const std::string&) -> std::string {
+            if (!app) return "[]";
+            std::ostringstream json;
+            json << "[";
+            bool first = true;
+            for (Button* button : app->GetEngine().FindAll<Button>()) {
+                if (!button->Interactable()) continue;
+                const Node& node = button->GetNode();
+                const Text* label = node.GetComponentInChildren<Text>();
+                json << (first ? "" : ",") << "{\"name\":" << JsonString(node.Name()) << ",\"path\":"
+                     << JsonString(node.Path()) << ",\"text\":" << JsonString(label ? label->GetText() : "")
+                     << ",\"rect\":" << CssRect(node.WorldRect()) << "}";
+                first = false;
+            }
+            json << "]";
+            return json.str();
+        });
+        // The texts on screen: the node's name, its text, [x, y, width, height] in CSS pixels.
+        WebPage::AddTestCommand("texts", [this](const std::string&) -> std::string {
+            if (!app) return "[]";
+            std::ostringstream json;
+            json << "[";
+            bool first = true;
+            for (Text* text : app->GetEngine().FindAll<Text>()) {
+                const Node& node = text->GetNode();
+                json << (first ? "" : ",") << "{\"name\":" << JsonString(node.Name()) << ",\"text\":"
+                     << JsonString(text->GetText()) << ",\"rect\":" << CssRect(node.WorldRect()) << "}";
+                first = false;
             }
             json << "]";
             return json.str();
