@@ -313,7 +313,8 @@ describe('desktop browser', () => {
       await waitForFirstFrame(page);
       await page.waitForLoadState('load');
       const files = [];
-      for (const request of loads) {
+      // Blob addresses are made by the page itself (the sprites' picture), not downloaded.
+      for (const request of loads.filter((r) => !r.url().startsWith('blob:'))) {
         const response = await request.response();
         const sizes = await request.sizes();
         const body = await response.body();

@@ -8,8 +8,29 @@ if(NOT TARGET twinless_assets)
                   "(cmake --build --preset dev --target twinless-atlas): the page gets no assets")
   return()
 endif()
+# The font keeps the characters the game's languages write (Latin, Latin-1 and Latin Extended-A,
+# punctuation, the euro and arrows) and loses the rest: 55 kB instead of 135.
+set(TWINLESS_WEB_FONT ${CMAKE_BINARY_DIR}/web-assets/Comfortaa-Regular.ttf)
+find_program(TWINLESS_PYFTSUBSET pyftsubset NO_CMAKE_FIND_ROOT_PATH)
+if(TWINLESS_PYFTSUBSET)
+  add_custom_command(OUTPUT ${TWINLESS_WEB_FONT}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-assets
+    COMMAND ${TWINLESS_PYFTSUBSET} ${TWINLESS_FONT_FILE}
+            --unicodes=U+0020-007E,U+00A0-017F,U+2000-206F,U+20AC,U+2190-2193,U+2212,U+FFFD
+            --layout-features=* --output-file=${TWINLESS_WEB_FONT}
+    DEPENDS ${TWINLESS_FONT_FILE}
+    COMMENT "Subsetting the font for the web page" VERBATIM)
+else()
+  message(STATUS "pyftsubset (fonttools) not found: the page carries the whole font")
+  add_custom_command(OUTPUT ${TWINLESS_WEB_FONT}
+    COMMAND ${CMAKE_COMMAND} -E copy ${TWINLESS_FONT_FILE} ${TWINLESS_WEB_FONT}
+    DEPENDS ${TWINLESS_FONT_FILE} VERBATIM)
+endif()
+add_custom_target(twinless_web_font DEPENDS ${TWINLESS_WEB_FONT})
+add_dependencies(twinless_web twinless_web_font)
+
 set(TWINLESS_WEB_ASSETS
-  "${TWINLESS_ASSET_DIR}/fonts/Comfortaa-Regular.ttf@/assets/fonts/Comfortaa-Regular.ttf"
+  "${TWINLESS_WEB_FONT}@/assets/fonts/Comfortaa-Regular.ttf"
   "${TWINLESS_ASSET_DIR}/atlas/atlas.json@/assets/atlas/atlas.json"
   "${PROJECT_SOURCE_DIR}/assets/locale@/assets/locale")
 file(GLOB TWINLESS_WEB_SPRITE_SETS LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/assets/sprites/*)
@@ -26,4 +47,4 @@ foreach(asset IN LISTS TWINLESS_WEB_ASSETS)
 endforeach()
 add_dependencies(twinless_web twinless_assets)
 set_property(TARGET twinless_web APPEND PROPERTY LINK_DEPENDS ${TWINLESS_WEB_SPRITE_FILES}
-  ${TWINLESS_ASSET_DIR}/atlas/atlas.json)
+  ${TWINLESS_ASSET_DIR}/atlas/atlas.json ${TWINLESS_WEB_FONT})
