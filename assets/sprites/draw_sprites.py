@@ -640,6 +640,13 @@ def ui():
                       f'stroke-linejoin="round" transform="translate(0 0)"/>' for d in letters)
     svg("ui/new_label", badge + f'<g transform="translate(0 0)">{strokes}</g>', w=176, h=128)
 
+    # Lock: a padlock in white and greys, tinted by the unlock buttons in the palette's highlight.
+    svg("ui/lock", '<path d="M78 116 L78 84 Q78 34 128 34 Q178 34 178 84 L178 116" fill="none" stroke="#d6d6d6" '
+        'stroke-width="26" stroke-linecap="round"/>'
+        '<rect x="48" y="108" width="160" height="124" rx="26" fill="url(#body)" stroke="#9d9d9d" stroke-width="6"/>'
+        '<circle cx="128" cy="158" r="18" fill="#9d9d9d"/><path d="M128 166 L128 200" stroke="#9d9d9d" '
+        'stroke-width="14" stroke-linecap="round"/>')
+
 
 # Set icons: small compositions of the pieces themselves, tinted through colour filters.
 

@@ -1,9 +1,10 @@
-// twinless: the game. Without options it opens the desktop window; `--screenshot FILE --frames N`
-// renders N frames and writes the last as a PNG; `--exit-after-first-frame` prints the time from
-// process start to the first presented frame. `--headless` runs it without a window or sound,
-// driven by automation commands on stdin (docs/automation.md). `--gallery SET` (or `all`) opens the
-// gallery of a set's pieces, or the contact sheet of the eight sets, instead of the game.
+// twinless: the game. Without options it opens the desktop window on the main menu;
+// `--screenshot FILE --frames N` renders N frames and writes the last as a PNG;
+// `--exit-after-first-frame` prints the time from process start to the first presented frame.
+// `--headless` runs it without a window or sound, driven by automation commands on stdin
+// (docs/automation.md). `--help` lists every option from the table below.
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/desktop/DesktopRunner.h"
 #endif
 #include "app/runner/App.h"
+#include "app/runner/Autoplay.h"
 #include "app/runner/HeadlessDriver.h"
 #include "platform/core/Log.h"
 #include "scenes/GalleryScene.h"
@@ -20,69 +22,164 @@ using namespace twinless;
 
 namespace {
 
-constexpr const char* usage =
-    "usage: twinless [--screenshot FILE] [--frames N] [--exit-after-first-frame] [OPTIONS]\n"
-    "       twinless --headless [OPTIONS]\n"
-    "       twinless --gallery SET|all [--screenshot FILE] [OPTIONS]\n"
-    "options: [--data-dir DIR] [--seed N] [--scene NAME] [--assets-dir DIR] [--language LANG]";
-
 struct Arguments {
+    bool help = false;
     bool headless = false;
+    int autoplay = 0;
     AppOptions options;
     std::string screenshot;
     int frames = 0;
     bool exitAfterFirstFrame = false;
     bool gallery = false;
+    bool drive = false;
+    int width = 0, height = 0;
 };
+
+// A whole number from min to max, or the reason it is refused.
+std::string WholeNumber(const std::string& option, const std::string& value, long long min, long long max, long long& out) {
+    try {
+        size_t used = 0;
+        long long number = std::stoll(value, &used);
+        if (used == value.size() && number >= min && number <= max) {
+            out = number;
+            return {};
+        }
+    } catch (const std::exception&) {
+    }
+    return option + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", not '" + value + "'";
+}
+
+// One option: its name, its value's name ("" for a flag), what it does, and how it is read.
+struct Option {
+    const char* name;
+    const char* value;
+    const char* help;
+    std::function<std::string(const std::string& value, Arguments& out)> read;
+};
+
+const std::vector<Option>& Options() {
+    static const std::vector<Option> options = {
+        {"--help", "", "show this help and exit", [](const std::string&, Arguments& out) {
+             out.help = true;
+             return std::string();
+         }},
+        {"--data-dir", "DIR", "where the saved progress lives (default: $XDG_DATA_HOME/twinless, else ~/.local/share/twinless)",
+         [](const std::string& v, Arguments& out) {
+             out.options.dataDir = v;
+             return std::string();
+         }},
+        {"--assets-dir", "DIR", "the game's assets (default: $TWINLESS_ASSETS_DIR, else the installed or built assets)",
+         [](const std::string& v, Arguments& out) {
+             out.options.assetsDir = v;
+             return std::string();
+         }},
+        {"--language", "LANG", "the language of the texts, e.g. en or fr (default: from LANG; English is the fallback)",
+         [](const std::string& v, Arguments& out) {
+             out.options.language = v;
+             return std::string();
+         }},
+        {"--scene", "NAME", "the scene to open with: MainMenu (default), Game, Collection or Credits",
+         [](const std::string& v, Arguments& out) {
+             out.options.scene = v;
+             return std::string();
+         }},
+        {"--seed", "N", "seed the game's random source (0 to 2^64 - 1) so a run can be repeated",
+         [](const std::string& v, Arguments& out) {
+             try {
+                 size_t used = 0;
+                 unsigned long long seed = std::stoull(v, &used);
+                 if (used != v.size() || v.empty() || v[0] == '-') throw std::invalid_argument("sign");
+                 out.options.seed = seed;
+                 return std::string();
+             } catch (const std::exception&) {
+                 return "--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'";
+             }
+         }},
+        {"--headless", "", "no window and no sound: read automation commands on stdin, answer JSON on stdout",
+         [](const std::string&, Arguments& out) {
+             out.headless = true;
+             return std::string();
+         }},
+        {"--autoplay", "GAMES", "with --headless: a simple player plays this many whole games, then the run ends",
+         [](const std::string& v, Arguments& out) {
+             long long games = 0;
+             std::string error = WholeNumber("--autoplay", v, 1, 1000000, games);
+             out.autoplay = int(games);
+             return error;
+         }},
+        {"--screenshot", "FILE", "window only: write the last frame drawn as a PNG and exit",
+         [](const std::string& v, Arguments& out) {
+             out.screenshot = v;
+             return std::string();
+         }},
+        {"--frames", "N", "window only: run N frames (1 to 1000000) on fixed 1/60 s steps, then exit",
+         [](const std::string& v, Arguments& out) {
+             long long frames = 0;
+             std::string error = WholeNumber("--frames", v, 1, 1000000, frames);
+             out.frames = int(frames);
+             return error;
+         }},
+        {"--drive", "", "window only: automation commands on stdin, drawn in the window; screenshot FILE writes a PNG",
+         [](const std::string&, Arguments& out) {
+             out.drive = true;
+             return std::string();
+         }},
+        {"--window", "WxH", "window only: the window's size in pixels, e.g. 1280x720 (default 540x960)",
+         [](const std::string& v, Arguments& out) {
+             size_t x = v.find('x');
+             long long w = 0, h = 0;
+             std::string error = x == std::string::npos ? "--window needs WIDTHxHEIGHT, not '" + v + "'"
+                                                        : WholeNumber("--window", v.substr(0, x), 100, 16384, w);
+             if (error.empty()) error = WholeNumber("--window", v.substr(x + 1), 100, 16384, h);
+             out.width = int(w);
+             out.height = int(h);
+             return error;
+         }},
+        {"--gallery", "SET", "show every piece of a set (seashell, gem, ...) in its palette, or all: the eight sets on one sheet",
+         [](const std::string& v, Arguments& out) {
+             out.gallery = true;
+             out.options.scene = GallerySceneName(v);
+             if (out.options.scene.empty()) return "--gallery needs a set name (seashell, gem, ...) or all, not '" + v + "'";
+             return std::string();
+         }},
+        {"--exit-after-first-frame", "", "window only: print the time to the first frame and the memory in use, then exit",
+         [](const std::string&, Arguments& out) {
+             out.exitAfterFirstFrame = true;
+             return std::string();
+         }},
+    };
+    return options;
+}
+
+std::string Usage() {
+    std::string text =
+        "usage: twinless [OPTIONS]             play in a window\n"
+        "       twinless --headless [OPTIONS]  drive the game by automation commands (docs/automation.md)\n"
+        "options:\n";
+    for (const Option& option : Options()) {
+        std::string left = std::string("  ") + option.name + (*option.value ? std::string(" ") + option.value : "");
+        if (left.size() < 28) left.resize(28, ' ');
+        text += left + " " + option.help + "\n";
+    }
+    text += "Keys in the window: Escape is the back key; minimising the window pauses the game.\n";
+    return text;
+}
 
 // Reads the arguments; returns an empty string or the reason they are refused.
 std::string Parse(const std::vector<std::string>& args, Arguments& out) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
-        if (name == "--headless") {
-            out.headless = true;
-            continue;
+        const Option* found = nullptr;
+        for (const Option& option : Options()) {
+            if (name == option.name) found = &option;
         }
-        if (name == "--exit-after-first-frame") {
-            out.exitAfterFirstFrame = true;
-            continue;
+        if (!found) return "unknown option '" + name + "'";
+        std::string value;
+        if (*found->value) {
+            if (i + 1 >= args.size()) return name + " needs a value";
+            value = args[++i];
         }
-        if (name != "--data-dir" && name != "--seed" && name != "--scene" && name != "--assets-dir" &&
-            name != "--language" && name != "--screenshot" && name != "--frames" && name != "--gallery") {
-            return "unknown option '" + name + "'";
-        }
-        if (i + 1 >= args.size()) return name + " needs a value";
-        const std::string& value = args[++i];
-        if (name == "--screenshot") out.screenshot = value;
-        if (name == "--gallery") {
-            out.gallery = true;
-            out.options.scene = GallerySceneName(value);
-            if (out.options.scene.empty()) return "--gallery needs a set name (seashell, gem, ...) or all, not '" + value + "'";
-        }
-        if (name == "--frames") {
-            try {
-                size_t used = 0;
-                const long frames = std::stol(value, &used);
-                if (used != value.size() || frames < 1 || frames > 1000000) throw std::out_of_range("frames");
-                out.frames = int(frames);
-            } catch (const std::exception&) {
-                return "--frames needs a whole number from 1 to 1000000, not '" + value + "'";
-            }
-        }
-        if (name == "--data-dir") out.options.dataDir = value;
-        if (name == "--scene") out.options.scene = value;
-        if (name == "--assets-dir") out.options.assetsDir = value;
-        if (name == "--language") out.options.language = value;
-        if (name == "--seed") {
-            try {
-                size_t used = 0;
-                unsigned long long seed = std::stoull(value, &used);
-                if (used != value.size() || value[0] == '-') throw std::invalid_argument("sign");
-                out.options.seed = seed;
-            } catch (const std::exception&) {
-                return "--seed needs a whole number from 0 to 18446744073709551615, not '" + value + "'";
-            }
-        }
+        if (std::string error = found->read(value, out); !error.empty()) return error;
     }
     return {};
 }
@@ -92,12 +189,21 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out) {
 int main(int argc, char** argv) {
     Arguments arguments;
     if (std::string error = Parse({argv + 1, argv + argc}, arguments); !error.empty()) {
-        std::cerr << "twinless: " << error << '\n' << usage << '\n';
+        std::cerr << "twinless: " << error << "\n(twinless --help lists the options)\n";
         return 2;
     }
-    if (arguments.headless && (!arguments.screenshot.empty() || arguments.frames > 0 || arguments.exitAfterFirstFrame)) {
-        std::cerr << "twinless: --screenshot, --frames and --exit-after-first-frame need the window; "
+    if (arguments.help) {
+        std::cout << Usage();
+        return 0;
+    }
+    if (arguments.headless && (!arguments.screenshot.empty() || arguments.frames > 0 || arguments.exitAfterFirstFrame ||
+                               arguments.drive || arguments.width > 0)) {
+        std::cerr << "twinless: --screenshot, --frames, --drive, --window and --exit-after-first-frame need the window; "
                      "the headless runner has its own screenshot and frames commands\n";
+        return 2;
+    }
+    if (arguments.autoplay > 0 && !arguments.headless) {
+        std::cerr << "twinless: --autoplay runs headless; add --headless\n";
         return 2;
     }
     if (!arguments.headless) {
@@ -108,19 +214,21 @@ int main(int argc, char** argv) {
             // of the fifth.
             const int firstShown = arguments.gallery ? 5 : 1;
             const int frames = arguments.frames > 0 || arguments.screenshot.empty() ? arguments.frames : firstShown;
-            return RunDesktop(arguments.options, {arguments.screenshot, frames, arguments.exitAfterFirstFrame});
+            return RunDesktop(arguments.options, {arguments.screenshot, frames, arguments.exitAfterFirstFrame, arguments.drive,
+                                                  arguments.width, arguments.height});
         } catch (const std::exception& error) {
             std::cerr << "twinless: " << error.what() << '\n';
             return 1;
         }
 #else
-        std::cerr << "twinless: this build has no window backend; run it with --headless\n" << usage << '\n';
+        std::cerr << "twinless: this build has no window backend; run it with --headless\n" << Usage();
         return 2;
 #endif
     }
     try {
         App app(arguments.options);
         HeadlessDriver driver(app);
+        if (arguments.autoplay > 0) return Autoplay(driver, arguments.autoplay, std::cout);
         return driver.Run(std::cin, std::cout);
     } catch (const std::exception& error) {
         std::cerr << "twinless: " << error.what() << '\n';

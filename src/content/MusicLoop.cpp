@@ -102,16 +102,18 @@ SetMusicMix Mix(CollectableType type, std::vector<float> gains) {
 std::vector<AudioClipPtr> SynthesiseMusicStems() { return {Pad(), Bass(), Bells(), Plucks(), Percussion()}; }
 
 std::vector<SetMusicMix> MusicMixes() {
+    // Each set has a voice of its own, and every mix plays at the same loudness (within about half
+    // a decibel), so switching sets changes the colour of the music and never its level.
     //              pad   bass  bells plucks percussion
     return {
-        Mix(CollectableType::seashell, {1.0f, 0.7f, 0.8f, 0.0f, 0.3f}),  // airy, watery bells
-        Mix(CollectableType::gem, {0.6f, 0.8f, 1.0f, 0.5f, 0.6f}),       // glittering
-        Mix(CollectableType::flower, {0.8f, 0.6f, 0.3f, 1.0f, 0.5f}),    // plucked, light
-        Mix(CollectableType::art, {0.5f, 0.9f, 0.4f, 0.9f, 0.9f}),       // busy, rhythmic
-        Mix(CollectableType::winter, {1.0f, 0.5f, 1.0f, 0.0f, 0.0f}),    // still, bells only
-        Mix(CollectableType::cake, {0.7f, 0.8f, 0.6f, 0.7f, 0.7f}),      // everything, sweetly
-        Mix(CollectableType::tea, {0.9f, 0.6f, 0.0f, 0.6f, 0.2f}),       // calm
-        Mix(CollectableType::alien, {0.8f, 1.0f, 0.7f, 0.3f, 1.0f}),     // deep and driving
+        Mix(CollectableType::seashell, {0.86f, 0.48f, 0.67f, 0.29f, 0.24f}),  // waves: pad and bells, a soft brush
+        Mix(CollectableType::gem, {0.44f, 0.61f, 0.87f, 0.35f, 0.44f}),       // glittering bells in front
+        Mix(CollectableType::flower, {0.72f, 0.66f, 0.30f, 1.00f, 0.50f}),    // plucked, light on its feet
+        Mix(CollectableType::art, {0.40f, 0.85f, 0.35f, 0.90f, 0.90f}),       // busy and rhythmic
+        Mix(CollectableType::winter, {0.79f, 0.33f, 0.84f, 0.00f, 0.00f}),    // still: pad and bells alone
+        Mix(CollectableType::cake, {0.64f, 0.69f, 0.59f, 0.69f, 0.59f}),      // everything, sweetly balanced
+        Mix(CollectableType::tea, {1.00f, 0.58f, 0.00f, 0.84f, 0.16f}),       // calm: a warm pad and plucks, no bells
+        Mix(CollectableType::alien, {0.57f, 0.82f, 0.41f, 0.20f, 0.82f}),     // deep bass and drums, driving
     };
 }
 

@@ -1,13 +1,15 @@
 #include "menus/PlayerInput.h"
 
+#include "menus/PlayerInputManager.h"
+
 namespace twinless {
 
 void PlayerInput::EnableInput() { playerInputsEnabled = true; }
 
 void PlayerInput::DisableInput() { playerInputsEnabled = false; }
 
-void PlayerInput::Awake() {}
+void PlayerInput::Awake() { PlayerInputManager::instance().AddObject(*this); }
 
-void PlayerInput::OnDestroy() {}
+void PlayerInput::OnDestroy() { PlayerInputManager::instance().RemoveObject(*this); }
 
 }  // namespace twinless

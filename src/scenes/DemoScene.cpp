@@ -1,5 +1,7 @@
 #include "scenes/DemoScene.h"
 
+#include "scenes/SceneWidgets.h"
+
 #include <memory>
 
 #include "platform/anim/Animator.h"
@@ -54,12 +56,6 @@ AnimatorControllerPtr BounceController() {
     layer.states.push_back(bounce);
     controller->layers.push_back(layer);
     return controller;
-}
-
-Text& AddText(Node& node, const std::string& text, float size) {
-    Text& label = node.AddComponent<Text>();
-    label.SetText(text).SetFontSize(size);
-    return label;
 }
 
 void BuildDemo(Node& root) {

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "persistence/GameState.h"
+
 namespace twinless::test {
 
 AttributeValue Value(const std::string& qualified) {
@@ -96,6 +98,13 @@ ProcessResult Run(const std::string& program, const std::vector<std::string>& ar
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
+}
+
+void MarkTutorialsSeen(GameState& store) {
+    auto progress = store.GameProgress();
+    if (!progress) return;
+    for (int i = 0; i < kTutorialTypeCount; ++i) progress->SeenTutorial(TutorialType(i));
+    store.SaveData(progress);
 }
 
 }  // namespace twinless::test

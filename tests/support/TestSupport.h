@@ -6,7 +6,15 @@
 #include "model/AttributeValue.h"
 #include "model/CollectableState.h"
 
+namespace twinless {
+class GameState;
+}
+
 namespace twinless::test {
+
+// Records every tutorial as seen and saves: for scene tests that are not about the first-time
+// tutorials, which would otherwise open over the first game.
+void MarkTutorialsSeen(GameState& store);
 
 // "GemShape.dimond" -> the value; fails the test on a bad name.
 AttributeValue Value(const std::string& qualified);

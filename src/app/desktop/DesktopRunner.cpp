@@ -14,11 +14,12 @@
 #include <sstream>
 #include <thread>
 
+#include "app/runner/HeadlessDriver.h"
 #include "content/BuiltInAudio.h"
+#include "presentation/SpriteCatalog.h"
 #include "platform/backends/sdl/DesktopMedia.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "presentation/SpriteCatalog.h"
 
 namespace twinless {
 
@@ -103,7 +104,12 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         return SynthesiseMusicStems();
     });
     std::string error;
-    auto media = DesktopMedia::Open({}, &error);
+    DesktopMediaOptions mediaOptions;
+    if (options.width > 0 && options.height > 0) {
+        mediaOptions.window.width = options.width;
+        mediaOptions.window.height = options.height;
+    }
+    auto media = DesktopMedia::Open(mediaOptions, &error);
     if (!media) {
         synthesis.wait();
         std::cerr << "twinless: cannot open the window: " << error
@@ -120,11 +126,35 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     }
 
     const UsingAtlas atlasSprites(media->Atlas());
+
     App app(appOptions);
     app.UseBackends(&media->Renderer(), &media->Audio());
     Engine& engine = app.GetEngine();
     SdlWindow& window = media->Window();
     engine.SetScreen({float(window.DrawableWidth()), float(window.DrawableHeight())});
+
+    if (options.drive) {
+        // Commands as the headless driver takes them, drawn by the real renderer.
+        engine.SetScreen({float(window.DrawableWidth()), float(window.DrawableHeight())});
+        HeadlessDriver driver(app);
+        BatchRenderer& renderer = media->Renderer();
+        std::vector<WindowEvent> ignored;
+        bool drawn = false;
+        app.SetBeforeFrame([&window, &ignored, &drawn] {
+            // The window's own events are read and dropped: the commands are the only input.
+            ignored.clear();
+            window.PollEvents(ignored);
+            if (drawn) window.Present();
+            drawn = true;
+        });
+        driver.AddCommand("screenshot", "screenshot FILE", [&renderer](const HeadlessDriver::Arguments& args) {
+            if (args.size() != 1) throw HeadlessDriver::CommandError("usage: screenshot FILE");
+            std::string failure;
+            if (!SavePng(args[0], renderer.Screenshot(), &failure)) throw HeadlessDriver::CommandError("cannot write the screenshot: " + failure);
+            return nlohmann::ordered_json{{"ok", true}, {"file", args[0]}};
+        });
+        return driver.Run(std::cin, std::cout);
+    }
 
     PrimaryPointer pointer;
     std::vector<WindowEvent> events;

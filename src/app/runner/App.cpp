@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "persistence/GameStateComponent.h"
 #include "platform/core/Random.h"
+#include "platform/io/InstalledAssets.h"
 #include "platform/l10n/Localization.h"
 #include "scenes/SceneCatalog.h"
 
@@ -10,6 +12,7 @@ namespace twinless {
 
 std::string App::DefaultAssetsDir() {
     if (const char* dir = std::getenv("TWINLESS_ASSETS_DIR"); dir && *dir) return dir;
+    if (auto installed = InstalledAssetDirectory()) return installed->string();
 #ifdef TWINLESS_ASSETS_DIR
     return TWINLESS_ASSETS_DIR;
 #else
@@ -26,6 +29,7 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDir();
     Localization::Current().Load(options.assetsDir + "/locale",
                                  options.language.empty() ? Localization::SystemLanguage() : options.language);
+    if (!options.dataDir.empty()) GameStateComponent::SetDataDirectory(options.dataDir);
     engine.SetRenderer(&nullRenderer);
     engine.SetAudio(&nullAudio);
     RegisterAllScenes(engine.Scenes());
@@ -38,6 +42,9 @@ void App::UseBackends(IRenderer* renderer, IAudioDevice* audio) {
     engine.SetAudio(audio ? audio : &nullAudio);
 }
 
-void App::Frame(float seconds) { engine.Frame(seconds); }
+void App::Frame(float seconds) {
+    if (beforeFrame) beforeFrame();
+    engine.Frame(seconds);
+}
 
 }  // namespace twinless

@@ -5,6 +5,7 @@
 // A window backend plugs in by handing its renderer and audio device to UseBackends and feeding
 // the engine's Input; without one the app draws and plays into the null backends, which record.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,9 @@ public:
     explicit App(AppOptions options);
 
     void Frame(float seconds);
+    // Called at the start of every Frame: a window shows the frame drawn last (presenting before
+    // drawing keeps the newest frame in the back buffer, where a screenshot reads it).
+    void SetBeforeFrame(std::function<void()> hook) { beforeFrame = std::move(hook); }
     Engine& GetEngine() { return engine; }
     const AppOptions& Options() const { return options; }
     // The game's own quit (Engine::Quit) or the platform's.
@@ -47,6 +51,7 @@ private:
     NullRenderer nullRenderer;
     NullAudioDevice nullAudio;
     Engine engine;
+    std::function<void()> beforeFrame;
 };
 
 }  // namespace twinless

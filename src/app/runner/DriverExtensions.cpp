@@ -1,11 +1,17 @@
+#include "app/runner/GameDriver.h"
 #include "app/runner/HeadlessDriver.h"
 
 namespace twinless {
 
 void AddGalleryDriverMembers(HeadlessDriver& driver);
+void AddProgressionDriverMembers(HeadlessDriver& driver, App& app);
+void AddAppDriverMembers(HeadlessDriver& driver, App& app);
 
-void AddGameDriverExtensions(HeadlessDriver& driver, App&) {
+void AddGameDriverExtensions(HeadlessDriver& driver, App& app) {
     AddGalleryDriverMembers(driver);
+    AddGameDriverMembers(driver, app);
+    AddProgressionDriverMembers(driver, app);
+    AddAppDriverMembers(driver, app);
     // The game's scenes add their members (flow, play, board, menus, ...) and commands
     // (tap-piece, tap-unique, tap-twin) here.
 }

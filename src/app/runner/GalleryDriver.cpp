@@ -2,19 +2,12 @@
 // their values and where they lie on the screen, so a check can crop every piece of a screenshot.
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
+#include "app/runner/PieceJson.h"
 #include "scenes/GalleryScene.h"
 
 namespace twinless {
 
 namespace {
-
-nlohmann::ordered_json PieceValues(const ICollectableState& piece) {
-    nlohmann::ordered_json values = nlohmann::ordered_json::object();
-    for (Enumeration key : piece.Keys()) {
-        if (auto value = piece.GetValueFor(key)) values[std::string(EnumerationName(key))] = std::string(value->MemberName());
-    }
-    return values;
-}
 
 void AddGallery(App& app, nlohmann::ordered_json& state) {
     std::vector<GalleryPanel*> panels = app.GetEngine().FindAll<GalleryPanel>();

@@ -68,17 +68,18 @@ void HeadlessDriver::RunFrames(int64_t n) {
     for (int64_t i = 0; i < n && !app.QuitRequested(); ++i) app.Frame(FrameSeconds);
 }
 
-Node* HeadlessDriver::Tap(Node& node) {
+nlohmann::ordered_json HeadlessDriver::Tap(Node& node) {
     Engine& engine = app.GetEngine();
     UiSystem& ui = engine.Ui();
     if (engine.LayoutDirty()) ui.Layout();
     Rect rect = node.WorldRect();
     Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
     Node* hit = ui.Raycast(centre);
+    nlohmann::ordered_json hitPath = hit ? nlohmann::ordered_json(hit->Path()) : nlohmann::ordered_json(nullptr);
     engine.GetInput().PointerDown(centre);
     engine.GetInput().PointerUp(centre);
     RunFrames(1);
-    return hit;
+    return hitPath;
 }
 
 void HeadlessDriver::AddEngineCommands() {
@@ -98,9 +99,8 @@ void HeadlessDriver::AddEngineCommands() {
         Node* node = app.GetEngine().FindNode(args[0]);
         if (!node) throw CommandError("no node at \"" + args[0] + "\"");
         if (!node->ActiveInHierarchy()) throw CommandError("the node at \"" + args[0] + "\" is not active");
-        Node* hit = Tap(*node);
         nlohmann::ordered_json answer = Ok();
-        answer["hit"] = hit ? nlohmann::ordered_json(hit->Path()) : nlohmann::ordered_json(nullptr);
+        answer["hit"] = Tap(*node);
         return answer;
     });
     AddCommand("back", "back", [this](const Arguments& args) {

@@ -44,8 +44,9 @@ public:
     // Runs n frames.
     void RunFrames(int64_t n);
     // Presses and releases the pointer at the centre of the node, then runs one frame; returns
-    // the node the press hit (null when nothing takes input there).
-    Node* Tap(Node& node);
+    // the path of the node the press hit, taken before the frame (the tap may destroy that node),
+    // or JSON null when nothing takes input there.
+    nlohmann::ordered_json Tap(Node& node);
 
 private:
     void AddEngineCommands();

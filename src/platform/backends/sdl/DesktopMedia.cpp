@@ -15,12 +15,14 @@
 
 #include "platform/backends/gles/GlesGpuDevice.h"
 #include "platform/core/Log.h"
+#include "platform/io/InstalledAssets.h"
 
 namespace twinless {
 
 std::string DefaultAssetDirectory() {
     if (const char* fromEnvironment = std::getenv("TWINLESS_ASSET_DIR"); fromEnvironment && *fromEnvironment)
         return fromEnvironment;
+    if (auto installed = InstalledAssetDirectory()) return installed->string();
     return TWINLESS_BUILD_ASSET_DIR;
 }
 

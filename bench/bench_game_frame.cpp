@@ -1,0 +1,47 @@
+// One frame of the game scene with the largest board of difficulty 60 (34 seashell pieces): the
+// game is played to difficulty 60 with correct taps, then frames run with that board. Between
+// timed stretches the timer hears a correct record, which gives its time back and restarts the
+// hint interval without touching the board, so the board neither thins nor times out.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/runner/App.h"
+#include "app/runner/HeadlessDriver.h"
+#include "gameplay/BoardManager.h"
+#include "gameplay/BoardTimer.h"
+
+namespace twinless {
+namespace {
+
+void GameFrameAtDifficulty60(benchmark::State& state) {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "twinless-bench-game";
+    std::filesystem::remove_all(data);
+    AppOptions options;
+    options.scene = "Game";
+    options.dataDir = data.string();
+    options.seed = 60;
+    App app(options);
+    HeadlessDriver driver(app);
+    driver.Execute("wait 1.6");
+    for (int i = 0; i < 60; ++i) driver.Execute("tap-unique");
+    BoardManager& manager = app.GetEngine().Require<BoardManager>();
+    BoardTimer& timer = app.GetEngine().Require<BoardTimer>();
+    if (manager.PlayState().difficulty != 60) state.SkipWithError("the game did not reach difficulty 60");
+    GamePlayState keepGoing = manager.PlayState();
+    int frames = 0;
+    for (auto _ : state) {
+        app.Frame(HeadlessDriver::FrameSeconds);
+        if (++frames % 120 == 0) {
+            state.PauseTiming();
+            timer.StateUpdated(keepGoing);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["pieces"] = double(manager.CurrentBoard()->CollectableStates().size());
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(GameFrameAtDifficulty60)->Iterations(10000)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace twinless

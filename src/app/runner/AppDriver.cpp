@@ -1,0 +1,180 @@
+// The application's part of the automation protocol: the menus of any scene, the collection
+// screen, the audio and time scale, a quit the game asked for; the interactable elements with
+// their screen rectangles (`interactables`) and the time a scene takes from its request to its
+// first frame (`load-time`).
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "app/runner/App.h"
+#include "app/runner/HeadlessDriver.h"
+#include "audio/AudioManager.h"
+#include "menus/CollectionDisplay.h"
+#include "menus/MenuStack.h"
+#include "platform/core/TypeName.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiSystem.h"
+#include "persistence/GameStateComponent.h"
+#include "presentation/Collectable.h"
+#include "presentation/CollectableGridDisplay.h"
+#include "progression/UnlockStore.h"
+
+namespace twinless {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+void AddMenus(App& app, Json& state) {
+    if (state.contains("menus")) return;  // the game scene's own member
+    MenuStack* stack = app.GetEngine().FindFirst<MenuStack>();
+    if (!stack) return;
+    Json menus = Json::array();
+    for (Menu* menu : stack->Menus()) menus.push_back(TypeName(typeid(*menu)));
+    state["menus"] = menus;
+}
+
+// The selected set, the points and the unlocked sets outside the game scene, which reports its own.
+void AddProgress(App&, Json& state) {
+    if (state.contains("points")) return;
+    GameStateComponent* store = GameStateComponent::instance();
+    if (!store) return;
+    GameState& documents = store->Store();
+    if (auto progress = documents.GameProgress()) state["selected"] = CollectableTypeName(progress->selectedType);
+    if (!documents.UnlockData()) return;
+    UnlockStore unlock(documents);
+    state["points"] = unlock.CurrentPoints();
+    Json sets = Json::array();
+    for (int i = 0; i < 8; ++i) {
+        if (unlock.CollectableUnlocked(CollectableType(i))) sets.push_back(CollectableTypeName(CollectableType(i)));
+    }
+    state["unlocked"] = sets;
+}
+
+void AddCollection(App& app, Json& state) {
+    CollectionDisplay* display = app.GetEngine().FindFirst<CollectionDisplay>();
+    if (!display) return;
+    int pieces = 0;
+    int locked = 0;
+    if (CollectableGridDisplay* grid = display->collectableGrid.Get()) {
+        for (const Ref<Collectable>& ref : grid->BoardCollectables()) {
+            const Collectable* item = ref.Get();
+            if (!item) continue;
+            ++pieces;
+            if (!item->Selectable()) ++locked;
+        }
+    }
+    Json collection = {{"shown", CollectableTypeName(display->Shown())},
+                       {"current", CollectableTypeName(display->CurrentType())},
+                       {"pieces", pieces},
+                       {"lockedPieces", locked},
+                       {"gridShown", display->collectableGrid && display->collectableGrid->GetNode().ActiveSelf()},
+                       {"medal", display->collectionCompleted && display->collectionCompleted->ActiveSelf()},
+                       {"unlockPanel", display->unlockCollectionView && display->unlockCollectionView->GetNode().ActiveSelf()}};
+    if (ProgressEffectManager* effects = display->progressEffectManager.Get()) {
+        auto shown = effects->ShownType();
+        collection["effect"] = shown && effects->CurrentProgressEffect() ? Json(CollectableTypeName(*shown)) : Json(nullptr);
+    }
+    state["collection"] = collection;
+}
+
+void AddAudio(App& app, Json& state) {
+    AudioManager* audio = AudioManager::instance();
+    Engine& engine = app.GetEngine();
+    state["audio"] = {{"soundVolume", Rounded(app.RecordingAudio().effects.Volume())},
+                      {"muted", audio && audio->Muted()},
+                      {"timeScale", Rounded(engine.GetTime().TimeScale())}};
+    if (engine.QuitRequested()) state["quitRequested"] = true;
+}
+
+// Every element a finger can press: buttons and sliders on active nodes, except the pieces of the
+// collection screen, which answer no tap.
+Json Interactables(Engine& engine) {
+    if (engine.LayoutDirty()) engine.Ui().Layout();
+    Json list = Json::array();
+    auto add = [&list](Component& element, bool interactable) {
+        Rect rect = element.GetNode().WorldRect();
+        list.push_back({{"path", element.GetNode().Path()},
+                        {"kind", TypeName(typeid(element))},
+                        {"interactable", interactable},
+                        {"x", Rounded(rect.x)},
+                        {"y", Rounded(rect.y)},
+                        {"width", Rounded(rect.width)},
+                        {"height", Rounded(rect.height)}});
+    };
+    for (Button* button : engine.FindAll<Button>()) {
+        if (!button->IsActiveAndEnabled()) continue;
+        if (Collectable* item = button->GetComponentInParent<Collectable>(); item && !item->CollectableListener()) continue;
+        add(*button, button->Interactable());
+    }
+    for (Slider* slider : engine.FindAll<Slider>()) {
+        if (slider->IsActiveAndEnabled()) add(*slider, slider->Interactable());
+    }
+    return list;
+}
+
+}  // namespace
+
+void AddAppDriverMembers(HeadlessDriver& driver, App& app) {
+    driver.State().Add("menus", AddMenus);
+    driver.State().Add("progress", AddProgress);
+    driver.State().Add("collection", AddCollection);
+    driver.State().Add("audio", AddAudio);
+    driver.AddCommand("interactables", "interactables", [&app](const HeadlessDriver::Arguments& args) {
+        if (!args.empty()) throw HeadlessDriver::CommandError("usage: interactables");
+        return Json{{"ok", true}, {"elements", Interactables(app.GetEngine())}};
+    });
+    // A tap at a point of a node given as fractions of its rectangle (0 0 its top left, 1 1 its
+    // bottom right): where on a slider the finger lands.
+    driver.AddCommand("tap-at", "tap-at PATH FX FY", [&driver, &app](const HeadlessDriver::Arguments& args) {
+        if (args.size() != 3) throw HeadlessDriver::CommandError("usage: tap-at PATH FX FY");
+        Engine& engine = app.GetEngine();
+        Node* node = engine.FindNode(args[0]);
+        if (!node || !node->ActiveInHierarchy()) throw HeadlessDriver::CommandError("no active node at \"" + args[0] + "\"");
+        float fx = -1, fy = -1;
+        try {
+            fx = std::stof(args[1]);
+            fy = std::stof(args[2]);
+        } catch (const std::exception&) {
+        }
+        if (!(fx >= 0 && fx <= 1 && fy >= 0 && fy <= 1)) throw HeadlessDriver::CommandError("FX and FY are fractions from 0 to 1");
+        if (engine.LayoutDirty()) engine.Ui().Layout();
+        Rect rect = node->WorldRect();
+        Vec2 point{rect.x + fx * rect.width, rect.y + fy * rect.height};
+        Node* hit = engine.Ui().Raycast(point);
+        Json path = hit ? Json(hit->Path()) : Json(nullptr);
+        engine.GetInput().PointerDown(point);
+        engine.GetInput().PointerUp(point);
+        driver.RunFrames(1);
+        return Json{{"ok", true}, {"hit", path}};
+    });
+    // Loads the scene N times; each time from the request to the end of the scene's first frame
+    // (the frame that loads it, then the frame that starts, lays out and draws it), wall clock.
+    driver.AddCommand("load-time", "load-time NAME N", [&driver, &app](const HeadlessDriver::Arguments& args) {
+        if (args.size() != 2) throw HeadlessDriver::CommandError("usage: load-time NAME N");
+        int count = 0;
+        try {
+            count = std::stoi(args[1]);
+        } catch (const std::exception&) {
+            count = 0;
+        }
+        if (count < 1 || count > 1000) throw HeadlessDriver::CommandError("N must be a number of loads from 1 to 1000");
+        Engine& engine = app.GetEngine();
+        if (!engine.Scenes().Has(args[0])) throw HeadlessDriver::CommandError("no scene named \"" + args[0] + "\"");
+        std::vector<double> times;
+        for (int i = 0; i < count; ++i) {
+            auto begin = std::chrono::steady_clock::now();
+            engine.LoadScene(args[0]);
+            driver.RunFrames(2);
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        }
+        std::sort(times.begin(), times.end());
+        return Json{{"ok", true}, {"scene", args[0]}, {"loads", count}, {"median_ms", Rounded(times[times.size() / 2])},
+                    {"max_ms", Rounded(times.back())}};
+    });
+}
+
+}  // namespace twinless

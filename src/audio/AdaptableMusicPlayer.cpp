@@ -1,0 +1,63 @@
+#include "audio/AdaptableMusicPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/GameAssets.h"
+#include "persistence/GameStateComponent.h"
+#include "platform/core/Engine.h"
+
+namespace twinless {
+
+float AdaptableMusicPlayer::MusicVolumeToDecibels(float value) {
+    return (1 - std::sqrt(std::clamp(value, 0.0f, 1.0f))) * -85 + 5;
+}
+
+IMusicMixer& AdaptableMusicPlayer::Mixer() { return mixer ? *mixer : GetEngine().Audio().Music(); }
+
+GameAssets* AdaptableMusicPlayer::Assets() {
+    // The player outlives scenes and their registries: each scene's own registry serves it.
+    if (!gameAssets) gameAssets = GameAssets::instance() ? GameAssets::instance() : GetEngine().FindFirst<GameAssets>();
+    return gameAssets.Get();
+}
+
+void AdaptableMusicPlayer::Start() {
+    Engine& engine = GetEngine();
+    Assets();
+    GameStateComponent* store = GameStateComponent::instance() ? GameStateComponent::instance() : engine.FindFirst<GameStateComponent>();
+    if (!store) return;
+    gameState = store;
+    progressUpdate = store->Store().AddGameProgressUpdate([this](std::shared_ptr<GameData> data) {
+        if (data) UpdatedCollectable(*data);
+    });
+    // The store loads its documents before any scene object starts, so the load has been missed:
+    // take the set from the document in hand, or the music would stay silent until the next save.
+    if (std::shared_ptr<GameData> progress = store->Store().GameProgress()) UpdatedCollectable(*progress);
+}
+
+void AdaptableMusicPlayer::OnDestroy() {
+    if (GameStateComponent* store = gameState.Get(); store && progressUpdate) store->Store().RemoveGameProgressUpdate(progressUpdate);
+}
+
+void AdaptableMusicPlayer::UpdatedCollectable(const GameData& gameData) {
+    Assets();
+    collectableType = gameData.selectedType;
+    if (setVolume) UpdateVolume(volume);
+}
+
+void AdaptableMusicPlayer::UpdateVolume(float value) {
+    volume = value;
+    setVolume = true;
+    if (!collectableType) return;
+    GameAssets* assets = Assets();
+    if (!assets) return;
+    // A set without instruments is a fault of the asset set-up: the lookup throws.
+    const InstrumentAsset& instruments = assets->GetInstruments(*collectableType);
+    fullTrack = instruments.fullTrack;
+    softTrack = instruments.softTrack;
+    IMusicMixer& music = Mixer();
+    music.TransitionTo(fullTrack, 0);
+    music.SetFloat("musicVol", MusicVolumeToDecibels(volume));
+}
+
+}  // namespace twinless

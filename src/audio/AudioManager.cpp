@@ -1,0 +1,122 @@
+#include "audio/AudioManager.h"
+
+#include "audio/GameAssets.h"
+#include "persistence/GameStateComponent.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/media/AudioDevice.h"
+
+namespace twinless {
+
+Ref<AudioManager> AudioManager::current;
+
+const char* SoundName(AudioManager::Sound sound) {
+    switch (sound) {
+        case AudioManager::Sound::menuPositive: return "menuPositive";
+        case AudioManager::Sound::menuNegitive: return "menuNegitive";
+        case AudioManager::Sound::menuInvalid: return "menuInvalid";
+        case AudioManager::Sound::menuUnlock: return "menuUnlock";
+        case AudioManager::Sound::correctSelection: return "correctSelection";
+        case AudioManager::Sound::correctChime: return "correctChime";
+        case AudioManager::Sound::incorrectSelection: return "incorrectSelection";
+        case AudioManager::Sound::gameEndChime: return "gameEndChime";
+    }
+    return "unknown";
+}
+
+void PlayGameSound(AudioManager::Sound sound, float volumeScale, float pitchScale) {
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(sound, volumeScale, pitchScale);
+}
+
+void AudioManager::Awake() {
+    if (AudioManager* living = current.Get(); living && living != this) {
+        // A later scene's copy gives way to the first one.
+        GetNode().Destroy();
+        return;
+    }
+    current = this;
+    GetEngine().KeepAlive(GetNode());
+}
+
+void AudioManager::Start() {
+    if (GameStateComponent* store = GetEngine().FindFirst<GameStateComponent>()) {
+        gameState = store;
+        store->Store().Subscribe<PlayerSettings>(*this);
+        subscribed = true;
+    }
+}
+
+void AudioManager::OnDestroy() {
+    if (subscribed) {
+        if (GameStateComponent* store = gameState.Get()) store->Store().Unsubscribe<PlayerSettings>(*this);
+    }
+    if (current.Get() == this) current.Reset();
+}
+
+ISoundSource& AudioManager::Source() { return soundPlayer ? *soundPlayer : GetEngine().Audio().Effects(); }
+
+void AudioManager::StateUpdated(std::shared_ptr<PlayerSettings> settings) {
+    if (!settings) return;
+    SetSoundVolume(settings->soundVolume);
+    SetMusicVolume(settings->musicVolume);
+}
+
+void AudioManager::SetSoundVolume(float soundVolume) {
+    if (!muted) Source().SetVolume(soundDampening * soundVolume);
+}
+
+void AudioManager::SetMusicVolume(float musicVolume) {
+    if (!muted && musicPlayer) musicPlayer->UpdateVolume(musicVolume);
+}
+
+void AudioManager::Mute() {
+    SetSoundVolume(0);
+    SetMusicVolume(0);
+    muted = true;
+}
+
+void AudioManager::UnMute() {
+    muted = false;
+    GameStateComponent* store = gameState.Get();
+    if (!store) return;
+    if (auto settings = store->Store().PlayerSettings()) {
+        SetSoundVolume(settings->soundVolume);
+        SetMusicVolume(settings->musicVolume);
+    }
+}
+
+bool AudioManager::CanPlaySound(Sound sound) {
+    double now = GetTime().GameTime();
+    auto found = soundTimers.find(sound);
+    if (found == soundTimers.end()) {
+        soundTimers.emplace(sound, now);
+        return true;
+    }
+    // A refused request renews the time too, so a sound hammered faster than the gap plays once.
+    bool allowed = now - found->second > timeBetweenSameSound;
+    found->second = now;
+    return allowed;
+}
+
+void AudioManager::PlaySound(Sound sound, float volumeScale, float pitchScale) {
+    if (!CanPlaySound(sound)) return;
+    GameAssets* assets = GameAssets::instance();
+    AudioClipPtr clip = assets ? assets->GetAudioClip(sound) : nullptr;
+    if (!clip) {
+        Log::Error(std::string("Sound ") + SoundName(sound) + "not found in assets!");
+        return;
+    }
+    ISoundSource& source = Source();
+    source.SetPitch(pitchScale);
+    source.PlayOneShot(clip, volumeScale);
+}
+
+void MuteController::Mute() {
+    if (AudioManager* audio = AudioManager::instance()) audio->Mute();
+}
+
+void MuteController::Unmute() {
+    if (AudioManager* audio = AudioManager::instance()) audio->UnMute();
+}
+
+}  // namespace twinless

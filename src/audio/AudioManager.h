@@ -1,0 +1,93 @@
+#pragma once
+// AudioManager: the one player of sound effects. It lives for the whole run (the first one made
+// keeps itself alive across scene loads and later copies give way), applies the player's volumes,
+// mutes everything while the game is paused, and refuses a sound requested again within
+// timeBetweenSameSound, so the double announcements of the game produce one sound.
+#include <cstdint>
+#include <map>
+
+#include "persistence/IGameState.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace twinless {
+
+class GameStateComponent;
+class ISoundSource;
+
+// The music's volume control, served by the adaptive music player.
+class IMusicVolume {
+public:
+    virtual ~IMusicVolume() = default;
+    virtual void UpdateVolume(float musicVolume) = 0;
+};
+
+class AudioManager : public Component, public IGameStateListener<PlayerSettings> {
+public:
+    enum class Sound : int32_t {
+        menuPositive = 0,
+        menuNegitive = 1,
+        menuInvalid = 2,
+        menuUnlock = 3,
+        correctSelection = 4,
+        correctChime = 5,
+        incorrectSelection = 6,
+        gameEndChime = 7,
+    };
+    static constexpr int SoundCount = 8;
+
+    // The living audio manager, or null.
+    static AudioManager* instance() { return current.Get(); }
+
+    void PlaySound(Sound sound, float volumeScale, float pitchScale);
+    bool CanPlaySound(Sound sound);
+    void Mute();
+    void UnMute();
+    void SetSoundVolume(float soundVolume);
+    void SetMusicVolume(float musicVolume);
+    bool Muted() const { return muted; }
+    void StateUpdated(std::shared_ptr<PlayerSettings> newState) override;
+
+    // Set in the scene.
+    IMusicVolume* musicPlayer = nullptr;
+    float soundDampening = 1;
+    // The source every effect plays on; the engine's effects source when not set.
+    ISoundSource* soundPlayer = nullptr;
+
+    static constexpr float timeBetweenSameSound = 0.1f;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    ISoundSource& Source();
+
+    static Ref<AudioManager> current;
+    Ref<GameStateComponent> gameState;
+    bool subscribed = false;
+    bool muted = false;
+    std::map<Sound, double> soundTimers;
+};
+
+const char* SoundName(AudioManager::Sound sound);
+
+// Plays a sound with one call: the static helper every menu and effect uses, silent when the
+// scene has no audio manager.
+void PlayGameSound(AudioManager::Sound sound, float volumeScale = 1, float pitchScale = 1);
+
+// For scene buttons: plays a sound at half volume.
+class SoundPlayer : public Component {
+public:
+    void PlaySound(AudioManager::Sound sound) { PlayGameSound(sound, 0.5f, 1); }
+};
+
+// For scene events: mutes and unmutes the audio manager, if there is one.
+class MuteController : public Component {
+public:
+    void Mute();
+    void Unmute();
+};
+
+}  // namespace twinless

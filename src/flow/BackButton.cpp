@@ -1,0 +1,37 @@
+#include "flow/BackButton.h"
+
+#include "flow/GameOverManager.h"
+#include "flow/SceneCoordinator.h"
+#include "menus/MenuManager.h"
+#include "platform/core/Engine.h"
+
+namespace twinless {
+
+void BackButtonGameCoordinator::Start() {
+    Ref<MenuManager> manager = menuManager;
+    if (MenuManager* menus = manager.Get()) menus->backMenu = [manager] {
+        if (manager) manager->ShowOptionsMenu();
+    };
+}
+
+void BackButtonGameCoordinator::Back() {
+    if (GameOverManager* results = gameOverManager.Get(); results && results->Back()) return;
+    if (MenuManager* menus = menuManager.Get()) menus->Back();
+}
+
+void BackButtonMainMenuCoordinator::Start() {
+    Ref<MenuManager> manager = menuManager;
+    if (MenuManager* menus = manager.Get()) menus->backMenu = [manager] {
+        if (manager) manager->ShowExitGameMenu();
+    };
+}
+
+void BackButtonMainMenuCoordinator::Back() {
+    if (MenuManager* menus = menuManager.Get()) menus->Back();
+}
+
+void BackButtonSubSceneCoordinator::Back() {
+    if (SceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToMainMenu();
+}
+
+}  // namespace twinless

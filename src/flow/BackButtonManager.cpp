@@ -1,0 +1,41 @@
+#include "flow/BackButtonManager.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+
+namespace twinless {
+
+void BackButtonManager::Start() {
+    std::vector<IBackListener*> found;
+    GetEngine().FindAll(found);
+    for (IBackListener* listener : found) Subscribe(*listener);
+}
+
+void BackButtonManager::Subscribe(IBackListener& listener) {
+    for (const Entry& entry : backListeners) {
+        if (entry.listener == &listener) return;
+    }
+    auto* component = dynamic_cast<Component*>(&listener);
+    backListeners.push_back({Ref<Component>(component), component != nullptr, &listener});
+}
+
+void BackButtonManager::Unsubscribe(IBackListener& listener) {
+    std::erase_if(backListeners, [&listener](const Entry& entry) { return entry.listener == &listener; });
+}
+
+void BackButtonManager::Update() {
+    if (GetEngine().GetInput().BackKeyDown()) BackPressed();
+}
+
+void BackButtonManager::BackPressed() {
+    // A listener may close menus and so unsubscribe others during the walk: walk a copy, and skip
+    // scene objects destroyed meanwhile.
+    std::vector<Entry> listeners = backListeners;
+    for (const Entry& entry : listeners) {
+        if (entry.sceneObject && !entry.owner) continue;
+        entry.listener->Back();
+    }
+}
+
+}  // namespace twinless

@@ -1,0 +1,121 @@
+#include "gameplay/BoardManager.h"
+
+#include "persistence/GameState.h"
+#include "platform/core/Log.h"
+
+namespace twinless {
+
+void BoardManager::Awake() {
+    SceneObjects<IBoardDisplay> displays;
+    displays.Collect(GetEngine());
+    if (displays.Size() > 0 && displays.At(0)) boardDisplay.Add(*displays.At(0));
+    // Fixed now: objects made later (menus, effects) are never gameplay listeners.
+    gamePlayStateListeners.Collect(GetEngine());
+}
+
+IBoardDisplay* BoardManager::Display() const { return boardDisplay.Size() > 0 ? boardDisplay.At(0) : nullptr; }
+
+void BoardManager::UpdateStateListeners() {
+    // A copy per listener at its own turn: a listener's reaction (the timer ending the game) is
+    // seen by those after it.
+    gamePlayStateListeners.ForEach([this](IGamePlayStateListener& listener) { listener.StateUpdated(playState); });
+}
+
+void BoardManager::MakeBoard() {
+    boardState = boardFactory->BuildBoard();
+    if (IBoardDisplay* display = Display()) display->MakeBoard(boardState);
+}
+
+void BoardManager::SetBoardCollectable(CollectableType collectable) {
+    playState.Reset();
+    playState.collectableType = collectable;
+    UpdateStateListeners();
+    boardFactory = factoryMaker ? factoryMaker(collectable) : std::make_unique<BoardFactory>(collectable);
+    MakeBoard();
+}
+
+void BoardManager::StartBoard() {
+    if (!Display() || !boardFactory) return;
+    playState.score = 0;
+    playState.lastAction = GamePlayState::LastAction::gameStart;
+    playState.streak = 0;
+    UpdateStateListeners();
+    MakeBoard();
+}
+
+void BoardManager::StartGameFlowState(CollectableType collectableType) {
+    SetBoardCollectable(collectableType);
+    StartBoard();
+}
+
+bool BoardManager::GameInProgress() const {
+    return playState.lastAction != GamePlayState::LastAction::gameStart &&
+           playState.lastAction != GamePlayState::LastAction::gameEnd && playState.score > 0;
+}
+
+void BoardManager::CollectableSelected(ICollectableStatePtr piece) {
+    if (playState.lastAction == GamePlayState::LastAction::gameEnd || !boardState || !piece) return;
+    playState.lastCollected = piece;
+    if (boardState->IsUniqueCollectable(*piece)) {
+        SelectedCorrectCollectable(piece);
+    } else {
+        SelectedWrongCollectable(piece);
+    }
+}
+
+void BoardManager::SelectedCorrectCollectable(const ICollectableStatePtr& piece) {
+    playState.SetLastAction(GamePlayState::LastAction::correct);
+    playState.lastCollected = piece;
+    playState.difficulty += 1;
+    playState.score += 1;
+    UpdateStateListeners();
+    boardFactory->SetDifficulty(playState.difficulty);
+    UpdateStateListeners();
+    if (IBoardDisplay* display = Display()) display->ShowCorrectSelection();
+    MakeBoard();
+}
+
+void BoardManager::SelectedWrongCollectable(const ICollectableStatePtr& piece) {
+    playState.SetLastAction(GamePlayState::LastAction::wrong);
+    playState.lastCollected = piece;
+    // The timer may end the game inside this call; the tapped piece still leaves the board after.
+    std::shared_ptr<IBoardState> board = boardState;
+    UpdateStateListeners();
+    board->RemoveState(*piece);
+    if (IBoardDisplay* display = Display()) display->UpdateBoard(board);
+}
+
+void BoardManager::TimerSegmentEnded() {
+    if (!boardState) return;
+    boardState->RemoveNonUnquie();
+    if (IBoardDisplay* display = Display()) display->UpdateBoard(boardState);
+}
+
+void BoardManager::TimerEnded() { BoardLost(); }
+
+void BoardManager::BoardLost() {
+    playState.SetLastAction(GamePlayState::LastAction::gameEnd);
+    UpdateStateListeners();
+    SaveScore();
+    if (IBoardDisplay* display = Display()) display->HighlightUnquie();
+    end.Notify();
+}
+
+void BoardManager::SaveScore() {
+    GameState& store = SceneStore(GetEngine());
+    std::shared_ptr<GameData> progress = store.GameProgress();
+    if (!progress) {
+        Log::Error("The score could not be saved: the game progress is not loaded");
+        return;
+    }
+    progress->AddScore(playState.score);
+    store.SaveData(progress);
+}
+
+void BoardManager::ResetFlowState() {
+    playState = GamePlayState();
+    if (IBoardDisplay* display = Display()) display->ResetBoard();
+    UpdateStateListeners();
+}
+
+}  // namespace twinless

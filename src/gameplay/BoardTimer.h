@@ -1,0 +1,59 @@
+#pragma once
+// BoardTimer: the clock of a game. It starts at each game start with the set's StartTime seconds
+// left, runs every frame while input is enabled, gives time back on a correct selection and takes
+// it on a wrong one, raises a hint after TimeToHint seconds without a selection, and tells its
+// listeners when no time is left. BoardTimerDisplay draws the time left as a bar.
+#include "gameplay/GamePlayState.h"
+#include "gameplay/SceneObjects.h"
+#include "menus/PlayerInput.h"
+#include "model/AttributeRecords.h"
+#include "platform/ui/Image.h"
+#include "theme/ColoredView.h"
+
+namespace twinless {
+
+class BoardTimerDisplay : public ColoredView {
+public:
+    void DisplayColors(const ColorSettings& colorSettings) override;
+    void UpdateTimerDisplay(float percentFull, float timeLeft);
+    // Shifts the fill left by the empty part of its width: full sits at 0.
+    void SetSliderToPercentFull(float percentFull);
+    float PercentFull() const { return percentFull; }
+
+    // Set in the scene.
+    Ref<Image> sliderHolder;
+    Ref<Image> sliderBackground;
+    Ref<Image> sliderFill;
+    Ref<Node> sliderRectTrans;
+
+private:
+    float percentFull = 1;
+};
+
+class BoardTimer : public PlayerInput, public IGamePlayStateListener {
+public:
+    void StateUpdated(GamePlayState state) override;
+    float TimeRemainng() const;
+    bool TimerStarted() const { return timerStarted; }
+    const twinless::TimerSettings& Settings() const { return timerSettings; }
+    static twinless::TimerSettings GetTimerSettings(CollectableType collectableType);
+
+    // Set in the scene.
+    Ref<BoardTimerDisplay> display;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void EndCheck();
+    void HintCheck();
+
+    SceneObjects<IBoardTimerListener> boardTimerListeners;
+    bool timerStarted = false;
+    float hintTime = 0;
+    float currentTime = 0;  // used up, not left
+    twinless::TimerSettings timerSettings{};
+};
+
+}  // namespace twinless

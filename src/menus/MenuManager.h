@@ -1,0 +1,57 @@
+#pragma once
+// MenuManager: the scene's entry point to its menus. It knows the scene's menu templates and
+// opens them by purpose, closes the top menu or all of them, and answers the back key. A scene
+// leaves a template empty when it never opens that menu; asking for it then writes a message and
+// opens nothing.
+#include <functional>
+#include <vector>
+
+#include "menus/MenuStack.h"
+#include "menus/WarningMenu.h"
+
+namespace twinless {
+
+struct TutorialBook;
+
+class MenuManager : public Component {
+public:
+    using BackMenu = std::function<void()>;
+
+    Menu& ShowMenu(const Template<Menu>& menu);
+    Menu* Peek() const;
+    void Close();
+    void CloseWithAudio();
+    void CloseAllMenus();
+    void PauseGame();
+    void ShowOptionsMenu();
+    void ShowExitGameMenu();
+    void ShowTutorialListMenu();
+    // Opens the tutorial menu on the book's first page; optional for rereading.
+    void ShowTutorialMenu(const TutorialBook& book, bool isOptional);
+    void ShowCollectableSelection();
+    void ShowAllScoreMenu();
+    void ShowScoreMenu(std::vector<int32_t> scores, int newScore);
+    void DisplayWarningMenu(WarningMenu::MenuSettings settings);
+    void Back();
+
+    // Set in the scene.
+    Ref<MenuStack> menuStack;
+    Template<Menu> exitGameMenu;
+    Template<Menu> tutorialListMenu;
+    Template<Menu> tutorialMenu;
+    Template<Menu> pauseMenu;
+    Template<Menu> pauseGameMenu;
+    Template<Menu> warningMenu;
+    Template<Menu> collectableSelectionMenu;
+    Template<Menu> scoreMenu;
+    Template<Menu> collectableScoreMenu;
+    // What back does with no menu open; set by the scene's back-key coordinator.
+    BackMenu backMenu;
+
+private:
+    MenuStack& Stack() const;
+    // The new menu, or null (with a message) when the scene has no such template.
+    Menu* ShowIfPresent(const Template<Menu>& menu, const char* what);
+};
+
+}  // namespace twinless

@@ -1,0 +1,88 @@
+#include "menus/OptionsMenu.h"
+
+#include "audio/AudioManager.h"
+#include "persistence/GameStateComponent.h"
+#include "platform/core/Engine.h"
+
+namespace twinless {
+
+void OptionsMenu::Start() {
+    ColoredView::Start();
+    Ref<OptionsMenu> self = this;
+    if (Slider* slider = soundSlider.Get()) slider->OnValueChanged().Subscribe([self](float v) {
+        if (self) self->SetSoundVolume(v);
+    });
+    if (Slider* slider = musicSlider.Get()) slider->OnValueChanged().Subscribe([self](float v) {
+        if (self) self->SetMusicVolume(v);
+    });
+    GameStateComponent* store = GetEngine().FindFirst<GameStateComponent>();
+    if (!store) return;
+    gameState = store;
+    subscribed = true;
+    store->Store().Subscribe<PlayerSettings>(*this);
+}
+
+void OptionsMenu::OnDestroy() {
+    if (GameStateComponent* store = gameState.Get(); store && subscribed) store->Store().Unsubscribe<PlayerSettings>(*this);
+    subscribed = false;
+}
+
+void OptionsMenu::StateUpdated(std::shared_ptr<PlayerSettings> settings) {
+    if (!settings) return;
+    // Setting the sliders is not the player moving them: nothing is saved and no sample plays.
+    if (Slider* slider = soundSlider.Get()) slider->SetValueWithoutNotify(settings->soundVolume);
+    if (Slider* slider = musicSlider.Get()) slider->SetValueWithoutNotify(settings->musicVolume);
+    DisplayVolumeIcons();
+    if (GameStateComponent* store = gameState.Get(); store && subscribed) {
+        subscribed = false;
+        store->Store().Unsubscribe<PlayerSettings>(*this);
+    }
+}
+
+void OptionsMenu::DisplayVolumeIcons() {
+    if (Image* icon = musicImage.Get()) {
+        bool on = musicSlider && musicSlider->Value() > 0;
+        icon->SetSprite(on ? musicOn : musicOff);
+    }
+    if (Image* icon = soundImage.Get()) {
+        bool on = soundSlider && soundSlider->Value() > 0;
+        icon->SetSprite(on ? soundOn : soundOff);
+    }
+}
+
+PlayerSettings* OptionsMenu::Settings() const {
+    GameStateComponent* store = gameState.Get();
+    return store ? store->Store().PlayerSettings().get() : nullptr;
+}
+
+void OptionsMenu::SetSoundVolume(float vol) {
+    PlayerSettings* settings = Settings();
+    if (!settings) return;
+    DisplayVolumeIcons();
+    settings->soundVolume = vol;
+    gameState->Store().SaveData(gameState->Store().PlayerSettings());
+    // The audio manager's repeat guard keeps a dragged slider to one sample per pause.
+    PlayGameSound(AudioManager::Sound::correctSelection);
+}
+
+void OptionsMenu::SetMusicVolume(float vol) {
+    PlayerSettings* settings = Settings();
+    if (!settings) return;
+    DisplayVolumeIcons();
+    settings->musicVolume = vol;
+    gameState->Store().SaveData(gameState->Store().PlayerSettings());
+}
+
+void OptionsMenu::DisplayColors(const ColorSettings& colors) {
+    for (Image* image : {soundImage.Get(), musicImage.Get()}) {
+        if (image) image->SetColor(colors.highlight.ToColor());
+    }
+    for (Image* image : {soundFill.Get(), musicFill.Get()}) {
+        if (image) image->SetColor(colors.lightBase.ToColor());
+    }
+    for (Image* image : {soundBackground.Get(), musicBackground.Get()}) {
+        if (image) image->SetColor(colors.darkBase.ToColor());
+    }
+}
+
+}  // namespace twinless

@@ -1,0 +1,143 @@
+#include "menus/PauseMenus.h"
+
+#include "audio/AudioManager.h"
+#include "flow/SceneCoordinator.h"
+#include "gameplay/BoardManager.h"
+#include "menus/MenuManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace twinless {
+
+void PauseMenu::Start() {
+    ColoredMenu::Start();
+    Engine& engine = GetEngine();
+    boardManager = engine.FindFirst<BoardManager>();
+    sceneCoordinator = engine.FindFirst<SceneCoordinator>();
+    menuManager = engine.FindFirst<MenuManager>();
+}
+
+void PauseMenu::OnDestroy() {
+    ColoredMenu::OnDestroy();
+    PlayGameSound(AudioManager::Sound::menuNegitive);
+}
+
+void PauseMenu::DisplayColors(const ColorSettings& colors) {
+    if (Image* image = background.Get()) image->SetColor(colors.darkBase.ToColor());
+    if (Image* image = forground.Get()) image->SetColor(colors.midBase.ToColor());
+}
+
+void PauseMenu::CloseMenu() {
+    if (MenuManager* menus = menuManager.Get()) menus->Close();
+}
+
+void PauseMenu::OpenScoreboard() {
+    PlayGameSound(AudioManager::Sound::menuPositive);
+    if (MenuManager* menus = menuManager.Get()) menus->ShowAllScoreMenu();
+}
+
+void PauseMenu::GoToHomeMenu() { LeaveTo(goToMainMenuWarning, &SceneCoordinator::GoToMainMenu); }
+
+void PauseMenu::GoToCollection() { LeaveTo(goToCollectionWarning, &SceneCoordinator::GoToCollection); }
+
+void PauseMenu::LeaveTo(const WarningMenuConfig& warning, void (SceneCoordinator::*goTo)()) {
+    BoardManager* board = boardManager.Get();
+    if (board && board->GameInProgress()) {
+        ShowWarning(warning, goTo);
+        return;
+    }
+    PlayGameSound(AudioManager::Sound::menuPositive);
+    if (SceneCoordinator* scenes = sceneCoordinator.Get()) (scenes->*goTo)();
+}
+
+void PauseMenu::ShowWarning(const WarningMenuConfig& warning, void (SceneCoordinator::*goTo)()) {
+    MenuManager* menus = menuManager.Get();
+    if (!menus) return;
+    // A copy: the configuration record itself never gains actions.
+    WarningMenu::MenuSettings settings = warning.menuSettings;
+    Ref<MenuManager> manager = menus;
+    Ref<SceneCoordinator> scenes = sceneCoordinator;
+    // The left button closes the confirmation and so returns to this menu.
+    settings.leftButton.buttonPress.push_back([manager] {
+        if (manager) manager->Close();
+    });
+    settings.rightButton.buttonPress.push_back([scenes, goTo] {
+        PlayGameSound(AudioManager::Sound::menuPositive);
+        if (SceneCoordinator* coordinator = scenes.Get()) (coordinator->*goTo)();
+    });
+    settings.rightButton.buttonPress.push_back([manager] {
+        if (manager) manager->Close();
+    });
+    menus->DisplayWarningMenu(std::move(settings));
+}
+
+void PauseGameMenu::Start() {
+    ColoredMenu::Start();
+    menuManager = GetEngine().FindFirst<MenuManager>();
+    if (AudioManager* audio = AudioManager::instance()) {
+        audio->Mute();
+        muted = true;
+    }
+}
+
+void PauseGameMenu::DidOpen() {
+    GetEngine().GetTime().SetTimeScale(0);
+    frozen = true;
+}
+
+void PauseGameMenu::Restore() {
+    if (frozen) GetEngine().GetTime().SetTimeScale(1);
+    frozen = false;
+    if (muted) {
+        if (AudioManager* audio = AudioManager::instance()) audio->UnMute();
+    }
+    muted = false;
+}
+
+void PauseGameMenu::Close(bool destroy, bool) {
+    // Hidden beneath another menu it stays paused; only its own closing lets the game run again.
+    if (destroy) {
+        Restore();
+        PlayGameSound(AudioManager::Sound::menuNegitive);
+    }
+    Menu::Close(destroy, false);
+}
+
+void PauseGameMenu::Close() {
+    if (MenuManager* menus = menuManager.Get()) menus->Close();
+}
+
+void PauseGameMenu::OnDestroy() {
+    // Destroyed without its closing (the whole stack or the scene torn down): the time scale and
+    // the audio manager outlive the scene, so they must not stay frozen and muted.
+    Restore();
+    ColoredMenu::OnDestroy();
+}
+
+void ExitGameMenu::Start() {
+    ColoredMenu::Start();
+    sceneCoordinator = GetEngine().FindFirst<SceneCoordinator>();
+    menuManager = GetEngine().FindFirst<MenuManager>();
+}
+
+void ExitGameMenu::ExitGame() {
+    PlayGameSound(AudioManager::Sound::menuNegitive);
+    if (SceneCoordinator* scenes = sceneCoordinator.Get()) {
+        scenes->ExitGame();
+    } else {
+        Log::Warning("There is no scene coordinator to quit the game");
+    }
+}
+
+void ExitGameMenu::Close() {
+    PlayGameSound(AudioManager::Sound::menuNegitive);
+    if (MenuManager* menus = menuManager.Get()) menus->Close();
+}
+
+void ExitGameMenu::DisplayColors(const ColorSettings& colors) {
+    if (Image* image = background.Get()) image->SetColor(colors.darkBase.ToColor());
+    if (Image* image = forground.Get()) image->SetColor(colors.accent.ToColor());
+    if (Text* label = text.Get()) label->SetColor(colors.highlight.ToColor());
+}
+
+}  // namespace twinless

@@ -1,0 +1,50 @@
+#pragma once
+// Input gating. PlayerInputManager is the application's one list of pausable objects (made on
+// first use, surviving scene changes); PlayerInputCoordinator ties it to the scene's menu stack:
+// input pauses when the first menu opens and resumes when the last one closes.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+
+namespace twinless {
+
+class PlayerInput;
+class MenuStack;
+
+class PlayerInputManager {
+public:
+    static PlayerInputManager& instance();
+
+    // False when the object is registered already.
+    bool AddObject(PlayerInput& playerInput);
+    // False when it is not registered.
+    bool RemoveObject(PlayerInput& playerInput);
+    void PauseInput();
+    void UnpauseInput();
+    // Registered objects still alive.
+    size_t Count() const;
+
+private:
+    // References, not pointers: objects torn down with an engine without their moments (tests,
+    // the end of the program) simply read empty and are skipped.
+    struct Entry {
+        Ref<PlayerInput> ref;
+        const PlayerInput* object;  // identity only, never dereferenced
+    };
+    std::vector<Entry> interactableObjects;
+};
+
+class PlayerInputCoordinator : public Component {
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Ref<MenuStack> menuStack;
+    EventHandle started = 0;
+    EventHandle ended = 0;
+};
+
+}  // namespace twinless

@@ -1,0 +1,195 @@
+#include "menus/ScoreMenu.h"
+
+#include <algorithm>
+
+#include "audio/AudioManager.h"
+#include "audio/GameAssets.h"
+#include "menus/MenuManager.h"
+#include "persistence/GameStateComponent.h"
+#include "platform/core/Engine.h"
+#include "platform/l10n/Localization.h"
+#include "progression/UnlockStore.h"
+
+namespace twinless {
+
+void ScoreLabel::DisplayColors(const ColorSettings& colors) {
+    palette = colors;
+    Paint();
+}
+
+// The row's colours depend on its placement and mark, so a row constructed after the palette
+// came is painted again.
+void ScoreLabel::Paint() {
+    Color highlight = palette.highlight.ToColor();
+    if (Text* text = scoreText.Get()) text->SetColor(highlight);
+    if (Text* number = scoreNumber.Get()) number->SetColor(highlight);
+    if (Image* back = scoreBackground.Get()) back->SetColor((even ? palette.darkBase : palette.accent).ToColor());
+    if (Image* icon = currentScoreIcon.Get()) icon->SetColor(currentScore ? highlight : Color{0, 0, 0, 0});
+}
+
+void ScoreLabel::ShowPlacement(int scorePlacement) {
+    if (Text* number = scoreNumber.Get()) number->SetText(std::to_string(scorePlacement) + ".");
+    even = scorePlacement % 2 == 0;
+}
+
+void ScoreLabel::Construct(int scorePlacement, int score, bool current) {
+    if (Text* text = scoreText.Get()) text->SetText(std::to_string(score));
+    ShowPlacement(scorePlacement);
+    currentScore = current;
+    Paint();
+}
+
+void ScoreLabel::ConstructDefault(int scorePlacement) {
+    if (Text* text = scoreText.Get()) text->SetText("-");
+    ShowPlacement(scorePlacement);
+    currentScore = false;
+    Paint();
+}
+
+void ScoreMenu::DisplayColors(const ColorSettings& colors) {
+    if (Text* title = scoreTitle.Get()) title->SetColor(colors.highlight.ToColor());
+    if (Image* front = forground.Get()) front->SetColor(colors.midBase.ToColor());
+    if (Image* back = background.Get()) back->SetColor(colors.darkBase.ToColor());
+    if (Text* text = highScoreText.Get()) text->SetColor(colors.accent.ToColor());
+}
+
+void ScoreMenu::ShowScores(std::vector<int32_t>& scores, int numScoreSaved, std::optional<int> currentScore) {
+    if (Node* locked = lockedImage.Get()) locked->SetActive(false);
+    ClearScores();
+    std::sort(scores.begin(), scores.end());
+    bool marked = false;
+    size_t next = scores.size();  // walks down from the highest
+    for (int row = 1; row <= numScoreSaved; ++row) {
+        ScoreLabel& label = scoreLabel.Instantiate(*scoreHolder);
+        label.GetNode().SetLocalScale({1, 1});
+        if (next > 0) {
+            int score = scores[--next];
+            bool mark = !marked && currentScore && *currentScore == score;
+            marked = marked || mark;
+            label.Construct(row, score, mark);
+        } else {
+            label.ConstructDefault(row);
+        }
+    }
+    ManageHighScoreLabel(scores, currentScore);
+}
+
+void ScoreMenu::ShowLocked(CollectableType) {
+    if (Node* locked = lockedImage.Get()) locked->SetActive(true);
+    ClearScores();
+}
+
+void ScoreMenu::ClearScores() {
+    Node* holder = scoreHolder.Get();
+    if (!holder) return;
+    for (size_t i = 0; i < holder->ChildCount(); ++i) holder->Child(i).Destroy();
+}
+
+void ScoreMenu::ManageHighScoreLabel(std::vector<int32_t>& scores, std::optional<int> currentScore) {
+    Node* effect = highScore.Get();
+    if (!effect || !forground) return;
+    std::sort(scores.begin(), scores.end());
+    if (scores.empty()) {
+        effect->SetActive(false);
+        return;
+    }
+    effect->SetActive(currentScore && *currentScore == scores.back());
+}
+
+std::vector<ScoreLabel*> ScoreMenu::Rows() const {
+    std::vector<ScoreLabel*> rows;
+    if (Node* holder = scoreHolder.Get()) {
+        for (size_t i = 0; i < holder->ChildCount(); ++i) {
+            Node& child = holder->Child(i);
+            if (child.IsDestroyed()) continue;
+            if (auto* row = child.GetComponent<ScoreLabel>()) rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+void GameScoreLabel::SetScore(int currentScore) {
+    if (Text* text = scoreText.Get()) text->SetText(Localization::Current().Get(scoreKey) + ": " + std::to_string(currentScore));
+}
+
+void PointsCollectedLabel::DisplayColors(const ColorSettings& colors) {
+    if (Text* text = pointText.Get()) text->SetColor(colors.ColorGivenRelation(color).ToColor());
+}
+
+void PointsCollectedLabel::ShowPointCount(const UnlockStore& unlockStore, int points) {
+    Text* text = pointText.Get();
+    if (!text) return;
+    if (unlockStore.AllCollectablesUnlocked()) {
+        text->SetText("");
+    } else {
+        text->SetText(Localization::Current().Get(pointCollectedKey) + ": " + std::to_string(points));
+    }
+}
+
+namespace {
+std::vector<CollectableType> AllSets() {
+    std::vector<CollectableType> sets;
+    for (int i = 0; i < 8; ++i) sets.push_back(CollectableType(i));
+    return sets;
+}
+}  // namespace
+
+CollectableScoreMenu::CollectableScoreMenu() : ownedCollectables(AllSets()) {}
+CollectableScoreMenu::~CollectableScoreMenu() = default;
+
+void CollectableScoreMenu::DisplayColors(const ColorSettings& colors) {
+    if (Text* title = collectableTitle.Get()) title->SetColor(colors.highlight.ToColor());
+}
+
+void CollectableScoreMenu::Start() {
+    ColoredMenu::Start();
+    GameStateComponent* store = GetEngine().FindFirst<GameStateComponent>();
+    menuManager = GetEngine().FindFirst<MenuManager>();
+    if (!store) return;
+    gameState = store;
+    unlockStore = std::make_unique<UnlockStore>(store->Store());
+    store->Store().Subscribe<GameData>(*this);
+    subscribed = true;
+}
+
+void CollectableScoreMenu::OnDestroy() {
+    ColoredMenu::OnDestroy();
+    if (GameStateComponent* store = gameState.Get(); store && subscribed) store->Store().Unsubscribe<GameData>(*this);
+}
+
+void CollectableScoreMenu::StateUpdated(std::shared_ptr<GameData> newState) {
+    gameData = std::move(newState);
+    if (!gameData) return;
+    ownedCollectables.GoTo(gameData->selectedType);
+    ShowCollectable(gameData->selectedType);
+}
+
+void CollectableScoreMenu::ShowCollectable(CollectableType collectableType) {
+    if (Text* title = collectableTitle.Get()) {
+        if (GameAssets* assets = GameAssets::instance()) title->SetText(assets->GetCollectableName(collectableType));
+    }
+    ScoreMenu* menu = scoreMenu.Get();
+    if (!menu || !gameData || !unlockStore) return;
+    if (!unlockStore->CollectableUnlocked(collectableType)) {
+        menu->ShowLocked(collectableType);
+    } else {
+        menu->ShowScores(gameData->ScoreForCollectable(collectableType), 5, std::nullopt);
+    }
+}
+
+void CollectableScoreMenu::NextCollectable() {
+    PlayGameSound(AudioManager::Sound::menuPositive);
+    ShowCollectable(ownedCollectables.GetNext());
+}
+
+void CollectableScoreMenu::PrevCollectable() {
+    PlayGameSound(AudioManager::Sound::menuPositive);
+    ShowCollectable(ownedCollectables.GetPrevious());
+}
+
+void CollectableScoreMenu::Close() {
+    PlayGameSound(AudioManager::Sound::menuNegitive);
+    if (MenuManager* manager = menuManager.Get()) manager->Close();
+}
+
+}  // namespace twinless

@@ -1,0 +1,91 @@
+#include "menus/TutorialMenu.h"
+
+#include "audio/AudioManager.h"
+#include "flow/BackButtonManager.h"
+#include "menus/MenuManager.h"
+#include "platform/core/Engine.h"
+
+namespace twinless {
+
+namespace {
+void Show(const Ref<Button>& button, bool shown) {
+    if (Button* b = button.Get()) b->GetNode().SetActive(shown);
+}
+}  // namespace
+
+void TutorialMenu::Start() {
+    ColoredMenu::Start();
+    Engine& engine = GetEngine();
+    if (BackButtonManager* back = engine.FindFirst<BackButtonManager>()) {
+        backButtonManager = back;
+        back->Subscribe(*this);
+    }
+    menuManager = engine.FindFirst<MenuManager>();
+}
+
+void TutorialMenu::OnDestroy() {
+    ColoredMenu::OnDestroy();
+    if (BackButtonManager* back = backButtonManager.Get()) back->Unsubscribe(*this);
+}
+
+void TutorialMenu::SetTutorialPages(std::vector<TutorialPage> pages) { tutorialPages = std::move(pages); }
+
+void TutorialMenu::ShowCurrentPageIndex() {
+    if (currentPageIndex < 0 || currentPageIndex >= NumPages()) return;
+    if (NumPages() > 1) {
+        Show(prevButton, currentPageIndex > 0);
+        Show(nextButton, true);  // on the last page it closes the menu
+        Show(continueButton, false);
+    } else {
+        Show(prevButton, false);
+        Show(nextButton, false);
+        Show(continueButton, true);
+    }
+    const TutorialPage& page = tutorialPages[size_t(currentPageIndex)];
+    if (Text* text = title.Get()) text->SetText(page.GetPageTitle());
+    if (Text* text = description.Get()) text->SetText(page.GetPageText());
+}
+
+void TutorialMenu::NextPage() {
+    PlayGameSound(AudioManager::Sound::menuPositive, 1, 1);
+    if (currentPageIndex + 1 >= NumPages()) {
+        CloseTutorial();
+        return;
+    }
+    ++currentPageIndex;
+    ShowCurrentPageIndex();
+}
+
+void TutorialMenu::PreviousPage() {
+    PlayGameSound(AudioManager::Sound::menuNegitive, 1, 1);
+    if (currentPageIndex > 0) {
+        --currentPageIndex;
+        ShowCurrentPageIndex();
+    }
+}
+
+bool TutorialMenu::OnTop() const {
+    MenuManager* manager = menuManager.Get();
+    return IsActiveAndEnabled() && (!manager || manager->Peek() == this);
+}
+
+void TutorialMenu::Back() {
+    if (!OnTop()) return;
+    if (!isOptional) {
+        PreviousPage();
+        return;
+    }
+    PlayGameSound(AudioManager::Sound::menuNegitive, 1, 1);
+    CloseTutorial();
+}
+
+void TutorialMenu::CloseTutorial() {
+    if (MenuManager* manager = menuManager.Get()) manager->Close();
+}
+
+void TutorialMenu::DisplayColors(const ColorSettings& colorSettings) {
+    if (Image* image = forground.Get()) image->SetColor(colorSettings.accent.ToColor());
+    if (Image* image = background.Get()) image->SetColor(colorSettings.darkBase.ToColor());
+}
+
+}  // namespace twinless

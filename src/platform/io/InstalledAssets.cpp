@@ -1,0 +1,23 @@
+#include "platform/io/InstalledAssets.h"
+
+#include <system_error>
+
+namespace twinless {
+
+std::optional<std::filesystem::path> InstalledAssetDirectory(const std::filesystem::path& program) {
+    std::error_code error;
+    const std::filesystem::path bin = program.parent_path();
+    if (bin.filename() != "bin") return std::nullopt;
+    std::filesystem::path assets = bin.parent_path() / "share" / "twinless" / "assets";
+    if (!std::filesystem::is_directory(assets / "locale", error)) return std::nullopt;
+    return assets;
+}
+
+std::optional<std::filesystem::path> InstalledAssetDirectory() {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    return InstalledAssetDirectory(program);
+}
+
+}  // namespace twinless

@@ -1,0 +1,14 @@
+#pragma once
+// Where an installed game finds its assets: share/twinless/assets beside the bin/ folder of the
+// running program (so an install under any prefix, or a copied tree, finds its own). Nothing when
+// the program does not run from such a tree (a build folder).
+#include <filesystem>
+#include <optional>
+
+namespace twinless {
+
+// `program` is the running executable's path; the default reads /proc/self/exe.
+std::optional<std::filesystem::path> InstalledAssetDirectory(const std::filesystem::path& program);
+std::optional<std::filesystem::path> InstalledAssetDirectory();
+
+}  // namespace twinless

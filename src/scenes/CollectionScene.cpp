@@ -1,0 +1,162 @@
+#include "scenes/CollectionScene.h"
+
+#include "flow/BackButton.h"
+#include "flow/SceneCoordinator.h"
+#include "menus/CollectionDisplay.h"
+#include "menus/MenuManager.h"
+#include "menus/ScoreMenu.h"
+#include "menus/ScreenFitting.h"
+#include "platform/l10n/Localization.h"
+#include "platform/ui/ReportedLabel.h"
+#include "presentation/CollectableGridDisplay.h"
+#include "presentation/PieceTemplates.h"
+#include "scenes/SceneWidgets.h"
+#include "scenes/SharedMenus.h"
+#include "theme/ColoredView.h"
+
+namespace twinless {
+
+namespace {
+
+// Up to thirty pieces of a set on one screen: a little spacing, no piece larger than 220 units.
+constexpr GridSettings kCollectionGrid{16, 220};
+
+template <class T>
+void Bind(Button& button, T& target, void (T::*action)()) {
+    Ref<T> ref = target;
+    button.OnClick().Subscribe([ref, action] {
+        if (T* t = ref.Get()) (t->*action)();
+    });
+}
+
+void BuildCollection(Node& root) {
+    AddSharedObjects(root);
+    Localization& texts = Localization::Current();
+    Node& factoryParent = root.AddChild("Content");
+    AddDisplayFactory(factoryParent);
+
+    Ref<Image> background;
+    Node& canvasNode = AddSceneCanvas(root, &background);
+    Node& managers = root.AddChild("Managers");
+    SceneCoordinator& scenes = managers.AddComponent<SceneCoordinator>();
+
+    // The set's background effect drifts behind everything else.
+    Node& effects = canvasNode.AddChild("Effects");
+    effects.Stretch();
+    ProgressEffectManager& effectManager = managers.AddComponent<ProgressEffectManager>();
+    effectManager.effectParent = effects;
+
+    CollectionView& view = canvasNode.AddComponent<CollectionView>();
+    view.background = background;
+    view.sceneCoordinator = scenes;
+
+    Node& safe = canvasNode.AddChild("Safe");
+    safe.Stretch();
+    safe.AddComponent<SafeAreaRect>();
+
+    Node& header = safe.AddChild("Header");
+    Place(header, {0.03f, 0.02f}, {0.97f, 0.12f});
+    Node& title = header.AddChild("Title");
+    Place(title, {0, 0}, {1, 1}, {170, 0}, {-170, 0});
+    Text& titleText = AddText(title, "", 72);
+    title.AddComponent<ReportedLabel>("collectionTitle");
+    view.collectionType = titleText;
+    Button& previous = AddIconButton(header, "Previous", "arrow_left", {150, 150});
+    Place(previous.GetNode(), {0, 0.5f}, {0, 0.5f}, {0, -75}, {150, 75});
+    Button& next = AddIconButton(header, "Next", "arrow_right", {150, 150});
+    Place(next.GetNode(), {1, 0.5f}, {1, 0.5f}, {-150, -75}, {0, 75});
+
+    Node& holder = safe.AddChild("BoardHolder");
+    Place(holder, {0.03f, 0.13f}, {0.97f, 0.86f});
+    view.boardHolder = holder.AddComponent<Image>();
+    Node& gridBackground = holder.AddChild("GridBackground");
+    Place(gridBackground, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
+    view.gridBackground = gridBackground.AddComponent<Image>();
+    Node& gridNode = gridBackground.AddChild("Grid");
+    Place(gridNode, {0, 0}, {1, 1}, {24, 24}, {-24, -24});
+    CollectableGridDisplay& grid = AddCollectableGrid(gridNode, kCollectionGrid, CollectableTemplate(PieceMaterials::Make()));
+
+    // The medal: a ribbon in the palette's three bases, shown when no piece of the set is missing.
+    Node& medal = header.AddChild("Medal");
+    Place(medal, {1, 0.5f}, {1, 0.5f}, {-290, -55}, {-180, 55});
+    CompletionMedal& medalView = medal.AddComponent<CompletionMedal>();
+    Image& medalBack = medal.AddComponent<Image>();
+    medalBack.SetSprite(UiSprite("round"));
+    medalView.background = medalBack;
+    Node& medalFront = medal.AddChild("Front");
+    Place(medalFront, {0.12f, 0.12f}, {0.88f, 0.88f});
+    Image& front = medalFront.AddComponent<Image>();
+    front.SetSprite(UiSprite("round"));
+    medalView.forground = front;
+    Node& medalIcon = medalFront.AddChild("Icon");
+    Place(medalIcon, {0.15f, 0.15f}, {0.85f, 0.85f});
+    Image& star = medalIcon.AddComponent<Image>();
+    star.SetSprite(UiSprite("medal"));
+    star.SetPreserveAspect(true);
+    medalView.icon = star;
+
+    // The unlock panel takes the grid's place for a locked set.
+    Node& unlock = holder.AddChild("Unlock");
+    Place(unlock, {0.1f, 0.2f}, {0.9f, 0.8f});
+    UnlockCollectionView& unlockView = unlock.AddComponent<UnlockCollectionView>();
+    Node& lock = unlock.AddChild("Lock");
+    Place(lock, {0.3f, 0.02f}, {0.7f, 0.4f});
+    Image& lockImage = lock.AddComponent<Image>();
+    lockImage.SetSprite(UiSprite("lock"));
+    lockImage.SetPreserveAspect(true);
+    unlockView.unlockImage = lockImage;
+    Node& costLabel = unlock.AddChild("CostLabel");
+    Place(costLabel, {0, 0.42f}, {0.6f, 0.54f});
+    AddText(costLabel, texts.Get("Collection/Cost"), 60).SetAlignment(TextAlign::MiddleRight);
+    costLabel.AddComponent<ColoredText>();
+    Node& cost = unlock.AddChild("Cost");
+    Place(cost, {0.62f, 0.42f}, {1, 0.54f});
+    unlockView.unlockCostText = AddText(cost, "", 72).SetAlignment(TextAlign::MiddleLeft);
+    cost.AddComponent<ReportedLabel>("unlockCost");
+    Node& points = unlock.AddChild("Points");
+    Place(points, {0, 0.56f}, {1, 0.68f});
+    PointsCollectedLabel& pointsLabel = points.AddComponent<PointsCollectedLabel>();
+    pointsLabel.pointText = AddText(points, "", 56);
+    pointsLabel.pointCollectedKey = "Game/Points";
+    points.AddComponent<ColoredText>();
+    points.AddComponent<ReportedLabel>("unlockPoints");
+    unlockView.currentPointText = pointsLabel;
+    Button& unlockButton = AddButton(unlock, "UnlockButton", "Collection/Unlock", {500, 150});
+    Place(unlockButton.GetNode(), {0.15f, 0.74f}, {0.85f, 0.96f});
+    Bind(unlockButton, unlockView, &UnlockCollectionView::TryUnlockCollectable);
+
+    Node& buttons = safe.AddChild("Buttons");
+    Place(buttons, {0.03f, 0.875f}, {0.97f, 0.975f});
+    Button& home = AddButton(buttons, "MainMenu", "Collection/MainMenu", {300, 150});
+    Place(home.GetNode(), {0, 0}, {0.31f, 1});
+    Bind(home, view, &CollectionView::MainMenu);
+    Button& play = AddButton(buttons, "Play", "Collection/Play", {300, 150});
+    Place(play.GetNode(), {0.345f, 0}, {0.655f, 1});
+    Bind(play, view, &CollectionView::PlayGame);
+    Button& scores = AddButton(buttons, "Scores", "Collection/Scores", {300, 150});
+    Place(scores.GetNode(), {0.69f, 0}, {1, 1});
+    Bind(scores, view, &CollectionView::ShowScores);
+
+    MenuManager& menus = AddMenuLayer(canvasNode, managers);
+    menus.collectableScoreMenu = CollectableScoreMenuTemplate();
+    view.menuManager = menus;
+
+    CollectionDisplay& display = managers.AddComponent<CollectionDisplay>();
+    display.unlockCollectionView = unlockView;
+    display.collectionTitle = titleText;
+    display.progressEffectManager = effectManager;
+    display.collectableGrid = grid;
+    display.collectionCompleted = medal;
+    Bind(previous, display, &CollectionDisplay::PreviousCollectable);
+    Bind(next, display, &CollectionDisplay::NextCollectable);
+
+    BackButtonSubSceneCoordinator& back = managers.AddComponent<BackButtonSubSceneCoordinator>();
+    back.sceneCoordinator = scenes;
+    managers.AddComponent<BackButtonManager>();
+}
+
+}  // namespace
+
+void RegisterCollectionScene(SceneRegistry& registry) { registry.Register(CollectionSceneName, BuildCollection); }
+
+}  // namespace twinless

@@ -1,0 +1,111 @@
+#include "scenes/CreditsScene.h"
+
+#include "flow/BackButton.h"
+#include "flow/SceneCoordinator.h"
+#include "menus/SceneViews.h"
+#include "menus/ScreenFitting.h"
+#include "platform/l10n/Localization.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ReportedLabel.h"
+#include "platform/ui/ScrollView.h"
+#include "scenes/SceneWidgets.h"
+#include "theme/ColoredView.h"
+
+namespace twinless {
+
+namespace {
+
+// One heading line, then what it credits; each a localization key under "Credits/".
+struct CreditEntry {
+    const char* heading;
+    const char* text;
+};
+constexpr CreditEntry kCredits[] = {
+    {"Credits/GameHeading", "Credits/Game"},
+    {"Credits/SDLHeading", "Credits/SDL"},
+    {"Credits/OpenALHeading", "Credits/OpenAL"},
+    {"Credits/StbHeading", "Credits/Stb"},
+    {"Credits/JsonHeading", "Credits/Json"},
+    {"Credits/CurlHeading", "Credits/Curl"},
+    {"Credits/FontHeading", "Credits/Font"},
+    {"Credits/TestsHeading", "Credits/Tests"},
+};
+
+void BuildCredits(Node& root) {
+    AddSharedObjects(root);
+    Localization& texts = Localization::Current();
+    Ref<Image> background;
+    Node& canvasNode = AddSceneCanvas(root, &background);
+    Node& managers = root.AddChild("Managers");
+    SceneCoordinator& scenes = managers.AddComponent<SceneCoordinator>();
+
+    CreditsView& view = canvasNode.AddComponent<CreditsView>();
+    view.background = background;
+    view.sceneCoordinator = scenes;
+
+    Node& safe = canvasNode.AddChild("Safe");
+    safe.Stretch();
+    safe.AddComponent<SafeAreaRect>();
+
+    Node& logo = safe.AddChild("Logo");
+    Place(logo, {0.3f, 0.03f}, {0.7f, 0.15f});
+    view.logoBackground = logo.AddComponent<Image>();
+    Node& logoInside = logo.AddChild("Inside");
+    Place(logoInside, {0, 0}, {1, 1}, {12, 12}, {-12, -12});
+    view.logoInsideMenu = logoInside.AddComponent<Image>();
+    Node& logoText = logoInside.AddChild("Name");
+    logoText.Stretch();
+    AddText(logoText, texts.Get("Menu/Title"), 88);
+    ColoredText& logoColor = logoText.AddComponent<ColoredText>();
+    logoColor.colorType = ColorRelation::darkBase;
+
+    // The credits scroll inside a masked viewport: the licence lines are longer than a phone.
+    Node& viewport = safe.AddChild("List");
+    Place(viewport, {0.06f, 0.17f}, {0.94f, 0.86f});
+    viewport.AddComponent<Image>().SetColor({0, 0, 0, 0.25f});
+    viewport.AddComponent<RectMask>();
+    ScrollView& scroll = viewport.AddComponent<ScrollView>();
+    Node& content = viewport.AddChild("Content");
+    content.SetAnchors({0, 0}, {1, 0});
+    content.SetPivot({0.5f, 0});
+    content.SetSizeDelta({0, 0});
+    auto& column = content.AddComponent<VerticalLayoutGroup>();
+    column.padding = {40, 40, 30, 30};
+    column.spacing = 14;
+    column.childControlWidth = true;
+    column.childForceExpandWidth = true;
+    float height = 60;
+    for (const CreditEntry& entry : kCredits) {
+        Node& heading = content.AddChild("Heading");
+        heading.SetSize({900, 70});
+        AddText(heading, texts.Get(entry.heading), 52);
+        heading.AddComponent<ColoredText>();
+        Node& line = content.AddChild("Text");
+        line.SetSize({900, 170});
+        AddText(line, texts.Get(entry.text), 40);
+        ColoredText& lineColor = line.AddComponent<ColoredText>();
+        lineColor.colorType = ColorRelation::lightBase;
+        line.AddComponent<ReportedLabel>(std::string(entry.text).substr(8));
+        height += 70 + 170 + 28;
+    }
+    content.SetSizeDelta({0, height});
+    scroll.SetContent(&content);
+
+    Button& home = AddButton(safe, "MainMenu", "Credits/MainMenu", {500, 150});
+    Place(home.GetNode(), {0.25f, 0.88f}, {0.75f, 0.97f});
+    Ref<CreditsView> target = view;
+    home.OnClick().Subscribe([target] {
+        if (target) target->GoToMainMenu();
+    });
+
+    BackButtonSubSceneCoordinator& back = managers.AddComponent<BackButtonSubSceneCoordinator>();
+    back.sceneCoordinator = scenes;
+    managers.AddComponent<BackButtonManager>();
+}
+
+}  // namespace
+
+void RegisterCreditsScene(SceneRegistry& registry) { registry.Register(CreditsSceneName, BuildCredits); }
+
+}  // namespace twinless

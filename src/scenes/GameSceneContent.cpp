@@ -1,0 +1,142 @@
+#include "scenes/GameSceneContent.h"
+
+#include "content/BuiltInAudio.h"
+#include "flow/GameEffect.h"
+#include "presentation/DisplayContent.h"
+#include "presentation/SpriteCatalog.h"
+#include "platform/core/Engine.h"
+#include "theme/ColorSettingLibrary.h"
+#include "theme/GradientMaker.h"
+
+namespace twinless {
+
+namespace {
+
+Template<ParticleSystem> CorrectBurst(CollectableType type) {
+    ColorSettings palette = ColorSettingLibrary::instance().SettingsForCollectable(type);
+    Color accent = palette.accent.ToColor();
+    Color highlight = palette.highlight.ToColor();
+    return Template<ParticleSystem>("CorrectParticles", [accent, highlight](Node& node) -> ParticleSystem& {
+        ParticleSystem& system = node.AddComponent<ParticleSystem>();
+        ParticleSettings& s = system.settings;
+        // One burst of 24 sparks in the set's accent, fading to its highlight in half a second.
+        s.loop = false;
+        s.duration = 0.6f;
+        s.emissionRate = 0;
+        s.bursts = {{0, 24}};
+        s.startLifetime = 0.5f;
+        s.startSpeed = 420;
+        s.startSize = 22;
+        s.sizeStart = 1;
+        s.sizeEnd = 0.2f;
+        s.colorStart = accent;
+        s.colorEnd = {highlight.r, highlight.g, highlight.b, 0};
+        s.maxParticles = 64;
+        return system;
+    });
+}
+
+AnimationState Scale(const char* name, std::vector<Keyframe> keys) {
+    AnimationState state;
+    state.name = name;
+    state.tracks.push_back({"", TrackProperty::Scale, std::move(keys), false});
+    return state;
+}
+
+}  // namespace
+
+void PaletteImage::DisplayColors(const ColorSettings& colors) {
+    if (Image* image = GetComponent<Image>()) {
+        Color color = colors.ColorGivenRelation(relation).ToColor();
+        color.a *= alpha;
+        image->SetColor(color);
+    }
+}
+
+void PaletteGradient::DisplayColors(const ColorSettings& colors) {
+    Image* image = GetComponent<Image>();
+    if (!image) return;
+    gradient = GradientMaker(GetEngine().Renderer()).GraidentWithColors(colors.backgroundColors);
+    image->SetSprite(gradient);
+    image->SetColor({1, 1, 1, 1});
+}
+
+void FillGameAssets(GameAssets& assets) {
+    // The synthesised effects come in the order of the sounds; the menu sounds are listed as menu
+    // clips and the rest as game clips.
+    const BuiltInAudio& audio = GetBuiltInAudio();
+    for (size_t i = 0; i < audio.effects.size() && i < size_t(AudioManager::SoundCount); ++i) {
+        auto sound = AudioManager::Sound(i);
+        auto& list = sound <= AudioManager::Sound::menuUnlock ? assets.menuSoundClips : assets.gameSoundClips;
+        list.push_back({sound, audio.effects[i]});
+    }
+    const char* names[] = {"Sets/Seashell", "Sets/Gem", "Sets/Flower", "Sets/Art", "Sets/Winter", "Sets/Cake", "Sets/Tea", "Sets/Alien"};
+    for (int i = 0; i < 8; ++i) {
+        auto type = CollectableType(i);
+        assets.collectableNameData.collectableNames.push_back({type, names[i]});
+        assets.collectableIcons.push_back({type, SpriteCatalog::Current().Find(SetIconSprite(type))});
+        assets.particleAssets.push_back({type, CorrectBurst(type)});
+        assets.backgroundParticleAssets.push_back({type, CorrectBurst(type)});
+    }
+    for (const SetMusicMix& mix : audio.mixes) assets.instrumentAssets.push_back({mix.type, mix.fullTrack, mix.softTrack});
+}
+
+AnimatorControllerPtr BannerController(float seconds) {
+    auto controller = std::make_shared<AnimatorController>();
+    AnimatorLayer layer;
+    AnimationState play = Scale("Play", {{0, {0.2f, 0.2f}}, {0.25f, {1.1f, 1.1f}}, {0.4f, {1, 1}},
+                                         {seconds - 0.25f, {1, 1}}, {seconds, {0.01f, 0.01f}}});
+    play.events.push_back({seconds, "EndEffect", [](Node& node) { EndEffectOn(node); }});
+    layer.states.push_back(play);
+    layer.defaultState = "Play";
+    controller->layers.push_back(layer);
+    return controller;
+}
+
+AnimatorControllerPtr PraiseController() {
+    // 0.9 s: long enough to read one word, short enough to be gone before the next quick find.
+    auto controller = std::make_shared<AnimatorController>();
+    AnimatorLayer layer;
+    AnimationState play = Scale("Play", {{0, {0.5f, 0.5f}}, {0.15f, {1.2f, 1.2f}}, {0.3f, {1, 1}}, {0.9f, {0.9f, 0.9f}}});
+    play.events.push_back({0.9f, "EndEffect", [](Node& node) { EndEffectOn(node); }});
+    layer.states.push_back(play);
+    layer.defaultState = "Play";
+    controller->layers.push_back(layer);
+    return controller;
+}
+
+ParticleSettings PraiseParticles(bool amazing) {
+    ParticleSettings s;
+    s.loop = false;
+    s.duration = 0.5f;
+    s.emissionRate = 0;
+    // The amazing praise throws twice the sparks, in gold; the good one in white.
+    s.bursts = {{0, amazing ? 40 : 20}};
+    s.startLifetime = 0.6f;
+    s.startSpeed = 350;
+    s.startSize = 18;
+    s.sizeEnd = 0.3f;
+    s.colorStart = amazing ? Color::FromBytes(255, 215, 90) : Color{1, 1, 1, 1};
+    s.colorEnd = {1, 1, 1, 0};
+    s.maxParticles = 64;
+    return s;
+}
+
+AnimatorControllerPtr BoardFrameController() {
+    auto controller = std::make_shared<AnimatorController>();
+    AnimatorLayer layer;
+    // Hiding shrinks the frame away under a menu in 0.2 s; showing brings it back as quickly.
+    layer.states.push_back(Scale("HideGameBoard", {{0, {1, 1}}, {0.2f, {0.9f, 0.9f}}}));
+    layer.states.push_back(Scale("ShowGameBoard", {{0, {0.9f, 0.9f}}, {0.2f, {1, 1}}}));
+    // A correct tap gives a small pulse, a wrong one a sideways shake.
+    layer.states.push_back(Scale("CorrectSelection", {{0, {1, 1}}, {0.08f, {1.03f, 1.03f}}, {0.2f, {1, 1}}}));
+    AnimationState wrong;
+    wrong.name = "WrongSelection";
+    wrong.tracks.push_back({"", TrackProperty::Position,
+                            {{0, {0, 0}}, {0.05f, {-18, 0}}, {0.1f, {18, 0}}, {0.15f, {-10, 0}}, {0.2f, {0, 0}}}, false});
+    layer.states.push_back(wrong);
+    controller->layers.push_back(layer);
+    return controller;
+}
+
+}  // namespace twinless

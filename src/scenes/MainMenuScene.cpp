@@ -1,0 +1,108 @@
+#include "scenes/MainMenuScene.h"
+
+#include "flow/BackButton.h"
+#include "flow/SceneCoordinator.h"
+#include "menus/MenuManager.h"
+#include "menus/SceneViews.h"
+#include "menus/ScreenFitting.h"
+#include "platform/anim/Animator.h"
+#include "platform/l10n/Localization.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ReportedLabel.h"
+#include "scenes/SceneWidgets.h"
+#include "scenes/SharedMenus.h"
+#include "theme/ColoredView.h"
+
+namespace twinless {
+
+namespace {
+
+// The title drops in over 0.4 s on unscaled time; then the buttons appear (StartShown).
+AnimatorControllerPtr OpeningController() {
+    auto controller = std::make_shared<AnimatorController>();
+    AnimatorLayer layer;
+    AnimationState open;
+    open.name = "Open";
+    open.tracks.push_back({"Safe/Title", TrackProperty::Scale, {{0, {0.6f, 0.6f}}, {0.3f, {1.05f, 1.05f}}, {0.4f, {1, 1}}}, false});
+    open.events.push_back({0.4f, "StartShown", [](Node& node) {
+                               if (MainMenuView* view = node.GetComponent<MainMenuView>()) view->StartShown();
+                           }});
+    layer.states.push_back(open);
+    layer.defaultState = "Open";
+    controller->layers.push_back(layer);
+    return controller;
+}
+
+void BuildMainMenu(Node& root) {
+    AddSharedObjects(root);
+    Ref<Image> background;
+    Node& canvasNode = AddSceneCanvas(root, &background);
+    Node& managers = root.AddChild("Managers");
+    SceneCoordinator& scenes = managers.AddComponent<SceneCoordinator>();
+
+    MainMenuView& view = canvasNode.AddComponent<MainMenuView>();
+    view.sceneCoordinator = scenes;
+    view.menuBackground = background;
+
+    Node& safe = canvasNode.AddChild("Safe");
+    safe.Stretch();
+    safe.AddComponent<SafeAreaRect>();
+
+    Node& title = safe.AddChild("Title");
+    Place(title, {0.1f, 0.1f}, {0.9f, 0.32f});
+    MainTitleView& titleView = title.AddComponent<MainTitleView>();
+    titleView.titleBackground = title.AddComponent<Image>();
+    Node& inside = title.AddChild("Inside");
+    Place(inside, {0, 0}, {1, 1}, {18, 18}, {-18, -18});
+    titleView.titleForground = inside.AddComponent<Image>();
+    Node& logo = inside.AddChild("Logo");
+    Place(logo, {0.04f, 0.15f}, {0.3f, 0.85f});
+    Image& logoImage = logo.AddComponent<Image>();
+    logoImage.SetSprite(UiSprite("logo"));
+    logoImage.SetPreserveAspect(true);
+    titleView.titleText = logoImage;
+    Node& name = inside.AddChild("Name");
+    Place(name, {0.3f, 0}, {1, 1});
+    AddText(name, Localization::Current().Get("Menu/Title"), 120);
+    ColoredText& nameColor = name.AddComponent<ColoredText>();
+    nameColor.colorType = ColorRelation::darkBase;
+    name.AddComponent<ReportedLabel>("title");
+
+    Node& buttons = safe.AddChild("Buttons");
+    Place(buttons, {0.2f, 0.4f}, {0.8f, 0.88f});
+    Ref<MainMenuView> target = view;
+    auto bind = [target](Button& button, void (MainMenuView::*action)()) {
+        button.OnClick().Subscribe([target, action] {
+            if (MainMenuView* v = target.Get()) (v->*action)();
+        });
+    };
+    Button& play = AddButton(buttons, "Play", "Menu/Play", {600, 170});
+    bind(play, &MainMenuView::PlayGame);
+    Button& collection = AddButton(buttons, "Collection", "Menu/Collection", {600, 170});
+    bind(collection, &MainMenuView::GoToCollection);
+    Button& credits = AddButton(buttons, "Credits", "Menu/Credits", {600, 170});
+    bind(credits, &MainMenuView::ShowCredits);
+    Button& exit = AddButton(buttons, "Exit", "Menu/Exit", {600, 170});
+    exit.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
+    bind(exit, &MainMenuView::ExitGame);
+    PlaceColumn({&play.GetNode(), &collection.GetNode(), &credits.GetNode(), &exit.GetNode()}, 40);
+    // Hidden until the title has dropped in.
+    buttons.SetActive(false);
+    view.startObjects = {buttons};
+
+    Animator& opening = canvasNode.AddComponent<Animator>();
+    opening.useUnscaledTime = true;
+    opening.SetController(OpeningController());
+
+    MenuManager& menus = AddMenuLayer(canvasNode, managers);
+    menus.exitGameMenu = ExitGameMenuTemplate();
+    BackButtonMainMenuCoordinator& back = managers.AddComponent<BackButtonMainMenuCoordinator>();
+    back.menuManager = menus;
+    managers.AddComponent<BackButtonManager>();
+}
+
+}  // namespace
+
+void RegisterMainMenuScene(SceneRegistry& registry) { registry.Register(MainMenuSceneName, BuildMainMenu); }
+
+}  // namespace twinless

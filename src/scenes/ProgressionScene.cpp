@@ -1,0 +1,281 @@
+#include "scenes/ProgressionScene.h"
+
+#include "menus/CollectableSelectionMenu.h"
+#include "menus/MenuManager.h"
+#include "menus/ScoreMenu.h"
+#include "menus/TutorialListMenu.h"
+#include "menus/TutorialMenu.h"
+#include "platform/l10n/Localization.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ReportedLabel.h"
+#include "platform/ui/ScrollView.h"
+#include "presentation/SpriteCatalog.h"
+#include "scenes/SceneWidgets.h"
+#include "theme/ColoredView.h"
+
+namespace twinless {
+
+namespace {
+
+struct BookPlan {
+    TutorialType type;
+    const char* key;  // "Tutorials/<key>/..."
+    int pages;
+};
+// The main rules take three short pages; the collection is one thought, one page.
+constexpr BookPlan kBooks[] = {{TutorialType::mainGameplay, "MainGameplay", 3},
+                               {TutorialType::collection, "Collection", 1},
+                               {TutorialType::pointsCollected, "PointsCollected", 2},
+                               {TutorialType::switchCollectables, "SwitchCollectables", 2}};
+
+// Sizes of the list rows: eight set rows and a margin fill a tall phone's list without crowding.
+constexpr float kSetRowHeight = 160;
+constexpr float kRowSpacing = 18;
+constexpr float kListPadding = 20;
+
+Text& ColoredLabel(Node& node, const std::string& text, float size, ColorRelation relation = ColorRelation::highlight) {
+    Text& label = AddText(node, text, size);
+    node.AddComponent<ColoredText>().colorType = relation;
+    return label;
+}
+
+// A coloured button: accent background, highlight label.
+Button& AddColoredButton(Node& parent, const std::string& name, const std::string& key, ButtonType type = ButtonType::Positive) {
+    Button& button = AddButton(parent, name, key, {300, 130}, false);
+    ColoredButton& colors = button.GetNode().AddComponent<ColoredButton>();
+    colors.background = button.GetNode().GetComponent<Image>();
+    colors.text = button.GetNode().Find("Label")->GetComponent<Text>();
+    colors.buttonType = type;
+    return button;
+}
+
+// A vertical list that scrolls inside `area`: the returned node is the content the rows go into.
+Node& ScrollList(Node& area, float contentHeight, Ref<ScrollView>& scroll) {
+    Node& viewport = area.AddChild("List");
+    Place(viewport, {0, 0}, {1, 1}, {10, 10}, {-10, -10});
+    viewport.AddComponent<RectMask>();
+    ScrollView& view = viewport.AddComponent<ScrollView>();
+    // It scrolls once the menu has finished opening.
+    view.SetEnabled(false);
+    scroll = view;
+    Node& content = viewport.AddChild("Content");
+    content.SetAnchors({0, 0}, {1, 0});
+    content.SetPivot({0, 0});
+    content.SetOffsetMin({0, 0});
+    content.SetOffsetMax({0, contentHeight});
+    view.SetContent(&content);
+    auto& column = content.AddComponent<VerticalLayoutGroup>();
+    column.spacing = kRowSpacing;
+    column.padding = {kListPadding, kListPadding, kListPadding, kListPadding};
+    column.childAlignment = TextAlign::UpperCenter;
+    column.childControlWidth = true;
+    column.childForceExpandWidth = true;
+    return content;
+}
+
+Template<CollectableSelectButton> SelectButtonTemplate() {
+    return Template<CollectableSelectButton>("SelectButton", [](Node& root) -> CollectableSelectButton& {
+        root.SetSize({820, kSetRowHeight});
+        Image& image = root.AddComponent<Image>();
+        Button& button = root.AddComponent<Button>();
+        CollectableSelectButton& view = root.AddComponent<CollectableSelectButton>();
+        view.buttonImage = image;
+        Node& icon = root.AddChild("Icon");
+        Place(icon, {0, 0}, {0, 1}, {16, 12}, {16 + kSetRowHeight - 24, -12});
+        Image& iconImage = icon.AddComponent<Image>();
+        iconImage.SetPreserveAspect(true);
+        iconImage.SetRaycastTarget(false);
+        view.collectableIcon = iconImage;
+        Node& name = root.AddChild("Name");
+        Place(name, {0, 0}, {1, 1}, {kSetRowHeight + 10, 0}, {-20, 0});
+        view.collectableText = AddText(name, "", 60).SetAlignment(TextAlign::MiddleLeft);
+        Ref<CollectableSelectButton> ref = view;
+        button.OnClick().Subscribe([ref] { if (ref) ref->SelectCollectable(); });
+        return view;
+    });
+}
+
+Template<CollectableUnlockButton> UnlockButtonTemplate() {
+    return Template<CollectableUnlockButton>("UnlockButton", [](Node& root) -> CollectableUnlockButton& {
+        root.SetSize({820, kSetRowHeight});
+        Image& image = root.AddComponent<Image>();
+        Button& button = root.AddComponent<Button>();
+        CollectableUnlockButton& view = root.AddComponent<CollectableUnlockButton>();
+        view.buttonBackground = image;
+        Node& lock = root.AddChild("Lock");
+        Place(lock, {0, 0}, {0, 1}, {30, 28}, {30 + kSetRowHeight - 56, -28});
+        Image& lockImage = lock.AddComponent<Image>();
+        lockImage.SetSprite(SpriteCatalog::Current().Find("ui/lock"));
+        lockImage.SetPreserveAspect(true);
+        lockImage.SetRaycastTarget(false);
+        view.lockedIcon = lockImage;
+        Node& name = root.AddChild("Name");
+        Place(name, {0, 0}, {0.72f, 1}, {kSetRowHeight + 10, 0}, {0, 0});
+        view.collectableTitle = AddText(name, "", 60).SetAlignment(TextAlign::MiddleLeft);
+        Node& cost = root.AddChild("Cost");
+        Place(cost, {0.72f, 0}, {1, 1}, {0, 0}, {-24, 0});
+        view.collectableCost = AddText(cost, "", 60).SetAlignment(TextAlign::MiddleRight);
+        Ref<CollectableUnlockButton> ref = view;
+        button.OnClick().Subscribe([ref] { if (ref) ref->UnlockCollectable(); });
+        return view;
+    });
+}
+
+Template<TutorialSelectionButton> TutorialButtonTemplate() {
+    return Template<TutorialSelectionButton>("TutorialButton", [](Node& root) -> TutorialSelectionButton& {
+        root.SetSize({700, 140});
+        Image& image = root.AddComponent<Image>();
+        Button& button = root.AddComponent<Button>();
+        Node& label = root.AddChild("Label");
+        label.Stretch();
+        Text& text = AddText(label, "", 58);
+        ColoredButton& colors = root.AddComponent<ColoredButton>();
+        colors.background = image;
+        colors.text = text;
+        TutorialSelectionButton& view = root.AddComponent<TutorialSelectionButton>();
+        view.text = text;
+        Ref<TutorialSelectionButton> ref = view;
+        button.OnClick().Subscribe([ref] { if (ref) ref->TutorialSelected(); });
+        return view;
+    });
+}
+
+}  // namespace
+
+void FillProgressionAssets(GameAssets& assets) {
+    for (const BookPlan& plan : kBooks) {
+        TutorialBook book;
+        book.tutorialType = plan.type;
+        std::string base = std::string("Tutorials/") + plan.key + "/";
+        for (int page = 1; page <= plan.pages; ++page) {
+            book.pages.push_back({base + "Title" + std::to_string(page), base + "Text" + std::to_string(page)});
+        }
+        assets.tutorialBooks.push_back(std::move(book));
+        assets.tutorialTextData.tutorialNames.push_back({plan.type, base + "Name"});
+    }
+}
+
+Template<Menu> CollectableSelectionMenuTemplate() {
+    return Template<CollectableSelectionMenu>("CollectableSelectionMenu", [](Node& root) -> CollectableSelectionMenu& {
+        CollectableSelectionMenu& menu = root.AddComponent<CollectableSelectionMenu>();
+        Node& panel = MenuPanel(root, &menu.background);
+        Place(panel, {0.05f, 0.07f}, {0.95f, 0.93f});
+        Node& title = panel.AddChild("Title");
+        Place(title, {0, 0.01f}, {1, 0.07f});
+        ColoredLabel(title, Localization::Current().Get("Sets/Choose"), 76);
+        Node& points = panel.AddChild("Points");
+        Place(points, {0, 0.07f}, {1, 0.115f});
+        PointsCollectedLabel& label = points.AddComponent<PointsCollectedLabel>();
+        label.pointText = ColoredLabel(points, "", 56);
+        label.pointCollectedKey = "Game/Points";
+        points.AddComponent<ReportedLabel>("selectionPoints");
+        menu.pointText = label;
+        Node& inside = panel.AddChild("Inside");
+        Place(inside, {0.04f, 0.125f}, {0.96f, 0.86f});
+        menu.forground = inside.AddComponent<Image>();
+        float height = 2 * kListPadding + kCollectableTypeCount * kSetRowHeight + (kCollectableTypeCount - 1) * kRowSpacing;
+        menu.contentHolder = ScrollList(inside, height, menu.scrollRect);
+        menu.selectButtonBase = SelectButtonTemplate();
+        menu.unlockButtonBase = UnlockButtonTemplate();
+        Button& close = AddButton(panel, "Close", "UI/Close", {400, 130});
+        Place(close.GetNode(), {0.28f, 0.88f}, {0.72f, 0.975f});
+        close.GetNode().Find("Label")->AddComponent<ColoredText>();
+        menu.closeButton = close.GetNode().GetComponent<Image>();
+        Ref<CollectableSelectionMenu> ref = menu;
+        close.OnClick().Subscribe([ref] { if (ref) ref->Close(); });
+        return menu;
+    });
+}
+
+Template<Menu> TutorialMenuTemplate() {
+    return Template<TutorialMenu>("TutorialMenu", [](Node& root) -> TutorialMenu& {
+        TutorialMenu& menu = root.AddComponent<TutorialMenu>();
+        Node& panel = MenuPanel(root, &menu.background);
+        Place(panel, {0.07f, 0.22f}, {0.93f, 0.76f});
+        Node& page = panel.AddChild("Page");
+        Place(page, {0.04f, 0.04f}, {0.96f, 0.8f});
+        menu.forground = page.AddComponent<Image>();
+        // A soft dark edge keeps the light letters readable on the palettes' light accents.
+        const Color edge{0, 0, 0, 0.3f};
+        Node& title = page.AddChild("Title");
+        Place(title, {0.05f, 0.05f}, {0.95f, 0.27f});
+        menu.title = ColoredLabel(title, "", 84);
+        menu.title->SetOutline(edge);
+        title.AddComponent<ReportedLabel>("tutorialTitle");
+        Node& text = page.AddChild("Text");
+        Place(text, {0.07f, 0.34f}, {0.93f, 0.96f});
+        menu.description = ColoredLabel(text, "", 64);
+        menu.description->SetAlignment(TextAlign::UpperCenter).SetOutline(edge);
+        text.AddComponent<ReportedLabel>("tutorialText");
+        Node& buttons = panel.AddChild("Buttons");
+        Place(buttons, {0.04f, 0.83f}, {0.96f, 0.97f});
+        Button& previous = AddColoredButton(buttons, "Previous", "Tutorials/Previous", ButtonType::Negitive);
+        Place(previous.GetNode(), {0, 0}, {0.34f, 1});
+        Button& next = AddColoredButton(buttons, "Next", "Tutorials/Next");
+        Place(next.GetNode(), {0.66f, 0}, {1, 1});
+        Button& done = AddColoredButton(buttons, "Continue", "Tutorials/Continue");
+        Place(done.GetNode(), {0.3f, 0}, {0.7f, 1});
+        menu.prevButton = previous;
+        menu.nextButton = next;
+        menu.continueButton = done;
+        Ref<TutorialMenu> ref = menu;
+        previous.OnClick().Subscribe([ref] { if (ref) ref->PreviousPage(); });
+        next.OnClick().Subscribe([ref] { if (ref) ref->NextPage(); });
+        // A one-page book: continuing is turning past its only page, which closes it.
+        done.OnClick().Subscribe([ref] { if (ref) ref->NextPage(); });
+        return menu;
+    });
+}
+
+Template<Menu> TutorialListMenuTemplate() {
+    return Template<TutorialListMenu>("TutorialListMenu", [](Node& root) -> TutorialListMenu& {
+        TutorialListMenu& menu = root.AddComponent<TutorialListMenu>();
+        Node& panel = MenuPanel(root, &menu.listBackground);
+        Place(panel, {0.08f, 0.2f}, {0.92f, 0.8f});
+        Node& title = panel.AddChild("Title");
+        Place(title, {0, 0.02f}, {1, 0.12f});
+        ColoredLabel(title, Localization::Current().Get("Tutorials/ListTitle"), 76);
+        Node& inside = panel.AddChild("Inside");
+        Place(inside, {0.05f, 0.13f}, {0.95f, 0.82f});
+        menu.listForground = inside.AddComponent<Image>();
+        float height = 2 * kListPadding + kTutorialTypeCount * 140 + (kTutorialTypeCount - 1) * kRowSpacing;
+        menu.buttonHolder = ScrollList(inside, height, menu.scrollRect);
+        menu.tutorialSelectionButton = TutorialButtonTemplate();
+        Button& close = AddColoredButton(panel, "Close", "UI/Close", ButtonType::Negitive);
+        Place(close.GetNode(), {0.28f, 0.85f}, {0.72f, 0.97f});
+        Ref<TutorialListMenu> ref = menu;
+        close.OnClick().Subscribe([ref] { if (ref) ref->Close(); });
+        return menu;
+    });
+}
+
+void AddProgressionButtons(Node& hud, MenuManager& menus) {
+    Ref<MenuManager> manager = menus;
+    Node& sets = hud.AddChild("SetButton");
+    Place(sets, {0.84f, 0.012f}, {0.96f, 0.082f});
+    Image& disc = sets.AddComponent<Image>();
+    disc.SetPreserveAspect(true);
+    CollectableSelectionButton& icon = sets.AddComponent<CollectableSelectionButton>();
+    icon.iconImage = disc;
+    sets.AddComponent<Button>().OnClick().Subscribe([manager] {
+        PlayGameSound(AudioManager::Sound::menuPositive);
+        if (manager) manager->ShowCollectableSelection();
+    });
+
+    Node& help = hud.AddChild("HelpButton");
+    Place(help, {0.7f, 0.02f}, {0.82f, 0.075f});
+    Image& background = help.AddComponent<Image>();
+    Node& mark = help.AddChild("Label");
+    mark.Stretch();
+    Text& text = AddText(mark, "?", 72);
+    ColoredButton& colors = help.AddComponent<ColoredButton>();
+    colors.background = background;
+    colors.text = text;
+    help.AddComponent<Button>().OnClick().Subscribe([manager] {
+        PlayGameSound(AudioManager::Sound::menuPositive);
+        if (manager) manager->ShowTutorialListMenu();
+    });
+}
+
+}  // namespace twinless

@@ -1,0 +1,161 @@
+#include "scenes/SceneWidgets.h"
+
+#include "audio/AdaptableMusicPlayer.h"
+#include "audio/AudioManager.h"
+#include "audio/GameAssets.h"
+#include "menus/Menu.h"
+#include "menus/MenuManager.h"
+#include "menus/PlayerInputManager.h"
+#include "menus/ScreenFitting.h"
+#include "persistence/GameStateComponent.h"
+#include "platform/core/Engine.h"
+#include "platform/l10n/Localization.h"
+#include "platform/ui/Canvas.h"
+#include "presentation/SpriteCatalog.h"
+#include "scenes/GameSceneContent.h"
+#include "scenes/ProgressionScene.h"
+#include "theme/ColorContextManager.h"
+#include "theme/ColoredView.h"
+
+namespace twinless {
+
+Text& AddText(Node& node, const std::string& text, float size) {
+    Text& label = node.AddComponent<Text>();
+    label.SetText(text).SetFontSize(size);
+    return label;
+}
+
+void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
+    node.SetAnchors(anchorMin, anchorMax);
+    node.SetOffsetMin(offsetMin);
+    node.SetOffsetMax(offsetMax);
+}
+
+void PlaceColumn(const std::vector<Node*>& nodes, float gap) {
+    const float share = 1.0f / float(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        float top = share * float(i);
+        Place(*nodes[i], {0, top}, {1, top + share}, {0, i == 0 ? 0 : gap / 2}, {0, i + 1 == nodes.size() ? 0 : -gap / 2});
+    }
+}
+
+SpritePtr UiSprite(const std::string& name) { return SpriteCatalog::Current().Find("ui/" + name); }
+
+Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size, bool colored) {
+    Node& node = parent.AddChild(name);
+    node.SetSize(size);
+    Image& image = node.AddComponent<Image>();
+    image.SetColor(Color::FromBytes(0x4a, 0x90, 0xd9));
+    Button& button = node.AddComponent<Button>();
+    Node& label = node.AddChild("Label");
+    label.Stretch();
+    Text& text = AddText(label, Localization::Current().Get(key), 56);
+    text.SetRaycastTarget(false);
+    if (!colored) return button;
+    ColoredButton& colors = node.AddComponent<ColoredButton>();
+    colors.background = image;
+    colors.text = text;
+    return button;
+}
+
+Button& AddIconButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 size, bool colored) {
+    Node& node = parent.AddChild(name);
+    node.SetSize(size);
+    Image& image = node.AddComponent<Image>();
+    image.SetSprite(UiSprite("round"));
+    Button& button = node.AddComponent<Button>();
+    Node& iconNode = node.AddChild("Icon");
+    Place(iconNode, {0.2f, 0.2f}, {0.8f, 0.8f});
+    Image& icon = iconNode.AddComponent<Image>();
+    icon.SetSprite(UiSprite(sprite));
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    if (!colored) return button;
+    ColoredButton& colors = node.AddComponent<ColoredButton>();
+    colors.background = image;
+    colors.icon = icon;
+    return button;
+}
+
+Node& MenuPanel(Node& root, Ref<Image>* background) {
+    root.Stretch();
+    AddMenuAnimator(root);
+    Node& panel = root.AddChild("Panel");
+    Place(panel, {0.06f, 0.14f}, {0.94f, 0.8f});
+    Image& image = panel.AddComponent<Image>();
+    if (background) *background = image;
+    return panel;
+}
+
+SliderParts AddSlider(Node& parent, const std::string& name) {
+    Node& node = parent.AddChild(name);
+    Image& track = node.AddComponent<Image>();
+    Slider& slider = node.AddComponent<Slider>();
+    Node& fill = node.AddChild("Fill");
+    Place(fill, {0, 0.3f}, {1, 0.7f});
+    Image& fillImage = fill.AddComponent<Image>();
+    fillImage.SetRaycastTarget(false);
+    Node& handle = node.AddChild("Handle");
+    handle.SetSize({kMinTouchUnits, kMinTouchUnits});
+    Image& knob = handle.AddComponent<Image>();
+    knob.SetSprite(UiSprite("round"));
+    knob.SetRaycastTarget(false);
+    slider.SetFill(&fill);
+    slider.SetHandle(&handle);
+    // The slider anchors the handle to its whole height: the handle adds only its width.
+    handle.SetSizeDelta({kMinTouchUnits, 0});
+    return {&slider, &track, &fillImage};
+}
+
+void AddSharedObjects(Node& root) {
+    root.AddChild("GameState").AddComponent<GameStateComponent>();
+    // The registry lives on the audio node, so it is kept with the audio manager: sounds played
+    // while a scene is torn down still find their clips.
+    Node& audioNode = root.AddChild("Audio");
+    GameAssets& assets = audioNode.AddComponent<GameAssets>();
+    FillGameAssets(assets);
+    FillProgressionAssets(assets);
+    AudioManager& audio = audioNode.AddComponent<AudioManager>();
+    audio.musicPlayer = &audioNode.AddComponent<AdaptableMusicPlayer>();
+    // Effects sit a little under the music so that rapid taps never drown it.
+    audio.soundDampening = 0.8f;
+    root.AddChild("Colors").AddComponent<ColorContextManager>();
+}
+
+Node& AddSceneCanvas(Node& root, Ref<Image>* background) {
+    Node& canvasNode = root.AddChild("Canvas");
+    Canvas& canvas = canvasNode.AddComponent<Canvas>();
+    canvas.SetMatchWidthOrHeight(0.5f);
+    CanvasScalerHelper& scaler = canvasNode.AddComponent<CanvasScalerHelper>();
+    scaler.scaler = canvas;
+    // Phones from 9:21 to 3:4: the reference width grows from 1080 to 1440 at a fixed 1920 height,
+    // so wide screens get more room instead of bigger pieces.
+    scaler.minWidthRefrence = 1080;
+    scaler.maxWidthRefrence = 1440;
+    scaler.heightRefrence = 1920;
+    scaler.minWidthHeightRatio = 9.0f / 21;
+    scaler.maxWidthHeightRatio = 3.0f / 4;
+    Node& back = canvasNode.AddChild("Background");
+    back.Stretch();
+    Image& image = back.AddComponent<Image>();
+    image.SetRaycastTarget(false);
+    if (background) *background = image;
+    return canvasNode;
+}
+
+MenuManager& AddMenuLayer(Node& canvas, Node& managers) {
+    Node& menusNode = canvas.AddChild("Menus");
+    menusNode.Stretch();
+    MenuStack& stack = menusNode.AddComponent<MenuStack>();
+    Node& backdrop = menusNode.AddChild("Backdrop");
+    backdrop.Stretch();
+    backdrop.AddComponent<Image>().SetColor({0, 0, 0, 0.55f});  // dims the screen, keeps it readable
+    backdrop.SetActive(false);
+    stack.menuStackBackground = backdrop;
+    MenuManager& menus = managers.AddComponent<MenuManager>();
+    menus.menuStack = stack;
+    managers.AddComponent<PlayerInputCoordinator>();
+    return menus;
+}
+
+}  // namespace twinless

@@ -1,0 +1,57 @@
+#pragma once
+// The building blocks every scene of the game shares: labels, placement by anchors, buttons and
+// sliders in the palette's colours, menu panels, the objects that outlive scene loads, the
+// canvas, and the menu layer with its manager.
+#include <string>
+#include <vector>
+
+#include "platform/core/Node.h"
+#include "platform/media/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace twinless {
+
+class Canvas;
+class MenuManager;
+class MenuStack;
+
+// Interactable elements are at least this many canvas units across: 48 px on a 540 x 960 phone,
+// whose canvas unit is about 0.47 px, with room to spare.
+inline constexpr float kMinTouchUnits = 120;
+
+Text& AddText(Node& node, const std::string& text, float size);
+void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin = {0, 0}, Vec2 offsetMax = {0, 0});
+// Stacks the nodes from the top of their parent in equal shares of its height, `gap` units apart:
+// unlike a layout group of fixed heights, the column always fits (short landscape screens too).
+void PlaceColumn(const std::vector<Node*>& nodes, float gap);
+// A button with a label (the key's text, its child "Label") painted by the palette (accent,
+// highlight label) unless `colored` is false (for menus that colour their buttons themselves).
+Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size, bool colored = true);
+// A round button showing an icon sprite instead of a label; `colored` paints it as a ColoredButton
+// (callers that colour it with a view of their own pass false).
+Button& AddIconButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 size, bool colored = true);
+// A panel filling most of its menu's screen, with the menu's animator: the look every menu shares.
+Node& MenuPanel(Node& root, Ref<Image>* background);
+// A slider: a track (background), a fill and a round handle; the images are returned for colouring.
+struct SliderParts {
+    Slider* slider = nullptr;
+    Image* background = nullptr;
+    Image* fill = nullptr;
+};
+SliderParts AddSlider(Node& parent, const std::string& name);
+SpritePtr UiSprite(const std::string& name);
+
+// The store of saved documents, the audio manager with the assets registry and the colour
+// context: the first scene's copies survive every load, later copies give way.
+void AddSharedObjects(Node& root);
+// The scene's canvas at the phone reference, widening on broader screens, with a full-screen
+// background image under everything; returns the canvas node.
+Node& AddSceneCanvas(Node& root, Ref<Image>* background);
+// The menu layer over the canvas: the stack with its backdrop; the manager and the input gate go
+// under `managers`.
+MenuManager& AddMenuLayer(Node& canvas, Node& managers);
+
+}  // namespace twinless

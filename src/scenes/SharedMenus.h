@@ -1,0 +1,20 @@
+#pragma once
+// Menu templates more than one scene opens: the confirmation, the score table of every set, the
+// pause menu with its options, the pause-game menu shown after an interruption and the exit
+// confirmation.
+#include "menus/Menu.h"
+#include "menus/ScoreMenu.h"
+#include "platform/core/Template.h"
+
+namespace twinless {
+
+Template<Menu> WarningMenuTemplate();
+Template<ScoreLabel> ScoreRowTemplate();
+// The table of one set's best scores inside `parent`, rows from the row template.
+ScoreMenu& AddScoreTable(Node& parent);
+Template<Menu> CollectableScoreMenuTemplate();
+Template<Menu> PauseMenuTemplate();
+Template<Menu> PauseGameMenuTemplate();
+Template<Menu> ExitGameMenuTemplate();
+
+}  // namespace twinless

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "audio/AdaptableMusicPlayer.h"
+#include "gameplay/GameplayFixture.h"
+
+namespace twinless::test {
+namespace {
+
+class AdaptableMusicPlayerTest : public GameplayFixture {
+protected:
+    void SetUp() override {
+        extra = [this](Node& root) { player = &root.AddChild("Music").AddComponent<AdaptableMusicPlayer>(); };
+        Build();
+        for (int i = 0; i < kCollectableTypeCount; ++i) {
+            std::string name(CollectableTypeName(CollectableType(i)));
+            GameAssets::instance()->instrumentAssets.push_back({CollectableType(i), {name, {1, 0.5f}}, {name + "Soft", {0.5f, 0}}});
+        }
+    }
+    void Select(CollectableType type) {
+        auto progress = Store().GameProgress();
+        progress->selectedType = type;
+        Store().SaveData(progress);
+    }
+    AdaptableMusicPlayer* player = nullptr;
+};
+
+TEST(AdaptableMusicVolume, FollowsTheSquareRootFromMinusEightyToPlusFive) {
+    struct Case {
+        float volume, decibels;
+    };
+    for (Case c : {Case{1, 5}, Case{0.25f, -37.5f}, Case{0, -80}, Case{2, 5}, Case{-1, -80}}) {
+        EXPECT_NEAR(AdaptableMusicPlayer::MusicVolumeToDecibels(c.volume), c.decibels, 1e-4) << c.volume;
+    }
+}
+
+TEST_F(AdaptableMusicPlayerTest, TheSetAndTheVolumeWaitForEachOtherThenFollowEveryChange) {
+    // The set is known from the start; no volume yet, so nothing plays.
+    EXPECT_EQ(audio.music.CurrentSnapshot(), "");
+    player->UpdateVolume(0.25f);
+    EXPECT_EQ(audio.music.CurrentSnapshot(), "seashell");
+    EXPECT_NEAR(audio.music.GetFloat("musicVol"), -37.5f, 1e-4);
+    Select(CollectableType::alien);
+    ASSERT_FALSE(audio.music.transitions.empty());
+    EXPECT_EQ(audio.music.transitions.back().snapshot, "alien");
+    EXPECT_EQ(audio.music.transitions.back().seconds, 0);  // at once, no cross-fade
+    EXPECT_NEAR(audio.music.GetFloat("musicVol"), -37.5f, 1e-4);
+
+    // Muting silences the music and leaves the instrumentation alone.
+    AudioManager::instance()->musicPlayer = player;
+    AudioManager::instance()->Mute();
+    EXPECT_NEAR(audio.music.GetFloat("musicVol"), -80, 1e-4);
+    EXPECT_EQ(audio.music.CurrentSnapshot(), "alien");
+    // A saved score re-applies the same snapshot and volume.
+    size_t transitions = audio.music.transitions.size();
+    Store().SaveData(Store().GameProgress());
+    EXPECT_EQ(audio.music.transitions.size(), transitions + 1);
+    EXPECT_EQ(audio.music.CurrentSnapshot(), "alien");
+    EXPECT_NEAR(audio.music.GetFloat("musicVol"), -80, 1e-4);
+}
+
+TEST_F(AdaptableMusicPlayerTest, ASetWithoutInstrumentsIsReportedAsAnAssetFault) {
+    player->UpdateVolume(1);
+    GameAssets::instance()->instrumentAssets.clear();
+    EXPECT_THROW(player->UpdateVolume(1), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace twinless::test

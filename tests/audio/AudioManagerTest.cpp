@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/GameplayFixture.h"
+#include "platform/core/Log.h"
+
+namespace twinless::test {
+namespace {
+
+using Sound = AudioManager::Sound;
+
+class AudioManagerTest : public GameplayFixture {
+protected:
+    void SetUp() override { Build(); }
+    AudioManager& Audio() { return *AudioManager::instance(); }
+};
+
+TEST_F(AudioManagerTest, SameSoundWithinATenthOfASecondPlaysOnce) {
+    Audio().PlaySound(Sound::correctSelection, 1, 1);
+    Audio().PlaySound(Sound::correctSelection, 1, 1);  // same frame
+    Audio().PlaySound(Sound::incorrectSelection, 1, 1);  // another sound is not throttled
+    EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"correctSelection", "incorrectSelection"}));
+    // Every 3 frames (0.05 s) for a while: each refused request renews the time, so none plays.
+    for (int i = 0; i < 10; ++i) {
+        Frames(3);
+        Audio().PlaySound(Sound::correctSelection, 1, 1);
+    }
+    EXPECT_EQ(SoundsPlayed().size(), 2u);
+    Frames(7);  // 0.117 s
+    Audio().PlaySound(Sound::correctSelection, 0.5f, 1.5f);
+    ASSERT_EQ(SoundsPlayed().size(), 3u);
+    EXPECT_FLOAT_EQ(audio.effects.played.back().pitch, 1.5f);
+    EXPECT_FLOAT_EQ(audio.effects.played.back().volumeScale, 0.5f);
+}
+
+TEST_F(AudioManagerTest, VolumesFollowTheSettingsAndWaitWhileMuted) {
+    Audio().soundDampening = 0.8f;
+    auto settings = Store().PlayerSettings();
+    settings->soundVolume = 0.5f;
+    Store().SaveData(settings);
+    EXPECT_FLOAT_EQ(audio.effects.Volume(), 0.4f);
+    Audio().Mute();
+    EXPECT_FLOAT_EQ(audio.effects.Volume(), 0);
+    settings->soundVolume = 1;
+    Store().SaveData(settings);
+    EXPECT_FLOAT_EQ(audio.effects.Volume(), 0);
+    Audio().UnMute();
+    EXPECT_FLOAT_EQ(audio.effects.Volume(), 0.8f);
+}
+
+TEST_F(AudioManagerTest, MissingClipIsLoggedAndDropped) {
+    GameAssets::instance()->gameSoundClips.clear();
+    LogCapture log;
+    Audio().PlaySound(Sound::menuUnlock, 1, 1);
+    EXPECT_TRUE(log.Contains("Sound menuUnlocknot found in assets!"));
+    EXPECT_TRUE(SoundsPlayed().empty());
+}
+
+TEST_F(AudioManagerTest, MenuClipWinsOverGameClipAndASecondManagerGivesWay) {
+    auto menuClip = std::make_shared<AudioClip>();
+    menuClip->name = "menu version";
+    GameAssets::instance()->menuSoundClips.push_back({Sound::menuPositive, menuClip});
+    EXPECT_EQ(GameAssets::instance()->GetAudioClip(Sound::menuPositive), menuClip);
+
+    AudioManager* first = AudioManager::instance();
+    Node& second = engine.SceneRoot().AddChild("SecondAudio");
+    second.AddComponent<AudioManager>();
+    Frames(1);
+    EXPECT_EQ(AudioManager::instance(), first);
+    EXPECT_TRUE(second.IsDestroyed() || engine.FindNode("SecondAudio") == nullptr);
+}
+
+TEST_F(AudioManagerTest, MissingNameLogsAndReadsTypeNotFound) {
+    LogCapture log;
+    CollectableNameData names;
+    names.collectableNames = {{CollectableType::gem, "Sets/Gem"}, {CollectableType::gem, "Sets/Other"}};
+    EXPECT_EQ(names.LocalizedNameForType(CollectableType::gem), "Sets/Gem");
+    EXPECT_EQ(names.LocalizedNameForType(CollectableType::alien), "TYPE NOT FOUND");
+    EXPECT_TRUE(log.Contains("alien was not found in name list"));
+    EXPECT_THROW(GameAssets::instance()->GetIcon(CollectableType::alien), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace twinless::test

@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Plays whole games through the headless driver and checks what a player would see.
+
+usage: play_game.py TWINLESS TWINLESS_CLI
+Prints one line per check and closes with "games: N passed, N failed".
+"""
+import json
+import subprocess
+import sys
+import tempfile
+
+
+class Game:
+    def __init__(self, binary, data_dir):
+        self.proc = subprocess.Popen([binary, "--headless", "--data-dir", data_dir, "--seed", "11", "--scene", "Game"],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.heard = []
+
+    def do(self, command):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        return json.loads(self.proc.stdout.readline())
+
+    def state(self):
+        s = self.do("state")
+        self.heard.extend(x["sound"] for x in s.get("sounds", []))
+        return s
+
+    def wait_for(self, stage, limit=120):
+        for _ in range(int(limit * 10)):
+            s = self.state()
+            if s.get("flow") == stage:
+                return s
+            self.do("wait 0.1")
+        raise AssertionError("never reached " + stage)
+
+    def close(self):
+        self.do("quit")
+        self.proc.wait(timeout=10)
+
+
+passed = failed = 0
+
+
+def check(name, condition):
+    global passed, failed
+    print(("ok   " if condition else "FAIL ") + name)
+    if condition:
+        passed += 1
+    else:
+        failed += 1
+
+
+def main(binary, cli):
+    with tempfile.TemporaryDirectory() as data:
+        # A returning player who has read every tutorial, so that none interrupts these games
+        # (tests/e2e/progression.py plays the first-time tutorials).
+        seen = {"seenTutorials": [{"seen": True, "tutorialType": t} for t in range(4)], "selectedType": 0,
+                "scores": [{"type": t, "scores": []} for t in range(8)]}
+        subprocess.run([cli, "save", "write", data + "/gameData.dat"], input=json.dumps(seen), text=True, check=True,
+                       capture_output=True)
+        game = Game(binary, data)
+        game.do("frames 1")
+        s = game.state()
+        check("the start effect runs first", s.get("flow") == "start")
+        s = game.wait_for("game")
+        check("the start effect hands over to play", s["play"]["lastAction"] == "gameStart" and s["board"]["pieces"])
+        left = s["timeLeft"]
+
+        for i in range(3):
+            game.do("tap-unique")
+        s = game.state()
+        check("correct taps raise score, difficulty and streak",
+              (s["play"]["score"], s["play"]["difficulty"], s["play"]["streak"]) == (3, 3, 3))
+        check("correct taps give time back", s["timeLeft"] >= left - 0.1)
+        check("a correct tap sounds", any(x["sound"] in ("correctSelection", "correctChime") for x in s["sounds"]))
+        check("the score label shows the score", s["labels"].get("score", "").endswith("3"))
+
+        before = s["timeLeft"]
+        game.do("tap-twin")
+        s = game.state()
+        hidden = [p for p in s["board"]["pieces"] if p["hidden"]]
+        check("a wrong tap hides the tapped group", len(hidden) >= 2 and s["play"]["streak"] == 0)
+        check("a wrong tap takes time", s["timeLeft"] < before - 1)
+        check("a wrong tap sounds", any(x["sound"] == "incorrectSelection" for x in s["sounds"]))
+
+        game.do("tap-unique")
+        shown = sum(not p["hidden"] for p in game.state()["board"]["pieces"])
+        game.do("wait 5.1")
+        s = game.state()
+        check("hints thin the board", sum(not p["hidden"] for p in s["board"]["pieces"]) < shown)
+
+        # Wrong taps until little time is left, then one that ends the game at once.
+        for _ in range(40):
+            s = game.state()
+            if s["flow"] != "game" or s["timeLeft"] <= 2:
+                break
+            if game.do("tap-twin").get("error"):
+                game.do("tap-unique")
+        s = game.state()
+        if s["flow"] == "game" and s["timeLeft"] <= 3:
+            r = game.do("tap-twin")
+            s = game.state()
+            check("a wrong tap with little time left ends the game at once",
+                  r.get("ok") and s["flow"] in ("end", "results") and s["play"]["lastAction"] == "gameEnd")
+        else:
+            check("a wrong tap with little time left ends the game at once", s["flow"] in ("end", "results"))
+        score = s["play"]["score"]
+        points = s["points"]
+        check("the end chime sounds", "gameEndChime" in game.heard)
+
+        s = game.wait_for("results")
+        check("the results show next and play again", s["menus"] == [])
+        game.do("tap Canvas/NavArea/Nav/Next")
+        game.do("wait 0.5")
+        s = game.state()
+        check("next shows the end message", s["menus"] == ["EndMessageMenu"] and s["labels"].get("endMessage"))
+        game.do("tap Canvas/NavArea/Nav/Next")
+        game.do("wait 0.5")
+        check("next shows the pieces found", game.state()["menus"] == ["EndMessageMenu", "CollectablesFoundMenu"])
+        game.do("tap Canvas/NavArea/Nav/Next")
+        game.do("wait 0.5")
+        s = game.state()
+        check("next shows the score table", s["menus"][-1:] == ["GameOverScoreMenu"])
+        check("the score table names the set", s["labels"].get("setName") == "Seashells")
+        check("the points shown are the balance", s["labels"].get("points", "").endswith(str(points)))
+        check("the end turned the whole score into points", points == score)
+
+        game.do("tap Canvas/NavArea/Nav/PlayAgain")
+        s = game.state()
+        check("play again closes the menus and starts over", s["menus"] == [] and s["flow"] == "start")
+        s = game.wait_for("game")
+        check("the new game starts from nothing", s["play"]["score"] == 0)
+        game.close()
+
+        saved = subprocess.run([cli, "save", "read", data + "/gameData.dat"], capture_output=True, text=True)
+        check("the game progress loads with the CLI", saved.returncode == 0)
+        check("the best scores hold the game's score", str(score) in saved.stdout)
+        unlocked = subprocess.run([cli, "save", "read", data + "/unlocked.dat"], capture_output=True, text=True)
+        check("the unlock document holds the points", unlocked.returncode == 0 and str(points) in unlocked.stdout)
+    print(f"games: {passed} passed, {failed} failed")
+    return 0 if failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2]))

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/runner/App.h"
+#include "app/runner/HeadlessDriver.h"
+#include "flow/GameCoordinator.h"
+#include "flow/GameOverManager.h"
+#include "gameplay/ScoreManagers.h"
+#include "menus/MenuManager.h"
+#include "menus/MenuStack.h"
+#include "persistence/GameStateComponent.h"
+#include "persistence/JsonTranslator.h"
+#include "persistence/NrbfStringMessage.h"
+#include "persistence/TempDirectory.h"
+#include "presentation/BoardDisplay.h"
+#include "presentation/Collectable.h"
+#include "presentation/CollectableGridDisplay.h"
+#include "support/TestSupport.h"
+
+namespace twinless::test {
+namespace {
+
+int CountNamed(const Node& node, const std::string& name) {
+    int count = node.Name() == name && !node.IsDestroyed() ? 1 : 0;
+    for (size_t i = 0; i < node.ChildCount(); ++i) count += CountNamed(node.Child(i), name);
+    return count;
+}
+
+// The real game scene in process, driven as the automation driver drives it.
+class GameSceneTest : public ::testing::Test {
+protected:
+    GameSceneTest() : app(Options()), driver(app) { MarkTutorialsSeen(GameStateComponent::instance()->Store()); }
+    AppOptions Options() {
+        // A returning player who has read every tutorial, so that none opens over these games.
+        auto progress = GameData::_DefaultValue();
+        for (int t = 0; t < kTutorialTypeCount; ++t) progress->SeenTutorial(TutorialType(t));
+        std::ofstream(directory.path / "gameData.dat", std::ios::binary)
+            << NrbfStringMessage::Encode(JsonTranslator().TranslateToJson(progress.get()));
+        AppOptions options;
+        options.scene = "Game";
+        options.dataDir = directory.path.string();
+        options.seed = 21;
+        return options;
+    }
+    nlohmann::json Do(const std::string& command) { return nlohmann::json::parse(driver.Execute(command)); }
+    void WaitFor(const std::string& stage) {
+        for (int i = 0; i < 2000 && Do("state")["flow"] != stage; ++i) Do("wait 0.1");
+    }
+    template <class T>
+    T* Top() {
+        MenuStack* stack = app.GetEngine().FindFirst<MenuStack>();
+        return stack ? dynamic_cast<T*>(stack->PeekMenu()) : nullptr;
+    }
+
+    testsupport::TempDirectory directory;
+    App app;
+    HeadlessDriver driver;
+};
+
+TEST_F(GameSceneTest, ResultsShowTheFoundPiecesAndMarkTheNewScoreInTheTable) {
+    WaitFor("game");
+    for (int i = 0; i < 4; ++i) Do("tap-unique");
+    WaitFor("results");
+    for (int i = 0; i < 2; ++i) {
+        Do("tap Canvas/NavArea/Nav/Next");
+        Do("wait 0.5");
+    }
+    auto* found = Top<CollectablesFoundMenu>();
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->collectableGridDisplay->BoardCollectables().size(), 4u);
+    EXPECT_FALSE(found->noCollectablesText->GetNode().ActiveSelf());
+    // A "new" label on each piece new to the collection (a piece found twice is new once).
+    int newPieces = 0;
+    for (const auto& piece : app.GetEngine().FindFirst<CollectionManager>()->CollectedStates()) newPieces += piece.newPeice;
+    EXPECT_GE(newPieces, 1);
+    EXPECT_EQ(CountNamed(found->collectableGridDisplay->GetNode(), "NewLabel"), newPieces);
+
+    Do("tap Canvas/NavArea/Nav/Next");
+    Do("wait 0.5");
+    auto* scores = Top<GameOverScoreMenu>();
+    ASSERT_NE(scores, nullptr);
+    std::vector<ScoreLabel*> rows = scores->scoreMenu->Rows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0]->scoreText->GetText(), "4");
+    EXPECT_TRUE(rows[0]->IsCurrentScore());
+    EXPECT_EQ(rows[1]->scoreText->GetText(), "-");
+    nlohmann::json state = Do("state");
+    EXPECT_EQ(state["labels"]["points"], "Points: 4");
+    EXPECT_FALSE(app.GetEngine().FindNode("Canvas/NavArea/Nav/Next")->ActiveSelf());
+
+    // The second game finds nothing: the table keeps 4 and marks 0 on its second row.
+    Do("tap Canvas/NavArea/Nav/PlayAgain");
+    WaitFor("results");
+    for (int i = 0; i < 3; ++i) {
+        Do("tap Canvas/NavArea/Nav/Next");
+        Do("wait 0.5");
+    }
+    rows = Top<GameOverScoreMenu>()->scoreMenu->Rows();
+    ASSERT_GE(rows.size(), 5u);
+    std::vector<ScoreLabel*> fresh(rows.end() - 5, rows.end());
+    EXPECT_EQ(fresh[0]->scoreText->GetText(), "4");
+    EXPECT_FALSE(fresh[0]->IsCurrentScore());
+    EXPECT_EQ(fresh[1]->scoreText->GetText(), "0");
+    EXPECT_TRUE(fresh[1]->IsCurrentScore());
+}
+
+TEST_F(GameSceneTest, OpeningAMenuPausesTheClockAndTheBackdropShows) {
+    WaitFor("game");
+    double before = Do("state")["timeLeft"];
+    Do("tap-unique");
+    Do("tap-unique");
+    app.GetEngine().FindFirst<GameCoordinator>()->SelectCollectable(CollectableType::gem);
+    Do("wait 2");
+    nlohmann::json state = Do("state");
+    EXPECT_EQ(state["menus"], nlohmann::json::array({"ColoredWarningMenu"}));
+    EXPECT_FALSE(state["inputEnabled"].get<bool>());
+    double paused = state["timeLeft"];
+    Do("wait 2");
+    EXPECT_DOUBLE_EQ(Do("state")["timeLeft"].get<double>(), paused);
+    EXPECT_TRUE(app.GetEngine().FindNode("Canvas/Menus/Backdrop")->ActiveSelf());
+    Do("tap Canvas/Menus/ColoredWarningMenu/Panel/Right");
+    state = Do("state");
+    EXPECT_EQ(state["menus"], nlohmann::json::array());
+    EXPECT_EQ(state["selected"], "gem");
+    EXPECT_EQ(state["play"]["collectableType"], "gem");
+    EXPECT_EQ(state["play"]["score"], 0);
+    EXPECT_TRUE(state["inputEnabled"].get<bool>());
+    (void)before;
+}
+
+}  // namespace
+}  // namespace twinless::test
+
+namespace twinless::test {
+namespace {
+
+TEST_F(GameSceneTest, TheAllSetsScoreMenuBrowsesRoundAndShowsLockedSets) {
+    WaitFor("game");
+    MenuManager* menus = app.GetEngine().FindFirst<MenuManager>();
+    menus->ShowAllScoreMenu();
+    Do("wait 0.5");
+    auto* browser = Top<CollectableScoreMenu>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->Shown(), CollectableType::seashell);
+    EXPECT_EQ(Do("state")["labels"]["scoreSetName"], "Seashells");
+    EXPECT_EQ(browser->scoreMenu->Rows().size(), 5u);
+    Do("tap Canvas/Menus/CollectableScoreMenu/Panel/Buttons/Previous");
+    EXPECT_EQ(browser->Shown(), CollectableType::alien);
+    EXPECT_TRUE(browser->scoreMenu->lockedImage->ActiveSelf());
+    EXPECT_EQ(Do("state")["labels"]["scoreSetName"], "Aliens");
+    Do("tap Canvas/Menus/CollectableScoreMenu/Panel/Buttons/Next");
+    EXPECT_EQ(browser->Shown(), CollectableType::seashell);
+    EXPECT_FALSE(browser->scoreMenu->lockedImage->ActiveSelf());
+    Do("tap Canvas/Menus/CollectableScoreMenu/Panel/Buttons/Close");
+    EXPECT_EQ(Do("state")["menus"], nlohmann::json::array());
+}
+
+}  // namespace
+}  // namespace twinless::test
+
+namespace twinless::test {
+namespace {
+
+TEST_F(GameSceneTest, ASecondLoadOfTheSceneKeepsTheStoreAndTheSounds) {
+    WaitFor("game");
+    Do("tap-unique");
+    Do("scene Game");
+    WaitFor("game");
+    Do("state");  // clears what was heard and logged so far
+    Do("tap-unique");
+    nlohmann::json state = Do("state");
+    EXPECT_EQ(state["log"], nlohmann::json::array());
+    ASSERT_EQ(state["sounds"].size(), 1u);
+    EXPECT_EQ(state["sounds"][0]["sound"], "correctSelection");
+    EXPECT_EQ(state["play"]["score"], 1);
+    EXPECT_EQ(app.GetEngine().FindAll<GameStateComponent>().size(), 1u);
+}
+
+TEST_F(GameSceneTest, PiecesIgnoreTapsWhileAMenuIsOpen) {
+    WaitFor("game");
+    Do("tap-unique");
+    Do("tap-unique");
+    app.GetEngine().FindFirst<GameCoordinator>()->SelectCollectable(CollectableType::gem);
+    Do("wait 0.5");
+    // The confirmation covers the board: tap the piece directly, as a finger that reached it would.
+    BoardDisplay* board = app.GetEngine().FindFirst<BoardDisplay>();
+    Collectable* unique = board->UniqueCollectable();
+    ASSERT_NE(unique, nullptr);
+    unique->DidSelect();
+    EXPECT_EQ(Do("state")["play"]["score"], 2);
+}
+
+}  // namespace
+}  // namespace twinless::test
