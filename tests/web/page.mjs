@@ -20,12 +20,17 @@ export function launch(extraArgs = []) {
   });
 }
 
+// What the game logs for each document on a first visit, when nothing has been saved yet.
+const firstVisitLine = /^error on path (\w+): Path \1 does not exisit, but load attempted\.$/;
+
 // Opens the page and waits for its first frame; `problems` collects page errors and console errors.
 export async function openGame(context, url) {
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
-  page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
+  page.on('console', (message) => {
+    if (message.type() === 'error' && !firstVisitLine.test(message.text())) problems.push(message.text());
+  });
   await page.goto(url);
   await waitForFirstFrame(page);
   return { page, problems };

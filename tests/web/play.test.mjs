@@ -4,7 +4,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { startSite } from './server.mjs';
-import { call, desktop, gameState, launch, openGame, phone, siteDir } from './page.mjs';
+import { call, desktop, gameState, launch, openGame, phone, siteDir, waitForFirstFrame } from './page.mjs';
 
 let site;
 let browser;
@@ -31,16 +31,44 @@ async function press(page, rect, touch) {
 // Waits until `probe` answers something other than undefined, and answers it.
 async function waitFor(page, probe, what, timeout = 5000) {
   const deadline = Date.now() + timeout;
-  let last;
   while (Date.now() < deadline) {
-    last = await probe();
-    if (last !== undefined) return last;
+    const answer = await probe();
+    if (answer !== undefined) return answer;
     await page.waitForTimeout(30);
   }
-  throw new Error(`waited ${timeout} ms for ${what}`);
+  const { pieces, ...game } = await call(page, 'game');
+  throw new Error(`waited ${timeout} ms for ${what}; the game: ${JSON.stringify(game)}`);
 }
 
 const textOf = async (page, predicate) => (await call(page, 'texts')).find(predicate);
+const game = (page) => call(page, 'game');
+
+// Reads through a first-time tutorial, if one is open, with its own buttons.
+async function closeTutorials(page, touch) {
+  for (let step = 0; step < 20; step++) {
+    const buttons = (await call(page, 'buttons')).filter((b) => b.path.includes('TutorialMenu'));
+    const button = buttons.find((b) => b.name === 'Continue') || buttons.find((b) => b.name === 'Next');
+    if (!button) return;
+    await press(page, button.rect, touch);
+    await page.waitForTimeout(400);
+  }
+}
+
+// From the start scene into a game whose board is shown and takes taps.
+async function startPlaying(page, touch) {
+  let state = await game(page);
+  if (state.scene === 'MainMenu') {
+    const play = await waitFor(page, async () => (await call(page, 'buttons')).find((b) => b.name === 'Play'),
+                               'the main menu\'s play button');
+    await press(page, play.rect, touch);
+    await waitFor(page, async () => ((await game(page)).scene === 'Game' ? true : undefined), 'the game scene');
+  }
+  return waitFor(page, async () => {
+    await closeTutorials(page, touch);
+    state = await game(page);
+    return state.flow === 'game' && state.unique >= 0 && state.menus.length === 0 ? state : undefined;
+  }, 'a board in play', 15000);
+}
 
 for (const [device, options] of [['desktop', desktop], ['phone', phone]]) {
   describe(device, () => {
@@ -65,6 +93,52 @@ for (const [device, options] of [['desktop', desktop], ['phone', phone]]) {
       assert.deepEqual(problems, []);
       await context.close();
     });
+  });
+}
+
+for (const [device, options] of [['desktop', desktop], ['phone', phone]]) {
+  test(`${device}: play a game to its end by tapping pieces where they are drawn; the points stay after a reload`, async () => {
+    const touch = device === 'phone';
+    const context = await browser.newContext(options);
+    const { page, problems } = await openGame(context, site.url);
+    assert.ok(['MainMenu', 'Game'].includes((await gameState(page)).scene));
+    let state = await startPlaying(page, touch);
+    assert.equal(state.score, 0);
+    const pointsBefore = state.points;
+
+    await press(page, state.pieces[state.unique], touch);
+    state = await waitFor(page, async () => {
+      const now = await game(page);
+      return now.score === 1 ? now : undefined;
+    }, 'the score to rise after the unique piece');
+
+    // Wrong taps cost time: tapping twins ends the game.
+    for (let tap = 0; tap < 40 && state.flow === 'game'; tap++) {
+      if (state.menus.includes('TutorialMenu')) await closeTutorials(page, touch);
+      else if (state.twin >= 0 && state.menus.length === 0) await press(page, state.pieces[state.twin], touch);
+      await page.waitForTimeout(250);
+      state = await game(page);
+    }
+    state = await waitFor(page, async () => {
+      await closeTutorials(page, touch);
+      const now = await game(page);
+      return now.flow === 'results' ? now : undefined;
+    }, 'the results', 20000);
+    assert.equal(state.score, 1);
+    assert.equal(state.points, pointsBefore + 1, 'the score became a point');
+    await page.evaluate(() => window.twinlessTest.storageIdle());
+
+    await page.reload();
+    await waitForFirstFrame(page);
+    state = await waitFor(page, async () => {
+      const now = await game(page);
+      return now.points !== undefined ? now : undefined;
+    }, 'the saved points');
+    assert.equal(state.points, pointsBefore + 1, 'the points are kept');
+    const saved = await call(page, 'load', 'gameData.dat');
+    assert.ok(saved.found, 'the game progress was saved');
+    assert.deepEqual(problems, []);
+    await context.close();
   });
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/runner/App.h"
+#include "app/web/GameProbe.h"
 #include "content/BuiltInAudio.h"
 #include "platform/backends/gles/GlesGpuDevice.h"
 #include "platform/backends/openal/OpenAlAudioDevice.h"
@@ -298,6 +299,9 @@ private:
             }
             json << "]";
             return json.str();
+        });
+        WebPage::AddTestCommand("game", [this](const std::string&) -> std::string {
+            return app ? ProbeGame(app->GetEngine(), canvas.PixelRatio()).dump() : "null";
         });
         WebPage::AddTestCommand("frameTimes", [](const std::string&) {
             std::ostringstream json;
