@@ -2,6 +2,7 @@
 // it where it is drawn, with the mouse on a desktop and with a finger on a phone.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
 
 import { startSite } from './server.mjs';
 import { call, desktop, gameState, launch, openGame, phone, siteDir, waitForFirstFrame } from './page.mjs';
@@ -141,6 +142,50 @@ for (const [device, options] of [['desktop', desktop], ['phone', phone]]) {
     await context.close();
   });
 }
+
+test('?saveServer= keeps the documents on the server: they are read from it and saves reach it', async () => {
+  // A save server on another origin: PUT NAME.php stores the body, GET NAME.php answers it (404
+  // for a document never stored).
+  const documents = new Map([['unlocked', '{"unlockedTypes":[0,1],"purchasePoints":42}']]);
+  const requests = [];
+  const server = createServer((request, response) => {
+    response.setHeader('Access-Control-Allow-Origin', '*');
+    response.setHeader('Access-Control-Allow-Methods', 'GET, PUT');
+    response.setHeader('Access-Control-Allow-Headers', 'Content-Type');
+    if (request.method === 'OPTIONS') { response.writeHead(204).end(); return; }
+    let body = '';
+    request.on('data', (chunk) => { body += chunk; });
+    request.on('end', () => {
+      const name = (/^\/saves\/(\w+)\.php$/.exec(request.url) || [])[1];
+      requests.push(`${request.method} ${request.url}`);
+      if (!name) { response.writeHead(400).end(); return; }
+      if (request.method === 'PUT') { documents.set(name, body); response.writeHead(200).end(); return; }
+      if (!documents.has(name)) { response.writeHead(404).end(); return; }
+      response.writeHead(200, { 'Content-Type': 'application/json' }).end(documents.get(name));
+    });
+  });
+  const port = await new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server.address().port)));
+  const context = await browser.newContext(desktop);
+  try {
+    const { page } = await openGame(context, `${site.url}?scene=Game&saveServer=http://127.0.0.1:${port}/saves`);
+    const state = await waitFor(page, async () => {
+      const now = await game(page);
+      return now.points === 42 ? now : undefined;
+    }, 'the points stored on the server');
+    assert.equal(state.points, 42);
+    assert.deepEqual(requests.slice(0, 4).sort(), ['GET /saves/CollectionData.php', 'GET /saves/gameData.php',
+                                                   'GET /saves/playerSettings.php', 'GET /saves/unlocked.php']);
+    // Reading the first tutorial marks it seen in the game progress, which is saved.
+    await startPlaying(page, false);
+    await waitFor(page, async () => (documents.has('gameData') ? true : undefined), 'the game progress on the server');
+    assert.ok(requests.includes('PUT /saves/gameData.php'));
+    assert.doesNotThrow(() => JSON.parse(documents.get('gameData')), 'the server holds the JSON text');
+    assert.deepEqual(await call(page, 'load', 'gameData.dat'), { found: false }, 'nothing went to the browser');
+  } finally {
+    await context.close();
+    server.close();
+  }
+});
 
 test('?scene= opens a scene of the game and refuses a name it does not have', async () => {
   const context = await browser.newContext(desktop);

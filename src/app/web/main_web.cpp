@@ -31,6 +31,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/media/SpriteAtlas.h"
+#include "persistence/GameStateComponent.h"
+#include "persistence/NetworkedSaveLoad.h"
 #include "presentation/SpriteCatalog.h"
 #include "scenes/SceneCatalog.h"
 
@@ -165,6 +167,15 @@ private:
         SpriteCatalog::Current().UseAtlas(atlas);
         audio = OpenAlAudioDevice::Open();
         SetDataWrittenListener([this] { storage.Sync(); });
+        if (saveServer) {
+            // The documents live on the server, at SERVER/NAME.php.
+            http = std::make_unique<WebHttpClient>(fetch);
+            GameStateComponent::SetBackEndMaker([this](GameState& store) {
+                auto networked = std::make_unique<NetworkedSaveLoad>(*http, *saveServer + "/{0}.php");
+                networked->Construct(store);
+                return networked;
+            });
+        }
         app = std::make_unique<App>(AppOptions{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt, ""});
         app->UseBackends(renderer.get(), audio.get());
         Log::Message("Game made");
@@ -380,6 +391,7 @@ private:
     std::unique_ptr<BatchRenderer> renderer;
     SpriteAtlas atlas;
     std::unique_ptr<OpenAlAudioDevice> audio;
+    std::unique_ptr<WebHttpClient> http;
     std::unique_ptr<App> app;
     std::chrono::steady_clock::time_point lastFrame;
     int frames = 0;
