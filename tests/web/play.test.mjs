@@ -3,9 +3,11 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 
 import { startSite } from './server.mjs';
-import { call, desktop, gameState, launch, openGame, phone, siteDir, waitForFirstFrame } from './page.mjs';
+import { call, desktop, gameState, launch, openGame, phone, repo, siteDir, waitForFirstFrame } from './page.mjs';
 
 let site;
 let browser;
@@ -185,6 +187,34 @@ test('?saveServer= keeps the documents on the server: they are read from it and 
     await context.close();
     server.close();
   }
+});
+
+test('the main thread\'s time per frame of play is measured', async () => {
+  // The phone's canvas is the largest (1170 x 2532 pixels). Correct taps raise the difficulty, so
+  // the boards measured are bigger than the first.
+  const context = await browser.newContext(phone);
+  const { page } = await openGame(context, site.url + '?scene=Game');
+  let state = await startPlaying(page, true);
+  for (let tap = 0; tap < 6; tap++) {
+    const score = state.score;
+    await press(page, state.pieces[state.unique], true);
+    state = await waitFor(page, async () => {
+      await closeTutorials(page, true);
+      const now = await game(page);
+      return now.score > score && now.unique >= 0 && now.menus.length === 0 ? now : undefined;
+    }, 'the next board');
+  }
+  const framesBefore = (await gameState(page)).frames;
+  await page.waitForTimeout(3000);
+  const framesAfter = (await gameState(page)).frames;
+  const times = (await call(page, 'frameTimes')).slice(-(framesAfter - framesBefore)).sort((a, b) => a - b);
+  const at = (q) => times[Math.min(times.length - 1, Math.floor(times.length * q))];
+  const report = { frames: times.length, pieces: state.pieces.length, median: at(0.5), p95: at(0.95), max: times[times.length - 1] };
+  writeFileSync(join(repo, 'build', 'web-play-report.json'), JSON.stringify(report, null, 2) + '\n');
+  console.log(`play on a phone canvas: ${report.frames} frames with ${report.pieces} pieces, main thread per frame ` +
+              `median ${report.median} ms, p95 ${report.p95} ms, max ${report.max} ms`);
+  assert.ok(times.length > 30, 'the page kept drawing frames');
+  await context.close();
 });
 
 test('?scene= opens a scene of the game and refuses a name it does not have', async () => {
