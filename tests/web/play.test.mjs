@@ -7,7 +7,9 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { startSite } from './server.mjs';
-import { call, desktop, gameState, launch, openGame, phone, repo, siteDir, waitForFirstFrame } from './page.mjs';
+import {
+  call, desktop, gameState, launch, openGame, phone, repo, setPageHidden, siteDir, waitForFirstFrame,
+} from './page.mjs';
 
 let site;
 let browser;
@@ -187,6 +189,34 @@ test('?saveServer= keeps the documents on the server: they are read from it and 
     await context.close();
     server.close();
   }
+});
+
+test('hiding the page during play opens the pause-game menu and stops the clock until the player goes on', async () => {
+  const context = await browser.newContext(phone);
+  const { page } = await openGame(context, site.url + '?scene=Game');
+  await startPlaying(page, true);
+  await setPageHidden(page, true);
+  const paused = await waitFor(page, async () => {
+    const now = await game(page);
+    return now.menus.includes('PauseGameMenu') ? now : undefined;
+  }, 'the pause-game menu');
+  await setPageHidden(page, true);     // hidden twice: still one menu
+  await page.waitForTimeout(500);
+  assert.equal((await game(page)).timeLeft, paused.timeLeft, 'the clock stands still');
+  await setPageHidden(page, false);
+  await page.waitForTimeout(300);
+  const state = await game(page);
+  assert.deepEqual(state.menus, ['PauseGameMenu'], 'the menu waits for the player');
+  assert.equal(state.timeLeft, paused.timeLeft);
+  const log = await page.evaluate(() => window.twinlessTest.log.map((entry) => entry.text));
+  assert.deepEqual(log.filter((line) => line.startsWith('Visablity Updated! ')),
+                   ['Visablity Updated! hidden', 'Visablity Updated! hidden', 'Visablity Updated! visible']);
+  const go = (await call(page, 'buttons')).find((b) => b.path.includes('PauseGameMenu') && b.name === 'Continue');
+  assert.ok(go, 'the pause-game menu has its continue button');
+  await press(page, go.rect, true);
+  await waitFor(page, async () => ((await game(page)).menus.length === 0 ? true : undefined), 'the menu to close');
+  await waitFor(page, async () => ((await game(page)).timeLeft < paused.timeLeft ? true : undefined), 'the clock to run');
+  await context.close();
 });
 
 test('the main thread\'s time per frame of play is measured', async () => {

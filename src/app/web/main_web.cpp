@@ -31,6 +31,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/media/SpriteAtlas.h"
+#include "flow/InteruptHandling.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/NetworkedSaveLoad.h"
 #include "presentation/SpriteCatalog.h"
@@ -211,6 +212,16 @@ private:
         }
     }
 
+    // The page's visibility notice goes to the scene's interruption handling, which logs it; a
+    // scene without one logs the same line here.
+    void NoticeVisibility(const std::string& state) {
+        if (InteruptHandling* handling = app->GetEngine().FindFirst<InteruptHandling>()) {
+            handling->OnVisibilityChange(state);
+        } else {
+            Log::Message("Visablity Updated! " + state);
+        }
+    }
+
     void Handle(const WebEvent& event, Input& engineInput) {
         received.push_back(event);
         switch (event.kind) {
@@ -221,7 +232,7 @@ private:
             case WebEventKind::Resumed:
                 paused = event.kind == WebEventKind::Paused;
                 engineInput.SetApplicationPaused(paused);
-                Log::Message(std::string("Visablity Updated! ") + (paused ? "hidden" : "visible"));
+                NoticeVisibility(paused ? "hidden" : "visible");
                 break;
             default:
                 pointer.Feed(event, engineInput);
