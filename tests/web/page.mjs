@@ -21,7 +21,7 @@ export function launch(extraArgs = []) {
 }
 
 // What the game logs for each document on a first visit, when nothing has been saved yet.
-const firstVisitLine = /^error on path (\w+): Path \1 does not exisit, but load attempted\.$/;
+export const firstVisitLine = /^error on path (\w+): Path \1 does not exisit, but load attempted\.$/;
 
 // Opens the page and waits for its first frame; `problems` collects page errors and console errors.
 export async function openGame(context, url) {

@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { decodePng } from './png.mjs';
 import { startSite } from './server.mjs';
 import {
-  call, desktop, distinctColours, gameState, launch, ofKind, openGame, phone, repo, setPageHidden, shotsDir, siteDir,
+  call, desktop, distinctColours, firstVisitLine, gameState, launch, ofKind, openGame, phone, repo, setPageHidden, shotsDir, siteDir,
   waitForEvents, waitForFirstFrame,
 } from './page.mjs';
 
@@ -105,7 +105,8 @@ describe('desktop browser', () => {
       if (!close) wrong.push(`${entry.name}: ${JSON.stringify(actual)} against ${JSON.stringify(expected)}`);
     }
     assert.deepEqual(wrong, []);
-    const warnings = await page.evaluate(() => window.twinlessTest.log.filter((e) => e.level !== 'message'));
+    const warnings = (await page.evaluate(() => window.twinlessTest.log.filter((e) => e.level !== 'message')))
+      .map((e) => e.text).filter((text) => !firstVisitLine.test(text));
     assert.deepEqual(warnings, []);
     await context.close();
   });
