@@ -3,18 +3,19 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
-import { writeFileSync } from 'node:fs';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { startSite } from './server.mjs';
 import {
-  call, desktop, gameState, launch, openGame, phone, repo, setPageHidden, siteDir, waitForFirstFrame,
+  call, desktop, gameState, launch, openGame, phone, repo, setPageHidden, shotsDir, siteDir, waitForFirstFrame,
 } from './page.mjs';
 
 let site;
 let browser;
 
 before(async () => {
+  mkdirSync(shotsDir, { recursive: true });
   site = await startSite(siteDir);
   browser = await launch();
 });
@@ -109,6 +110,7 @@ for (const [device, options] of [['desktop', desktop], ['phone', phone]]) {
     assert.ok(['MainMenu', 'Game'].includes((await gameState(page)).scene));
     let state = await startPlaying(page, touch);
     assert.equal(state.score, 0);
+    await page.screenshot({ path: join(shotsDir, `${device}-board.png`) });
     const pointsBefore = state.points;
 
     await press(page, state.pieces[state.unique], touch);
