@@ -4,6 +4,7 @@
 set -uo pipefail
 binary=$1
 out=$2
+cli="$(dirname "$binary")/twinless-cli"
 mkdir -p "$out"
 display=""
 for n in $(seq 150 250); do
@@ -15,6 +16,9 @@ xvfb=$!
 data=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$data"' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+# A returning player who has read every tutorial, so that none covers the board.
+mkdir -p "$data"
+"$cli" save write "$data/gameData.dat" <<<'{"seenTutorials":[{"seen":true,"tutorialType":0},{"seen":true,"tutorialType":1},{"seen":true,"tutorialType":2},{"seen":true,"tutorialType":3}],"selectedType":0,"scores":[]}' || exit 1
 {
     echo "wait 1.6"
     for _ in $(seq 12); do echo "tap-unique"; done
@@ -29,8 +33,10 @@ for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; do
     done
     echo "quit"
 } | DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null timeout 120 \
-    "$binary" --drive --data-dir "$data" --seed 4 >"$out/answers.jsonl" 2>"$out/stderr.log"
+    "$binary" --drive --scene Game --data-dir "$data" --seed 4 >"$out/answers.jsonl" 2>"$out/stderr.log"
 status=$?
 grep -c '"file"' "$out/answers.jsonl" | grep -qx 4 || status=1
+# Every command was answered without an error: the taps found a board to play on.
+if grep -q '"error"' "$out/answers.jsonl"; then status=1; fi
 echo "screenshots: written to $out (exit $status)"
 exit $status
