@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config git
   libsdl2-dev libgles-dev libegl-dev libopenal-dev
   libstb-dev nlohmann-json3-dev libcurl4-openssl-dev
-  fonts-comfortaa librsvg2-bin
+  fonts-comfortaa librsvg2-bin fonttools
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   emscripten

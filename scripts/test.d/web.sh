@@ -4,7 +4,9 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
-if ! { cmake --preset web >/dev/null && cmake --build --preset web -j 8; }; then
+# The page's sprites are laid out by the desktop's atlas tool, which the web build runs.
+if ! { cmake --preset dev >/dev/null && cmake --build --preset dev -j 8 --target twinless-atlas &&
+       cmake --preset web >/dev/null && cmake --build --preset web -j 8; }; then
     echo "build of preset web failed"
     echo "web: 0 passed, 1 failed"
     exit 1

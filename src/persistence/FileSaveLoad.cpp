@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/io/DataWritten.h"
 #include "platform/io/DataDirectory.h"
 
 namespace twinless {
@@ -85,6 +86,11 @@ void FileSaveLoad::LoadDocument(const std::string& path, const DocumentKind& kin
         Log::Error("error on path " + path + ": " + failure.what());
     }
     kind.Deliver(gameState, document);
+}
+
+void SaveLoadWebGL::Save(const ISaveable* data) {
+    FileSaveLoad::Save(data);
+    NotifyDataWritten();
 }
 
 std::unique_ptr<ISaveLoad> MakeFileSaveLoad(IGameState& gameState, std::filesystem::path dataDirectory) {

@@ -66,9 +66,12 @@ public:
     using FileSaveLoad::FileSaveLoad;
 };
 
+// On the web the data directory is copied to the browser's storage after every save (see
+// DataWritten.h), so that progress survives the page.
 class SaveLoadWebGL final : public FileSaveLoad {
 public:
     using FileSaveLoad::FileSaveLoad;
+    void Save(const ISaveable* data) override;
 };
 
 // SaveLoadWebGL when built for the web, SaveLoadMobile everywhere else.

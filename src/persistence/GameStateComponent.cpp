@@ -11,6 +11,10 @@ std::filesystem::path& ConfiguredDirectory() {
     static std::filesystem::path directory;
     return directory;
 }
+GameStateComponent::BackEndMaker& ConfiguredBackEnd() {
+    static GameStateComponent::BackEndMaker maker;
+    return maker;
+}
 }  // namespace
 
 Ref<GameStateComponent> GameStateComponent::current;
@@ -23,6 +27,8 @@ const std::filesystem::path& GameStateComponent::DataDirectory() {
     return directory;
 }
 
+void GameStateComponent::SetBackEndMaker(BackEndMaker maker) { ConfiguredBackEnd() = std::move(maker); }
+
 void GameStateComponent::Awake() {
     if (GameStateComponent* living = current.Get(); living && living != this) {
         GetNode().Destroy();
@@ -31,6 +37,10 @@ void GameStateComponent::Awake() {
     current = this;
     GetEngine().KeepAlive(GetNode());
     store.debugInit = debugInit;
+    if (BackEndMaker& maker = ConfiguredBackEnd()) {
+        store.Start(maker(store));
+        return;
+    }
     try {
         EnsureDataDirectory(DataDirectory());
     } catch (const std::exception& e) {

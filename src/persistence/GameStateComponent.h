@@ -7,6 +7,8 @@
 // The store class keeps the name GameState and knows nothing of scenes; this component is the
 // scene's handle on it.
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "persistence/GameState.h"
 #include "persistence/GameStateAccess.h"
@@ -25,6 +27,12 @@ public:
     // default); a component made while it is empty uses the platform's default.
     static void SetDataDirectory(std::filesystem::path directory);
     static const std::filesystem::path& DataDirectory();
+
+    // The back-end to start the store with instead of the file back-end of the data directory:
+    // set once at start-up by a platform that keeps the documents elsewhere (the web page opened
+    // with ?saveServer=URL uses the networked one).
+    using BackEndMaker = std::function<std::unique_ptr<ISaveLoad>(GameState& store)>;
+    static void SetBackEndMaker(BackEndMaker maker);
 
     // Set in the scene: start-up writes every document's default instead of loading.
     bool debugInit = false;

@@ -7,6 +7,7 @@
 #include "persistence/TempDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/io/DataWritten.h"
 
 using namespace twinless;
 using twinless::testsupport::TempDirectory;
@@ -141,4 +142,17 @@ TEST_F(FileSaveLoadTest, FailedWritesAreLoggedAndTheDocumentIsStillBroadcast) {
     log.Clear();
     elsewhere.SaveLoad()->Save(nullptr);
     EXPECT_TRUE(log.Contains("Object attemping to translate into Json string is null"));
+}
+
+TEST_F(FileSaveLoadTest, TheWebBackEndTellsTheDataWrittenListenerAfterEachSaveWithTheFileInPlace) {
+    std::vector<bool> fileThereAtNotice;
+    SetDataWrittenListener([&] { fileThereAtNotice.push_back(std::filesystem::exists(File("unlocked.dat"))); });
+    SaveLoadWebGL web(store, directory.path);
+    web.Save(UnlockData::_DefaultValue().get());
+    web.Save(UnlockData::_DefaultValue().get());
+    SaveLoadMobile mobile(store, directory.path);
+    mobile.Save(GameData::_DefaultValue().get());
+    SetDataWrittenListener(nullptr);
+    web.Save(UnlockData::_DefaultValue().get());
+    EXPECT_EQ(fileThereAtNotice, (std::vector<bool>{true, true}));
 }

@@ -14,16 +14,23 @@ export function launch(extraArgs = []) {
   return chromium.launch({
     executablePath: process.env.TWINLESS_CHROMIUM || '/usr/bin/chromium',
     args: ['--disable-gpu', '--enable-unsafe-swiftshader', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run', ...extraArgs],
+           '--disable-component-update', '--disable-sync', '--no-first-run',
+           // as a browser that users run: sound waits for a gesture
+           '--autoplay-policy=user-gesture-required', ...extraArgs],
   });
 }
+
+// What the game logs for each document on a first visit, when nothing has been saved yet.
+export const firstVisitLine = /^error on path (\w+): Path \1 does not exisit, but load attempted\.$/;
 
 // Opens the page and waits for its first frame; `problems` collects page errors and console errors.
 export async function openGame(context, url) {
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
-  page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
+  page.on('console', (message) => {
+    if (message.type() === 'error' && !firstVisitLine.test(message.text())) problems.push(message.text());
+  });
   await page.goto(url);
   await waitForFirstFrame(page);
   return { page, problems };
@@ -64,4 +71,13 @@ export async function setPageHidden(page, hidden) {
     Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hide ? 'hidden' : 'visible') });
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
+}
+
+// Distinct colours in a screenshot, counted on a coarse grid: a frame that draws the game has many.
+export function distinctColours(image, step = 8) {
+  const seen = new Set();
+  for (let y = 0; y < image.height; y += step) {
+    for (let x = 0; x < image.width; x += step) seen.add(image.pixel(x, y).join(','));
+  }
+  return seen.size;
 }

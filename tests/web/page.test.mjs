@@ -1,8 +1,8 @@
-// The web page end to end in headless Chromium: loading, the canvas, input, visibility, storage,
-// the page's query, offline start, and what a visit costs in bytes and time.
+// The web page end to end in headless Chromium: loading, the canvas, the sprites, input, audio,
+// visibility, storage, the page's query, offline start, and what a visit costs in bytes and time.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer as createHttpServer } from 'node:http';
 import { createServer as createTcpServer } from 'node:net';
 import { gzipSync } from 'node:zlib';
@@ -11,12 +11,12 @@ import { join } from 'node:path';
 import { decodePng } from './png.mjs';
 import { startSite } from './server.mjs';
 import {
-  call, desktop, gameEvents, gameState, launch, ofKind, openGame, phone, setPageHidden, shotsDir, siteDir,
+  call, desktop, distinctColours, firstVisitLine, gameState, launch, ofKind, openGame, phone, repo, setPageHidden, shotsDir, siteDir,
   waitForEvents, waitForFirstFrame,
 } from './page.mjs';
 
-// The clear colours the page steps through, one step per press.
-const shades = [[0x25, 0x3b, 0x5e], [0x2f, 0x6f, 0x73], [0x7a, 0x4a, 0x78]];
+// The scenes the page may open with: the main menu, or what the build has in its place.
+const startScenes = ['MainMenu', 'Game', 'Demo'];
 
 let site;
 let browser;
@@ -32,15 +32,12 @@ after(async () => {
   await site?.stop();
 });
 
-async function centreColour(page, file) {
-  const shot = await page.screenshot({ path: join(shotsDir, file) });
-  const image = decodePng(shot);
-  return image.pixel(image.width >> 1, image.height >> 1);
-}
-
-function assertColour(actual, expected, what) {
-  assert.ok(actual.every((channel, i) => Math.abs(channel - expected[i]) <= 2),
-            `${what}: expected rgb(${expected}) but the page shows rgb(${actual})`);
+// The page shows a scene of the game, drawn: texts and pictures, not a cleared canvas.
+async function assertShowsGame(page, file) {
+  const state = await gameState(page);
+  assert.ok(startScenes.includes(state.scene), `the page opens a start scene, not ${state.scene}`);
+  const colours = distinctColours(decodePng(await page.screenshot({ path: join(shotsDir, file) })));
+  assert.ok(colours >= 4, `the frame holds a drawn scene (${colours} colours)`);
 }
 
 async function assertFillsViewport(page, ratio) {
@@ -69,7 +66,7 @@ describe('desktop browser', () => {
       assert.equal(await page.evaluate(() => document.getElementById('canvas').getContext('webgl') !== null), true,
                    'the canvas holds a WebGL context');
       await assertFillsViewport(page, ratio);
-      assertColour(await centreColour(page, `desktop-dpr${ratio}.png`), shades[0], 'the first frame');
+      await assertShowsGame(page, `desktop-dpr${ratio}.png`);
 
       await page.setViewportSize({ width: 500, height: 700 });
       await page.waitForFunction((r) => document.getElementById('canvas').width === Math.round(500 * r), ratio);
@@ -77,6 +74,41 @@ describe('desktop browser', () => {
       assert.deepEqual(problems, []);
       await context.close();
     }
+  });
+
+  test('the browser draws every sprite where and as the desktop atlas has it', async () => {
+    const atlasDir = join(repo, 'build', 'web-cmake', 'assets', 'atlas');
+    const index = JSON.parse(readFileSync(join(atlasDir, 'atlas.json'), 'utf8'));
+    const pages = index.pages.map((p) => decodePng(readFileSync(join(atlasDir, p.file))));
+    const context = await browser.newContext(desktop);
+    const { page } = await openGame(context, site.url);
+    const drawn = new Map((await call(page, 'sprites')).map((s) => [s.name, s]));
+    assert.equal((await gameState(page)).sprites, index.sprites.length);
+    const wrong = [];
+    for (const entry of index.sprites) {
+      // The same sampling as the page's: every fourth pixel, colour weighted by coverage.
+      const image = pages[entry.page];
+      let alpha = 0, count = 0;
+      const colour = [0, 0, 0];
+      for (let y = entry.y; y < entry.y + entry.height; y += 4) {
+        for (let x = entry.x; x < entry.x + entry.width; x += 4) {
+          const [r, g, b, a] = image.pixel(x, y);
+          alpha += a;
+          colour[0] += r * a; colour[1] += g * a; colour[2] += b * a;
+          count++;
+        }
+      }
+      const expected = { coverage: alpha / (255 * count), colour: colour.map((c) => (alpha ? c / alpha : 0)) };
+      const actual = drawn.get(entry.name);
+      const close = actual && Math.abs(actual.coverage - expected.coverage) <= 0.03 &&
+        (expected.coverage < 0.02 || actual.colour.every((c, i) => Math.abs(c - expected.colour[i]) <= 12));
+      if (!close) wrong.push(`${entry.name}: ${JSON.stringify(actual)} against ${JSON.stringify(expected)}`);
+    }
+    assert.deepEqual(wrong, []);
+    const warnings = (await page.evaluate(() => window.twinlessTest.log.filter((e) => e.level !== 'message')))
+      .map((e) => e.text).filter((text) => !firstVisitLine.test(text));
+    assert.deepEqual(warnings, []);
+    await context.close();
   });
 
   test('mouse presses and drags arrive in canvas pixels, Escape as the back key', async () => {
@@ -88,8 +120,6 @@ describe('desktop browser', () => {
     assert.deepEqual(ofKind(events, 'pointerUp'), [{ kind: 'pointerUp', pointer: 0, x: 200, y: 300 }]);
     assert.equal(ofKind(events, 'audioUnlocked').length, 1, 'the first click unlocks audio');
     assert.equal(await page.evaluate(() => window.twinlessTest.audioUnlocked), true);
-    await page.waitForTimeout(100);
-    assertColour(await centreColour(page, 'desktop-after-click.png'), shades[1], 'the frame after a press');
 
     await page.mouse.move(50, 50);
     await page.mouse.down();
@@ -113,20 +143,22 @@ describe('desktop browser', () => {
     for (const [options, gesture] of [[desktop, (page) => page.mouse.click(10, 10)],
                                       [phone, (page) => page.touchscreen.tap(10, 10)]]) {
       const context = await browser.newContext(options);
-      // Emscripten's OpenAL keeps its contexts in AL.contexts[id].audioCtx; this page links no sound
-      // yet, so one such context is put in its place before the page starts.
-      await context.addInitScript(() => { window.AL = { contexts: { 1: { audioCtx: new AudioContext() } } }; });
-      const { page } = await openGame(context, site.url);
-      assert.equal(await page.evaluate(() => AL.contexts[1].audioCtx.state), 'suspended');
+      const { page, problems } = await openGame(context, site.url);
+      // The game's OpenAL device has one context. Headless Chromium may count the navigation as a
+      // gesture and let it run; it is then held back as a browser that blocks sound would.
+      assert.equal((await page.evaluate(() => window.twinlessTest.audioStates())).length, 1);
+      await page.evaluate(() => window.twinlessTest.holdAudio());
+      assert.deepEqual(await page.evaluate(() => window.twinlessTest.audioStates()), ['suspended']);
       await gesture(page);
-      const audioState = (state) => page.waitForFunction((s) => AL.contexts[1].audioCtx.state === s, state,
-                                                         { timeout: 5000 });
+      const audioState = (state) => page.waitForFunction(
+        (s) => JSON.stringify(window.twinlessTest.audioStates()) === JSON.stringify([s]), state, { timeout: 5000 });
       await audioState('running');
       // A hidden page gets no frames, so its sound is held until it is shown again.
       await setPageHidden(page, true);
       await audioState('suspended');
       await setPageHidden(page, false);
       await audioState('running');
+      assert.deepEqual(problems, [], 'the music and effects play without errors');
       await context.close();
     }
   });
@@ -282,7 +314,8 @@ describe('desktop browser', () => {
       await waitForFirstFrame(page);
       await page.waitForLoadState('load');
       const files = [];
-      for (const request of loads) {
+      // Blob addresses are made by the page itself (the sprites' picture), not downloaded.
+      for (const request of loads.filter((r) => !r.url().startsWith('blob:'))) {
         const response = await request.response();
         const sizes = await request.sizes();
         const body = await response.body();
@@ -333,7 +366,7 @@ describe('phone', () => {
     const context = await browser.newContext(phone);
     const { page, problems } = await openGame(context, site.url);
     await assertFillsViewport(page, 3);
-    assertColour(await centreColour(page, 'phone.png'), shades[0], 'the first frame');
+    await assertShowsGame(page, 'phone.png');
     assert.deepEqual(problems, []);
     await context.close();
   });
@@ -350,8 +383,6 @@ describe('phone', () => {
     ]);
     assert.ok(pointerEvents.every((e) => e.pointer >= 1), 'touches are not the mouse');
     assert.equal(ofKind(events, 'audioUnlocked').length, 1, 'the first tap unlocks audio');
-    await page.waitForTimeout(100);
-    assertColour(await centreColour(page, 'phone-after-taps.png'), shades[2], 'the frame after two taps');
     await context.close();
   });
 

@@ -1,5 +1,4 @@
-// Reads the pixels of a PNG screenshot (8-bit RGB or RGBA, not interlaced), enough to check the
-// colour the page drew.
+// Reads the pixels of a PNG (8-bit RGB or RGBA, not interlaced): screenshots and atlas pages.
 import { inflateSync } from 'node:zlib';
 
 export function decodePng(buffer) {
@@ -47,7 +46,8 @@ export function decodePng(buffer) {
     width, height,
     pixel(x, y) {
       const i = y * stride + x * channels;
-      return [pixels[i], pixels[i + 1], pixels[i + 2]];
+      return channels === 4 ? [pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]]
+                            : [pixels[i], pixels[i + 1], pixels[i + 2]];
     },
   };
 }

@@ -58,7 +58,7 @@ http {
   gzip on;
   gzip_comp_level 6;
   gzip_min_length 256;
-  gzip_types text/javascript application/wasm application/manifest+json image/svg+xml;
+  gzip_types text/javascript application/wasm application/manifest+json image/svg+xml application/octet-stream;
   server {
     listen 127.0.0.1:${port};
     root ${root};

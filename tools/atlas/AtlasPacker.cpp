@@ -7,37 +7,7 @@
 namespace twinless {
 
 namespace {
-constexpr int kGutter = 2;  // transparent pixels around each sprite
-}
-
-void BleedColours(Bitmap& image, int passes) {
-    for (int pass = 0; pass < passes; ++pass) {
-        Bitmap next = image;
-        bool changed = false;
-        for (int y = 0; y < image.height; ++y) {
-            for (int x = 0; x < image.width; ++x) {
-                if (image.Pixel(x, y)[3] != 0) continue;
-                int sum[3] = {0, 0, 0}, count = 0;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= image.width || ny >= image.height) continue;
-                        const uint8_t* neighbour = image.Pixel(nx, ny);
-                        // A neighbour counts when visible or already bled (non-black) on an earlier pass.
-                        if (neighbour[3] == 0 && neighbour[0] == 0 && neighbour[1] == 0 && neighbour[2] == 0) continue;
-                        for (int c = 0; c < 3; ++c) sum[c] += neighbour[c];
-                        ++count;
-                    }
-                }
-                if (count == 0) continue;
-                uint8_t* out = next.Pixel(x, y);
-                for (int c = 0; c < 3; ++c) out[c] = uint8_t(sum[c] / count);
-                changed = true;
-            }
-        }
-        image = std::move(next);
-        if (!changed) break;
-    }
+constexpr int kGutter = SpriteAtlas::kGutter;
 }
 
 bool PackAtlas(const std::vector<NamedImage>& images, int pageSize, const std::string& pagePrefix,

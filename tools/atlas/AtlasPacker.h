@@ -25,7 +25,4 @@ struct PackedAtlas {
 bool PackAtlas(const std::vector<NamedImage>& images, int pageSize, const std::string& pagePrefix,
                PackedAtlas& atlas, std::string* error);
 
-// Gives fully transparent texels the colour of their nearest visible neighbours (alpha stays 0).
-void BleedColours(Bitmap& image, int passes);
-
 }  // namespace twinless

@@ -1,7 +1,8 @@
-// The web build's entry point, for now: it brings up the page's canvas, input and saved data, then
-// clears the canvas every frame and logs what the page reports. The application's frame function
-// takes Frame()'s place once the engine's App exists; the commands of window.twinlessTest are the
-// web tests' view of the game.
+// The web build's entry point: it brings up the page's canvas, input, saved data and sprites, then
+// runs the game's App in the browser's frame loop with the shared GL ES 2 renderer and OpenAL.
+// The commands of window.twinlessTest are the web tests' view of the game.
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -11,14 +12,30 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/App.h"
+#include "app/web/GameProbe.h"
+#include "content/BuiltInAudio.h"
+#include "platform/backends/gles/GlesGpuDevice.h"
+#include "platform/backends/openal/OpenAlAudioDevice.h"
 #include "platform/backends/web/WebCanvas.h"
-#include "platform/backends/web/WebClearRenderer.h"
 #include "platform/backends/web/WebEvents.h"
 #include "platform/backends/web/WebFetch.h"
+#include "platform/backends/web/WebHttpClient.h"
 #include "platform/backends/web/WebInput.h"
 #include "platform/backends/web/WebPage.h"
+#include "platform/backends/web/WebSpriteAtlas.h"
 #include "platform/backends/web/WebStorage.h"
 #include "platform/core/Log.h"
+#include "platform/io/DataWritten.h"
+#include "platform/media/BatchRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/media/SpriteAtlas.h"
+#include "flow/InteruptHandling.h"
+#include "persistence/GameStateComponent.h"
+#include "persistence/NetworkedSaveLoad.h"
+#include "presentation/SpriteCatalog.h"
+#include "scenes/SceneCatalog.h"
 
 namespace twinless {
 namespace {
@@ -47,6 +64,45 @@ bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
+// The engine follows one pointer: with several fingers down, the first one to touch leads until it
+// lifts. A touch the browser takes over ends as a release outside the screen, so that it clicks
+// nothing.
+class PrimaryPointer {
+public:
+    void Feed(const WebEvent& event, Input& input) {
+        const Vec2 position{event.x, event.y};
+        switch (event.kind) {
+            case WebEventKind::PointerDown:
+                if (current) return;
+                current = event.pointer;
+                input.PointerDown(position);
+                break;
+            case WebEventKind::PointerMove:
+                if (current == event.pointer) input.PointerMove(position);
+                break;
+            case WebEventKind::PointerUp:
+                if (current != event.pointer) return;
+                current.reset();
+                input.PointerUp(position);
+                break;
+            case WebEventKind::PointerCancel:
+                if (current != event.pointer) return;
+                current.reset();
+                input.PointerUp({-1, -1});
+                break;
+            default:
+                break;
+        }
+    }
+
+private:
+    std::optional<int> current;
+};
+
+constexpr const char* kDataDirectory = "/twinless";
+constexpr const char* kAssetsDirectory = "/assets";
+constexpr const char* kFontFile = "/assets/fonts/Comfortaa-Regular.ttf";
+
 class WebApp {
 public:
     WebApp() : input(canvas) {}
@@ -62,44 +118,139 @@ public:
         saveServer = WebPage::SaveServer();
         if (saveServer) Log::Message(Log::Format("Save server {0}", *saveServer));
         AddTestCommands();
-        storage.Mount([this](bool) { WebPage::RunFrameLoop([this] { Frame(); }); });
+        Log::Message("Page started");
+        // The saved documents are read when the game starts, so it waits for the first sync-in;
+        // the sprites are drawn meanwhile.
+        storage.Mount([this](bool) {
+            Log::Message("Storage ready");
+            storageReady = true;
+            StartWhenReady();
+        });
+        WebSpriteAtlas::Draw(kAssetsDirectory, [this](std::optional<AtlasFiles> files, const std::string& error) {
+            if (!files) Log::Warning("Cannot load the sprite atlas: " + error);
+            Log::Message("Sprites ready");
+            if (files) spriteSamples = WebSpriteAtlas::SampleSprites(*files);
+            atlasFiles = std::move(files);
+            atlasReady = true;
+            StartWhenReady();
+        });
     }
 
 private:
+    // ?scene=NAME opens that scene instead of the start scene (links to a screen, tests); a name
+    // the game does not have is refused with a warning.
+    static std::string StartScene() {
+        auto scene = WebPage::QueryParameter("scene");
+        if (!scene) return "";
+        SceneRegistry scenes;
+        RegisterAllScenes(scenes);
+        if (scenes.Has(*scene)) return *scene;
+        Log::Warning(Log::Format("Ignoring scene {0}: the game has no such scene", *scene));
+        return "";
+    }
+
+    void StartWhenReady() {
+        if (!storageReady || !atlasReady) return;
+        Log::Message("Storage and sprites ready");
+        std::string error;
+        gpu = GlesGpuDevice::Create(&error);
+        if (!gpu) {
+            WebPage::ShowFailure("Twinless cannot draw with this browser's WebGL: " + error);
+            return;
+        }
+        std::unique_ptr<Font> font = Font::Load(kFontFile, &error);
+        if (!font) Log::Warning("Cannot load the font: " + error);
+        renderer = std::make_unique<BatchRenderer>(*gpu, std::move(font));
+        if (atlasFiles) atlas = SpriteAtlas::Upload(std::move(*atlasFiles), *renderer);
+        atlasFiles.reset();
+        // The scenes take their pictures from the catalogue, which must know the atlas before the
+        // first scene is built.
+        SpriteCatalog::Current().UseAtlas(atlas);
+        audio = OpenAlAudioDevice::Open();
+        SetDataWrittenListener([this] { storage.Sync(); });
+        if (saveServer) {
+            // The documents live on the server, at SERVER/NAME.php.
+            http = std::make_unique<WebHttpClient>(fetch);
+            GameStateComponent::SetBackEndMaker([this](GameState& store) {
+                auto networked = std::make_unique<NetworkedSaveLoad>(*http, *saveServer + "/{0}.php");
+                networked->Construct(store);
+                return networked;
+            });
+        }
+        app = std::make_unique<App>(AppOptions{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt, ""});
+        app->UseBackends(renderer.get(), audio.get());
+        Log::Message("Game made");
+        lastFrame = std::chrono::steady_clock::now();
+        WebPage::RunFrameLoop([this] { Frame(); });
+    }
+
     void Frame() {
+        Engine& engine = app->GetEngine();
         if (canvas.Refresh() || frames == 0) {
             Log::Message(Log::Format("Canvas {0}x{1} at pixel ratio {2}", canvas.Width(), canvas.Height(),
                                      canvas.PixelRatio()));
+            engine.SetScreen({float(canvas.Width()), float(canvas.Height())}, canvas.SafeArea());
         }
-        for (const WebEvent& event : input.TakeEvents()) Handle(event);
+        for (const WebEvent& event : input.TakeEvents()) Handle(event, engine.GetInput());
         fetch.Pump();
-        renderer.BeginFrame(canvas.Width(), canvas.Height(), clear);
-        renderer.EndFrame();
-        if (++frames == 1) WebPage::FirstFrameShown();
+        const auto now = std::chrono::steady_clock::now();
+        // A stall (a debugger, a slow tab) counts as a tenth of a second, not a leap.
+        const float elapsed = std::min(0.1f, std::chrono::duration<float>(now - lastFrame).count());
+        lastFrame = now;
+        app->Frame(frames == 0 ? 1.0f / 60 : elapsed);
+        if (++frames == 1) {
+            WebPage::FirstFrameShown();
+        } else if (frames == 2) {
+            // The music is made after the first frame is on screen, so the player sees the game
+            // while it is being made; the effects are made with it.
+            const auto started = std::chrono::steady_clock::now();
+            GetBuiltInAudio();
+            audio->Music().SetStems(SynthesiseMusicStems());
+            Log::Message(Log::Format("Sounds made in {0} ms",
+                                     std::lround(std::chrono::duration<double, std::milli>(
+                                                     std::chrono::steady_clock::now() - started).count())));
+        }
     }
 
-    void Handle(const WebEvent& event) {
+    // The page's visibility notice goes to the scene's interruption handling, which logs it; a
+    // scene without one logs the same line here.
+    void NoticeVisibility(const std::string& state) {
+        if (InteruptHandling* handling = app->GetEngine().FindFirst<InteruptHandling>()) {
+            handling->OnVisibilityChange(state);
+        } else {
+            Log::Message("Visablity Updated! " + state);
+        }
+    }
+
+    void Handle(const WebEvent& event, Input& engineInput) {
         received.push_back(event);
         switch (event.kind) {
-            case WebEventKind::PointerMove:
-                return;
-            case WebEventKind::PointerDown:
-                // A visible answer to each press: the clear colour steps through a few shades.
-                clear = shades[++shade % std::size(shades)];
+            case WebEventKind::Back:
+                engineInput.PressBack();
                 break;
             case WebEventKind::Paused:
-                paused = true;
-                Log::Message("Visablity Updated! hidden");
-                break;
             case WebEventKind::Resumed:
-                paused = false;
-                Log::Message("Visablity Updated! visible");
+                paused = event.kind == WebEventKind::Paused;
+                engineInput.SetApplicationPaused(paused);
+                NoticeVisibility(paused ? "hidden" : "visible");
                 break;
             default:
+                pointer.Feed(event, engineInput);
                 break;
         }
-        Log::Message(Log::Format("Web event {0} {1} at {2},{3}", WebEventKindName(event.kind), event.pointer,
-                                 std::lround(event.x), std::lround(event.y)));
+        if (event.kind != WebEventKind::PointerMove) {
+            Log::Message(Log::Format("Web event {0} {1} at {2},{3}", WebEventKindName(event.kind), event.pointer,
+                                     std::lround(event.x), std::lround(event.y)));
+        }
+    }
+
+    // A rectangle of the screen (canvas pixels) in the page's CSS pixels, as JSON [x, y, w, h].
+    std::string CssRect(const Rect& rect) const {
+        const double ratio = canvas.PixelRatio();
+        std::ostringstream json;
+        json << "[" << rect.x / ratio << "," << rect.y / ratio << "," << rect.width / ratio << "," << rect.height / ratio
+             << "]";
+        return json.str();
     }
 
     void AddTestCommands() {
@@ -110,7 +261,9 @@ private:
                  << canvas.SafeArea().y << "," << canvas.SafeArea().width << "," << canvas.SafeArea().height << "]" << ",\"webgl\":" << (canvas.HasContext() ? "true" : "false")
                  << ",\"paused\":" << (paused ? "true" : "false")
                  << ",\"storageMounted\":" << (storage.Mounted() ? "true" : "false")
-                 << ",\"saveServer\":" << (saveServer ? JsonString(*saveServer) : "null") << "}";
+                 << ",\"saveServer\":" << (saveServer ? JsonString(*saveServer) : "null")
+                 << ",\"scene\":" << (app ? JsonString(app->GetEngine().SceneName()) : "null")
+                 << ",\"sprites\":" << atlas.Size() << "}";
             return json.str();
         });
         WebPage::AddTestCommand("events", [this](const std::string&) {
@@ -123,6 +276,54 @@ private:
             }
             json << "]";
             return json.str();
+        });
+        WebPage::AddTestCommand("sprites", [this](const std::string&) {
+            std::ostringstream json;
+            json << "[";
+            for (size_t i = 0; i < spriteSamples.size(); ++i) {
+                const auto& sample = spriteSamples[i];
+                json << (i ? "," : "") << "{\"name\":" << JsonString(sample.name) << ",\"coverage\":" << sample.coverage
+                     << ",\"colour\":[" << sample.red << "," << sample.green << "," << sample.blue << "]}";
+            }
+            json << "]";
+            return json.str();
+        });
+        // The buttons a player could press now, with their places in CSS pixels (as the page's
+        // input takes them): name, the label's text, [x, y, width, height].
+        WebPage::AddTestCommand("buttons", [this](const std::string&) -> std::string {
+            if (!app) return "[]";
+            std::ostringstream json;
+            json << "[";
+            bool first = true;
+            for (Button* button : app->GetEngine().FindAll<Button>()) {
+                if (!button->Interactable()) continue;
+                const Node& node = button->GetNode();
+                const Text* label = node.GetComponentInChildren<Text>();
+                json << (first ? "" : ",") << "{\"name\":" << JsonString(node.Name()) << ",\"path\":"
+                     << JsonString(node.Path()) << ",\"text\":" << JsonString(label ? label->GetText() : "")
+                     << ",\"rect\":" << CssRect(node.WorldRect()) << "}";
+                first = false;
+            }
+            json << "]";
+            return json.str();
+        });
+        // The texts on screen: the node's name, its text, [x, y, width, height] in CSS pixels.
+        WebPage::AddTestCommand("texts", [this](const std::string&) -> std::string {
+            if (!app) return "[]";
+            std::ostringstream json;
+            json << "[";
+            bool first = true;
+            for (Text* text : app->GetEngine().FindAll<Text>()) {
+                const Node& node = text->GetNode();
+                json << (first ? "" : ",") << "{\"name\":" << JsonString(node.Name()) << ",\"text\":"
+                     << JsonString(text->GetText()) << ",\"rect\":" << CssRect(node.WorldRect()) << "}";
+                first = false;
+            }
+            json << "]";
+            return json.str();
+        });
+        WebPage::AddTestCommand("game", [this](const std::string&) -> std::string {
+            return app ? ProbeGame(app->GetEngine(), canvas.PixelRatio()).dump() : "null";
         });
         WebPage::AddTestCommand("frameTimes", [](const std::string&) {
             std::ostringstream json;
@@ -183,19 +384,27 @@ private:
         });
     }
 
-    static constexpr Color shades[] = {Color::FromBytes(0x25, 0x3b, 0x5e), Color::FromBytes(0x2f, 0x6f, 0x73),
-                                       Color::FromBytes(0x7a, 0x4a, 0x78), Color::FromBytes(0x8c, 0x5a, 0x2e)};
-
     WebCanvas canvas{"#canvas"};
     WebInput input;
-    WebStorage storage{"/twinless"};
-    WebClearRenderer renderer;
+    WebStorage storage{kDataDirectory};
     WebFetch fetch;
     std::vector<std::string> fetchResults;
     std::optional<std::string> saveServer;
     std::vector<WebEvent> received;
-    Color clear = shades[0];
-    size_t shade = 0;
+    PrimaryPointer pointer;
+    bool storageReady = false;
+    bool atlasReady = false;
+    std::optional<AtlasFiles> atlasFiles;
+    std::vector<WebSpriteAtlas::Sample> spriteSamples;
+    // In the order of their making: the renderer's textures go before the device, and the app,
+    // whose scene holds sprites and clips, before both.
+    std::unique_ptr<GlesGpuDevice> gpu;
+    std::unique_ptr<BatchRenderer> renderer;
+    SpriteAtlas atlas;
+    std::unique_ptr<OpenAlAudioDevice> audio;
+    std::unique_ptr<WebHttpClient> http;
+    std::unique_ptr<App> app;
+    std::chrono::steady_clock::time_point lastFrame;
     int frames = 0;
     bool paused = false;
 };

@@ -52,6 +52,9 @@ void EnsureDataDirectory(const std::filesystem::path& directory) {
     std::filesystem::path partial;
     for (const auto& component : absolute) {
         partial /= component;
+        // Some file systems (the web build's) refuse to make "/" with EINVAL rather than EEXIST.
+        std::error_code ignored;
+        if (std::filesystem::is_directory(partial, ignored)) continue;
         if (::mkdir(partial.c_str(), 0700) == 0 || errno == EEXIST) continue;
         throw std::filesystem::filesystem_error("cannot make the data directory", partial,
                                                 std::error_code(errno, std::generic_category()));

@@ -23,6 +23,10 @@ struct Bitmap {
     void FlipRows();
 };
 
+// Gives fully transparent texels the colour of their nearest visible neighbours (alpha stays 0), so
+// that linear filtering at a sprite's border picks up no black fringe.
+void BleedColours(Bitmap& image, int passes);
+
 // Reads a PNG file; on failure returns nothing and puts the reason in `error`.
 std::optional<Bitmap> LoadPng(const std::string& path, std::string* error = nullptr);
 std::optional<Bitmap> DecodePng(const uint8_t* data, size_t size, std::string* error = nullptr);

@@ -38,6 +38,8 @@ struct AtlasFiles {
 class SpriteAtlas {
 public:
     static constexpr const char* kIndexFile = "atlas.json";
+    // Transparent pixels around each sprite on its page, their colour bled from the sprite's edge.
+    static constexpr int kGutter = 2;
 
     // Loads `directory`/atlas.json and its pages into textures of `renderer`.
     static std::optional<SpriteAtlas> Load(const std::string& directory, IRenderer& renderer,

@@ -31,6 +31,25 @@ namespace {
 constexpr size_t kEffectVoices = 8;
 // "musicVol" goes up to +5 dB; OpenAL clamps a source's gain to its AL_MAX_GAIN (1 by default).
 constexpr float kMusicMaxGain = 2.0f;
+
+// Emscripten's OpenAL of Debian (3.1.6) passes a source's name where its alSourcePlayv and
+// alSourceStopv need the source, and fails; there each source is started or stopped on its own.
+// The page's audio clock does not move within one call, so the stems still start together.
+void PlaySources(const std::vector<ALuint>& sources) {
+#ifdef __EMSCRIPTEN__
+    for (ALuint source : sources) alSourcePlay(source);
+#else
+    alSourcePlayv(ALsizei(sources.size()), sources.data());
+#endif
+}
+
+void StopSources(const std::vector<ALuint>& sources) {
+#ifdef __EMSCRIPTEN__
+    for (ALuint source : sources) alSourceStop(source);
+#else
+    alSourceStopv(ALsizei(sources.size()), sources.data());
+#endif
+}
 }  // namespace
 
 struct OpenAlAudioDevice::State {
@@ -126,7 +145,7 @@ struct OpenAlAudioDevice::State {
 
     void StopMusic() {
         if (!musicSources.empty()) {
-            alSourceStopv(ALsizei(musicSources.size()), musicSources.data());
+            StopSources(musicSources);
             alDeleteSources(ALsizei(musicSources.size()), musicSources.data());
             musicSources.clear();
         }
@@ -151,7 +170,7 @@ struct OpenAlAudioDevice::State {
             sources.push_back(source);
         }
         musicSources = sources;
-        if (!musicSources.empty()) alSourcePlayv(ALsizei(musicSources.size()), musicSources.data());
+        if (!musicSources.empty()) PlaySources(musicSources);
         // The buffers hold the music now; the samples need not stay in memory twice.
         mixer.ReleaseStems();
     }

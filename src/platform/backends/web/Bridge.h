@@ -37,6 +37,13 @@ void twinless_bridge_http_start(int id, const char* method, const char* url, con
                                 const char* contentType, int timeoutMs, TwinlessBridgeHttpDone done, void* user);
 void twinless_bridge_http_cancel(int id);
 
+// Draws SVG files of the file system into one RGBA page of width x height. `entries` holds a line
+// per picture, "PATH\tX\tY\tWIDTH\tHEIGHT". `done` runs later with the page's pixels (rows from
+// the top, not premultiplied) and, when some pictures could not be drawn, a text naming them; both
+// are malloc'd and belong to the callee, which frees them.
+typedef void (*TwinlessBridgePixels)(void* user, unsigned char* rgba, int width, int height, char* error);
+void twinless_bridge_draw_svg_page(int width, int height, const char* entries, TwinlessBridgePixels done, void* user);
+
 // Runs `notice` on the page's first touch, click or key press: browsers keep audio suspended
 // until then, so that moment also resumes every OpenAL context and arms the back-button guard.
 void twinless_bridge_watch_first_gesture(TwinlessBridgeNotice notice, void* user);

@@ -6,6 +6,7 @@
 // [x] safe-area insets of the viewport (env(safe-area-inset-*))
 // [x] HTTP requests with fetch: any method, a body, a timeout, cancelling
 // [x] IndexedDB storage: mount and first sync-in, serialised sync-out, persistent-storage request
+// [x] SVG sprites drawn into atlas pages with a 2D canvas
 // [x] first gesture: resume suspended OpenAL contexts, arm the back-button guard
 // [x] OpenAL contexts suspended while the page is hidden
 // [x] the browser's back button as a notice (a guard entry in the session history)
@@ -33,6 +34,12 @@ var TwinlessBridge = {
           return new Promise(function (resolve) {
             if (!TWB.syncing) resolve(); else TWB.syncWaiters.push(resolve);
           });
+        };
+        // The states of the page's audio contexts ('suspended' until the first gesture).
+        hook['audioStates'] = function () { return TWB.AudioContexts().map(function (audio) { return audio.state; }); };
+        // Suspends them as a browser that blocks sound before a gesture does (tests).
+        hook['holdAudio'] = function () {
+          return Promise.all(TWB.AudioContexts().map(function (audio) { return audio.suspend(); }));
         };
         hook['call'] = function () { return null; };
         TWB.hook = hook;
@@ -196,6 +203,60 @@ var TwinlessBridge = {
     navigator.storage.persist().then(answer, function () { answer(false); });
   },
 
+  twinless_bridge_draw_svg_page__deps: ['$FS', 'malloc'],
+  twinless_bridge_draw_svg_page: function (width, height, entries, done, user) {
+    // One picture is drawn far faster than a hundred small ones: the sources become nested
+    // documents of one SVG, their ids made unique so that one's gradients never paint another.
+    var failed = [];
+    var parts = UTF8ToString(entries).split('\n').filter(function (line) { return line; }).map(function (line, n) {
+      var field = line.split('\t');
+      var text;
+      try {
+        text = new TextDecoder().decode(FS.readFile(field[0]));
+      } catch (error) {
+        failed.push(field[0]);
+        return '';
+      }
+      var root = /<svg\b([^>]*)>/.exec(text);
+      var end = text.lastIndexOf('</svg>');
+      if (!root || end < root.index) {
+        failed.push(field[0]);
+        return '';
+      }
+      var attribute = function (name) {
+        var found = new RegExp('\\s' + name + '="([^"]*)"').exec(root[1]);
+        return found ? found[1] : null;
+      };
+      var box = attribute('viewBox') ||
+        ('0 0 ' + parseFloat(attribute('width') || field[3]) + ' ' + parseFloat(attribute('height') || field[4]));
+      var prefix = 's' + n + '_';
+      var inner = text.slice(root.index + root[0].length, end)
+        .replace(/\bid="([^"]*)"/g, 'id="' + prefix + '$1"')
+        .replace(/url\(#([^)]*)\)/g, 'url(#' + prefix + '$1)')
+        .replace(/href="#([^"]*)"/g, 'href="#' + prefix + '$1"');
+      return '<svg x="' + field[1] + '" y="' + field[2] + '" width="' + field[3] + '" height="' + field[4] +
+        '" viewBox="' + box + '" preserveAspectRatio="none" overflow="hidden">' + inner + '</svg>';
+    });
+    var document = '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="' +
+      width + '" height="' + height + '" viewBox="0 0 ' + width + ' ' + height + '">' + parts.join('') + '</svg>';
+    var url = URL.createObjectURL(new Blob([document], {'type': 'image/svg+xml'}));
+    var image = new Image();
+    image.src = url;
+    var finish = function (drawn) {
+      URL.revokeObjectURL(url);
+      var canvas = window.document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      var context = canvas.getContext('2d', {'willReadFrequently': true});
+      if (drawn) context.drawImage(image, 0, 0, width, height);
+      else failed.push('the page of ' + parts.length + ' pictures');
+      var pixels = context.getImageData(0, 0, width, height).data;
+      var error = failed.length ? TWB.CopyIn(new TextEncoder().encode('cannot draw ' + failed.join(', ') + '\0')) : 0;
+      {{{ makeDynCall('viiiii', 'done') }}}(user, TWB.CopyIn(pixels), width, height, error);
+    };
+    image.decode().then(function () { finish(true); }, function () { finish(false); });
+  },
+
   twinless_bridge_watch_first_gesture: function (notice, user) {
     var events = ['pointerup', 'touchend', 'click', 'keydown'];
     var first = function () {
@@ -249,7 +310,7 @@ var TwinlessBridge = {
   twinless_bridge_log: function (level, text) {
     var message = UTF8ToString(text);
     var log = TWB.Hook()['log'];
-    log.push({'level': ['message', 'warning', 'error'][level] || 'message', 'text': message});
+    log.push({'level': ['message', 'warning', 'error'][level] || 'message', 'text': message, 'at': performance.now()});
     if (log.length > 2000) log.splice(0, log.length - 2000);
     (level == 2 ? console.error : level == 1 ? console.warn : console.log)(message);
   },
