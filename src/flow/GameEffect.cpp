@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "audio/AudioManager.h"
+#include "menus/MenuStack.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 
@@ -17,11 +18,19 @@ void GameEffect::Construct(std::optional<EffectLocation> newLocation, Node* pare
     GoToStartLocation();
 }
 
+// Effects share the canvas with the menus and the canvas draws its children in order: an effect
+// goes in just beneath the menu layer, so praise or a banner never covers an open menu.
+int GameEffect::BelowMenus(Node& canvas) {
+    MenuStack* stack = GetEngine().FindFirst<MenuStack>();
+    if (!stack || stack->GetNode().Parent() != &canvas) return -1;
+    return stack->GetNode().SiblingIndex();
+}
+
 void GameEffect::GoToStartLocation() {
     if (Node* parent = effectParent.Get()) {
         GetNode().SetParent(*parent);
     } else if (location == EffectLocation::canvas) {
-        if (Canvas* canvas = GetEngine().FindFirst<Canvas>()) GetNode().SetParent(canvas->GetNode());
+        if (Canvas* canvas = GetEngine().FindFirst<Canvas>()) GetNode().SetParent(canvas->GetNode(), BelowMenus(canvas->GetNode()));
     }
     GetNode().SetLocalPosition(desiredPostion);
     GetNode().SetLocalScale(desiredScale);

@@ -28,6 +28,9 @@ public:
     Vec2 desiredScale{1, 1};
 
     Event<> EffectEnded;
+
+private:
+    int BelowMenus(Node& canvas);
 };
 
 class GameFlowEffect : public GameEffect, public IGameFlowState {
