@@ -245,7 +245,9 @@ test('the main thread\'s time per frame of play is measured', async () => {
   writeFileSync(join(repo, 'build', 'web-play-report.json'), JSON.stringify(report, null, 2) + '\n');
   console.log(`play on a phone canvas: ${report.frames} frames with ${report.pieces} pieces, main thread per frame ` +
               `median ${report.median} ms, p95 ${report.p95} ms, max ${report.max} ms`);
-  assert.ok(times.length > 30, 'the page kept drawing frames');
+  // Software WebGL on a busy two-core machine draws this large canvas at about 10 frames a second:
+  // the check is that frames keep coming, not how fast.
+  assert.ok(times.length >= 10, 'the page kept drawing frames');
   await context.close();
 });
 
