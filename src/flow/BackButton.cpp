@@ -14,6 +14,15 @@ void BackButtonGameCoordinator::Start() {
     };
 }
 
+namespace {
+bool LeftToTheTopMenu(const Ref<MenuManager>& manager) {
+    const MenuManager* menus = manager.Get();
+    return menus && menus->TopMenuAnswersBack();
+}
+}  // namespace
+
+bool BackButtonGameCoordinator::HandlesBack() const { return !LeftToTheTopMenu(menuManager); }
+
 void BackButtonGameCoordinator::Back() {
     if (GameOverManager* results = gameOverManager.Get(); results && results->Back()) return;
     if (MenuManager* menus = menuManager.Get()) menus->Back();
@@ -25,6 +34,8 @@ void BackButtonMainMenuCoordinator::Start() {
         if (manager) manager->ShowExitGameMenu();
     };
 }
+
+bool BackButtonMainMenuCoordinator::HandlesBack() const { return !LeftToTheTopMenu(menuManager); }
 
 void BackButtonMainMenuCoordinator::Back() {
     if (MenuManager* menus = menuManager.Get()) menus->Back();

@@ -1,8 +1,7 @@
 #pragma once
-// What the back key means in each scene: one coordinator per scene, a back listener that the
-// scene's BackButtonManager calls on every press. Several listeners hear every press; the
-// coordinators leave a top menu that answers the key itself (a tutorial) alone, so exactly one
-// of them acts.
+// What the back key means in each scene: one coordinator per scene, a back listener of the
+// scene's BackButtonManager. The game and main menu coordinators leave the press to a top menu
+// that answers the key itself (a tutorial); the manager then hands it to that menu instead.
 #include "flow/BackButtonManager.h"
 #include "flow/SceneNavigation.h"
 #include "platform/core/Component.h"
@@ -19,6 +18,7 @@ class SceneCoordinator;
 class BackButtonGameCoordinator : public Component, public IBackListener {
 public:
     void Back() override;
+    bool HandlesBack() const override;
 
     // Set in the scene.
     Ref<MenuManager> menuManager;
@@ -32,6 +32,7 @@ protected:
 class BackButtonMainMenuCoordinator : public Component, public IBackListener {
 public:
     void Back() override;
+    bool HandlesBack() const override;
 
     // Set in the scene.
     Ref<MenuManager> menuManager;
@@ -44,6 +45,7 @@ protected:
 class BackButtonSubSceneCoordinator : public Component, public IBackListener {
 public:
     void Back() override;
+    bool HandlesBack() const override { return true; }
 
     // Set in the scene.
     Ref<SceneCoordinator> sceneCoordinator;

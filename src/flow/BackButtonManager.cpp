@@ -29,12 +29,14 @@ void BackButtonManager::Update() {
 }
 
 void BackButtonManager::BackPressed() {
-    // A listener may close menus and so unsubscribe others during the walk: walk a copy, and skip
-    // scene objects destroyed meanwhile.
-    std::vector<Entry> listeners = backListeners;
-    for (const Entry& entry : listeners) {
-        if (entry.sceneObject && !entry.owner) continue;
-        entry.listener->Back();
+    for (const Entry& entry : backListeners) {
+        if (entry.sceneObject && !entry.owner) continue;  // destroyed, not yet unsubscribed
+        if (!entry.listener->HandlesBack()) continue;
+        // Back may unsubscribe listeners (a closed tutorial) and so move the list: the walk ends
+        // here, before the list is read again.
+        IBackListener* chosen = entry.listener;
+        chosen->Back();
+        return;
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// BackButtonManager: reads the device's back key once a frame and hands each press to every back
-// listener of the scene: those it found when it started, then those that subscribed since (menus
-// made later, such as a tutorial). Each listener decides whether the press concerns it.
+// BackButtonManager: reads the device's back key once a frame and offers each press to the back
+// listeners of the scene: those it found when it started, then those that subscribed since (menus
+// made later, such as a tutorial). Exactly one of them acts on a press: the first that says the
+// press is its own. The others do not hear it, so a listener that closes the top menu never lets
+// the one beneath, now uncovered, answer the same press too.
 #include <vector>
 
 #include "flow/SceneNavigation.h"

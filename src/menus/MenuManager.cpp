@@ -63,13 +63,15 @@ void MenuManager::DisplayWarningMenu(WarningMenu::MenuSettings settings) {
     }
 }
 
+bool MenuManager::TopMenuAnswersBack() const { return dynamic_cast<IBackListener*>(Peek()) != nullptr; }
+
 void MenuManager::Back() {
     if (Stack().IsEmpty()) {
         PlayGameSound(AudioManager::Sound::menuPositive);
         if (backMenu) backMenu();
         return;
     }
-    if (dynamic_cast<IBackListener*>(Stack().PeekMenu())) return;
+    if (TopMenuAnswersBack()) return;
     PlayGameSound(AudioManager::Sound::menuNegitive);
     Close();
 }

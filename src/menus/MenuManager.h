@@ -33,6 +33,9 @@ public:
     void ShowScoreMenu(std::vector<int32_t> scores, int newScore);
     void DisplayWarningMenu(WarningMenu::MenuSettings settings);
     void Back();
+    // Whether the top menu answers the back key itself (it is a back listener): Back then leaves
+    // the press to it.
+    bool TopMenuAnswersBack() const;
 
     // Set in the scene.
     Ref<MenuStack> menuStack;

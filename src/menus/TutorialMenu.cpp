@@ -64,13 +64,12 @@ void TutorialMenu::PreviousPage() {
     }
 }
 
-bool TutorialMenu::OnTop() const {
+bool TutorialMenu::HandlesBack() const {
     MenuManager* manager = menuManager.Get();
     return IsActiveAndEnabled() && (!manager || manager->Peek() == this);
 }
 
 void TutorialMenu::Back() {
-    if (!OnTop()) return;
     if (!isOptional) {
         PreviousPage();
         return;

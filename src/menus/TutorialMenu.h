@@ -29,6 +29,9 @@ public:
     void NextPage();
     void PreviousPage();
     void Back() override;
+    // Only the tutorial on top of the stack answers the key: one hidden under another menu keeps
+    // its page.
+    bool HandlesBack() const override;
     void DisplayColors(const ColorSettings& colorSettings) override;
 
     // Set in the scene.
@@ -46,9 +49,6 @@ protected:
 
 private:
     void CloseTutorial();
-    // The back key concerns only the tutorial on top of the stack: a tutorial hidden under
-    // another one must not turn its pages too.
-    bool OnTop() const;
 
     std::vector<TutorialPage> tutorialPages;
     int currentPageIndex = 0;

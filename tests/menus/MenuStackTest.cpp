@@ -17,6 +17,7 @@ class MenuB : public Menu {};
 class BackMenuC : public Menu, public IBackListener {
 public:
     void Back() override {}
+    bool HandlesBack() const override { return true; }
 };
 
 template <class T>

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
+#include "audio/GameAssets.h"
 #include "flow/GameCoordinator.h"
 #include "flow/GameOverManager.h"
 #include "gameplay/ScoreManagers.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuStack.h"
+#include "menus/TutorialMenu.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/JsonTranslator.h"
 #include "persistence/NrbfStringMessage.h"
@@ -189,6 +192,77 @@ TEST_F(GameSceneTest, PiecesIgnoreTapsWhileAMenuIsOpen) {
     ASSERT_NE(unique, nullptr);
     unique->DidSelect();
     EXPECT_EQ(Do("state")["play"]["score"], 2);
+}
+
+}  // namespace
+}  // namespace twinless::test
+
+namespace twinless::test {
+namespace {
+
+// Every pair of menus that can lie one on the other in the game scene, the lower opened first:
+// one back press acts once, on the top menu alone. A first-time tutorial on top turns back a
+// page; any other top menu closes, and the menu beneath stays as it was (a tutorial keeps its
+// page, the pause-game menu stays open).
+TEST_F(GameSceneTest, OneBackPressActsOnTheTopMenuAloneWhateverLiesBeneath) {
+    struct Kind {
+        const char* name;
+        std::function<void(MenuManager&)> open;
+        bool firstTimeTutorial = false;
+    };
+    auto tutorial = [this](bool optional) {
+        return [this, optional](MenuManager& menus) {
+            menus.ShowTutorialMenu(*GameAssets::instance()->GetTutorialBook(TutorialType::mainGameplay), optional);
+            Do("wait 0.4");
+            Top<TutorialMenu>()->NextPage();  // on page 1, where back would turn it
+        };
+    };
+    const std::vector<Kind> kinds = {
+        {"first-time tutorial", tutorial(false), true},
+        {"reread tutorial", tutorial(true)},
+        {"pause-game", [](MenuManager& menus) { menus.PauseGame(); }},
+        {"pause", [](MenuManager& menus) { menus.ShowOptionsMenu(); }},
+        {"confirmation",
+         [this](MenuManager& menus) {
+             menus.DisplayWarningMenu(app.GetEngine().FindFirst<GameCoordinator>()->warningConfig.menuSettings);
+         }},
+        {"tutorial list", [](MenuManager& menus) { menus.ShowTutorialListMenu(); }},
+        {"selection", [](MenuManager& menus) { menus.ShowCollectableSelection(); }},
+        {"scores", [](MenuManager& menus) { menus.ShowAllScoreMenu(); }},
+    };
+    for (const Kind& lower : kinds) {
+        for (const Kind& upper : kinds) {
+            if (&lower == &upper && std::string(lower.name) == "pause-game") continue;  // never stacks twice
+            SCOPED_TRACE(std::string(upper.name) + " on " + lower.name);
+            Do("scene Game");
+            Do("frames 2");
+            MenuManager& menus = *app.GetEngine().FindFirst<MenuManager>();
+            lower.open(menus);
+            Do("wait 0.4");
+            Ref<Menu> beneath(Top<Menu>());
+            Ref<TutorialMenu> beneathTutorial(Top<TutorialMenu>());
+            upper.open(menus);
+            Do("wait 0.4");
+            nlohmann::json before = Do("state");
+            ASSERT_EQ(before["menus"].size(), 2u);
+            Do("back");
+            Do("wait 0.4");
+            nlohmann::json after = Do("state");
+            if (upper.firstTimeTutorial) {
+                EXPECT_EQ(after["menus"], before["menus"]);
+                EXPECT_EQ(Top<TutorialMenu>()->CurrentPageIndex(), 0);
+            } else {
+                EXPECT_EQ(after["menus"], nlohmann::json::array({before["menus"][0]}));
+                EXPECT_TRUE(beneath && Top<Menu>() == beneath.Get());
+            }
+            if (TutorialMenu* tutorial = beneathTutorial.Get()) {
+                EXPECT_EQ(tutorial->CurrentPageIndex(), 1);
+            }
+            if (std::string(lower.name) == "pause-game") {
+                EXPECT_EQ(after["audio"]["timeScale"], 0);
+            }
+        }
+    }
 }
 
 }  // namespace
