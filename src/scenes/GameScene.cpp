@@ -246,8 +246,10 @@ void BuildGame(Node& root) {
     managers.AddComponent<SceneCoordinator>();
     managers.AddComponent<InteruptHandling>();
 
-    // The pause button, top right beside the score; shown from the start of a game to its end.
-    AddProgressionButtons(safe, menus);
+    // The game scene's own buttons (set, help, pause) show from the start of a game to its end: a
+    // set switched during the end effect would restart the board before the results showed the
+    // game just played.
+    std::vector<Ref<Button>> ownButtons = AddProgressionButtons(safe, menus);
     // The pause button sits left of the set and help buttons, right of the score.
     Button& pause = AddIconButton(safe, "Pause", "pause", {130, 130}, false);
     // A fixed round size at a point of the top bar, so it stays round on wide screens too.
@@ -261,7 +263,8 @@ void BuildGame(Node& root) {
         if (menusRef) menusRef->ShowOptionsMenu();
     });
     GameSceneButtonManager& gameButtons = managers.AddComponent<GameSceneButtonManager>();
-    gameButtons.buttons = {pause};
+    ownButtons.push_back(pause);
+    gameButtons.buttons = ownButtons;
 
     // The results' navigation stays above the menus it steps through.
     Node& navArea = canvasNode.AddChild("NavArea");

@@ -246,7 +246,7 @@ Template<Menu> TutorialListMenuTemplate() {
     });
 }
 
-void AddProgressionButtons(Node& hud, MenuManager& menus) {
+std::vector<Ref<Button>> AddProgressionButtons(Node& hud, MenuManager& menus) {
     Ref<MenuManager> manager = menus;
     Node& sets = hud.AddChild("SetButton");
     Place(sets, {0.84f, 0.012f}, {0.96f, 0.082f});
@@ -254,7 +254,8 @@ void AddProgressionButtons(Node& hud, MenuManager& menus) {
     disc.SetPreserveAspect(true);
     CollectableSelectionButton& icon = sets.AddComponent<CollectableSelectionButton>();
     icon.iconImage = disc;
-    sets.AddComponent<Button>().OnClick().Subscribe([manager] {
+    Button& setButton = sets.AddComponent<Button>();
+    setButton.OnClick().Subscribe([manager] {
         PlayGameSound(AudioManager::Sound::menuPositive);
         if (manager) manager->ShowCollectableSelection();
     });
@@ -268,10 +269,12 @@ void AddProgressionButtons(Node& hud, MenuManager& menus) {
     ColoredButton& colors = help.AddComponent<ColoredButton>();
     colors.background = background;
     colors.text = text;
-    help.AddComponent<Button>().OnClick().Subscribe([manager] {
+    Button& helpButton = help.AddComponent<Button>();
+    helpButton.OnClick().Subscribe([manager] {
         PlayGameSound(AudioManager::Sound::menuPositive);
         if (manager) manager->ShowTutorialListMenu();
     });
+    return {setButton, helpButton};
 }
 
 }  // namespace twinless

@@ -267,3 +267,28 @@ TEST_F(GameSceneTest, OneBackPressActsOnTheTopMenuAloneWhateverLiesBeneath) {
 
 }  // namespace
 }  // namespace twinless::test
+
+namespace twinless::test {
+namespace {
+
+TEST_F(GameSceneTest, TheSceneButtonsShowFromEachStartUntilTheGameEnds) {
+    const char* paths[] = {"Canvas/Safe/SetButton", "Canvas/Safe/HelpButton", "Canvas/Safe/Pause"};
+    auto shown = [&] {
+        std::vector<bool> active;
+        for (const char* path : paths) active.push_back(app.GetEngine().FindNode(path)->ActiveSelf());
+        return active;
+    };
+    const std::vector<bool> all(3, true), none(3, false);
+    WaitFor("game");
+    EXPECT_EQ(shown(), all);
+    WaitFor("end");
+    EXPECT_EQ(shown(), none);
+    WaitFor("results");
+    EXPECT_EQ(shown(), none);
+    Do("tap Canvas/NavArea/Nav/PlayAgain");
+    EXPECT_EQ(Do("state")["flow"], "start");
+    EXPECT_EQ(shown(), all);
+}
+
+}  // namespace
+}  // namespace twinless::test
