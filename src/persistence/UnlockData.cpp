@@ -10,6 +10,15 @@ std::shared_ptr<UnlockData> UnlockData::_DefaultValue() {
 
 void UnlockData::RecoverIfNeeded() {
     std::erase_if(unlockedTypes, [](CollectableType type) { return !IsValidCollectableType(static_cast<int32_t>(type)); });
+    KeepSeashellUnlocked();
+}
+
+// A list that was lost or emptied (a damaged or hand-edited file) gets back the set that every new
+// document starts with; the sets bought since are kept in their order behind it.
+void UnlockData::KeepSeashellUnlocked() {
+    if (std::find(unlockedTypes.begin(), unlockedTypes.end(), CollectableType::seashell) == unlockedTypes.end()) {
+        unlockedTypes.insert(unlockedTypes.begin(), CollectableType::seashell);
+    }
 }
 
 void UnlockData::UnlockCollectable(CollectableType collectableType) {
@@ -17,7 +26,8 @@ void UnlockData::UnlockCollectable(CollectableType collectableType) {
 }
 
 bool UnlockData::CollectableUnlocked(CollectableType collectableType) const {
-    return std::find(unlockedTypes.begin(), unlockedTypes.end(), collectableType) != unlockedTypes.end();
+    return collectableType == CollectableType::seashell ||
+           std::find(unlockedTypes.begin(), unlockedTypes.end(), collectableType) != unlockedTypes.end();
 }
 
 }  // namespace twinless

@@ -19,15 +19,20 @@ public:
 
     std::string PathName() const override { return pathName; }
     std::shared_ptr<ISaveable> DefaultValue() const override { return _DefaultValue(); }
-    // Drops stored numbers that name no set. A missing list stays empty: seashell is not put back.
+    // Drops stored numbers that name no set, and puts seashell back first when the list lacks it.
     void RecoverIfNeeded() override;
     static std::shared_ptr<UnlockData> _DefaultValue();
 
     void UnlockCollectable(CollectableType collectableType);
+    // Seashell counts as unlocked whatever the list holds: it is every player's first set and has
+    // no price, so no screen may offer it for sale.
     bool CollectableUnlocked(CollectableType collectableType) const;
 
     std::vector<CollectableType> unlockedTypes;
     int32_t purchasePoints = 0;
+
+private:
+    void KeepSeashellUnlocked();
 };
 
 }  // namespace twinless

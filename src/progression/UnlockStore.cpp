@@ -74,8 +74,6 @@ bool UnlockStore::CollectableCanBeUnlocked() const {
     for (int i = 0; i < kCollectableTypeCount; ++i) {
         auto type = static_cast<CollectableType>(i);
         if (CollectableUnlocked(type)) continue;
-        // A locked seashell (only after a repaired, emptied list) has no price and cannot be bought.
-        if (type == CollectableType::seashell) continue;
         if (GetCost(type) < balance) return true;
     }
     return false;

@@ -132,15 +132,24 @@ TEST(CollectionData, APieceIsAddedOnceAndListedWithItsSet) {
     EXPECT_EQ(collection->collectedCollectables[1]->collectionElements.size(), 3u);
 }
 
-TEST(UnlockData, RepairKeepsAnEmptyListEmptyAndDropsUnknownSets) {
-    auto absent = Repaired<UnlockData>(R"({"purchasePoints":5})");
-    EXPECT_TRUE(absent->unlockedTypes.empty());
-    EXPECT_FALSE(absent->CollectableUnlocked(CollectableType::seashell));
+TEST(UnlockData, RepairPutsSeashellBackFirstAndDropsUnknownSets) {
+    using T = CollectableType;
+    const std::pair<const char*, std::vector<T>> cases[] = {
+        {R"({"purchasePoints":5})", {T::seashell}},
+        {R"({"unlockedTypes":[],"purchasePoints":5})", {T::seashell}},
+        {R"({"unlockedTypes":[7,2]})", {T::seashell, T::alien, T::flower}},
+        {R"({"unlockedTypes":[0,8,3,-1,2147483647]})", {T::seashell, T::art}},
+    };
+    for (const auto& [json, unlocked] : cases) {
+        SCOPED_TRACE(json);
+        EXPECT_EQ(Repaired<UnlockData>(json)->unlockedTypes, unlocked);
+    }
 
-    auto unknown = Repaired<UnlockData>(R"({"unlockedTypes":[0,8,3,-1,2147483647]})");
-    EXPECT_EQ(unknown->unlockedTypes, (std::vector<CollectableType>{CollectableType::seashell, CollectableType::art}));
-
-    unknown->UnlockCollectable(CollectableType::art);
-    unknown->UnlockCollectable(CollectableType::alien);
-    EXPECT_EQ(unknown->unlockedTypes.size(), 3u);
+    // Even a list that never went through repair counts seashell unlocked, and buys it no place.
+    UnlockData unrepaired({}, 0);
+    EXPECT_TRUE(unrepaired.CollectableUnlocked(T::seashell));
+    unrepaired.UnlockCollectable(T::seashell);
+    unrepaired.UnlockCollectable(T::alien);
+    unrepaired.UnlockCollectable(T::alien);
+    EXPECT_EQ(unrepaired.unlockedTypes, (std::vector<T>{T::alien}));
 }

@@ -105,13 +105,17 @@ TEST_F(UnlockStoreTest, BalanceStopsAtTheLargestIntInsteadOfOverflowing) {
     EXPECT_EQ(unlocks.AddPoints(10), std::numeric_limits<int32_t>::max());
 }
 
-TEST_F(UnlockStoreTest, LockedSeashellAfterAnEmptiedListIsNeverPriced) {
+TEST_F(UnlockStoreTest, SeashellStaysUnlockedAndUnpricedWhenTheListHasLostIt) {
     Balance(1000, {});
-    EXPECT_FALSE(unlocks.CollectableUnlocked(CollectableType::seashell));
+    EXPECT_TRUE(unlocks.CollectableUnlocked(CollectableType::seashell));
+    EXPECT_FALSE(unlocks.UnlockCollectable(CollectableType::seashell));  // asks no price
+    EXPECT_EQ(unlocks.CurrentPoints(), 1000);
     EXPECT_TRUE(unlocks.CollectableCanBeUnlocked());
     Balance(10, {});
     EXPECT_FALSE(unlocks.CollectableCanBeUnlocked());
-    EXPECT_FALSE(unlocks.AllCollectablesUnlocked());
+    Balance(0, {CollectableType::gem, CollectableType::flower, CollectableType::art, CollectableType::winter,
+                CollectableType::cake, CollectableType::tea, CollectableType::alien});
+    EXPECT_TRUE(unlocks.AllCollectablesUnlocked());
 }
 
 TEST(UnlockStoreWithoutDocument, ReportsThatTheDocumentIsMissing) {
