@@ -229,6 +229,39 @@ def back_key_in_game(binary, cli):
         app.close()
 
 
+
+def one_back_press_acts_once(binary, cli):
+    """A menu over a tutorial: one back press closes that menu and leaves the tutorial as it was."""
+    def back_over_pause_game(app):
+        app.do("wait 0.4")
+        app.do("pause-app")
+        app.do("resume-app")
+        app.do("wait 0.4")
+        app.do("back")
+        app.do("wait 0.4")
+        return app.state()
+
+    with tempfile.TemporaryDirectory() as data:
+        app = App(binary, data, "--scene", "Game")
+        app.wait_for(lambda s: s.get("menus") == ["TutorialMenu"])
+        app.do("tap-menu Panel/Buttons/Next")
+        s = back_over_pause_game(app)
+        check("back over a first-time tutorial closes the pause-game menu and the tutorial keeps its page",
+              s["menus"] == ["TutorialMenu"] and s.get("tutorial", {}).get("page") == 1)
+        app.close()
+
+    with tempfile.TemporaryDirectory() as data:
+        write(cli, data, "gameData", progress())
+        app = App(binary, data, "--scene", "Game")
+        app.do("wait 0.5")
+        app.do("tap Canvas/Safe/HelpButton")
+        app.wait_for(lambda s: s.get("tutorialList"))
+        app.do("tap-menu Panel/Inside/List/Content/mainGameplay")
+        s = back_over_pause_game(app)
+        check("back over a reread tutorial closes the pause-game menu and the tutorial stays open",
+              s["menus"] == ["TutorialListMenu", "TutorialMenu"])
+        app.close()
+
 def pausing_the_application(binary, cli):
     with tempfile.TemporaryDirectory() as data:
         write(cli, data, "gameData", progress())
@@ -360,6 +393,41 @@ def collection(binary, cli):
         app.close()
 
 
+
+def a_lost_unlock_list(binary, cli):
+    """An unlock document whose list of sets is missing or empty: seashell is unlocked and no screen
+    asks its price."""
+    for name, unlocked in [("missing", {"purchasePoints": 60}), ("empty", {"unlockedTypes": [], "purchasePoints": 60})]:
+        with tempfile.TemporaryDirectory() as data:
+            write(cli, data, "gameData", progress())
+            write(cli, data, "unlocked", unlocked)
+            app = App(binary, data, "--scene", "Game")
+            app.do("frames 2")
+            errors = [line for line in app.state()["log"] if line["level"] == "error"]
+            app.do("tap Canvas/Safe/SetButton")
+            for _ in range(20):  # the buttons appear one by one, 0.05 s apart
+                app.do("wait 0.1")
+                s = app.state()
+                errors += [line for line in s["log"] if line["level"] == "error"]
+                if not s.get("selection", {}).get("makingButtons", True):
+                    break
+            buttons = s.get("selection", {}).get("buttons", [])
+            check(f"with the unlock list {name}, the set selection lists the eight sets, seashell to select and "
+                  "the others priced", [b["set"] for b in buttons] == ALL_SETS and buttons[0]["kind"] == "select"
+                  and all(b["kind"] == "unlock" and b["cost"].isdigit() for b in buttons[1:])
+                  and s["unlocked"] == ["seashell"])
+            app.do("scene Collection")
+            app.do("frames 2")
+            s = app.state()
+            errors += [line for line in s["log"] if line["level"] == "error"]
+            c = s["collection"]
+            check(f"with the unlock list {name}, the collection shows the seashells' grid and no unlock panel",
+                  c["shown"] == "seashell" and c["gridShown"] and c["pieces"] > 0 and not c["unlockPanel"])
+            check(f"with the unlock list {name}, no screen logs an error", not errors)
+            for line in errors:
+                print("     logged: " + line["text"])
+            app.close()
+
 def touch_sizes(binary, cli):
     """Walks the scenes and menus at the 540 x 960 reference and measures every element a finger presses."""
     small = []
@@ -435,9 +503,11 @@ def load_times(binary):
 def main(binary, cli):
     scene_changes(binary, cli)
     back_key_in_game(binary, cli)
+    one_back_press_acts_once(binary, cli)
     pausing_the_application(binary, cli)
     options_sliders(binary, cli)
     collection(binary, cli)
+    a_lost_unlock_list(binary, cli)
     touch_sizes(binary, cli)
     load_times(binary)
     print(f"app: {passed} passed, {failed} failed")

@@ -51,6 +51,41 @@ def check(name, condition):
         failed += 1
 
 
+
+def sets_wait_for_the_results(binary, cli):
+    """From the end of a game to the next start the set button is gone: the results show the game
+    just played, not a board restarted with another set."""
+    with tempfile.TemporaryDirectory() as data:
+        seen = {"seenTutorials": [{"seen": True, "tutorialType": t} for t in range(4)], "selectedType": 7,
+                "scores": [{"type": t, "scores": []} for t in range(8)]}
+        for name, document in [("gameData", seen), ("unlocked", {"unlockedTypes": [0, 1, 7], "purchasePoints": 0})]:
+            subprocess.run([cli, "save", "write", data + "/" + name + ".dat"], input=json.dumps(document), text=True,
+                           check=True, capture_output=True)
+        game = Game(binary, data)
+        game.wait_for("game")
+        for _ in range(4):
+            game.do("tap-unique")
+        game.wait_for("end")
+        offered = [e["path"] for e in game.do("interactables")["elements"]]
+        check("the set and help buttons are hidden during the end effect",
+              not any(p.startswith(("Canvas/Safe/SetButton", "Canvas/Safe/HelpButton")) for p in offered))
+        # What a player who reached the set button would do: choose gem and close the selection.
+        game.do("tap Canvas/Safe/SetButton")
+        game.do("wait 0.5")
+        game.do("tap-menu Panel/Inside/List/Content/gem")
+        game.do("wait 0.3")
+        game.do("tap-menu Panel/Close")
+        game.wait_for("results")
+        game.do("state")
+        for _ in range(3):
+            game.do("tap Canvas/NavArea/Nav/Next")
+            game.do("wait 0.5")
+        s = game.state()
+        check("the results show the game just played, score 4 in the alien set",
+              s["labels"].get("score") == "Score: 4" and s["play"]["collectableType"] == "alien"
+              and s["selected"] == "alien" and s["labels"].get("setName") == "Aliens")
+        game.close()
+
 def main(binary, cli):
     with tempfile.TemporaryDirectory() as data:
         # A returning player who has read every tutorial, so that none interrupts these games
@@ -138,6 +173,7 @@ def main(binary, cli):
         check("the best scores hold the game's score", str(score) in saved.stdout)
         unlocked = subprocess.run([cli, "save", "read", data + "/unlocked.dat"], capture_output=True, text=True)
         check("the unlock document holds the points", unlocked.returncode == 0 and str(points) in unlocked.stdout)
+    sets_wait_for_the_results(binary, cli)
     print(f"games: {passed} passed, {failed} failed")
     return 0 if failed == 0 else 1
 
