@@ -150,6 +150,9 @@ def first_launch(game):
 
 
 def reread(game):
+    # The help button is hidden through the results and shows again when the next game starts.
+    game.do("tap Canvas/NavArea/Nav/PlayAgain")
+    game.wait_for(lambda s: s["flow"] == "game")
     game.do("tap Canvas/Safe/HelpButton")
     game.do("wait 0.5")
     s = game.state()
