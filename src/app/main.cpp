@@ -6,6 +6,7 @@
 // contact sheet of the eight sets, instead of the game. `--help` lists every option from the table
 // below.
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -61,18 +62,24 @@ struct Option {
 
 const std::vector<Option>& Options() {
     static const std::vector<Option> options = {
-        {"--help", "", "show this help and exit", [](const std::string&, Arguments& out) {
+        {"--help", "", "show this help and exit (also -h)", [](const std::string&, Arguments& out) {
              out.help = true;
              return std::string();
          }},
         {"--data-dir", "DIR", "where the saved progress lives (default: $XDG_DATA_HOME/twinless, else ~/.local/share/twinless)",
          [](const std::string& v, Arguments& out) {
              out.options.dataDir = v;
+             std::error_code ignored;
+             if (std::filesystem::exists(v, ignored) && !std::filesystem::is_directory(v, ignored)) {
+                 return "--data-dir needs a folder; '" + v + "' is a file";
+             }
              return std::string();
          }},
         {"--assets-dir", "DIR", "the game's assets (default: $TWINLESS_ASSETS_DIR, else the installed or built assets)",
          [](const std::string& v, Arguments& out) {
              out.options.assetsDir = v;
+             std::error_code ignored;
+             if (!std::filesystem::is_directory(v, ignored)) return "--assets-dir needs an existing folder, not '" + v + "'";
              return std::string();
          }},
         {"--language", "LANG", "the language of the texts, e.g. en or fr (default: from LANG; English is the fallback)",
@@ -173,13 +180,16 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out) {
         const std::string& name = args[i];
         const Option* found = nullptr;
         for (const Option& option : Options()) {
-            if (name == option.name) found = &option;
+            if (name == option.name || (name == "-h" && std::string(option.name) == "--help")) found = &option;
         }
         if (!found) return "unknown option '" + name + "'";
         std::string value;
         if (*found->value) {
             if (i + 1 >= args.size()) return name + " needs a value";
             value = args[++i];
+            // An empty value is a slip (an unset shell variable), never a wish for the default: an
+            // empty --data-dir must not quietly open the player's real progress.
+            if (value.empty()) return name + " needs a " + found->value + ", not an empty value";
         }
         if (std::string error = found->read(value, out); !error.empty()) return error;
     }
@@ -191,7 +201,7 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out) {
 int main(int argc, char** argv) {
     Arguments arguments;
     if (std::string error = Parse({argv + 1, argv + argc}, arguments); !error.empty()) {
-        std::cerr << "twinless: " << error << "\n(twinless --help lists the options)\n";
+        std::cerr << "twinless: " << error << " (twinless --help lists the options)\n";
         return 2;
     }
     if (arguments.help) {
@@ -223,7 +233,7 @@ int main(int argc, char** argv) {
             return 1;
         }
 #else
-        std::cerr << "twinless: this build has no window backend; run it with --headless\n" << Usage();
+        std::cerr << "twinless: this build has no window backend; run it with --headless\n";
         return 2;
 #endif
     }
