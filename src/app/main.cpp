@@ -5,6 +5,7 @@
 // (docs/automation.md). `--gallery SET` (or `all`) opens the gallery of a set's pieces, or the
 // contact sheet of the eight sets, instead of the game. `--help` lists every option from the table
 // below.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -82,7 +83,7 @@ const std::vector<Option>& Options() {
              if (!std::filesystem::is_directory(v, ignored)) return "--assets-dir needs an existing folder, not '" + v + "'";
              return std::string();
          }},
-        {"--language", "LANG", "the language of the texts, e.g. en or fr (default: from LANG; English is the fallback)",
+        {"--language", "LANG", "the language of the texts, en or fr (default: from LANG, English where the game has no texts in it)",
          [](const std::string& v, Arguments& out) {
              out.options.language = v;
              return std::string();
@@ -207,6 +208,17 @@ int main(int argc, char** argv) {
     if (arguments.help) {
         std::cout << Usage();
         return 0;
+    }
+    if (!arguments.options.language.empty()) {
+        const std::string assets = arguments.options.assetsDir.empty() ? App::DefaultAssetsDir() : arguments.options.assetsDir;
+        const std::vector<std::string> languages = App::Languages(assets);
+        if (std::find(languages.begin(), languages.end(), arguments.options.language) == languages.end()) {
+            std::string known;
+            for (const std::string& language : languages) known += (known.empty() ? "" : ", ") + language;
+            std::cerr << "twinless: --language " << arguments.options.language << ": the game has no texts in it (it has: "
+                      << known << ")\n";
+            return 2;
+        }
     }
     if (arguments.headless && (!arguments.screenshot.empty() || arguments.frames > 0 || arguments.exitAfterFirstFrame ||
                                arguments.drive || arguments.width > 0)) {

@@ -14,9 +14,12 @@ namespace {
 
 size_t LineCount(const std::string& text) { return size_t(std::count(text.begin(), text.end(), '\n')); }
 
-// The game run through env, so that a case can take the display away.
-test::ProcessResult Game(const std::vector<std::string>& args, const std::string& input = "") {
-    std::vector<std::string> all{"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", TWINLESS_APP_PATH};
+// The game run through env, without a display and with the given variables (NAME=VALUE).
+test::ProcessResult Game(const std::vector<std::string>& args, const std::string& input = "",
+                         const std::vector<std::string>& variables = {}) {
+    std::vector<std::string> all{"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
+    all.insert(all.end(), variables.begin(), variables.end());
+    all.push_back(TWINLESS_APP_PATH);
     all.insert(all.end(), args.begin(), args.end());
     return test::Run("/usr/bin/env", all, input);
 }
@@ -47,6 +50,7 @@ TEST(GameCommandLine, WrongInvocationsSayWhatIsWrongInOneLineAndMakeNoDataFolder
         {{"--headless", "--data-dir", TWINLESS_APP_PATH}, 2, "is a file"},
         {{"--headless", "--data-dir", data, "--assets-dir", data + "/nowhere"}, 2, "--assets-dir"},
         {{"--headless", "--data-dir", data, "--seed", "-4"}, 2, "--seed"},
+        {{"--headless", "--data-dir", data, "--language", "tlh"}, 2, "no texts"},
         {{"--data-dir", data, "--autoplay", "3"}, 2, "--headless"},
         {{"--headless", "--data-dir", data, "--frames", "3"}, 2, "need the window"},
         {{"--headless", "--data-dir", data, "--scene", "Nowhere"}, 1, "Nowhere"},
@@ -69,7 +73,9 @@ TEST(GameCommandLine, AFirstAndAReturningStartWarnOfNothing) {
     const std::string commands = "wait 1\nstate\nscene Game\nwait 2\nstate\nscene Collection\nwait 1\nstate\nquit\n";
     for (const char* start : {"first", "returning"}) {
         SCOPED_TRACE(start);
-        auto run = Game({"--headless", "--data-dir", data, "--seed", "3"}, commands);
+        // The first in a language the game has no texts in, which is English then, not a warning.
+        const std::string language = std::string(start) == "first" ? "LANG=de_DE.UTF-8" : "LANG=fr_FR.UTF-8";
+        auto run = Game({"--headless", "--data-dir", data, "--seed", "3"}, commands, {language});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(LogLinesAbove(run.err), std::vector<std::string>{}) << run.err;
         std::istringstream out(run.out);
