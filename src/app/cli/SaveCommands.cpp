@@ -153,6 +153,7 @@ void Check(const std::filesystem::path& directory, std::ostream& out) {
     if (!std::filesystem::exists(status)) throw std::runtime_error(directory.string() + " does not exist");
     if (!std::filesystem::is_directory(status)) throw std::runtime_error(directory.string() + " is not a folder");
 
+    // The game's file back-end names the files; it loads nothing here, so its store stays unused.
     GameState unused;
     SaveLoadMobile files(unused, directory);
     JsonTranslator translator;
