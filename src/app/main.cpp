@@ -20,6 +20,7 @@
 #include "app/runner/Autoplay.h"
 #include "app/runner/HeadlessDriver.h"
 #include "platform/core/Log.h"
+#include "platform/io/DataDirectory.h"
 #include "scenes/GalleryScene.h"
 
 using namespace twinless;
@@ -208,6 +209,16 @@ int main(int argc, char** argv) {
     if (arguments.help) {
         std::cout << Usage();
         return 0;
+    }
+    if (arguments.options.dataDir.empty()) {
+        // Where the progress lives is settled before anything starts: without it a game would run
+        // that can keep nothing.
+        try {
+            arguments.options.dataDir = DefaultDataDirectory(DataDirectoryEnvironment::FromProcess()).string();
+        } catch (const std::exception& error) {
+            std::cerr << "twinless: " << error.what() << '\n';
+            return 2;
+        }
     }
     if (!arguments.options.language.empty()) {
         const std::string assets = arguments.options.assetsDir.empty() ? App::DefaultAssetsDir() : arguments.options.assetsDir;

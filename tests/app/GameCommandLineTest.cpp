@@ -64,6 +64,11 @@ TEST(GameCommandLine, WrongInvocationsSayWhatIsWrongInOneLineAndMakeNoDataFolder
         EXPECT_NE(result.err.find(c.mentions), std::string::npos) << result.err;
         EXPECT_TRUE(result.out.empty()) << result.out;
     }
+    // Nowhere to keep progress: neither HOME nor XDG_DATA_HOME, and no --data-dir.
+    auto homeless = Game({"--headless"}, "quit\n", {"-u", "HOME", "-u", "XDG_DATA_HOME"});
+    EXPECT_EQ(homeless.exitCode, 2);
+    EXPECT_EQ(LineCount(homeless.err), 1u) << homeless.err;
+    EXPECT_NE(homeless.err.find("--data-dir"), std::string::npos) << homeless.err;
     EXPECT_TRUE(std::filesystem::is_empty(directory.path));
 }
 
