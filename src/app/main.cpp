@@ -5,7 +5,9 @@
 // (docs/automation.md). `--gallery SET` (or `all`) opens the gallery of a set's pieces, or the
 // contact sheet of the eight sets, instead of the game. `--help` lists every option from the table
 // below.
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -18,6 +20,7 @@
 #include "app/runner/Autoplay.h"
 #include "app/runner/HeadlessDriver.h"
 #include "platform/core/Log.h"
+#include "platform/io/DataDirectory.h"
 #include "scenes/GalleryScene.h"
 
 using namespace twinless;
@@ -61,21 +64,27 @@ struct Option {
 
 const std::vector<Option>& Options() {
     static const std::vector<Option> options = {
-        {"--help", "", "show this help and exit", [](const std::string&, Arguments& out) {
+        {"--help", "", "show this help and exit (also -h)", [](const std::string&, Arguments& out) {
              out.help = true;
              return std::string();
          }},
         {"--data-dir", "DIR", "where the saved progress lives (default: $XDG_DATA_HOME/twinless, else ~/.local/share/twinless)",
          [](const std::string& v, Arguments& out) {
              out.options.dataDir = v;
+             std::error_code ignored;
+             if (std::filesystem::exists(v, ignored) && !std::filesystem::is_directory(v, ignored)) {
+                 return "--data-dir needs a folder; '" + v + "' is a file";
+             }
              return std::string();
          }},
         {"--assets-dir", "DIR", "the game's assets (default: $TWINLESS_ASSETS_DIR, else the installed or built assets)",
          [](const std::string& v, Arguments& out) {
              out.options.assetsDir = v;
+             std::error_code ignored;
+             if (!std::filesystem::is_directory(v, ignored)) return "--assets-dir needs an existing folder, not '" + v + "'";
              return std::string();
          }},
-        {"--language", "LANG", "the language of the texts, e.g. en or fr (default: from LANG; English is the fallback)",
+        {"--language", "LANG", "the language of the texts, en or fr (default: from LANG, English where the game has no texts in it)",
          [](const std::string& v, Arguments& out) {
              out.options.language = v;
              return std::string();
@@ -173,13 +182,16 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out) {
         const std::string& name = args[i];
         const Option* found = nullptr;
         for (const Option& option : Options()) {
-            if (name == option.name) found = &option;
+            if (name == option.name || (name == "-h" && std::string(option.name) == "--help")) found = &option;
         }
         if (!found) return "unknown option '" + name + "'";
         std::string value;
         if (*found->value) {
             if (i + 1 >= args.size()) return name + " needs a value";
             value = args[++i];
+            // An empty value is a slip (an unset shell variable), never a wish for the default: an
+            // empty --data-dir must not quietly open the player's real progress.
+            if (value.empty()) return name + " needs a " + found->value + ", not an empty value";
         }
         if (std::string error = found->read(value, out); !error.empty()) return error;
     }
@@ -191,12 +203,33 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out) {
 int main(int argc, char** argv) {
     Arguments arguments;
     if (std::string error = Parse({argv + 1, argv + argc}, arguments); !error.empty()) {
-        std::cerr << "twinless: " << error << "\n(twinless --help lists the options)\n";
+        std::cerr << "twinless: " << error << " (twinless --help lists the options)\n";
         return 2;
     }
     if (arguments.help) {
         std::cout << Usage();
         return 0;
+    }
+    if (arguments.options.dataDir.empty()) {
+        // Where the progress lives is settled before anything starts: without it a game would run
+        // that can keep nothing.
+        try {
+            arguments.options.dataDir = DefaultDataDirectory(DataDirectoryEnvironment::FromProcess()).string();
+        } catch (const std::exception& error) {
+            std::cerr << "twinless: " << error.what() << '\n';
+            return 2;
+        }
+    }
+    if (!arguments.options.language.empty()) {
+        const std::string assets = arguments.options.assetsDir.empty() ? App::DefaultAssetsDir() : arguments.options.assetsDir;
+        const std::vector<std::string> languages = App::Languages(assets);
+        if (std::find(languages.begin(), languages.end(), arguments.options.language) == languages.end()) {
+            std::string known;
+            for (const std::string& language : languages) known += (known.empty() ? "" : ", ") + language;
+            std::cerr << "twinless: --language " << arguments.options.language << ": the game has no texts in it (it has: "
+                      << known << ")\n";
+            return 2;
+        }
     }
     if (arguments.headless && (!arguments.screenshot.empty() || arguments.frames > 0 || arguments.exitAfterFirstFrame ||
                                arguments.drive || arguments.width > 0)) {
@@ -223,7 +256,7 @@ int main(int argc, char** argv) {
             return 1;
         }
 #else
-        std::cerr << "twinless: this build has no window backend; run it with --headless\n" << Usage();
+        std::cerr << "twinless: this build has no window backend; run it with --headless\n";
         return 2;
 #endif
     }

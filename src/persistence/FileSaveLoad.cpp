@@ -82,6 +82,9 @@ void FileSaveLoad::LoadDocument(const std::string& path, const DocumentKind& kin
         }
         // A failing repair leaves the document as it was read: it is still the player's progress.
         document->RecoverIfNeeded();
+    } catch (const NoPathExeption& failure) {
+        // Every first launch has no files yet: that is news, not a fault.
+        Log::Message("error on path " + path + ": " + failure.what());
     } catch (const std::exception& failure) {
         Log::Error("error on path " + path + ": " + failure.what());
     }

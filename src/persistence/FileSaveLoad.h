@@ -2,7 +2,8 @@
 // The file back-end of SaveLoadMobile and SaveLoadWebGL: each document is "NAME.dat" in the data
 // directory, its JSON text wrapped as one [MS-NRBF] string message. Saving replaces the file in one
 // step (see AtomicFile.h); loading answers the store before it returns, with the repaired document
-// or with nothing. No failure leaves the back-end: each one is one log line.
+// or with nothing. No failure leaves the back-end: each one is one log line, an error, except a
+// missing file (every first launch has four), which is a message.
 //
 // A file that exists but holds no readable document is not lost when the store's default first
 // replaces it: the save keeps its bytes beside it as "NAME.dat.unreadable" and says so in the log.

@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "persistence/TempDirectory.h"
 
 namespace {
 
@@ -59,8 +62,9 @@ TEST(HeadlessDriverTest, BadCommandsAnswerAnErrorAndTheRunGoesOn) {
         EXPECT_TRUE(answers[i]["error"].is_string());
     }
     EXPECT_EQ(answers[0]["error"], "unknown command \"dance\"");
-    EXPECT_EQ(answers[9]["frame"], 3);
-    EXPECT_EQ(answers[10]["frame"], 3);
+    // The tap waited a second of frames for a node that might have been appearing.
+    EXPECT_EQ(answers[9]["frame"], 60 + 3);
+    EXPECT_EQ(answers[10]["frame"], 60 + 3);
 }
 
 TEST(HeadlessDriverTest, PausingAndBackAreAcceptedAndUnknownScenesRefusedAtStart) {
@@ -72,6 +76,36 @@ TEST(HeadlessDriverTest, PausingAndBackAreAcceptedAndUnknownScenesRefusedAtStart
     EXPECT_NE(std::system(command.c_str()), 0);
     command = std::string(TWINLESS_APP_PATH) + " --headless --seed -4 < /dev/null > /dev/null 2>&1";
     EXPECT_NE(std::system(command.c_str()), 0);
+}
+
+TEST(HeadlessDriverTest, HelpListsEveryCommandWithItsUsage) {
+    twinless::testsupport::TempDirectory data;
+    auto answers = RunDriver({"help", "help me"}, "--data-dir " + (data.path / "data").string());
+    ASSERT_EQ(answers.size(), 2u);
+    std::map<std::string, std::string> usages;
+    for (const auto& entry : answers[0]["commands"]) usages[entry["command"]] = entry["usage"];
+    // The engine's commands and those the game's subsystems add, each with its arguments.
+    EXPECT_EQ(usages["tap"], "tap PATH");
+    EXPECT_EQ(usages["tap-menu"], "tap-menu PATH");
+    EXPECT_EQ(usages["tap-unique"], "tap-unique");
+    EXPECT_EQ(usages["help"], "help");
+    for (const auto& [command, usage] : usages) EXPECT_EQ(usage.rfind(command, 0), 0u) << usage;
+    EXPECT_TRUE(answers[1].contains("error"));
+}
+
+TEST(HeadlessDriverTest, ATapWaitsUpToASecondForItsNodeToShow) {
+    twinless::testsupport::TempDirectory data;
+    // The main menu's buttons show once its title has dropped in, a few frames after the start.
+    auto answers = RunDriver({"tap Canvas/Safe/Buttons/Play", "state", "tap Canvas/Safe/Nowhere", "state", "quit"},
+                             "--data-dir " + (data.path / "data").string());
+    ASSERT_EQ(answers.size(), 5u);
+    EXPECT_EQ(answers[0]["hit"], "Canvas/Safe/Buttons/Play") << answers[0].dump();
+    EXPECT_EQ(answers[1]["scene"], "Game");
+    const int tapped = answers[1]["frame"];
+    EXPECT_GT(tapped, 1);   // it waited for the button...
+    EXPECT_LT(tapped, 60);  // ...no longer than the button took to show
+    EXPECT_EQ(answers[2]["error"], "no node at \"Canvas/Safe/Nowhere\"");
+    EXPECT_EQ(answers[3]["frame"], tapped + 60);
 }
 
 }  // namespace

@@ -75,13 +75,16 @@ TEST_F(FileSaveLoadTest, ShorterDocumentOverLongerLeavesOnlyTheNewMessageAndLoad
     ASSERT_TRUE(store.GameProgress());
     EXPECT_EQ(store.GameProgress()->selectedType, CollectableType::tea);
     EXPECT_TRUE(store.GameProgress()->CurrentScores().empty());
-    EXPECT_EQ(log.Count(LogLevel::error), 4);  // the start-up's four missing files, nothing since
+    EXPECT_EQ(log.Count(LogLevel::error), 0);
 }
 
-TEST_F(FileSaveLoadTest, MissingFileLogsThePathNameTwiceAndGivesTheDefaultWithoutWriting) {
+TEST_F(FileSaveLoadTest, MissingFileLogsThePathNameTwiceAsAMessageAndGivesTheDefaultWithoutWriting) {
     BackEnd();
     EXPECT_TRUE(log.Contains("error on path gameData: Path gameData does not exisit, but load attempted."));
     EXPECT_TRUE(log.Contains("error on path unlocked: Path unlocked does not exisit, but load attempted."));
+    // A first launch is no fault: the four lines are messages, not warnings or errors.
+    EXPECT_EQ(log.Count(LogLevel::message), 4);
+    EXPECT_EQ(log.entries.size(), 4u);
     ASSERT_TRUE(store.UnlockData());
     EXPECT_EQ(store.UnlockData()->unlockedTypes, std::vector<CollectableType>{CollectableType::seashell});
     EXPECT_TRUE(std::filesystem::is_empty(directory.path));

@@ -1,7 +1,12 @@
 // twinless-cli save read|write|check, run as the program a player or a support engineer would use.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "persistence/FileSaveLoad.h"
+#include "persistence/GameState.h"
 #include "persistence/TempDirectory.h"
 #include "platform/io/AtomicFile.h"
 #include "support/TestSupport.h"
@@ -52,29 +57,164 @@ TEST(SaveCli, RefusesWhatIsNotAMessageOrNotJsonWithOneLineAndTouchesNothing) {
     EXPECT_EQ(Cli({"save", "erase", file.string()}).exitCode, 2);
 }
 
-TEST(SaveCli, CheckPrintsTheFourDocumentsAsTheGameLoadsThemAndChangesNothing) {
-    testsupport::TempDirectory directory;
-    WriteFileAtomically(directory.path / "gameData.dat", NrbfStringMessage::Encode("{\"selectedType\":12}"));
-    WriteFileAtomically(directory.path / "playerSettings.dat", NrbfStringMessage::Encode("{\"soundVolume\":-1,\"musicVolume\":0.25}"));
-    WriteFileAtomically(directory.path / "unlocked.dat", "not a message");
-
-    auto check = Cli({"save", "check", directory.path.string()});
-    ASSERT_EQ(check.exitCode, 0) << check.err;
-    std::vector<std::string> lines;
-    std::istringstream out(check.out);
-    for (std::string line; std::getline(out, line);) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 4u) << check.out;
-    EXPECT_EQ(lines[0].rfind("{\"seenTutorials\":[{\"seen\":false,\"tutorialType\":0}", 0), 0u) << lines[0];
-    EXPECT_NE(lines[0].find("\"selectedType\":0,"), std::string::npos);  // 12 names no set
-    EXPECT_EQ(lines[1], "{\"soundVolume\":0.3,\"musicVolume\":0.25}");
-    EXPECT_EQ(lines[2], "{\"collectedCollectables\":[]}");
-    EXPECT_EQ(lines[3], "{\"unlockedTypes\":[0],\"purchasePoints\":0}");
-    EXPECT_NE(check.err.find("error on path CollectionData: Path CollectionData does not exisit"), std::string::npos);
-    EXPECT_NE(check.err.find("error on path unlocked: "), std::string::npos);
-
+std::vector<std::string> Listing(const std::filesystem::path& directory) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory.path)) names.push_back(entry.path().filename());
+    if (!std::filesystem::exists(directory)) return names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
+        names.push_back(std::filesystem::relative(entry.path(), directory).string());
+    }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"gameData.dat", "playerSettings.dat", "unlocked.dat"}));
-    EXPECT_EQ(ReadWholeFile(directory.path / "unlocked.dat"), "not a message");
+    return names;
+}
+
+TEST(SaveCli, CheckTellsEachDocumentsStateAndFailsOnAFolderThatWouldNotLoad) {
+    const JsonTranslator translator;
+    const std::string returning = FileSaveLoad::FileBytes(translator, GameData::_DefaultValue().get());
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> files;  // under the checked folder; "-" makes no folder
+        int exitCode;
+        std::vector<std::string> states;  // in load order; none when the folder as a whole is refused
+        std::string errMentions;
+    };
+    const std::vector<Case> cases{
+        {"a returning player",
+         {{"gameData.dat", returning},
+          {"playerSettings.dat", FileSaveLoad::FileBytes(translator, PlayerSettings::_DefaultValue().get())},
+          {"CollectionData.dat", FileSaveLoad::FileBytes(translator, CollectionData::_DefaultValue().get())},
+          {"unlocked.dat", FileSaveLoad::FileBytes(translator, UnlockData::_DefaultValue().get())}},
+         0, {"ok", "ok", "ok", "ok"}, ""},
+        {"repairs and a gap",
+         {{"gameData.dat", NrbfStringMessage::Encode("{\"selectedType\":12}")},  // 12 names no set
+          {"playerSettings.dat", NrbfStringMessage::Encode("{\"soundVolume\":-1,\"musicVolume\":0.25}")},
+          {"unlocked.dat", NrbfStringMessage::Encode("{\"unlockedTypes\":[0,2],\"purchasePoints\":7}")}},
+         0, {"repaired", "repaired", "missing", "ok"}, ""},
+        {"a damaged document",
+         {{"gameData.dat", returning}, {"unlocked.dat", returning.substr(0, 30)}},
+         1, {"ok", "missing", "missing", "unreadable"}, "unlocked.dat"},
+        {"an empty folder", {}, 1, {}, "holds no saved documents"},
+        {"a missing folder", {{"-", ""}}, 1, {}, "does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDirectory directory;
+        const std::filesystem::path checked = directory.path / "data";
+        if (!c.files.count("-")) std::filesystem::create_directory(checked);
+        for (const auto& [name, bytes] : c.files) {
+            if (name != "-") WriteFileAtomically(checked / name, bytes);
+        }
+        const std::vector<std::string> before = Listing(directory.path);
+
+        auto check = Cli({"save", "check", checked.string()});
+        EXPECT_EQ(check.exitCode, c.exitCode) << check.err;
+        std::vector<std::string> states;
+        std::vector<nlohmann::json> lines;
+        std::istringstream out(check.out);
+        for (std::string line; std::getline(out, line);) {
+            lines.push_back(nlohmann::json::parse(line));
+            states.push_back(lines.back()["state"]);
+        }
+        EXPECT_EQ(states, c.states);
+        if (c.errMentions.empty()) {
+            EXPECT_EQ(check.err, "");
+        } else {
+            EXPECT_EQ(LineCount(check.err), 1u) << check.err;
+            EXPECT_NE(check.err.find(c.errMentions), std::string::npos) << check.err;
+        }
+        for (const auto& line : lines) {
+            EXPECT_EQ(line["state"] == "unreadable", line.contains("reason")) << line.dump();
+        }
+        if (std::string(c.name) == "repairs and a gap") {
+            // What the game would use: the repaired documents and the default of the missing one.
+            EXPECT_EQ(lines[0]["loaded"]["selectedType"], 0);
+            EXPECT_EQ(lines[1]["loaded"], nlohmann::json::parse("{\"soundVolume\":0.3,\"musicVolume\":0.25}"));
+            EXPECT_EQ(lines[2]["loaded"], nlohmann::json::parse("{\"collectedCollectables\":[]}"));
+            EXPECT_EQ(lines[3]["loaded"]["purchasePoints"], 7);
+        }
+        EXPECT_EQ(Listing(directory.path), before);  // checking writes, repairs and keeps aside nothing
+    }
+}
+
+TEST(SaveCli, WriteRefusesTextThatIsNotTheNamedDocumentsForm) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* mentions;
+    };
+    const std::vector<Case> cases{
+        {"gameData.dat", "{\"unlockedTypes\":[0],\"purchasePoints\":0}", "'unlockedTypes'"},
+        {"gameData.dat", "{\"scores\":[{\"type\":1,\"scores\":[3],\"best\":3}]}", "'scores[0].best'"},
+        {"unlocked.dat", "{\"purchasePoints\":\"many\"}", "not a unlocked document"},
+        {"playerSettings.dat", "[0.5,0.5]", "not a playerSettings document"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        testsupport::TempDirectory directory;
+        auto refused = Cli({"save", "write", (directory.path / c.file).string()}, c.text);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(LineCount(refused.err), 1u) << refused.err;
+        EXPECT_NE(refused.err.find(c.mentions), std::string::npos) << refused.err;
+        EXPECT_TRUE(std::filesystem::is_empty(directory.path));
+    }
+    // The document's own form, with members left out, is what the game reads and is written.
+    testsupport::TempDirectory directory;
+    auto written = Cli({"save", "write", (directory.path / "gameData.dat").string()},
+                       "{\"seenTutorials\":[{\"seen\":true,\"tutorialType\":0}],\"scores\":[{\"type\":1,\"scores\":[4,9]}]}");
+    EXPECT_EQ(written.exitCode, 0) << written.err;
+}
+
+TEST(SaveCli, WrongInvocationsSayWhatIsWrongInOneLineAndTouchNothing) {
+    testsupport::TempDirectory directory;
+    const std::string data = (directory.path / "data").string();
+    const std::vector<std::vector<std::string>> cases{
+        {"save"},
+        {"save", "erase", data},
+        {"save", "read"},
+        {"save", "write", ""},
+        {"save", "write", data + "/notes.txt"},
+        {"save", "write", data + "/gameData.dat", data + "/unlocked.dat"},
+        {"save", "check", ""},
+        {"save", "check", "--data-dir", ""},
+        {"save", "check", "--data-dir"},
+        {"save", "check", data, data},
+        {"save", "check", "--everything"},
+        {"help", "shuffle"},
+    };
+    for (const auto& args : cases) {
+        auto result = Cli(args, "{}");
+        EXPECT_EQ(result.exitCode, 2) << args.back();
+        EXPECT_EQ(LineCount(result.err), 1u) << result.err;
+        EXPECT_TRUE(result.out.empty()) << result.out;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(directory.path));
+}
+
+TEST(SaveCli, HelpListsEverySubcommandWithAnExample) {
+    // The subcommands as the refusal of a missing one names them.
+    auto refusal = Cli({});
+    ASSERT_EQ(refusal.exitCode, 2);
+    std::string accepted = refusal.err.substr(refusal.err.find("accepted: ") + 10);
+    std::vector<std::string> names;
+    for (size_t at = 0; at < accepted.size();) {
+        size_t end = accepted.find_first_of(",\n", at);
+        names.push_back(accepted.substr(at, end - at));
+        at = end + 2;
+    }
+    ASSERT_GE(names.size(), 5u) << refusal.err;
+
+    const std::string help = Cli({"--help"}).out;
+    for (const std::string& name : names) {
+        EXPECT_NE(help.find("\n  " + name), std::string::npos) << name;
+        if (name != "help") {
+            EXPECT_NE(help.find("example: twinless-cli " + name), std::string::npos) << name;
+        }
+    }
+    for (const char* form : {"save read FILE", "save write FILE", "save check [DIR"}) {
+        EXPECT_NE(help.find(form), std::string::npos) << form;
+    }
+    for (const std::vector<std::string>& asked : {std::vector<std::string>{"-h"}, {"help"}, {"help", "boards"}, {"boards", "--help"}}) {
+        auto result = Cli(asked);
+        EXPECT_EQ(result.exitCode, 0) << asked.back();
+        EXPECT_EQ(result.out, help) << asked.back();
+    }
 }

@@ -3,7 +3,9 @@
 #include <iostream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
 
 #include "app/cli/CliArguments.h"
 #include "persistence/FileSaveLoad.h"
@@ -15,10 +17,39 @@
 namespace twinless::cli {
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 constexpr const char* kUsage = "accepted: read FILE, write FILE, check [DIR]";
+
+// The four documents in the order the game loads them.
+struct Document {
+    const char* pathName;
+    const DocumentKind& kind;
+    std::shared_ptr<ISaveable> (*makeDefault)();
+};
+
+template <class T>
+Document DocumentOf() {
+    return {T::pathName, DocumentKind::Of<T>(), [] { return std::shared_ptr<ISaveable>(T::_DefaultValue()); }};
+}
+
+const std::vector<Document>& Documents() {
+    static const std::vector<Document> documents{DocumentOf<GameData>(), DocumentOf<PlayerSettings>(),
+                                                 DocumentOf<CollectionData>(), DocumentOf<UnlockData>()};
+    return documents;
+}
+
+std::string FileNames() {
+    std::string names;
+    for (size_t i = 0; i < Documents().size(); ++i) {
+        names += (i == 0 ? "" : i + 1 == Documents().size() ? " or " : ", ") + std::string(Documents()[i].pathName) + ".dat";
+    }
+    return names;
+}
 
 std::string OneArgument(const std::vector<std::string>& args, const char* name) {
     if (args.size() != 2) throw UsageError(std::string("'save ") + args[0] + "' needs exactly one " + name);
+    if (args[1].empty()) throw UsageError(std::string("'save ") + args[0] + "' needs a " + name + ", not an empty one");
     return args[1];
 }
 
@@ -37,25 +68,111 @@ std::string TrimmedText(std::string text) {
     return text;
 }
 
+// The reader skips members it does not know, so a document's text pasted into another document's
+// file would load as that file's default. The first member of `given` that the document's own form
+// (`form`, the document written back) lacks, as a dotted path; nothing when there is none.
+std::optional<std::string> UnknownMember(const Json& given, const Json& form, const std::string& path) {
+    if (given.is_object() && form.is_object()) {
+        for (const auto& [key, value] : given.items()) {
+            const std::string member = path.empty() ? key : path + "." + key;
+            if (!form.contains(key)) return member;
+            if (auto unknown = UnknownMember(value, form[key], member)) return unknown;
+        }
+    } else if (given.is_array() && form.is_array() && !form.empty()) {
+        // The entries of a list share one form; the writer may have dropped some.
+        for (size_t i = 0; i < given.size(); ++i) {
+            if (auto unknown = UnknownMember(given[i], form[std::min(i, form.size() - 1)], path + "[" + std::to_string(i) + "]")) {
+                return unknown;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void Write(const std::string& file, std::istream& in) {
+    const std::string fileName = std::filesystem::path(file).filename().string();
+    const Document* document = nullptr;
+    for (const Document& candidate : Documents()) {
+        if (fileName == std::string(candidate.pathName) + ".dat") document = &candidate;
+    }
+    if (!document) {
+        throw UsageError("'save write' needs a FILE named after its document (" + FileNames() + "), not '" + fileName + "'");
+    }
     std::string text = TrimmedText(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    Json given;
     try {
-        nlohmann::json parsed = nlohmann::json::parse(text);
-        (void)parsed;
+        given = Json::parse(text);
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error("not written, the input is not valid JSON: " + std::string(error.what()));
+    }
+    JsonTranslator translator;
+    std::shared_ptr<ISaveable> read;
+    try {
+        read = document->kind.Translate(translator, text);
+    } catch (const std::exception& error) {
+        throw std::runtime_error("not written, the input is not a " + std::string(document->pathName) + " document: " + error.what());
+    }
+    if (auto unknown = UnknownMember(given, Json::parse(translator.TranslateToJson(read.get())), "")) {
+        throw std::runtime_error("not written, a " + std::string(document->pathName) + " document has no member '" + *unknown + "'");
     }
     WriteFileAtomically(file, NrbfStringMessage::Encode(text));
 }
 
+// One document as the game's start-up would find it.
+struct CheckedDocument {
+    const Document* document;
+    std::string state;   // "ok", "repaired", "missing" or "unreadable"
+    std::string reason;  // why it is unreadable
+    std::shared_ptr<ISaveable> loaded;  // what the game would use
+};
+
+CheckedDocument CheckDocument(const Document& document, const std::filesystem::path& file, const JsonTranslator& translator) {
+    CheckedDocument checked{&document, "ok", "", nullptr};
+    try {
+        try {
+            checked.loaded = FileSaveLoad::ReadDocument(translator, ReadWholeFile(file), document.kind);
+        } catch (const std::system_error& failure) {
+            if (failure.code() != std::errc::no_such_file_or_directory) throw;
+            checked.state = "missing";
+        }
+        if (checked.loaded) {
+            const std::string asRead = translator.TranslateToJson(checked.loaded.get());
+            checked.loaded->RecoverIfNeeded();
+            if (translator.TranslateToJson(checked.loaded.get()) != asRead) checked.state = "repaired";
+        }
+    } catch (const std::exception& failure) {
+        checked = {&document, "unreadable", failure.what(), nullptr};
+    }
+    if (!checked.loaded) checked.loaded = document.makeDefault();
+    return checked;
+}
+
 void Check(const std::filesystem::path& directory, std::ostream& out) {
-    GameState store;
-    store.Start(directory);
+    std::error_code error;
+    const auto status = std::filesystem::status(directory, error);
+    if (!std::filesystem::exists(status)) throw std::runtime_error(directory.string() + " does not exist");
+    if (!std::filesystem::is_directory(status)) throw std::runtime_error(directory.string() + " is not a folder");
+
+    // The game's file back-end names the files; it loads nothing here, so its store stays unused.
+    GameState unused;
+    SaveLoadMobile files(unused, directory);
     JsonTranslator translator;
-    out << translator.TranslateToJson(store.GameProgress().get()) << '\n';
-    out << translator.TranslateToJson(store.PlayerSettings().get()) << '\n';
-    out << translator.TranslateToJson(store.CollectionData().get()) << '\n';
-    out << translator.TranslateToJson(store.UnlockData().get()) << '\n';
+    std::vector<CheckedDocument> checked;
+    for (const Document& document : Documents()) {
+        checked.push_back(CheckDocument(document, files.PathFor(document.pathName), translator));
+    }
+    if (std::all_of(checked.begin(), checked.end(), [](const CheckedDocument& c) { return c.state == "missing"; })) {
+        throw std::runtime_error(directory.string() + " holds no saved documents (none of " + FileNames() + ")");
+    }
+    std::string failures;
+    for (const CheckedDocument& c : checked) {
+        Json line{{"name", c.document->pathName}, {"state", c.state}};
+        if (!c.reason.empty()) line["reason"] = c.reason;
+        line["loaded"] = Json::parse(translator.TranslateToJson(c.loaded.get()));
+        out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+        if (c.state == "unreadable") failures += (failures.empty() ? "" : "; ") + std::string(c.document->pathName) + ".dat (" + c.reason + ")";
+    }
+    if (!failures.empty()) throw std::runtime_error("in " + directory.string() + ", would not load: " + failures);
 }
 
 }  // namespace
@@ -76,7 +193,11 @@ void RunSave(const std::vector<std::string>& args, std::istream& in, std::ostrea
             throw UsageError(error.what());
         }
         if (rest.size() > 1 || (directory && !rest.empty())) throw UsageError("'save check' takes at most one DIR");
-        if (!rest.empty()) directory = rest[0];
+        if (!rest.empty()) {
+            if (rest[0].rfind("--", 0) == 0) throw UsageError("unknown argument '" + rest[0] + "'; accepted: DIR, --data-dir DIR");
+            if (rest[0].empty()) throw UsageError("'save check' needs a DIR, not an empty one");
+            directory = rest[0];
+        }
         if (!directory) directory = DefaultDataDirectory(DataDirectoryEnvironment::FromProcess());
         return Check(*directory, out);
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <future>
@@ -92,10 +93,28 @@ private:
     int current = kNone;
 };
 
+// Whether a window could be shown: an X or Wayland display, or a video driver the user chose (a
+// console's kmsdrm). Without one SDL falls back to drawing off screen, after its own and the sound
+// library's complaints.
+bool DisplayAvailable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = std::getenv(name); value && *value) return true;
+    }
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && *driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
+}
+
 }  // namespace
 
 int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     const auto mainStarted = std::chrono::steady_clock::now();
+    const bool interactive = options.frames == 0 && !options.exitAfterFirstFrame;
+    if (interactive && !DisplayAvailable()) {
+        // Decided before anything opens, so that this is the one line printed.
+        std::cerr << "twinless: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                     "run it with --headless, or with --screenshot FILE\n";
+        return 2;
+    }
     KeepLargeBuffersReturnable();
     // The sounds are synthesised on a second thread while the window opens, so neither the
     // window nor the first frames wait for them.
@@ -112,17 +131,15 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     auto media = DesktopMedia::Open(mediaOptions, &error);
     if (!media) {
         synthesis.wait();
-        std::cerr << "twinless: cannot open the window: " << error
-                  << "\n(where there is no display, run it with --headless)\n";
+        std::cerr << "twinless: cannot open the window: " << error << " (where there is no display, run it with --headless)\n";
         return 1;
     }
     media->Audio().Music().SetStems(synthesis.get());
-    const bool interactive = options.frames == 0 && !options.exitAfterFirstFrame;
     if (interactive && !media->Window().Visible()) {
         // Rendering off screen serves screenshots; a game nobody can see or quit does not.
         std::cerr << "twinless: there is no display to show the window on (video driver "
-                  << media->Window().VideoDriver() << "); run it with --headless, or with --screenshot\n";
-        return 1;
+                  << media->Window().VideoDriver() << "); run it with --headless, or with --screenshot FILE\n";
+        return 2;
     }
 
     const UsingAtlas atlasSprites(media->Atlas());

@@ -1,8 +1,11 @@
 #include "app/runner/App.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "persistence/GameStateComponent.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/io/InstalledAssets.h"
 #include "platform/l10n/Localization.h"
@@ -20,6 +23,16 @@ std::string App::DefaultAssetsDir() {
 #endif
 }
 
+std::vector<std::string> App::Languages(const std::string& assetsDir) {
+    std::vector<std::string> languages;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(assetsDir + "/locale", ignored)) {
+        if (entry.path().extension() == ".json") languages.push_back(entry.path().stem().string());
+    }
+    std::sort(languages.begin(), languages.end());
+    return languages;
+}
+
 App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     if (options.seed) {
         Random::Seed(*options.seed);
@@ -27,8 +40,17 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
         Random::SeedFromEntropy();
     }
     if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDir();
-    Localization::Current().Load(options.assetsDir + "/locale",
-                                 options.language.empty() ? Localization::SystemLanguage() : options.language);
+    std::string language = options.language;
+    if (language.empty()) {
+        // A system language the game has no texts in is no fault of the player's: English, quietly.
+        language = Localization::SystemLanguage();
+        const std::vector<std::string> languages = Languages(options.assetsDir);
+        if (std::find(languages.begin(), languages.end(), language) == languages.end()) {
+            Log::Message(Log::Format("No texts in the system's language {0}; the game speaks English", language));
+            language = "en";
+        }
+    }
+    Localization::Current().Load(options.assetsDir + "/locale", language);
     if (!options.dataDir.empty()) GameStateComponent::SetDataDirectory(options.dataDir);
     engine.SetRenderer(&nullRenderer);
     engine.SetAudio(&nullAudio);

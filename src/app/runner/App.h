@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backends/null/NullAudioDevice.h"
 #include "platform/backends/null/NullRenderer.h"
@@ -43,6 +44,8 @@ public:
     NullAudioDevice& RecordingAudio() { return nullAudio; }
 
     static std::string DefaultAssetsDir();
+    // The languages the game has texts in ("en", "fr", ...): the locale tables in the assets.
+    static std::vector<std::string> Languages(const std::string& assetsDir);
 
 private:
     AppOptions options;

@@ -132,7 +132,7 @@ void AddAppDriverMembers(HeadlessDriver& driver, App& app) {
     driver.AddCommand("tap-at", "tap-at PATH FX FY", [&driver, &app](const HeadlessDriver::Arguments& args) {
         if (args.size() != 3) throw HeadlessDriver::CommandError("usage: tap-at PATH FX FY");
         Engine& engine = app.GetEngine();
-        Node* node = engine.FindNode(args[0]);
+        Node* node = driver.WaitForActive([&] { return engine.FindNode(args[0]); });
         if (!node || !node->ActiveInHierarchy()) throw HeadlessDriver::CommandError("no active node at \"" + args[0] + "\"");
         float fx = -1, fy = -1;
         try {

@@ -68,6 +68,15 @@ void HeadlessDriver::RunFrames(int64_t n) {
     for (int64_t i = 0; i < n && !app.QuitRequested(); ++i) app.Frame(FrameSeconds);
 }
 
+Node* HeadlessDriver::WaitForActive(const std::function<Node*()>& find) {
+    Node* node = find();
+    for (int64_t i = 0; i < NodeWaitFrames && !(node && node->ActiveInHierarchy()) && !app.QuitRequested(); ++i) {
+        RunFrames(1);
+        node = find();
+    }
+    return node;
+}
+
 nlohmann::ordered_json HeadlessDriver::Tap(Node& node) {
     Engine& engine = app.GetEngine();
     UiSystem& ui = engine.Ui();
@@ -96,7 +105,7 @@ void HeadlessDriver::AddEngineCommands() {
     });
     AddCommand("tap", "tap PATH", [this](const Arguments& args) {
         NeedArguments(args, 1, "tap PATH");
-        Node* node = app.GetEngine().FindNode(args[0]);
+        Node* node = WaitForActive([&] { return app.GetEngine().FindNode(args[0]); });
         if (!node) throw CommandError("no node at \"" + args[0] + "\"");
         if (!node->ActiveInHierarchy()) throw CommandError("the node at \"" + args[0] + "\" is not active");
         nlohmann::ordered_json answer = Ok();
@@ -148,6 +157,12 @@ void HeadlessDriver::AddEngineCommands() {
     AddCommand("screenshot", "screenshot FILE", [](const Arguments& args) -> nlohmann::ordered_json {
         NeedArguments(args, 1, "screenshot FILE");
         throw CommandError("screenshot needs a display; the headless runner draws into a recording renderer");
+    });
+    AddCommand("help", "help", [this](const Arguments& args) {
+        NeedArguments(args, 0, "help");
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const auto& [name, entry] : commands) list.push_back({{"command", name}, {"usage", entry.usage}});
+        return nlohmann::ordered_json{{"ok", true}, {"commands", list}};
     });
     AddCommand("quit", "quit", [this](const Arguments& args) {
         NeedArguments(args, 0, "quit");

@@ -43,6 +43,11 @@ public:
 
     // Runs n frames.
     void RunFrames(int64_t n);
+    // A command that names a node waits for it: frames run, a second's worth at most, until find
+    // gives an active node, which is answered. After that, what find gives last: nothing, or a
+    // node still not active. A node already active costs no frame.
+    static constexpr int64_t NodeWaitFrames = 60;
+    Node* WaitForActive(const std::function<Node*()>& find);
     // Presses and releases the pointer at the centre of the node, then runs one frame; returns
     // the path of the node the press hit, taken before the frame (the tap may destroy that node),
     // or JSON null when nothing takes input there.

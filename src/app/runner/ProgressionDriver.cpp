@@ -88,10 +88,16 @@ void AddProgressionDriverMembers(HeadlessDriver& driver, App& app) {
     driver.State().Add("progression", AddProgressionMembers);
     driver.AddCommand("tap-menu", "tap-menu PATH", [&driver, &app](const HeadlessDriver::Arguments& args) -> Json {
         if (args.size() != 1) throw HeadlessDriver::CommandError("usage: tap-menu PATH");
-        MenuStack* stack = app.GetEngine().FindFirst<MenuStack>();
-        Menu* top = stack ? stack->PeekMenu() : nullptr;
-        if (!top) throw HeadlessDriver::CommandError("no menu is open");
-        Node* node = top->GetNode().Find(args[0]);
+        const auto topMenu = [&app]() -> Menu* {
+            MenuStack* stack = app.GetEngine().FindFirst<MenuStack>();
+            return stack ? stack->PeekMenu() : nullptr;
+        };
+        // A menu that is opening may not be on top yet: wait for the node under whichever menu is.
+        Node* node = driver.WaitForActive([&]() -> Node* {
+            Menu* top = topMenu();
+            return top ? top->GetNode().Find(args[0]) : nullptr;
+        });
+        if (!topMenu()) throw HeadlessDriver::CommandError("no menu is open");
         if (!node) throw HeadlessDriver::CommandError("the top menu has no node at \"" + args[0] + "\"");
         if (!node->ActiveInHierarchy()) throw HeadlessDriver::CommandError("the node at \"" + args[0] + "\" is not shown");
         return {{"ok", true}, {"hit", driver.Tap(*node)}};
