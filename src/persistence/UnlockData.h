@@ -19,7 +19,8 @@ public:
 
     std::string PathName() const override { return pathName; }
     std::shared_ptr<ISaveable> DefaultValue() const override { return _DefaultValue(); }
-    // Drops stored numbers that name no set. A missing list stays empty: seashell is not put back.
+    // Drops stored numbers that name no set and repeats of a set (the first stays), and makes a
+    // negative balance 0. A missing list stays empty: seashell is not put back.
     void RecoverIfNeeded() override;
     static std::shared_ptr<UnlockData> _DefaultValue();
 
@@ -28,6 +29,11 @@ public:
 
     std::vector<CollectableType> unlockedTypes;
     int32_t purchasePoints = 0;
+
+private:
+    void RemoveUnknownSets();
+    void RemoveRepeatedSets();
+    void ClampPoints();
 };
 
 }  // namespace twinless
