@@ -1,5 +1,7 @@
 #include "platform/io/BackgroundWriter.h"
 
+#include <utility>
+
 namespace twinless {
 
 BackgroundWriter::~BackgroundWriter() {
@@ -12,11 +14,12 @@ BackgroundWriter::~BackgroundWriter() {
 }
 
 void BackgroundWriter::Submit(const std::string& key, Job job) {
+    Job replaced;  // let go of outside the lock: it may hold a large document
     {
         std::lock_guard lock(mutex);
-        auto [entry, added] = waiting.insert_or_assign(key, std::move(job));
-        (void)entry;
+        auto [entry, added] = waiting.try_emplace(key);
         if (added) order.push_back(key);
+        replaced = std::exchange(entry->second, std::move(job));
         if (!thread.joinable()) thread = std::thread([this] { Run(); });
     }
     wake.notify_one();
