@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Runs the real game over data folders holding things it cannot read, and over a folder removed
-while it plays.
+"""Runs the real game over data folders holding things it cannot read, over a folder removed
+while it plays, and over a collection long enough to be written off the main thread.
 
 usage: hostile_files.py TWINLESS TWINLESS_CLI
 For each thing planted under a save file's name the game must start at once, stay small, play its
@@ -196,10 +196,28 @@ def folder_removed_mid_run(binary, cli):
         check("folder removed mid-run: no save failed", errors == [])
 
 
+def long_collection_saved_at_exit(binary, cli):
+    """A collection long enough to be written by the writer thread is saved whole, with the game's
+    finds behind it, by the time the game has ended (the unit tests show that the exit waits)."""
+    with tempfile.TemporaryDirectory() as data:
+        records = [{"collectableType": 1, "collectionElements": [{"type": "GemShape", "value": "dimond"},
+                                                                  {"type": "GemColor", "value": "shade%d" % i}]}
+                   for i in range(5000)]
+        path = os.path.join(data, "CollectionData.dat")
+        subprocess.run([cli, "save", "write", path], input=json.dumps({"collectedCollectables": records}),
+                       text=True, check=True, capture_output=True)
+        summary, _ = run_autoplay(binary, data, 1)
+        read = subprocess.run([cli, "save", "read", path], capture_output=True, text=True)
+        kept = json.loads(read.stdout)["collectedCollectables"] if read.returncode == 0 else []
+        check("a long collection: it is saved whole with the game's finds behind it",
+              summary is not None and len(kept) > len(records) and kept[:len(records)] == records)
+
+
 def main(binary, cli):
     hostile_cases(binary, cli)
     planted_temporary_links(binary, cli)
     folder_removed_mid_run(binary, cli)
+    long_collection_saved_at_exit(binary, cli)
     print(f"files: {passed} passed, {failed} failed")
     return 0 if failed == 0 else 1
 
