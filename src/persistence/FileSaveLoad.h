@@ -29,6 +29,7 @@
 #include "persistence/JsonTranslator.h"
 #include "persistence/NrbfStringMessage.h"
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 
 namespace twinless {
 
@@ -40,8 +41,8 @@ struct NoPathExeption : std::runtime_error {
 
 class FileSaveLoad : public ISaveLoad {
 public:
-    // The largest file read as a document; a larger one is unreadable.
-    static constexpr size_t kLargestFile = size_t(16) << 20;
+    // The largest file read as a document (16 MiB); a larger one is unreadable.
+    static constexpr size_t kLargestFile = kLargestReadFile;
     // How many aside copies of one document's unreadable files are kept.
     static constexpr size_t kKeptAside = 5;
     // Documents whose text is expected to be longer than this are written by the writer thread.
