@@ -1,7 +1,8 @@
 // Saving and loading the documents. A crash-safe save (temporary file, flush, rename, flush of the
 // directory) against the bare minimum a save must do (write, flush, rename), on the same bytes;
-// and start-up's load of all four documents. Disk timings drift with the machine's load: compare
-// them with --benchmark_enable_random_interleaving=true.
+// start-up's load of all four documents; and what a save of a 16 MiB document costs the frame that
+// asks for it, against what writing it whole costs the writer thread. Disk timings drift with the
+// machine's load: compare them with --benchmark_enable_random_interleaving=true.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "persistence/FileSaveLoad.h"
 #include "persistence/GameState.h"
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 
 using namespace twinless;
 
@@ -99,8 +101,80 @@ void LoadAllDocuments(benchmark::State& state) {
     }
 }
 
+// Documents whose file is just under the 16 MiB that the game reads: a collection of that many
+// records (the likeliest long document), and the worst case for the copy a save makes on the main
+// thread, a score list of millions of small numbers.
+constexpr size_t kLongFileBytes = FileSaveLoad::kLargestFile - 4096;
+
+std::shared_ptr<CollectionData> LongCollection() {
+    auto collection = CollectionData::_DefaultValue();
+    auto add = [&](size_t i) {
+        auto record = std::make_shared<CollectionStateData>();
+        record->collectableType = CollectableType::gem;
+        record->collectionElements = {{"GemShape", "dimond"}, {"GemColor", "shade" + std::to_string(100000 + i)}};
+        collection->collectedCollectables.push_back(record);
+    };
+    add(0);
+    const size_t one = JsonTranslator().TranslateToJson(collection.get()).size();
+    add(1);
+    const size_t perRecord = JsonTranslator().TranslateToJson(collection.get()).size() - one;
+    for (size_t i = 2; i < kLongFileBytes / perRecord; ++i) add(i);
+    return collection;
+}
+
+std::shared_ptr<GameData> LongScores() {
+    auto game = GameData::_DefaultValue();
+    // "7," per score, less the rest of the document.
+    game->ScoreForCollectable(CollectableType::seashell).assign(kLongFileBytes / 2 - 1024, 7);
+    return game;
+}
+
+std::shared_ptr<ISaveable> LongDocument(int which) {
+    if (which == 0) return LongCollection();
+    return LongScores();
+}
+
+// The main thread's part of a save: what the frame that saves pays. The writer thread meanwhile
+// writes what it is given, the newest waiting save replacing the one before.
+void SaveLongDocumentInAFrame(benchmark::State& state) {
+    Log::SetEcho(false);
+    BenchDirectory directory;
+    GameState store;
+    store.Start(std::make_unique<SaveLoadMobile>(store, directory.path));
+    auto document = LongDocument(int(state.range(0)));
+    for (auto _ : state) store.SaveData(document);
+    static_cast<FileSaveLoad&>(*store.SaveLoad()).Flush();  // after the timed loop: not counted
+    state.SetLabel(std::to_string(std::filesystem::file_size(directory.path / (document->PathName() + ".dat"))) +
+                   " bytes");
+}
+
+// What writing the document costs whoever writes it: the text, its wrapper and the crash-safe write.
+void WriteLongDocumentWhole(benchmark::State& state) {
+    BenchDirectory directory;
+    auto document = LongDocument(int(state.range(0)));
+    const JsonTranslator translator;
+    for (auto _ : state) WriteFileAtomically(directory.path / "long.dat", FileSaveLoad::FileBytes(translator, document.get()));
+}
+
+// Start-up's read of one such document: read, unwrapped, parsed and repaired.
+void LoadLongDocument(benchmark::State& state) {
+    Log::SetEcho(false);
+    BenchDirectory directory;
+    auto document = LongDocument(int(state.range(0)));
+    WriteFileAtomically(directory.path / (document->PathName() + ".dat"),
+                        FileSaveLoad::FileBytes(JsonTranslator(), document.get()));
+    for (auto _ : state) {
+        GameState store;
+        store.Start(directory.path);
+        benchmark::DoNotOptimize(store.CollectionData());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(SaveLongDocumentInAFrame)->ArgName("scores")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(WriteLongDocumentWhole)->ArgName("scores")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(LoadLongDocument)->ArgName("scores")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(SaveGameData)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BareWriteFsyncRename)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BareWriteFsyncRenameFsyncDirectory)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);

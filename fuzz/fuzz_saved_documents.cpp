@@ -1,5 +1,6 @@
 // Arbitrary bytes as a .dat file of each document kind, and as the plain JSON reply of the save
-// server. Whatever reads must, once repaired, survive every lookup the game makes and write back
+// server. Whatever reads must, once repaired, hold values the game can use (volumes from 0 to 1, no
+// negative balance, no set unlocked twice), survive every lookup the game makes and write back
 // text that reads back the same. Unreadable input must fail with one of the two failure kinds;
 // any other exception, a crash or a sanitizer report is a finding.
 #include <cmath>
@@ -33,8 +34,8 @@ void Use(GameData& game) {
 }
 
 void Use(PlayerSettings& settings) {
-    Check(std::isfinite(settings.soundVolume) && settings.soundVolume >= 0);
-    Check(std::isfinite(settings.musicVolume) && settings.musicVolume >= 0);
+    Check(settings.soundVolume >= 0 && settings.soundVolume <= 1);
+    Check(settings.musicVolume >= 0 && settings.musicVolume <= 1);
 }
 
 void Use(CollectionData& collection) {
@@ -47,6 +48,10 @@ void Use(CollectionData& collection) {
 }
 
 void Use(UnlockData& unlocks) {
+    Check(unlocks.purchasePoints >= 0);
+    for (size_t i = 0; i < unlocks.unlockedTypes.size(); ++i) {
+        for (size_t j = i + 1; j < unlocks.unlockedTypes.size(); ++j) Check(unlocks.unlockedTypes[i] != unlocks.unlockedTypes[j]);
+    }
     for (int c = 0; c < kCollectableTypeCount; ++c) unlocks.CollectableUnlocked(static_cast<CollectableType>(c));
     unlocks.UnlockCollectable(CollectableType::alien);
     Check(unlocks.CollectableUnlocked(CollectableType::alien));

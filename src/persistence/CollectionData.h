@@ -34,6 +34,8 @@ public:
     std::vector<CollectableElement> collectionElements;
 };
 
+// A record is never changed once it is in a collection: a save's copy of the collection, which the
+// writer thread reads while the game goes on, shares the records instead of copying them.
 using CollectionStateDataPtr = std::shared_ptr<CollectionStateData>;
 
 class CollectionData final : public ISaveable {

@@ -18,20 +18,34 @@ void GameState::Start(std::unique_ptr<ISaveLoad> backEnd) {
 
 void GameState::Start(const std::filesystem::path& dataDirectory) { Start(MakeFileSaveLoad(*this, dataDirectory)); }
 
+namespace {
+// A subscriber that throws is logged and skipped; the ones after it are still told.
+template <class T>
+IGameState::UpdateCallback<T> Guarded(const char* typeName, IGameState::UpdateCallback<T> callback) {
+    return [typeName, callback = std::move(callback)](std::shared_ptr<T> document) {
+        try {
+            callback(std::move(document));
+        } catch (...) {
+            Log::Error(Log::Format("There was an issue updating {0}", typeName));
+        }
+    };
+}
+}  // namespace
+
 EventHandle GameState::AddPlayerSettingsUpdate(UpdateCallback<twinless::PlayerSettings> callback) {
-    return playerSettings.update.Subscribe(std::move(callback));
+    return playerSettings.update.Subscribe(Guarded(playerSettings.typeName, std::move(callback)));
 }
 void GameState::RemovePlayerSettingsUpdate(EventHandle handle) { playerSettings.update.Unsubscribe(handle); }
 EventHandle GameState::AddGameProgressUpdate(UpdateCallback<GameData> callback) {
-    return gameProgress.update.Subscribe(std::move(callback));
+    return gameProgress.update.Subscribe(Guarded(gameProgress.typeName, std::move(callback)));
 }
 void GameState::RemoveGameProgressUpdate(EventHandle handle) { gameProgress.update.Unsubscribe(handle); }
 EventHandle GameState::AddCollectionDataUpdate(UpdateCallback<twinless::CollectionData> callback) {
-    return collectionData.update.Subscribe(std::move(callback));
+    return collectionData.update.Subscribe(Guarded(collectionData.typeName, std::move(callback)));
 }
 void GameState::RemoveCollectionDataUpdate(EventHandle handle) { collectionData.update.Unsubscribe(handle); }
 EventHandle GameState::AddUnlockDataUpdate(UpdateCallback<twinless::UnlockData> callback) {
-    return unlockData.update.Subscribe(std::move(callback));
+    return unlockData.update.Subscribe(Guarded(unlockData.typeName, std::move(callback)));
 }
 void GameState::RemoveUnlockDataUpdate(EventHandle handle) { unlockData.update.Unsubscribe(handle); }
 
@@ -93,7 +107,8 @@ void GameState::Install(Channel<T>& channel, std::shared_ptr<T> data) {
 template <class T>
 void GameState::Add(Channel<T>& channel, IGameStateListener<T>& listener) {
     IGameStateListener<T>* target = &listener;
-    EventHandle handle = channel.update.Subscribe([target](std::shared_ptr<T> document) { target->StateUpdated(document); });
+    EventHandle handle = channel.update.Subscribe(Guarded<T>(
+        channel.typeName, [target](std::shared_ptr<T> document) { target->StateUpdated(document); }));
     channel.listeners.emplace_back(target, handle);
     if (!channel.current) return;
     try {

@@ -8,8 +8,8 @@
 // - A notification runs over the subscribers as they were when it began: one added during it gets
 //   its immediate call from Subscribe but not this notification; one removed during it is still
 //   called this time.
-// - A subscriber that throws stops that notification: the log says "There was an issue updating
-//   NAME" and the document stays replaced; the next change reaches everyone again.
+// - A subscriber that throws is logged as "There was an issue updating NAME"; the subscribers after
+//   it are told all the same, and the document stays replaced.
 //
 // This class knows nothing of scenes: the scene component that keeps one store alive across scene
 // changes wraps it.

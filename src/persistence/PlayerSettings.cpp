@@ -7,8 +7,13 @@ namespace twinless {
 namespace {
 constexpr float kRecoveredVolume = 0.3f;
 
+// A volume is a factor from 0 to 1; above 1 the audio would play louder than its clips.
 void Recover(float& volume) {
-    if (volume < 0 || !std::isfinite(volume)) volume = kRecoveredVolume;
+    if (volume < 0 || std::isnan(volume)) {
+        volume = kRecoveredVolume;
+    } else if (volume > 1) {
+        volume = 1;
+    }
 }
 }  // namespace
 

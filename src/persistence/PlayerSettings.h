@@ -16,7 +16,7 @@ public:
 
     std::string PathName() const override { return pathName; }
     std::shared_ptr<ISaveable> DefaultValue() const override { return _DefaultValue(); }
-    // A negative or non-finite volume becomes 0.3, the music's included.
+    // A negative or not-a-number volume becomes 0.3, the music's included; one above 1 becomes 1.
     void RecoverIfNeeded() override;
     static std::shared_ptr<PlayerSettings> _DefaultValue();
 

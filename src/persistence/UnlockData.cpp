@@ -9,8 +9,14 @@ std::shared_ptr<UnlockData> UnlockData::_DefaultValue() {
 }
 
 void UnlockData::RecoverIfNeeded() {
-    std::erase_if(unlockedTypes, [](CollectableType type) { return !IsValidCollectableType(static_cast<int32_t>(type)); });
+    RemoveUnknownSets();
+    RemoveRepeatedSets();
+    ClampPoints();
     KeepSeashellUnlocked();
+}
+
+void UnlockData::RemoveUnknownSets() {
+    std::erase_if(unlockedTypes, [](CollectableType type) { return !IsValidCollectableType(static_cast<int32_t>(type)); });
 }
 
 // A list that was lost or emptied (a damaged or hand-edited file) gets back the set that every new
@@ -20,6 +26,17 @@ void UnlockData::KeepSeashellUnlocked() {
         unlockedTypes.insert(unlockedTypes.begin(), CollectableType::seashell);
     }
 }
+
+void UnlockData::RemoveRepeatedSets() {
+    std::vector<CollectableType> seen;
+    std::erase_if(unlockedTypes, [&seen](CollectableType type) {
+        if (std::find(seen.begin(), seen.end(), type) != seen.end()) return true;
+        seen.push_back(type);
+        return false;
+    });
+}
+
+void UnlockData::ClampPoints() { purchasePoints = std::max(purchasePoints, 0); }
 
 void UnlockData::UnlockCollectable(CollectableType collectableType) {
     if (!CollectableUnlocked(collectableType)) unlockedTypes.push_back(collectableType);

@@ -19,7 +19,8 @@ public:
 
     std::string PathName() const override { return pathName; }
     std::shared_ptr<ISaveable> DefaultValue() const override { return _DefaultValue(); }
-    // Drops stored numbers that name no set, and puts seashell back first when the list lacks it.
+    // Drops stored numbers that name no set and repeats of a set (the first stays), makes a
+    // negative balance 0, and puts seashell back first when the list lacks it.
     void RecoverIfNeeded() override;
     static std::shared_ptr<UnlockData> _DefaultValue();
 
@@ -32,6 +33,9 @@ public:
     int32_t purchasePoints = 0;
 
 private:
+    void RemoveUnknownSets();
+    void RemoveRepeatedSets();
+    void ClampPoints();
     void KeepSeashellUnlocked();
 };
 

@@ -75,8 +75,9 @@ protected:
     // The sounds played since the last call.
     std::vector<std::string> Sounds() {
         std::vector<std::string> names;
-        for (size_t i = soundsSeen; i < audio.effects.played.size(); ++i) names.push_back(audio.effects.played[i].clip);
-        soundsSeen = audio.effects.played.size();
+        const auto& played = audio.effects.played;
+        for (auto sound = played.From(soundsSeen); sound != played.end(); ++sound) names.push_back(sound->clip);
+        soundsSeen = played.Total();
         return names;
     }
     template <class T>

@@ -1,5 +1,6 @@
-// A process killed while it saves leaves the old document or the new one, never a torn file: a
-// child saves two documents by turns until it is killed with SIGKILL at a random moment.
+// A process killed while it saves leaves the old document or the new one, never a torn file, and
+// never loses a file it could not read: a child saves by turns, from the main thread and from the
+// writer thread, until it is killed with SIGKILL at a random moment.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -29,49 +30,94 @@ std::shared_ptr<GameData> LongDocument() {
     return game;
 }
 
-[[noreturn]] void SaveForever(const std::filesystem::path& directory, const std::shared_ptr<GameData>& a,
-                              const std::shared_ptr<GameData>& b) {
+// Long enough to go to the writer thread.
+std::shared_ptr<CollectionData> Collection(size_t records, const std::string& shade) {
+    auto collection = CollectionData::_DefaultValue();
+    for (size_t i = 0; i < records; ++i) {
+        auto record = std::make_shared<CollectionStateData>();
+        record->collectableType = CollectableType::gem;
+        record->collectionElements = {{"GemShape", "dimond"}, {"GemColor", shade + std::to_string(i)}};
+        collection->collectedCollectables.push_back(record);
+    }
+    return collection;
+}
+
+struct Documents {
+    std::shared_ptr<GameData> shorter = GameData::_DefaultValue(), longer = LongDocument();
+    std::shared_ptr<CollectionData> first = Collection(1200, "ruby"), second = Collection(1500, "jade");
+};
+
+// Starts over the folder (whose unlocked.dat it cannot read) and saves for ever.
+[[noreturn]] void SaveForever(const std::filesystem::path& directory, const Documents& documents) {
     Log::SetEcho(false);
     GameState store;
-    SaveLoadMobile backEnd(store, directory);
+    store.Start(std::make_unique<SaveLoadMobile>(store, directory));
     for (;;) {
-        backEnd.Save(a.get());
-        backEnd.Save(b.get());
+        store.SaveData(documents.shorter);
+        store.SaveData(documents.first);
+        store.SaveData(store.UnlockData());
+        store.SaveData(documents.longer);
+        store.SaveData(documents.second);
     }
+}
+
+std::string JsonOf(const JsonTranslator& translator, const ISaveable* document) {
+    return translator.TranslateToJson(document);
+}
+
+template <class T>
+std::string JsonIn(const JsonTranslator& translator, const std::filesystem::path& file) {
+    return JsonOf(translator, FileSaveLoad::ReadDocument<T>(translator, ReadWholeFile(file)).get());
+}
+
+// Whether these bytes are still somewhere in the folder: as the file itself or as a copy aside.
+bool Kept(const std::filesystem::path& file, const std::string& bytes) {
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name != file.filename().string() && name.rfind(file.filename().string() + ".unreadable-", 0) != 0) continue;
+        if (ReadWholeFile(entry.path()) == bytes) return true;
+    }
+    return false;
 }
 
 }  // namespace
 
-TEST(CrashSafety, KilledWhileSavingLeavesTheOldOrTheNewDocument) {
+TEST(CrashSafety, KilledWhileSavingLeavesTheOldOrTheNewDocumentAndLosesNothingUnreadable) {
     testsupport::TempDirectory directory;
     const JsonTranslator translator;
-    const auto longer = LongDocument();
-    const auto shorter = GameData::_DefaultValue();
-    const std::string longJson = translator.TranslateToJson(longer.get());
-    const std::string shortJson = translator.TranslateToJson(shorter.get());
-    const std::filesystem::path file = directory.path / "gameData.dat";
-    WriteFileAtomically(file, FileSaveLoad::FileBytes(translator, longer.get()));
+    const Documents documents;
+    const std::filesystem::path game = directory.path / "gameData.dat";
+    const std::filesystem::path collection = directory.path / "CollectionData.dat";
+    const std::filesystem::path unlocks = directory.path / "unlocked.dat";
+    WriteFileAtomically(game, FileSaveLoad::FileBytes(translator, documents.longer.get()));
+    WriteFileAtomically(collection, FileSaveLoad::FileBytes(translator, documents.second.get()));
+    const std::string games[] = {JsonOf(translator, documents.shorter.get()), JsonOf(translator, documents.longer.get())};
+    const std::string collections[] = {JsonOf(translator, documents.first.get()), JsonOf(translator, documents.second.get())};
 
-    Pcg32 moments(20261223);
+    constexpr int kills = 500;
+    Pcg32 moments(20261224);
     int killedMidWrite = 0;
-    for (int kill = 0; kill < 200; ++kill) {
+    for (int kill = 0; kill < kills; ++kill) {
+        const std::string damaged = "damaged unlocks " + std::to_string(kill);
+        WriteFileAtomically(unlocks, damaged);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(directory.path, shorter, longer);
-        std::this_thread::sleep_for(std::chrono::microseconds(moments.Bounded(20000)));
+        if (child == 0) SaveForever(directory.path, documents);
+        std::this_thread::sleep_for(std::chrono::microseconds(moments.Bounded(25000)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself";
 
-        if (std::filesystem::exists(TemporaryPathFor(file))) ++killedMidWrite;
+        if (SomethingAt(TemporaryPathFor(game)) || SomethingAt(TemporaryPathFor(collection))) ++killedMidWrite;
         std::string json;
-        ASSERT_NO_THROW(json = translator.TranslateToJson(
-                            FileSaveLoad::ReadDocument<GameData>(translator, ReadWholeFile(file)).get()))
-            << "torn file after kill " << kill;
-        ASSERT_TRUE(json == longJson || json == shortJson) << "kill " << kill << ": " << json;
+        ASSERT_NO_THROW(json = JsonIn<GameData>(translator, game)) << "torn file after kill " << kill;
+        ASSERT_TRUE(json == games[0] || json == games[1]) << "kill " << kill << ": " << json;
+        ASSERT_NO_THROW(json = JsonIn<CollectionData>(translator, collection)) << "torn file after kill " << kill;
+        ASSERT_TRUE(json == collections[0] || json == collections[1]) << "kill " << kill;
+        ASSERT_TRUE(Kept(unlocks, damaged)) << "the unreadable file was lost at kill " << kill;
     }
     // Evidence that the kills landed inside saves, not only between them.
     RecordProperty("killedMidWrite", killedMidWrite);
-    std::cout << "kills that left a temporary file behind: " << killedMidWrite << " of 200\n";
+    std::cout << "kills that left a temporary file behind: " << killedMidWrite << " of " << kills << "\n";
 }

@@ -96,15 +96,15 @@ TEST(GameData, RepairDropsEntriesAndSelectionThatNameNoSetOrTutorial) {
     EXPECT_EQ(negativeSelection->selectedType, CollectableType::seashell);
 }
 
-TEST(PlayerSettings, RepairTurnsNegativeAndNonFiniteVolumesInto03) {
+TEST(PlayerSettings, RepairKeepsVolumesBetween0And1WithNegativeOnesBecoming03) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     struct Case {
         float sound, music, expectedSound, expectedMusic;
     };
     const Case cases[] = {
-        {-1.0f, -0.5f, 0.3f, 0.3f}, {0.0f, 1.0f, 0.0f, 1.0f}, {nan, 0.2f, 0.3f, 0.2f},
-        {0.4f, inf, 0.4f, 0.3f},    {-inf, 2.0f, 0.3f, 2.0f},
+        {-1.0f, -0.5f, 0.3f, 0.3f}, {0.0f, 1.0f, 0.0f, 1.0f},    {nan, 0.2f, 0.3f, 0.2f},
+        {0.4f, inf, 0.4f, 1.0f},    {-inf, 2.0f, 0.3f, 1.0f},    {1000.0f, 1.0001f, 1.0f, 1.0f},
     };
     for (const auto& c : cases) {
         PlayerSettings settings(c.sound, c.music);
@@ -152,4 +152,23 @@ TEST(UnlockData, RepairPutsSeashellBackFirstAndDropsUnknownSets) {
     unrepaired.UnlockCollectable(T::alien);
     unrepaired.UnlockCollectable(T::alien);
     EXPECT_EQ(unrepaired.unlockedTypes, (std::vector<T>{T::alien}));
+}
+
+TEST(UnlockData, RepairDropsRepeatedSetsKeepingTheFirstAndMakesANegativeBalance0) {
+    struct Case {
+        const char* json;
+        std::vector<CollectableType> unlocked;
+        int32_t points;
+    };
+    using C = CollectableType;
+    const Case cases[] = {
+        {R"({"unlockedTypes":[0,3,0,3,3],"purchasePoints":7})", {C::seashell, C::art}, 7},
+        {R"({"unlockedTypes":[5,1,5],"purchasePoints":-40})", {C::cake, C::gem}, 0},
+        {R"({"unlockedTypes":[0],"purchasePoints":-2147483648})", {C::seashell}, 0},
+    };
+    for (const auto& c : cases) {
+        auto unlocks = Repaired<UnlockData>(c.json);
+        EXPECT_EQ(unlocks->unlockedTypes, c.unlocked) << c.json;
+        EXPECT_EQ(unlocks->purchasePoints, c.points) << c.json;
+    }
 }

@@ -161,28 +161,26 @@ TEST_F(GameStateTest, NotificationRunsOverTheSubscribersAsTheyWereWhenItBegan) {
     EXPECT_EQ(added.heard.size(), 3u);
 }
 
-TEST_F(GameStateTest, FailingListenerStopsThatNotificationOnlyAndIsLogged) {
+TEST_F(GameStateTest, FailingListenerIsLoggedAndTheOthersAreStillTold) {
     Start();
     Listener<UnlockData> before, failing, after;
     store.Subscribe(before);
     store.Subscribe(failing);
     store.Subscribe(after);
+    int heardByCallback = 0;
+    store.AddUnlockDataUpdate([](std::shared_ptr<UnlockData>) { throw std::runtime_error("callback broke"); });
+    store.AddUnlockDataUpdate([&](std::shared_ptr<UnlockData>) { ++heardByCallback; });
     log.Clear();
-    bool fail = true;
-    failing.onUpdate = [&] {
-        if (fail) throw std::runtime_error("listener broke");
-    };
+    failing.onUpdate = [] { throw std::runtime_error("listener broke"); };
     auto replaced = UnlockData::_DefaultValue();
     store.SaveData(replaced);
     EXPECT_EQ(store.UnlockData(), replaced);
     EXPECT_EQ(before.heard.size(), 2u);
-    EXPECT_EQ(after.heard.size(), 1u);
-    ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0].text, "There was an issue updating UnlockData");
-
-    fail = false;
-    store.SaveData(replaced);
     EXPECT_EQ(after.heard.size(), 2u);
+    EXPECT_EQ(heardByCallback, 1);
+    ASSERT_EQ(log.entries.size(), 2u);  // one line for each that failed
+    EXPECT_EQ(log.entries[0].text, "There was an issue updating UnlockData");
+    EXPECT_EQ(log.entries[1].text, "There was an issue updating UnlockData");
 }
 
 TEST_F(GameStateTest, SavingNoDocumentIsLoggedByTheBackEndAndChangesNothing) {

@@ -47,16 +47,19 @@ void StateReport::AddEngineMembers(std::shared_ptr<LogCapture> log) {
         }
         state["labels"] = out;
     });
-    auto soundsSeen = std::make_shared<size_t>(0);
+    auto soundsSeen = std::make_shared<uint64_t>(0);
     Add("sounds", [soundsSeen](App& app, nlohmann::ordered_json& state) {
         const auto& played = app.RecordingAudio().effects.played;
         nlohmann::ordered_json out = nlohmann::ordered_json::array();
-        for (size_t i = *soundsSeen; i < played.size(); ++i) {
-            out.push_back({{"sound", played[i].clip}, {"volume", Rounded(played[i].volumeScale)},
-                           {"pitch", Rounded(played[i].pitch)}});
+        for (auto sound = played.From(*soundsSeen); sound != played.end(); ++sound) {
+            out.push_back({{"sound", sound->clip}, {"volume", Rounded(sound->volumeScale)},
+                           {"pitch", Rounded(sound->pitch)}});
         }
-        *soundsSeen = played.size();
         state["sounds"] = out;
+        // Only past the record's bound; a driver that looks at least every few thousand sounds
+        // never sees it.
+        if (uint64_t lost = played.LostSince(*soundsSeen)) state["soundsLost"] = lost;
+        *soundsSeen = played.Total();
     });
     Add("music", [](App& app, nlohmann::ordered_json& state) {
         const NullMusicMixer& music = app.RecordingAudio().music;

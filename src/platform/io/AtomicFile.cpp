@@ -1,7 +1,13 @@
 #include "platform/io/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +19,11 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path, int error) {
     throw std::system_error(error, std::generic_category(), what + " " + path.string());
+}
+
+// A file refused for what it is rather than for a failing call: "PATH is ...".
+[[noreturn]] void Refuse(const std::filesystem::path& path, const std::string& reason, std::errc error) {
+    throw std::system_error(std::make_error_code(error), path.string() + " " + reason);
 }
 
 // Closes the descriptor on every path out of a function.
@@ -66,9 +77,24 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
     return temporary;
 }
 
+namespace {
+
+// A new temporary file. Something left under its name (a killed write's file, or a link planted
+// there to make the write land elsewhere) is removed, never opened: the file is made exclusively.
+// Another writer racing for the same name makes this fail after a few rounds rather than share it.
+int CreateTemporary(const std::filesystem::path& temporary) {
+    for (int attempt = 0;; ++attempt) {
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST || attempt == 3) return fd;
+        if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) return -1;
+    }
+}
+
+}  // namespace
+
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
     const std::filesystem::path temporary = TemporaryPathFor(target);
-    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    Descriptor file(CreateTemporary(temporary));
     if (file.get() < 0) Fail("cannot create", temporary, errno);
     try {
         WriteAll(file.get(), bytes, temporary);
@@ -82,21 +108,85 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
     SyncDirectoryOf(target);
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::string ReadWholeFile(const std::filesystem::path& path, size_t limit) {
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) Fail("cannot open", path, errno);
-    std::string contents;
-    char buffer[8192];
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) Fail("cannot inspect", path, errno);
+    if (!S_ISREG(info.st_mode)) Refuse(path, "is not a regular file", std::errc::invalid_argument);
+    const std::string tooLarge = "is larger than " + std::to_string(limit) + " bytes";
+    if (uintmax_t(info.st_size) > limit) Refuse(path, tooLarge, std::errc::file_too_large);
+    // The size may change while the file is read: the limit holds for what is read, not for what
+    // fstat said.
+    std::string contents(std::min(size_t(info.st_size), limit) + 1, '\0');
+    size_t filled = 0;
     for (;;) {
-        ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        if (filled == contents.size()) {
+            if (filled > limit) Refuse(path, tooLarge, std::errc::file_too_large);
+            contents.resize(std::min(contents.size() * 2, limit + 1));
+        }
+        ssize_t count = ::read(file.get(), contents.data() + filled, contents.size() - filled);
         if (count < 0) {
             if (errno == EINTR) continue;
             Fail("cannot read", path, errno);
         }
         if (count == 0) break;
-        contents.append(buffer, size_t(count));
+        filled += size_t(count);
     }
+    if (filled > limit) Refuse(path, tooLarge, std::errc::file_too_large);
+    contents.resize(filled);
     return contents;
+}
+
+bool SomethingAt(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+namespace {
+
+// UTC to the microsecond, "20261224T064540.123456Z": names that sort in time order.
+std::string Stamp(std::chrono::system_clock::time_point moment) {
+    using namespace std::chrono;
+    const auto micros = duration_cast<microseconds>(moment.time_since_epoch()).count();
+    const std::time_t seconds = std::time_t(micros / 1000000);
+    std::tm utc {};
+    ::gmtime_r(&seconds, &utc);
+    char text[96];  // room for any year the type can hold, as the compiler asks
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%06dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, int(micros % 1000000));
+    return text;
+}
+
+}  // namespace
+
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view label, size_t keep) {
+    const std::string prefix = file.filename().string() + "." + std::string(label) + "-";
+    auto moment = std::chrono::system_clock::now();
+    std::filesystem::path aside;
+    do {
+        aside = file.parent_path() / (prefix + Stamp(moment));
+        moment += std::chrono::microseconds(1);
+    } while (SomethingAt(aside));
+    if (::rename(file.c_str(), aside.c_str()) != 0) Fail("cannot move aside", file, errno);
+    SyncDirectoryOf(file);
+
+    std::filesystem::path directory = file.parent_path();
+    if (directory.empty()) directory = ".";
+    std::vector<std::filesystem::path> copies;
+    std::error_code listing;
+    for (std::filesystem::directory_iterator entry(directory, listing), end; !listing && entry != end;
+         entry.increment(listing)) {
+        if (entry->path().filename().string().rfind(prefix, 0) == 0) copies.push_back(entry->path());
+    }
+    std::sort(copies.begin(), copies.end());
+    // Pruning is tidying: a copy that cannot go stays, and the move itself has succeeded.
+    for (size_t i = 0; i + keep < copies.size(); ++i) {
+        std::error_code ignored;
+        std::filesystem::remove(copies[i], ignored);
+    }
+    return aside;
 }
 
 }  // namespace twinless

@@ -2,21 +2,44 @@
 // Files that a crash cannot tear. A write goes to a temporary file beside the target, is flushed to
 // the disk, renamed over the target and the directory entry flushed too, so a process killed at any
 // moment leaves either the old contents or the new ones under the target's name.
+//
+// Reading takes regular files only and only up to a limit: whatever else may lie under a save
+// file's name (a pipe, a device, a link to one, a file of gigabytes) fails at once instead of
+// blocking the reader or filling its memory.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace twinless {
 
+// What ReadWholeFile reads at most unless told otherwise: 16 MiB.
+inline constexpr size_t kLargestReadFile = size_t(16) << 20;
+
 // The temporary file a write goes through: "NAME.tmp" beside the target. A write killed midway
-// leaves it behind; the next write to the same target replaces it.
+// leaves it behind; the next write to the same target removes it and makes its own.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
 
-// Replaces the target's contents with bytes; a new file is readable by its owner only.
-// Throws std::system_error naming the file and the cause; on failure the target is unchanged.
+// Replaces the target's contents with bytes; a new file is readable by its owner only. The
+// temporary file is always made new (whatever lies under its name, a planted link included, is
+// removed first and never followed). Throws std::system_error naming the file and the cause; on
+// failure the target is unchanged.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
-// The whole file. Throws std::system_error naming the file and the cause.
-std::string ReadWholeFile(const std::filesystem::path& path);
+// The whole file. Opens without blocking and refuses anything that is not a regular file (after
+// following links) with std::errc::invalid_argument, and a file of more than `limit` bytes with
+// std::errc::file_too_large, before reading it. Throws std::system_error naming the file and the
+// cause; a missing file is std::errc::no_such_file_or_directory.
+std::string ReadWholeFile(const std::filesystem::path& path, size_t limit = kLargestReadFile);
+
+// Whether anything at all has this name: a file, a folder, a pipe, or a link even when it leads
+// nowhere.
+bool SomethingAt(const std::filesystem::path& path);
+
+// Renames the file (whatever it is; a link is moved, not what it leads to) to "NAME.LABEL-STAMP"
+// beside it, STAMP being the UTC time to the microsecond, so that copies sort oldest first, and
+// removes the oldest such copies beyond `keep`. Answers the new path. Throws std::system_error on
+// failure; a missing file is std::errc::no_such_file_or_directory.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view label, size_t keep);
 
 }  // namespace twinless

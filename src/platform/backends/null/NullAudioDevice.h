@@ -1,11 +1,13 @@
 #pragma once
 // The audio device of tests and the headless driver: plays nothing and records what was asked:
 // every sound with its clip, volume factor and the source's volume and pitch at that moment, the
-// mixer's stems, its snapshot transitions and its parameters ("musicVol").
+// mixer's stems, its snapshot transitions and its parameters ("musicVol"). Sounds and transitions
+// are kept up to a bound (the latest ones), so that a long headless run stays in bounded memory.
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/backends/null/BoundedRecord.h"
 #include "platform/media/AudioDevice.h"
 
 namespace twinless {
@@ -25,7 +27,10 @@ public:
     float Pitch() const override { return pitch; }
     void PlayOneShot(const AudioClipPtr& clip, float volumeScale) override;
 
-    std::vector<PlayedSound> played;
+    // Far more than the sounds of the longest stretch a driver runs between two looks (a game
+    // plays a few a second).
+    static constexpr size_t kKeptSounds = 4096;
+    BoundedRecord<PlayedSound> played{kKeptSounds};
 
 private:
     float volume = 1;
@@ -45,8 +50,9 @@ public:
         std::string snapshot;
         float seconds = 0;
     };
+    static constexpr size_t kKeptTransitions = 1024;
     std::vector<AudioClipPtr> stems;
-    std::vector<Transition> transitions;
+    BoundedRecord<Transition> transitions{kKeptTransitions};
     std::map<std::string, float> parameters;
 
 private:

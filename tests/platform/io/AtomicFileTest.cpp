@@ -1,0 +1,62 @@
+#include "platform/io/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "persistence/TempDirectory.h"
+
+using namespace twinless;
+using twinless::testsupport::TempDirectory;
+
+// Whatever is found under the temporary file's name is replaced, never written through: a link
+// planted there must not make the write land on its target.
+TEST(AtomicFile, TheTemporaryFileIsAlwaysMadeNew) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path& temporary, const std::filesystem::path& elsewhere)> plant;
+    };
+    const Case cases[] = {
+        {"a link to another file",
+         [](const auto& temporary, const auto& elsewhere) {
+             WriteFileAtomically(elsewhere, "precious");
+             std::filesystem::create_symlink(elsewhere, temporary);
+         }},
+        {"a link to a file not there yet",
+         [](const auto& temporary, const auto& elsewhere) { std::filesystem::create_symlink(elsewhere, temporary); }},
+        {"the file of a write killed midway",
+         [](const auto& temporary, const auto&) { WriteFileAtomically(temporary, "half a docu"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDirectory directory;
+        const std::filesystem::path target = directory.path / "gameData.dat";
+        const std::filesystem::path elsewhere = directory.path / "elsewhere";
+        const bool elsewhereExisted = [&] {
+            c.plant(TemporaryPathFor(target), elsewhere);
+            return std::filesystem::exists(elsewhere);
+        }();
+        WriteFileAtomically(target, "new contents");
+        EXPECT_EQ(ReadWholeFile(target), "new contents");
+        EXPECT_EQ(std::filesystem::symlink_status(target).type(), std::filesystem::file_type::regular);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(TemporaryPathFor(target))));
+        if (elsewhereExisted) {
+            EXPECT_EQ(ReadWholeFile(elsewhere), "precious");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(elsewhere));
+        }
+    }
+}
+
+TEST(AtomicFile, ReadingStopsAtTheLimit) {
+    TempDirectory directory;
+    const std::filesystem::path file = directory.path / "file";
+    WriteFileAtomically(file, "0123456789");
+    EXPECT_EQ(ReadWholeFile(file, 10), "0123456789");
+    try {
+        ReadWholeFile(file, 9);
+        ADD_FAILURE() << "read past the limit";
+    } catch (const std::system_error& refused) {
+        EXPECT_EQ(refused.code(), std::errc::file_too_large);
+    }
+}
