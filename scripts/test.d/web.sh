@@ -11,7 +11,7 @@ if ! { cmake --preset dev >/dev/null && cmake --build --preset dev -j 8 --target
     echo "web: 0 passed, 1 failed"
     exit 1
 fi
-if [ ! -d tests/web/node_modules/playwright-core ]; then bash scripts/deps.sh; fi
+if [ ! -d tests/web/node_modules/playwright-core ]; then bash scripts/deps.sh --test; fi
 
 log=$(mktemp)
 (cd tests/web && node --test --test-concurrency=1 --test-reporter=tap) 2>&1 | tee "$log"
