@@ -42,7 +42,8 @@ cd "$tmp/twinless"
 begin=$SECONDS
 printf 'state\nquit\n' | ./play >"$tmp/play.out" 2>"$tmp/play.err"
 code=$?
-echo "fresh-clone: ./play took $((SECONDS - begin)) s from a clean clone to quit"
+echo "fresh-clone: ./play took $((SECONDS - begin)) s from a clean clone to quit; its first answer:"
+grep -m1 '^{' "$tmp/play.out" | cut -c1-160
 check "./play exits 0 after quit" '[ "$code" -eq 0 ] || { tail -30 "$tmp/play.err"; false; }'
 check "./play answers from the main menu" 'answers_main_menu "$tmp/play.out" || { tail -5 "$tmp/play.out"; false; }'
 check "the player's build holds no tests and turns no warning into an error" \
