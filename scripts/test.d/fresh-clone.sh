@@ -44,7 +44,7 @@ printf 'state\nquit\n' | ./play >"$tmp/play.out" 2>"$tmp/play.err"
 code=$?
 echo "fresh-clone: ./play took $((SECONDS - begin)) s from a clean clone to quit; its first answer:"
 grep -m1 '^{' "$tmp/play.out" | cut -c1-160
-check "./play exits 0 after quit" '[ "$code" -eq 0 ] || { tail -30 "$tmp/play.err"; false; }'
+check "./play exits 0 after quit" '[ "$code" -eq 0 ] || { tail -30 "$tmp/play.out" "$tmp/play.err"; false; }'
 check "./play answers from the main menu" 'answers_main_menu "$tmp/play.out" || { tail -5 "$tmp/play.out"; false; }'
 check "the player's build holds no tests and turns no warning into an error" \
     '[ ! -e build/release/tests ] && [ ! -e build/release/bench ] && ! grep -q -- "-Werror" build/release/build.ninja'
@@ -55,8 +55,9 @@ check "the README's install commands succeed" \
      cmake --install build/release --prefix "$prefix" >/dev/null'
 menu=$(cd / && printf 'state\nquit\n' | "$prefix/bin/twinless" --headless 2>/dev/null)
 check "the installed game opens its main menu from any folder" 'answers_main_menu <(printf "%s\n" "$menu")'
-xargs rm -f <build/release/install_manifest.txt
-check "the README's uninstall command leaves no installed file" '[ -z "$(find "$prefix" -type f)" ]'
+check "the README's uninstall command leaves no installed file" \
+    '[ -s build/release/install_manifest.txt ] && xargs rm -f <build/release/install_manifest.txt &&
+     [ -z "$(find "$prefix" -type f)" ]'
 
 echo "fresh-clone: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
