@@ -37,7 +37,7 @@ if ! git clone --quiet "$root" "$tmp/twinless"; then
     echo "fresh-clone: 0 passed, 1 failed"
     exit 1
 fi
-cd "$tmp/twinless"
+cd "$tmp/twinless" || { echo "fresh-clone: 0 passed, 1 failed"; exit 1; }
 
 begin=$SECONDS
 printf 'state\nquit\n' | ./play >"$tmp/play.out" 2>"$tmp/play.err"
