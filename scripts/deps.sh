@@ -1,20 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Twinless need, when any is missing.
-# Idempotent and quiet when everything is already there.
+# Installs the Debian packages Twinless needs, when any is missing. Idempotent, and quiet when
+# everything is already there.
+#
+#   scripts/deps.sh          what building and playing the desktop game needs (./play)
+#   scripts/deps.sh --web    and what building and serving the web page needs (./play --web)
+#   scripts/deps.sh --test   and everything the tests need: the page's tools, Chromium, Xvfb,
+#                            clang's libFuzzer, nginx, node and the Playwright driver (./test)
+#
+# A player's machine therefore never pulls in the browser, the fuzzer or the web tool chain.
 set -euo pipefail
 
+web=0
+test=0
+for arg in "$@"; do
+  case "$arg" in
+    --web) web=1 ;;
+    --test) web=1; test=1 ;;
+    *) echo "deps: unknown option $arg (use --web or --test)" >&2; exit 2 ;;
+  esac
+done
+
+# The desktop game, its CLI and the atlas tool: compiler, build tools, libraries, the font and
+# the SVG rasteriser that the asset build runs.
 packages=(
-  cmake ninja-build g++ pkg-config git
+  cmake ninja-build g++ pkg-config
   libsdl2-dev libgles-dev libegl-dev libopenal-dev
   libstb-dev nlohmann-json3-dev libcurl4-openssl-dev
-  fonts-comfortaa librsvg2-bin fonttools
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libfuzzer-14-dev libclang-rt-14-dev
-  emscripten
-  xvfb xauth chromium
-  nginx-light curl
-  python3
+  fonts-comfortaa librsvg2-bin
 )
+# The page: Emscripten, the font subsetter, and Python's web server that ./play --web serves it with.
+if [ "$web" -eq 1 ]; then
+  packages+=(emscripten fonttools python3)
+fi
+# The tests: unit test and benchmark libraries, the fuzzer, a virtual display, the browser, the
+# networked-save server, and git for the fresh-clone stage.
+if [ "$test" -eq 1 ]; then
+  packages+=(
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    clang-14 libfuzzer-14-dev libclang-rt-14-dev
+    xvfb xauth chromium
+    nginx-light curl git
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,9 +51,12 @@ for p in "${packages[@]}"; do
 done
 
 # Node.js and npm may come from elsewhere than Debian (their packages then conflict with Debian's
-# npm): only ask for them when the commands are missing.
-if ! command -v node >/dev/null 2>&1; then missing+=(nodejs); fi
-if ! command -v npm >/dev/null 2>&1; then missing+=(npm); fi
+# npm): only ask for them when the commands are missing. The tests need both; the page's build
+# needs node alone, which Debian's emscripten brings along.
+if [ "$test" -eq 1 ]; then
+  if ! command -v node >/dev/null 2>&1; then missing+=(nodejs); fi
+  if ! command -v npm >/dev/null 2>&1; then missing+=(npm); fi
+fi
 
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
@@ -39,6 +69,7 @@ fi
 
 # Playwright's driver for the web tests comes from npm; the browser is Debian's chromium.
 root="$(cd "$(dirname "$0")/.." && pwd)"
-if [ -f "$root/tests/web/package.json" ] && [ ! -d "$root/tests/web/node_modules/playwright-core" ]; then
+if [ "$test" -eq 1 ] && [ -f "$root/tests/web/package.json" ] &&
+   [ ! -d "$root/tests/web/node_modules/playwright-core" ]; then
   (cd "$root/tests/web" && npm install --silent --no-audit --no-fund >/dev/null)
 fi

@@ -7,7 +7,7 @@ build="$root/build/fuzz"
 seconds="${TWINLESS_FUZZ_SECONDS:-30}"
 
 if ! { CC=clang-14 CXX=clang++-14 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-       cmake --build "$build" -j 8; }; then
+       cmake --build "$build" -j "$(nproc)"; }; then
     echo "fuzz: 0 passed, 1 failed"
     exit 1
 fi

@@ -22,7 +22,8 @@ std::vector<nlohmann::json> RunDriver(const std::vector<std::string>& commands, 
         std::ofstream in(dir / "in.txt");
         for (const auto& c : commands) in << c << '\n';
     }
-    std::string command = std::string(TWINLESS_APP_PATH) + " --headless " + options + " < " + (dir / "in.txt").string() +
+    std::string command = std::string(TWINLESS_APP_PATH) + " --headless --data-dir " + (dir / "data").string() + " " +
+                          options + " < " + (dir / "in.txt").string() +
                           " > " + (dir / "out.txt").string() + " 2> " + (dir / "err.txt").string();
     int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << command;
