@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/runner/AudioRecorder.h"
 #include "platform/backends/null/NullAudioDevice.h"
 #include "platform/backends/null/NullRenderer.h"
 #include "platform/core/Engine.h"
@@ -41,6 +42,8 @@ public:
     void UseBackends(IRenderer* renderer, IAudioDevice* audio);
     NullRenderer& RecordingRenderer() { return nullRenderer; }
     NullAudioDevice& RecordingAudio() { return nullAudio; }
+    // What the engine asked of whichever audio device is in use (the automation reports it).
+    AudioRecorder& HeardAudio() { return audioRecorder; }
 
     static std::string DefaultAssetsDir();
 
@@ -50,6 +53,7 @@ private:
     // their textures back to the renderer that made them.
     NullRenderer nullRenderer;
     NullAudioDevice nullAudio;
+    AudioRecorder audioRecorder{nullAudio};
     Engine engine;
     std::function<void()> beforeFrame;
 };

@@ -13,6 +13,8 @@
 namespace twinless {
 
 namespace {
+constexpr const char* kSpace = " \t\r\n";
+
 HeadlessDriver::Arguments Split(const std::string& line) {
     HeadlessDriver::Arguments words;
     std::istringstream stream(line);
@@ -52,7 +54,8 @@ void NeedArguments(const HeadlessDriver::Arguments& args, size_t count, const st
 nlohmann::ordered_json Ok() { return {{"ok", true}}; }
 }  // namespace
 
-HeadlessDriver::HeadlessDriver(App& app) : app(app), log(std::make_shared<LogCapture>()) {
+HeadlessDriver::HeadlessDriver(App& app, Frames frames) : app(app), frames(frames), log(std::make_shared<LogCapture>()) {
+    app.HeardAudio().RecordSounds();
     state.AddEngineMembers(log);
     AddEngineCommands();
     AddGameDriverExtensions(*this, app);
@@ -64,7 +67,18 @@ void HeadlessDriver::AddCommand(const std::string& name, const std::string& usag
     commands[name] = {usage, std::move(command)};
 }
 
+void HeadlessDriver::AddTextCommand(const std::string& name, const std::string& usage, Command command) {
+    commands[name] = {usage, std::move(command), true};
+}
+
+void HeadlessDriver::NeedOwnFrames(const std::string& command) const {
+    if (frames == Frames::Host) {
+        throw CommandError(command + " runs frames, and here the host's loop runs them: wait on the host's side instead");
+    }
+}
+
 void HeadlessDriver::RunFrames(int64_t n) {
+    if (frames == Frames::Host) return;
     for (int64_t i = 0; i < n && !app.QuitRequested(); ++i) app.Frame(FrameSeconds);
 }
 
@@ -85,11 +99,13 @@ nlohmann::ordered_json HeadlessDriver::Tap(Node& node) {
 void HeadlessDriver::AddEngineCommands() {
     AddCommand("frames", "frames N", [this](const Arguments& args) {
         NeedArguments(args, 1, "frames N");
+        NeedOwnFrames("frames");
         RunFrames(WholeNumber(args[0], 1000000, "N"));
         return nlohmann::ordered_json{{"ok", true}, {"frame", app.GetEngine().GetTime().FrameCount()}};
     });
     AddCommand("wait", "wait SECONDS", [this](const Arguments& args) {
         NeedArguments(args, 1, "wait SECONDS");
+        NeedOwnFrames("wait");
         // Whole frames, at least the time asked for (the tolerance keeps 0.05 s three frames).
         RunFrames(int64_t(std::ceil(Seconds(args[0]) / FrameSeconds - 1e-6)));
         return nlohmann::ordered_json{{"ok", true}, {"frame", app.GetEngine().GetTime().FrameCount()}};
@@ -157,15 +173,20 @@ void HeadlessDriver::AddEngineCommands() {
 }
 
 std::string HeadlessDriver::Execute(const std::string& line) {
-    Arguments words = Split(line);
+    const size_t nameStart = line.find_first_not_of(kSpace);
+    const size_t nameEnd = nameStart == std::string::npos ? nameStart : line.find_first_of(kSpace, nameStart);
+    const std::string name = nameStart == std::string::npos ? "" : line.substr(nameStart, nameEnd - nameStart);
+    const size_t restStart = nameEnd == std::string::npos ? nameEnd : line.find_first_not_of(kSpace, nameEnd);
+    const std::string rest = restStart == std::string::npos ? "" : line.substr(restStart);
     nlohmann::ordered_json answer;
-    if (words.empty()) {
+    if (name.empty()) {
         answer = {{"error", "empty command"}};
-    } else if (auto it = commands.find(words[0]); it == commands.end()) {
-        answer = {{"error", "unknown command \"" + words[0] + "\""}};
+    } else if (auto it = commands.find(name); it == commands.end()) {
+        answer = {{"error", "unknown command \"" + name + "\""}};
     } else {
         try {
-            answer = it->second.command(Arguments(words.begin() + 1, words.end()));
+            Arguments args = !it->second.wholeLine ? Split(rest) : rest.empty() ? Arguments{} : Arguments{rest};
+            answer = it->second.command(args);
         } catch (const std::exception& e) {
             answer = {{"error", e.what()}};
         }

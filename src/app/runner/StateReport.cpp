@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/runner/App.h"
+#include "app/runner/AudioRecorder.h"
 #include "platform/core/Log.h"
 #include "platform/ui/ReportedLabel.h"
 #include "platform/ui/Text.h"
@@ -47,20 +48,18 @@ void StateReport::AddEngineMembers(std::shared_ptr<LogCapture> log) {
         }
         state["labels"] = out;
     });
-    auto soundsSeen = std::make_shared<size_t>(0);
-    Add("sounds", [soundsSeen](App& app, nlohmann::ordered_json& state) {
-        const auto& played = app.RecordingAudio().effects.played;
+    // What the audio device in use was asked: the null one of a headless run or a window's real one.
+    Add("sounds", [](App& app, nlohmann::ordered_json& state) {
         nlohmann::ordered_json out = nlohmann::ordered_json::array();
-        for (size_t i = *soundsSeen; i < played.size(); ++i) {
-            out.push_back({{"sound", played[i].clip}, {"volume", Rounded(played[i].volumeScale)},
-                           {"pitch", Rounded(played[i].pitch)}});
+        for (const PlayedSound& sound : app.HeardAudio().TakePlayed()) {
+            out.push_back({{"sound", sound.clip}, {"volume", Rounded(sound.volumeScale)}, {"pitch", Rounded(sound.pitch)}});
         }
-        *soundsSeen = played.size();
         state["sounds"] = out;
     });
     Add("music", [](App& app, nlohmann::ordered_json& state) {
-        const NullMusicMixer& music = app.RecordingAudio().music;
-        if (music.CurrentSnapshot().empty() && music.parameters.empty()) return;
+        AudioRecorder& audio = app.HeardAudio();
+        if (!audio.MusicSetUp()) return;
+        IMusicMixer& music = audio.Music();
         state["music"] = {{"snapshot", music.CurrentSnapshot()}, {"musicVol", Rounded(music.GetFloat("musicVol"), 0.1)}};
     });
     Add("log", [log](App&, nlohmann::ordered_json& state) {
