@@ -69,12 +69,7 @@ export async function call(page, name, argument = '') {
   return answer === null ? null : JSON.parse(answer);
 }
 
-// The page's own part of `state` (canvas, pixel ratio, safe area, storage, save server, sprites),
-// with the scene.
-export async function gameState(page) {
-  const state = await call(page, 'state');
-  return { ...state.page, scene: state.scene };
-}
+export const gameState = (page) => call(page, 'state');
 export const gameEvents = (page) => call(page, 'events');
 
 // A rectangle of the screen (canvas pixels) in the page's CSS pixels, as the page's pointer takes
@@ -91,7 +86,7 @@ export async function game(page) {
   const { pieces, uniqueIndex } = state.board;
   return {
     ...view, flow: state.flow, score: state.play.score, lastAction: state.play.lastAction, timeLeft: state.timeLeft,
-    pieces: pieces.map((piece) => cssRect(piece.rect, state.page.pixelRatio)),
+    pieces: pieces.map((piece) => cssRect(piece.rect, state.pixelRatio)),
     unique: uniqueIndex,
     twin: pieces.findIndex((piece, i) => !piece.hidden && i !== uniqueIndex),
   };

@@ -379,7 +379,7 @@ describe('phone', () => {
     assert.deepEqual((await gameState(page)).safeArea, [0, 0, 1170, 2532], 'no insets: the whole canvas');
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34, left: 10, right: 0 } });
-    await page.waitForFunction(() => JSON.parse(window.twinlessTest.call('state')).page.safeArea[1] > 0);
+    await page.waitForFunction(() => JSON.parse(window.twinlessTest.call('state')).safeArea[1] > 0);
     assert.deepEqual((await gameState(page)).safeArea, [30, 141, 1140, 2289]);
     await context.close();
   });

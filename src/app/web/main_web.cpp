@@ -1,7 +1,7 @@
 // The web build's entry point: it brings up the page's canvas, input, saved data and sprites, then
 // runs the game in the browser's frame loop through the runner every window shares, with the
 // shared GL ES 2 renderer and OpenAL. window.twinlessTest.call(name, argument) speaks the headless
-// driver's protocol (docs/automation.md), with the page's own commands and `page` member added.
+// driver's protocol (docs/automation.md), with the page's own commands and state members added.
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -170,16 +170,16 @@ private:
     void AddPageProtocol(HeadlessDriver& protocol) {
         protocol.State().Add("page", [this](App&, Json& state) {
             const Rect safe = canvas.SafeArea();
-            state["page"] = {{"frames", runner->Frames()},
-                             {"width", canvas.Width()},
-                             {"height", canvas.Height()},
-                             {"pixelRatio", canvas.PixelRatio()},
-                             {"safeArea", {safe.x, safe.y, safe.width, safe.height}},
-                             {"webgl", canvas.HasContext()},
-                             {"paused", runner->Hidden()},
-                             {"storageMounted", storage.Mounted()},
-                             {"saveServer", saveServer ? Json(*saveServer) : Json(nullptr)},
-                             {"sprites", atlas.Size()}};
+            state["frames"] = runner->Frames();
+            state["width"] = canvas.Width();
+            state["height"] = canvas.Height();
+            state["pixelRatio"] = canvas.PixelRatio();
+            state["safeArea"] = {safe.x, safe.y, safe.width, safe.height};
+            state["webgl"] = canvas.HasContext();
+            state["paused"] = runner->Hidden();
+            state["storageMounted"] = storage.Mounted();
+            state["saveServer"] = saveServer ? Json(*saveServer) : Json(nullptr);
+            state["sprites"] = atlas.Size();
         });
         protocol.AddCommand("events", "events", [this](const Arguments&) {
             Json events = Json::array();
