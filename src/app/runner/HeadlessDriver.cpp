@@ -145,7 +145,8 @@ void HeadlessDriver::AddEngineCommands() {
             throw CommandError(e.what());
         }
         RunFrames(1);
-        return nlohmann::ordered_json{{"ok", true}, {"scene", app.GetEngine().SceneName()}};
+        // The scene asked for, which the frame just run has loaded (on the page: the next one will).
+        return nlohmann::ordered_json{{"ok", true}, {"scene", args[0]}};
     });
     AddCommand("screen", "screen WIDTH HEIGHT [SAFE_X SAFE_Y SAFE_WIDTH SAFE_HEIGHT]", [this](const Arguments& args) {
         if (args.size() != 2 && args.size() != 6) throw CommandError("usage: screen WIDTH HEIGHT [SAFE_X SAFE_Y SAFE_WIDTH SAFE_HEIGHT]");

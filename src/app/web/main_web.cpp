@@ -181,6 +181,9 @@ private:
             state["saveServer"] = saveServer ? Json(*saveServer) : Json(nullptr);
             state["sprites"] = atlas.Size();
         });
+        protocol.AddCommand("screenshot", "screenshot FILE", [](const Arguments&) -> Json {
+            throw CommandError("the page's pictures are the browser's to take (a screenshot of the page)");
+        });
         protocol.AddCommand("events", "events", [this](const Arguments&) {
             Json events = Json::array();
             for (const PlatformEvent& event : received) {
