@@ -29,13 +29,17 @@ def main(binary, wanted, mode):
         pieces = set()
         while len(times) < wanted:
             wait_for("game")
+            # A fresh data folder's first game opens the first-time tutorials over the board.
+            game.read_tutorial()
             for _ in range(60):
                 do("tap-unique")
+                game.read_tutorial()
             s = do("state")
             assert s["play"]["difficulty"] == 60, s["play"]
             pieces.add(len(s["board"]["pieces"]))
             times += do("frame-times 170")["times_ms"]
             wait_for("results")
+            game.read_tutorial()
             do("tap Canvas/NavArea/Nav/PlayAgain")
         game.close()
         times = sorted(times[:wanted])

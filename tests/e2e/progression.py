@@ -9,7 +9,7 @@ import tempfile
 
 from twinless_driver import Driver, Tally, write_document
 
-BUTTONS = "Panel/Buttons/"
+BUTTONS = "Panel/Buttons/"  # of a tutorial
 
 tally = Tally("progression")
 check = tally.check
@@ -21,15 +21,6 @@ class Game(Driver):
 
     def wait_for(self, condition, limit=90):
         return super().wait_for(condition, limit)
-
-    def read_tutorial(self):
-        """Pages through the tutorial on top to its end, as a player does."""
-        while True:
-            s = self.state()
-            if "tutorial" not in s:
-                return
-            self.do("tap-menu " + BUTTONS + ("Continue" if s["tutorial"]["continue"] else "Next"))
-            self.do("wait 0.25")
 
     def end_game(self):
         """Wrong taps until the clock runs out; returns the state at the end stage."""

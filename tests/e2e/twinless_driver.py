@@ -53,6 +53,15 @@ class Driver:
             self.do("wait 0.1")
         raise AssertionError("never reached " + condition if isinstance(condition, str) else "waited in vain")
 
+    def read_tutorial(self):
+        """Pages through the tutorial on top to its end, as a player does."""
+        while True:
+            s = self.state()
+            if "tutorial" not in s:
+                return
+            self.do("tap-menu Panel/Buttons/" + ("Continue" if s["tutorial"]["continue"] else "Next"))
+            self.do("wait 0.25")
+
     def close(self):
         if self.proc.poll() is None:
             self.do("quit")

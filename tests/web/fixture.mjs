@@ -4,6 +4,7 @@
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 import { mkdirSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -40,6 +41,22 @@ export function useSiteAndBrowser() {
     await web.site?.stop();
   });
   return web;
+}
+
+// An HTTP server on another origin than the page's, as a save server is: it lets the page's fetch
+// in (CORS), answers the preflight itself and hands every other request to `answer(request, body,
+// response)` once its body has arrived. Resolves to the server and its port on 127.0.0.1.
+export function startCrossOriginServer(answer) {
+  const server = createServer((request, response) => {
+    response.setHeader('Access-Control-Allow-Origin', '*');
+    response.setHeader('Access-Control-Allow-Methods', 'GET, PUT');
+    response.setHeader('Access-Control-Allow-Headers', 'Content-Type');
+    if (request.method === 'OPTIONS') { response.writeHead(204).end(); return; }
+    let body = '';
+    request.on('data', (chunk) => { body += chunk; });
+    request.on('end', () => answer(request, body, response));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, port: server.address().port })));
 }
 
 // What the game logs for each document on a first visit, when nothing has been saved yet.

@@ -3,7 +3,6 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
-import { createServer as createHttpServer } from 'node:http';
 import { createServer as createTcpServer } from 'node:net';
 import { gzipSync } from 'node:zlib';
 import { join } from 'node:path';
@@ -11,7 +10,7 @@ import { join } from 'node:path';
 import { decodePng } from './png.mjs';
 import {
   call, desktop, distinctColours, firstVisitLine, gameState, launch, ofKind, openGame, phone, repo, setPageHidden, shotsDir,
-  useSiteAndBrowser, waitForEvents, waitForFirstFrame,
+  startCrossOriginServer, useSiteAndBrowser, waitForEvents, waitForFirstFrame,
 } from './fixture.mjs';
 
 // The scenes the page may open with: the main menu, or what the build has in its place.
@@ -223,18 +222,10 @@ describe('desktop browser', () => {
 
   test('HTTP requests complete at the frame with status, body and a clear failure', async () => {
     // An echo server on another origin (as a save server is) and one that accepts but never answers.
-    const echo = createHttpServer((request, response) => {
-      response.setHeader('Access-Control-Allow-Origin', '*');
-      response.setHeader('Access-Control-Allow-Methods', 'GET, PUT');
-      response.setHeader('Access-Control-Allow-Headers', 'Content-Type');
-      if (request.method === 'OPTIONS') { response.writeHead(204).end(); return; }
-      let body = '';
-      request.on('data', (chunk) => { body += chunk; });
-      request.on('end', () => response.writeHead(201).end(`${request.method} ${request.headers['content-type']} ${body}`));
-    });
+    const { server: echo, port: echoPort } = await startCrossOriginServer((request, body, response) =>
+      response.writeHead(201).end(`${request.method} ${request.headers['content-type']} ${body}`));
     const silent = createTcpServer(() => {});
     const listen = (server) => new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server.address().port)));
-    const echoPort = await listen(echo);
     const silentPort = await listen(silent);
     const closed = createTcpServer();
     const closedPort = await listen(closed);

@@ -2,13 +2,12 @@
 // it where it is drawn, with the mouse on a desktop and with a finger on a phone.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createServer } from 'node:http';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import {
-  buttons, call, desktop, game, gameState, openGame, phone, repo, setPageHidden, shotsDir, useSiteAndBrowser,
-  waitForFirstFrame,
+  buttons, call, desktop, game, gameState, openGame, phone, repo, setPageHidden, shotsDir, startCrossOriginServer,
+  useSiteAndBrowser, waitForFirstFrame,
 } from './fixture.mjs';
 
 const web = useSiteAndBrowser();
@@ -139,23 +138,14 @@ test('?saveServer= keeps the documents on the server: they are read from it and 
   // for a document never stored).
   const documents = new Map([['unlocked', '{"unlockedTypes":[0,1],"purchasePoints":42}']]);
   const requests = [];
-  const server = createServer((request, response) => {
-    response.setHeader('Access-Control-Allow-Origin', '*');
-    response.setHeader('Access-Control-Allow-Methods', 'GET, PUT');
-    response.setHeader('Access-Control-Allow-Headers', 'Content-Type');
-    if (request.method === 'OPTIONS') { response.writeHead(204).end(); return; }
-    let body = '';
-    request.on('data', (chunk) => { body += chunk; });
-    request.on('end', () => {
-      const name = (/^\/saves\/(\w+)\.php$/.exec(request.url) || [])[1];
-      requests.push(`${request.method} ${request.url}`);
-      if (!name) { response.writeHead(400).end(); return; }
-      if (request.method === 'PUT') { documents.set(name, body); response.writeHead(200).end(); return; }
-      if (!documents.has(name)) { response.writeHead(404).end(); return; }
-      response.writeHead(200, { 'Content-Type': 'application/json' }).end(documents.get(name));
-    });
+  const { server, port } = await startCrossOriginServer((request, body, response) => {
+    const name = (/^\/saves\/(\w+)\.php$/.exec(request.url) || [])[1];
+    requests.push(`${request.method} ${request.url}`);
+    if (!name) { response.writeHead(400).end(); return; }
+    if (request.method === 'PUT') { documents.set(name, body); response.writeHead(200).end(); return; }
+    if (!documents.has(name)) { response.writeHead(404).end(); return; }
+    response.writeHead(200, { 'Content-Type': 'application/json' }).end(documents.get(name));
   });
-  const port = await new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server.address().port)));
   const context = await web.browser.newContext(desktop);
   try {
     const { page } = await openGame(context, `${web.site.url}?scene=Game&saveServer=http://127.0.0.1:${port}/saves`);

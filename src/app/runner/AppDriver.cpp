@@ -153,13 +153,7 @@ void AddAppDriverMembers(HeadlessDriver& driver, App& app) {
     // (the frame that loads it, then the frame that starts, lays out and draws it), wall clock.
     driver.AddCommand("load-time", "load-time NAME N", [&driver, &app](const HeadlessDriver::Arguments& args) {
         if (args.size() != 2) throw HeadlessDriver::CommandError("usage: load-time NAME N");
-        int count = 0;
-        try {
-            count = std::stoi(args[1]);
-        } catch (const std::exception&) {
-            count = 0;
-        }
-        if (count < 1 || count > 1000) throw HeadlessDriver::CommandError("N must be a number of loads from 1 to 1000");
+        const int count = int(HeadlessDriver::WholeNumber(args[1], 1, 1000, "N"));
         driver.NeedOwnFrames("load-time");
         Engine& engine = app.GetEngine();
         if (!engine.Scenes().Has(args[0])) throw HeadlessDriver::CommandError("no scene named \"" + args[0] + "\"");

@@ -98,29 +98,14 @@ void AddGameDriverMembers(HeadlessDriver& driver, App& app) {
     };
     driver.AddCommand("tap-piece", "tap-piece I", [tapPiece](const HeadlessDriver::Arguments& args) {
         if (args.size() != 1) throw HeadlessDriver::CommandError("usage: tap-piece I");
-        int index = -1;
-        try {
-            size_t used = 0;
-            index = std::stoi(args[0], &used);
-            if (used != args[0].size()) index = -1;
-        } catch (const std::exception&) {
-            index = -1;
-        }
-        if (index < 0) throw HeadlessDriver::CommandError("I must be a piece number from 0, not \"" + args[0] + "\"");
-        return tapPiece(index);
+        return tapPiece(int(HeadlessDriver::WholeNumber(args[0], 0, 100000, "I")));
     });
     // Times each of N frames (wall clock of this process, which runs one thread): median, 95th
     // percentile and each frame's time, in milliseconds to the microsecond.
     driver.AddCommand("frame-times", "frame-times N", [&driver](const HeadlessDriver::Arguments& args) {
         if (args.size() != 1) throw HeadlessDriver::CommandError("usage: frame-times N");
         driver.NeedOwnFrames("frame-times");
-        int count = 0;
-        try {
-            count = std::stoi(args[0]);
-        } catch (const std::exception&) {
-            count = 0;
-        }
-        if (count < 1 || count > 1000000) throw HeadlessDriver::CommandError("N must be a number of frames from 1 to 1000000");
+        const int count = int(HeadlessDriver::WholeNumber(args[0], 1, 1000000, "N"));
         std::vector<double> times;
         times.reserve(size_t(count));
         for (int i = 0; i < count; ++i) {

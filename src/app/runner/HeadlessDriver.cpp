@@ -23,16 +23,6 @@ HeadlessDriver::Arguments Split(const std::string& line) {
     return words;
 }
 
-int64_t WholeNumber(const std::string& text, int64_t max, const char* what) {
-    int64_t value = -1;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > max) {
-        throw HeadlessDriver::CommandError(std::string(what) + " must be a whole number from 0 to " + std::to_string(max) +
-                                           ", not \"" + text + "\"");
-    }
-    return value;
-}
-
 double Seconds(const std::string& text) {
     double value = -1;
     try {
@@ -62,6 +52,16 @@ HeadlessDriver::HeadlessDriver(App& app, Frames frames) : app(app), frames(frame
 }
 
 HeadlessDriver::~HeadlessDriver() = default;
+
+int64_t HeadlessDriver::WholeNumber(const std::string& text, int64_t min, int64_t max, const std::string& what) {
+    int64_t value = -1;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+        throw CommandError(what + " must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                           ", not \"" + text + "\"");
+    }
+    return value;
+}
 
 void HeadlessDriver::AddCommand(const std::string& name, const std::string& usage, Command command) {
     commands[name] = {usage, std::move(command)};
@@ -100,7 +100,7 @@ void HeadlessDriver::AddEngineCommands() {
     AddCommand("frames", "frames N", [this](const Arguments& args) {
         NeedArguments(args, 1, "frames N");
         NeedOwnFrames("frames");
-        RunFrames(WholeNumber(args[0], 1000000, "N"));
+        RunFrames(WholeNumber(args[0], 0, 1000000, "N"));
         return nlohmann::ordered_json{{"ok", true}, {"frame", app.GetEngine().GetTime().FrameCount()}};
     });
     AddCommand("wait", "wait SECONDS", [this](const Arguments& args) {
@@ -151,7 +151,7 @@ void HeadlessDriver::AddEngineCommands() {
     AddCommand("screen", "screen WIDTH HEIGHT [SAFE_X SAFE_Y SAFE_WIDTH SAFE_HEIGHT]", [this](const Arguments& args) {
         if (args.size() != 2 && args.size() != 6) throw CommandError("usage: screen WIDTH HEIGHT [SAFE_X SAFE_Y SAFE_WIDTH SAFE_HEIGHT]");
         std::vector<float> v;
-        for (const auto& a : args) v.push_back(float(WholeNumber(a, 16384, "a screen figure")));
+        for (const auto& a : args) v.push_back(float(WholeNumber(a, 0, 16384, "a screen figure")));
         if (v[0] == 0 || v[1] == 0) throw CommandError("the screen needs a width and a height");
         Rect safe = args.size() == 6 ? Rect{v[2], v[3], v[4], v[5]} : Rect{0, 0, v[0], v[1]};
         app.GetEngine().SetScreen({v[0], v[1]}, safe);

@@ -51,6 +51,9 @@ public:
     int Run(std::istream& in, std::ostream& out);
     bool Finished() const { return finished; }
 
+    // The argument as a whole number from min to max; a CommandError that names `what` otherwise.
+    static int64_t WholeNumber(const std::string& text, int64_t min, int64_t max, const std::string& what);
+
     // Runs n frames; nothing where the host runs them.
     void RunFrames(int64_t n);
     // Refuses a command that is about running frames where the host runs them.

@@ -24,9 +24,7 @@ Runner::Runner(const AppOptions& options, RunnerMedia media, std::optional<std::
     last = std::chrono::steady_clock::now();
 }
 
-Runner::~Runner() {
-    app.reset();  // the scene lets go of its sprites before the atlas goes
-}
+Runner::~Runner() = default;
 
 void Runner::Handle(const PlatformEvent& event) {
     Engine& engine = app->GetEngine();

@@ -60,7 +60,9 @@ public:
 private:
     void Step(float seconds);
 
-    std::unique_ptr<UsingAtlas> atlasSprites;  // before the app, whose first scene takes sprites
+    // Before the app, whose first scene takes its sprites from the atlas, and which lets go of them
+    // before the atlas goes.
+    std::unique_ptr<UsingAtlas> atlasSprites;
     std::unique_ptr<App> app;
     IAudioDevice* audio;
     bool soundsPending;
