@@ -45,6 +45,7 @@ bool IsPlainFileName(const std::string& name) {
 constexpr const char* kDataDirectory = "/twinless";
 constexpr const char* kAssetsDirectory = "/assets";
 constexpr const char* kFontFile = "/assets/fonts/Comfortaa-Regular.ttf";
+constexpr size_t kEventsKept = 2000;
 
 class WebApp {
 public:
@@ -137,6 +138,9 @@ private:
     }
 
     void Handle(const PlatformEvent& event) {
+        // The latest events only, as the page's log keeps its latest lines: a long game's drags
+        // would otherwise pile up.
+        if (received.size() >= kEventsKept) received.erase(received.begin());
         received.push_back(event);
         runner->Handle(event);
         // The page's visibility notice goes to the scene's interruption handling, which logs it; a
