@@ -10,6 +10,8 @@
 #include "app/runner/HeadlessDriver.h"
 #include "gameplay/BoardManager.h"
 #include "gameplay/BoardTimer.h"
+#include "persistence/GameState.h"
+#include "persistence/GameStateComponent.h"
 
 namespace twinless {
 namespace {
@@ -23,6 +25,11 @@ void GameFrameAtDifficulty60(benchmark::State& state) {
     options.seed = 60;
     App app(options);
     HeadlessDriver driver(app);
+    // A returning player: a first-time tutorial would open over the board and hold the taps back.
+    GameState& store = GameStateComponent::instance()->Store();
+    auto progress = store.GameProgress();
+    for (int i = 0; i < kTutorialTypeCount; ++i) progress->SeenTutorial(TutorialType(i));
+    store.SaveData(progress);
     driver.Execute("wait 1.6");
     for (int i = 0; i < 60; ++i) driver.Execute("tap-unique");
     BoardManager& manager = app.GetEngine().Require<BoardManager>();

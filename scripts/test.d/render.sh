@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end checks of the desktop renderer and audio: draws a frame in a real window under its
 # own Xvfb and checks pixels of the screenshot; plays a clip through OpenAL Soft's wave writer
-# and checks its frequency. Expects the dev build (./test builds it first).
+# and checks its frequency; compares the window's automation answers with the headless ones.
+# Expects the dev build (./test builds it first).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${TWINLESS_BUILD_DIR:-$root/build/dev}"
@@ -66,6 +67,15 @@ if [ -x "$build/tests/e2e/render_check" ] && [ -n "$display" ]; then
     else
         echo "render: twinless or screenshot_check is not built in $build"
         failed=$((failed + 1))
+    fi
+    # The window's automation mode reports its real device's sounds, volumes and music as a
+    # headless run does.
+    if [ -x "$app" ]; then
+        log="$out/window_state.log"
+        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null timeout 120 \
+            python3 "$root/tests/e2e/window_state.py" "$app" "$build/src/app/twinless-cli" >"$log" 2>&1
+        cat "$log"
+        tally "$log"
     fi
     # Without a display an interactive run says so and stops, instead of drawing unseen.
     if [ -x "$app" ]; then

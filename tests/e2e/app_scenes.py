@@ -5,72 +5,33 @@ application, the options sliders, the collection, touch sizes and scene load tim
 usage: app_scenes.py TWINLESS TWINLESS_CLI
 Prints one line per check and closes with "app: N passed, N failed".
 """
-import json
-import os
-import statistics
-import subprocess
 import sys
 import tempfile
+
+from twinless_driver import Driver, Tally, read_document, write_document
 
 ALL_SETS = ["seashell", "gem", "flower", "art", "winter", "cake", "tea", "alien"]
 NO_TUTORIALS = [{"seen": True, "tutorialType": t} for t in range(4)]
 
-passed = failed = 0
+tally = Tally("app")
+check = tally.check
+write = write_document
+read = read_document
 
 
-def check(name, condition):
-    global passed, failed
-    print(("ok   " if condition else "FAIL ") + name)
-    if condition:
-        passed += 1
-    else:
-        failed += 1
-
-
-class App:
+class App(Driver):
     def __init__(self, binary, data_dir, *options):
-        self.proc = subprocess.Popen([binary, "--headless", "--data-dir", data_dir, "--seed", "5", *options],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        super().__init__(binary, data_dir, "--seed", "5", *options)
 
-    def do(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-        line = self.proc.stdout.readline()
-        return json.loads(line) if line else None
-
-    def state(self):
-        return self.do("state")
-
-    def sounds(self, state):
+    @staticmethod
+    def sounds(state):
+        """The names of the sounds in one `state` answer."""
         return [s["sound"] for s in state["sounds"]]
-
-    def wait_for(self, condition, limit=60):
-        for _ in range(limit * 10):
-            s = self.state()
-            if condition(s):
-                return s
-            self.do("wait 0.1")
-        raise AssertionError("waited in vain")
 
     def opened(self):
         """Waits out the main menu's opening, so its buttons show."""
         self.do("wait 0.6")
         return self.state()
-
-    def close(self):
-        if self.proc.poll() is None:
-            self.do("quit")
-        self.proc.wait(timeout=10)
-
-
-def write(cli, data, name, document):
-    subprocess.run([cli, "save", "write", os.path.join(data, name + ".dat")], input=json.dumps(document),
-                   text=True, check=True, capture_output=True)
-
-
-def read(cli, data, name):
-    out = subprocess.run([cli, "save", "read", os.path.join(data, name + ".dat")], capture_output=True, text=True)
-    return json.loads(out.stdout) if out.returncode == 0 else None
 
 
 def progress(selected=0, scores=None):
@@ -510,9 +471,7 @@ def main(binary, cli):
     a_lost_unlock_list(binary, cli)
     touch_sizes(binary, cli)
     load_times(binary)
-    print(f"app: {passed} passed, {failed} failed")
-    return 0 if failed == 0 else 1
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    tally.run(main, sys.argv[1], sys.argv[2])

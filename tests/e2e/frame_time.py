@@ -10,38 +10,38 @@ which a hint would thin the board) are timed; games follow until FRAMES frames a
 the median and 95th percentile in milliseconds.
 """
 import json
-import subprocess
 import sys
 import tempfile
+
+from twinless_driver import Driver
 
 
 def main(binary, wanted, mode):
     with tempfile.TemporaryDirectory() as data:
-        proc = subprocess.Popen([binary, mode, "--data-dir", data, "--seed", "60", "--scene", "Game"],
-                                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-
-        def do(command):
-            proc.stdin.write(command + "\n")
-            proc.stdin.flush()
-            return json.loads(proc.stdout.readline())
+        game = Driver(binary, data, "--seed", "60", "--scene", "Game", mode=mode)
+        do = game.do
 
         def wait_for(stage):
-            while do("state").get("flow") != stage:
-                do("wait 0.1")
+            # A whole game runs its clock out well within the limit.
+            game.wait_for(stage, 600)
 
         times = []
         pieces = set()
         while len(times) < wanted:
             wait_for("game")
+            # A fresh data folder's first game opens the first-time tutorials over the board.
+            game.read_tutorial()
             for _ in range(60):
                 do("tap-unique")
+                game.read_tutorial()
             s = do("state")
             assert s["play"]["difficulty"] == 60, s["play"]
             pieces.add(len(s["board"]["pieces"]))
             times += do("frame-times 170")["times_ms"]
             wait_for("results")
+            game.read_tutorial()
             do("tap Canvas/NavArea/Nav/PlayAgain")
-        do("quit")
+        game.close()
         times = sorted(times[:wanted])
         median = times[len(times) // 2]
         p95 = times[min(len(times) - 1, len(times) * 95 // 100)]

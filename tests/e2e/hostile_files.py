@@ -16,22 +16,16 @@ import subprocess
 import sys
 import tempfile
 
+from twinless_driver import Tally
+
 NOBODY = 65534
 # Far above what the game needs (about 15 MB), far below what reading a 1 GB file or /dev/zero takes.
 MEMORY_LIMIT_KB = 300 * 1024
 # A run that takes longer is taken as hanging.
 HANG_SECONDS = 60
 
-passed = failed = 0
-
-
-def check(name, condition):
-    global passed, failed
-    print(("ok   " if condition else "FAIL ") + name)
-    if condition:
-        passed += 1
-    else:
-        failed += 1
+tally = Tally("files")
+check = tally.check
 
 
 def run_autoplay(binary, data, games, as_nobody=False):
@@ -218,9 +212,7 @@ def main(binary, cli):
     planted_temporary_links(binary, cli)
     folder_removed_mid_run(binary, cli)
     long_collection_saved_at_exit(binary, cli)
-    print(f"files: {passed} passed, {failed} failed")
-    return 0 if failed == 0 else 1
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    tally.run(main, sys.argv[1], sys.argv[2])

@@ -4,51 +4,14 @@
 usage: play_game.py TWINLESS TWINLESS_CLI
 Prints one line per check and closes with "games: N passed, N failed".
 """
-import json
 import subprocess
 import sys
 import tempfile
 
+from twinless_driver import Driver, Tally, write_document
 
-class Game:
-    def __init__(self, binary, data_dir):
-        self.proc = subprocess.Popen([binary, "--headless", "--data-dir", data_dir, "--seed", "11", "--scene", "Game"],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self.heard = []
-
-    def do(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-        return json.loads(self.proc.stdout.readline())
-
-    def state(self):
-        s = self.do("state")
-        self.heard.extend(x["sound"] for x in s.get("sounds", []))
-        return s
-
-    def wait_for(self, stage, limit=120):
-        for _ in range(int(limit * 10)):
-            s = self.state()
-            if s.get("flow") == stage:
-                return s
-            self.do("wait 0.1")
-        raise AssertionError("never reached " + stage)
-
-    def close(self):
-        self.do("quit")
-        self.proc.wait(timeout=10)
-
-
-passed = failed = 0
-
-
-def check(name, condition):
-    global passed, failed
-    print(("ok   " if condition else "FAIL ") + name)
-    if condition:
-        passed += 1
-    else:
-        failed += 1
+tally = Tally("games")
+check = tally.check
 
 
 
@@ -58,10 +21,9 @@ def sets_wait_for_the_results(binary, cli):
     with tempfile.TemporaryDirectory() as data:
         seen = {"seenTutorials": [{"seen": True, "tutorialType": t} for t in range(4)], "selectedType": 7,
                 "scores": [{"type": t, "scores": []} for t in range(8)]}
-        for name, document in [("gameData", seen), ("unlocked", {"unlockedTypes": [0, 1, 7], "purchasePoints": 0})]:
-            subprocess.run([cli, "save", "write", data + "/" + name + ".dat"], input=json.dumps(document), text=True,
-                           check=True, capture_output=True)
-        game = Game(binary, data)
+        write_document(cli, data, "gameData", seen)
+        write_document(cli, data, "unlocked", {"unlockedTypes": [0, 1, 7], "purchasePoints": 0})
+        game = Driver(binary, data, "--seed", "11", "--scene", "Game")
         game.wait_for("game")
         for _ in range(4):
             game.do("tap-unique")
@@ -86,19 +48,19 @@ def sets_wait_for_the_results(binary, cli):
               and s["selected"] == "alien" and s["labels"].get("setName") == "Aliens")
         game.close()
 
+
 def main(binary, cli):
     with tempfile.TemporaryDirectory() as data:
         # A returning player who has read every tutorial, so that none interrupts these games
         # (tests/e2e/progression.py plays the first-time tutorials).
         seen = {"seenTutorials": [{"seen": True, "tutorialType": t} for t in range(4)], "selectedType": 0,
                 "scores": [{"type": t, "scores": []} for t in range(8)]}
-        subprocess.run([cli, "save", "write", data + "/gameData.dat"], input=json.dumps(seen), text=True, check=True,
-                       capture_output=True)
-        game = Game(binary, data)
+        write_document(cli, data, "gameData", seen)
+        game = Driver(binary, data, "--seed", "11", "--scene", "Game")
         game.do("frames 1")
         s = game.state()
         check("the start effect runs first", s.get("flow") == "start")
-        s = game.wait_for("game")
+        s = game.wait_for("game", 120)
         check("the start effect hands over to play", s["play"]["lastAction"] == "gameStart" and s["board"]["pieces"])
         left = s["timeLeft"]
 
@@ -144,7 +106,7 @@ def main(binary, cli):
         points = s["points"]
         check("the end chime sounds", "gameEndChime" in game.heard)
 
-        s = game.wait_for("results")
+        s = game.wait_for("results", 120)
         check("the results show next and play again", s["menus"] == [])
         game.do("tap Canvas/NavArea/Nav/Next")
         game.do("wait 0.5")
@@ -164,7 +126,7 @@ def main(binary, cli):
         game.do("tap Canvas/NavArea/Nav/PlayAgain")
         s = game.state()
         check("play again closes the menus and starts over", s["menus"] == [] and s["flow"] == "start")
-        s = game.wait_for("game")
+        s = game.wait_for("game", 120)
         check("the new game starts from nothing", s["play"]["score"] == 0)
         game.close()
 
@@ -174,9 +136,7 @@ def main(binary, cli):
         unlocked = subprocess.run([cli, "save", "read", data + "/unlocked.dat"], capture_output=True, text=True)
         check("the unlock document holds the points", unlocked.returncode == 0 and str(points) in unlocked.stdout)
     sets_wait_for_the_results(binary, cli)
-    print(f"games: {passed} passed, {failed} failed")
-    return 0 if failed == 0 else 1
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    tally.run(main, sys.argv[1], sys.argv[2])

@@ -4,55 +4,23 @@
 usage: progression.py TWINLESS TWINLESS_CLI
 Prints one line per check and closes with "progression: N passed, N failed".
 """
-import json
-import subprocess
 import sys
 import tempfile
 
-BUTTONS = "Panel/Buttons/"
+from twinless_driver import Driver, Tally, write_document
+
+BUTTONS = "Panel/Buttons/"  # of a tutorial
+
+tally = Tally("progression")
+check = tally.check
 
 
-class Game:
+class Game(Driver):
     def __init__(self, binary, data_dir):
-        self.proc = subprocess.Popen([binary, "--headless", "--data-dir", data_dir, "--seed", "5", "--scene", "Game",
-                                      "--language", "en"],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self.heard = []
-
-    def do(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-        answer = json.loads(self.proc.stdout.readline())
-        if "error" in answer:
-            raise AssertionError(command + ": " + answer["error"])
-        return answer
-
-    def state(self):
-        s = self.do("state")
-        self.heard.extend(x["sound"] for x in s.get("sounds", []))
-        return s
-
-    def sounds(self):
-        """The sounds heard since the last call."""
-        heard, self.heard = self.heard + [x["sound"] for x in self.do("state").get("sounds", [])], []
-        return heard
+        super().__init__(binary, data_dir, "--seed", "5", "--scene", "Game", "--language", "en", strict=True)
 
     def wait_for(self, condition, limit=90):
-        for _ in range(int(limit * 10)):
-            s = self.state()
-            if condition(s):
-                return s
-            self.do("wait 0.1")
-        raise AssertionError("waited in vain")
-
-    def read_tutorial(self):
-        """Pages through the tutorial on top to its end, as a player does."""
-        while True:
-            s = self.state()
-            if "tutorial" not in s:
-                return
-            self.do("tap-menu " + BUTTONS + ("Continue" if s["tutorial"]["continue"] else "Next"))
-            self.do("wait 0.25")
+        return super().wait_for(condition, limit)
 
     def end_game(self):
         """Wrong taps until the clock runs out; returns the state at the end stage."""
@@ -66,22 +34,6 @@ class Game:
                 self.do("tap-unique")
         raise AssertionError("the game did not end")
 
-    def close(self):
-        self.do("quit")
-        self.proc.wait(timeout=10)
-
-
-passed = failed = 0
-
-
-def check(name, condition):
-    global passed, failed
-    print(("ok   " if condition else "FAIL ") + name)
-    if condition:
-        passed += 1
-    else:
-        failed += 1
-
 
 def first_launch(game):
     game.do("frames 1")
@@ -91,11 +43,11 @@ def first_launch(game):
           and s["labels"]["tutorialTitle"] == "Welcome to Twinless!")
     check("the first page shows next only",
           (s["tutorial"]["previous"], s["tutorial"]["next"], s["tutorial"]["continue"]) == (False, True, False))
-    game.sounds()
+    game.take_heard()
     game.do("back")
     s = game.state()
     check("back on the first page of a first-time tutorial only sounds",
-          s["menus"] == ["TutorialMenu"] and s["tutorial"]["page"] == 0 and game.sounds() == ["menuNegitive"])
+          s["menus"] == ["TutorialMenu"] and s["tutorial"]["page"] == 0 and game.take_heard() == ["menuNegitive"])
     game.do("tap-menu " + BUTTONS + "Next")
     game.do("back")
     s = game.state()
@@ -165,11 +117,11 @@ def reread(game):
           s["menus"][-2:] == ["TutorialListMenu", "TutorialMenu"] and s["tutorial"]["optional"]
           and s["tutorial"]["page"] == 0)
     game.do("tap-menu " + BUTTONS + "Next")
-    game.sounds()
+    game.take_heard()
     game.do("back")
     game.do("wait 0.3")
     s = game.state()
-    check("back closes a reread tutorial", s["menus"][-1] == "TutorialListMenu" and game.sounds() == ["menuNegitive"])
+    check("back closes a reread tutorial", s["menus"][-1] == "TutorialListMenu" and game.take_heard() == ["menuNegitive"])
     game.do("tap-menu Panel/Close")
     game.do("wait 0.3")
 
@@ -198,12 +150,12 @@ def buy_and_switch(game):
           and buttons["seashell"]["kind"] == "select" and buttons["seashell"]["selected"]
           and buttons["gem"] == {"set": "gem", "kind": "unlock", "name": "Gems", "cost": "50"})
     check("the selection shows the points", s["labels"].get("selectionPoints") == "Points: 120")
-    game.sounds()
+    game.take_heard()
     game.do("tap-menu Panel/Inside/List/Content/gem")
     s = game.state()
     buttons = {b["set"]: b for b in s["selection"]["buttons"]}
     check("unlocking plays the unlock sound, takes the points and makes the set selectable",
-          "menuUnlock" in game.sounds() + [x["sound"] for x in s["sounds"]] and s["points"] == 70
+          "menuUnlock" in game.take_heard() + [x["sound"] for x in s["sounds"]] and s["points"] == 70
           and "gem" in s["unlocked"] and buttons["gem"]["kind"] == "select" and len(buttons) == 8
           and s["labels"]["selectionPoints"] == "Points: 70")
     game.do("tap-menu Panel/Inside/List/Content/flower")
@@ -246,20 +198,11 @@ def main(binary, cli):
         reread(game)
         game.close()
 
-        unlocked = json.dumps({"unlockedTypes": [0], "purchasePoints": 120})
-        subprocess.run([cli, "save", "write", data + "/unlocked.dat"], input=unlocked, text=True, check=True,
-                       capture_output=True)
+        write_document(cli, data, "unlocked", {"unlockedTypes": [0], "purchasePoints": 120})
         game = Game(binary, data)
         buy_and_switch(game)
         game.close()
-    print(f"progression: {passed} passed, {failed} failed")
-    return 0 if failed == 0 else 1
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main(sys.argv[1], sys.argv[2]))
-    except AssertionError as error:
-        print("FAIL " + str(error))
-        print(f"progression: {passed} passed, {failed + 1} failed")
-        sys.exit(1)
+    tally.run(main, sys.argv[1], sys.argv[2])

@@ -121,9 +121,9 @@ void CheckScene(Tally& tally, const Bitmap& shot) {
     ExpectPixel(tally, shot, 340, 650, {250, 220, 40}, "nested clip: outside the inner");
 }
 
-// SDL events pushed as the system would send them come out as the game's window events.
+// SDL events pushed as the system would send them come out as the game's platform events.
 void CheckInput(Tally& tally, SdlWindow& window) {
-    std::vector<WindowEvent> drained;
+    std::vector<PlatformEvent> drained;
     window.PollEvents(drained);
     using namespace synthetic;
     MouseButtonEvent(true, MouseButton::Left, 100, 200);
@@ -138,14 +138,14 @@ void CheckInput(Tally& tally, SdlWindow& window) {
     WindowChangeEvent(WindowChange::Restored);
     QuitEvent();
 
-    std::vector<WindowEvent> events;
+    std::vector<PlatformEvent> events;
     window.PollEvents(events);
-    std::vector<WindowEventKind> expected = {WindowEventKind::PointerDown, WindowEventKind::PointerDown,
-                                             WindowEventKind::PointerUp,   WindowEventKind::Back,
-                                             WindowEventKind::Paused,      WindowEventKind::Resumed,
-                                             WindowEventKind::Quit};
-    std::vector<WindowEventKind> kinds;
-    for (const WindowEvent& event : events) kinds.push_back(event.kind);
+    std::vector<PlatformEventKind> expected = {PlatformEventKind::PointerDown, PlatformEventKind::PointerDown,
+                                             PlatformEventKind::PointerUp,   PlatformEventKind::Back,
+                                             PlatformEventKind::Paused,      PlatformEventKind::Resumed,
+                                             PlatformEventKind::Quit};
+    std::vector<PlatformEventKind> kinds;
+    for (const PlatformEvent& event : events) kinds.push_back(event.kind);
     tally.Check(kinds == expected, std::string("input: ") + std::to_string(events.size()) + " events in the expected order");
     if (kinds != expected) return;
     tally.Check(events[0].pointer == 0 && events[0].position == (Vec2{100, 200}), "input: mouse press in pixels");
@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
 
     Bitmap shot;
     for (int frame = 0; frame < 3; ++frame) {  // the last of a few frames, as the app would show it
-        std::vector<WindowEvent> events;
+        std::vector<PlatformEvent> events;
         window->PollEvents(events);
         renderer.BeginFrame(window->DrawableWidth(), window->DrawableHeight(), kClear);
         DrawScene(renderer, *atlas, gradient);

@@ -82,7 +82,7 @@ struct Scene {
 Bitmap Frame(Engine& engine, BatchRenderer& renderer, SdlWindow& window, int frames) {
     Bitmap shot;
     for (int i = 0; i < frames; ++i) {
-        std::vector<WindowEvent> ignored;
+        std::vector<PlatformEvent> ignored;
         window.PollEvents(ignored);
         engine.Frame(1.0f / 60);
         shot = renderer.Screenshot();

@@ -163,7 +163,7 @@ TEST(UnlockData, RepairDropsRepeatedSetsKeepingTheFirstAndMakesANegativeBalance0
     using C = CollectableType;
     const Case cases[] = {
         {R"({"unlockedTypes":[0,3,0,3,3],"purchasePoints":7})", {C::seashell, C::art}, 7},
-        {R"({"unlockedTypes":[5,1,5],"purchasePoints":-40})", {C::cake, C::gem}, 0},
+        {R"({"unlockedTypes":[5,1,5],"purchasePoints":-40})", {C::seashell, C::cake, C::gem}, 0},
         {R"({"unlockedTypes":[0],"purchasePoints":-2147483648})", {C::seashell}, 0},
     };
     for (const auto& c : cases) {

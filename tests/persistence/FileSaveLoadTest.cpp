@@ -197,12 +197,12 @@ TEST_F(FileSaveLoadTest, HostileThingsUnderADocumentsNameAreMovedAsideUntouched)
     }
 }
 
-// Loading must not block on a pipe in the CLI either: `save check` reads as the game does.
-TEST_F(FileSaveLoadTest, SaveCheckOverAPipeAnswersWithTheDefault) {
+// Loading must not block on a pipe in the CLI either: `save check` reads as the game does, and a
+// document the game would not load fails the check.
+TEST_F(FileSaveLoadTest, SaveCheckOverAPipeAnswersAndFails) {
     ASSERT_EQ(::mkfifo(File("unlocked.dat").c_str(), 0600), 0);
     auto check = test::Run(TWINLESS_CLI_PATH, {"save", "check", directory.path.string()});
-    EXPECT_EQ(check.exitCode, 0) << check.err;
-    EXPECT_NE(check.out.find(R"({"unlockedTypes":[0],"purchasePoints":0})"), std::string::npos) << check.out;
+    EXPECT_EQ(check.exitCode, 1) << check.err;
     EXPECT_NE(check.err.find("is not a regular file"), std::string::npos) << check.err;
 }
 
@@ -340,7 +340,7 @@ TEST_F(FileSaveLoadTest, LongDocumentsReachTheDiskInTheOrderSavedAndTheLatestWin
     store.SaveData(collection);
     BackEnd().Load<CollectionData>("CollectionData");  // a load waits for the save before it
     EXPECT_EQ(translator.TranslateToJson(store.CollectionData().get()), longest);
-    EXPECT_EQ(log.Count(LogLevel::error), 4);  // the start-up's four missing files, nothing since
+    EXPECT_EQ(log.Count(LogLevel::error), 0);  // the start-up's four missing files are messages
 }
 
 TEST_F(FileSaveLoadTest, TheStoreEndsOnlyOnceItsWritesAreOnTheDisk) {

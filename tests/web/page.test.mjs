@@ -1,36 +1,22 @@
 // The web page end to end in headless Chromium: loading, the canvas, the sprites, input, audio,
 // visibility, storage, the page's query, offline start, and what a visit costs in bytes and time.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { createServer as createHttpServer } from 'node:http';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { createServer as createTcpServer } from 'node:net';
 import { gzipSync } from 'node:zlib';
 import { join } from 'node:path';
 
 import { decodePng } from './png.mjs';
-import { startSite } from './server.mjs';
 import {
-  call, desktop, distinctColours, firstVisitLine, gameState, launch, ofKind, openGame, phone, repo, setPageHidden, shotsDir, siteDir,
-  waitForEvents, waitForFirstFrame,
-} from './page.mjs';
+  call, desktop, distinctColours, firstVisitLine, gameState, launch, ofKind, openGame, phone, repo, setPageHidden, shotsDir,
+  startCrossOriginServer, useSiteAndBrowser, waitForEvents, waitForFirstFrame,
+} from './fixture.mjs';
 
 // The scenes the page may open with: the main menu, or what the build has in its place.
 const startScenes = ['MainMenu', 'Game', 'Demo'];
 
-let site;
-let browser;
-
-before(async () => {
-  mkdirSync(shotsDir, { recursive: true });
-  site = await startSite(siteDir);
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const web = useSiteAndBrowser();
 
 // The page shows a scene of the game, drawn: texts and pictures, not a cleared canvas.
 async function assertShowsGame(page, file) {
@@ -59,8 +45,8 @@ async function assertFillsViewport(page, ratio) {
 describe('desktop browser', () => {
   test('loads to a WebGL frame that fills the viewport at the device pixel ratio', async () => {
     for (const ratio of [1, 2]) {
-      const context = await browser.newContext({ ...desktop, deviceScaleFactor: ratio });
-      const { page, problems } = await openGame(context, site.url);
+      const context = await web.browser.newContext({ ...desktop, deviceScaleFactor: ratio });
+      const { page, problems } = await openGame(context, web.site.url);
       assert.equal(await page.locator('#loading').isHidden(), true, 'the loading indicator is gone');
       assert.equal((await gameState(page)).webgl, true);
       assert.equal(await page.evaluate(() => document.getElementById('canvas').getContext('webgl') !== null), true,
@@ -80,8 +66,8 @@ describe('desktop browser', () => {
     const atlasDir = join(repo, 'build', 'web-cmake', 'assets', 'atlas');
     const index = JSON.parse(readFileSync(join(atlasDir, 'atlas.json'), 'utf8'));
     const pages = index.pages.map((p) => decodePng(readFileSync(join(atlasDir, p.file))));
-    const context = await browser.newContext(desktop);
-    const { page } = await openGame(context, site.url);
+    const context = await web.browser.newContext(desktop);
+    const { page } = await openGame(context, web.site.url);
     const drawn = new Map((await call(page, 'sprites')).map((s) => [s.name, s]));
     assert.equal((await gameState(page)).sprites, index.sprites.length);
     const wrong = [];
@@ -112,8 +98,8 @@ describe('desktop browser', () => {
   });
 
   test('mouse presses and drags arrive in canvas pixels, Escape as the back key', async () => {
-    const context = await browser.newContext(desktop);
-    const { page, problems } = await openGame(context, site.url);
+    const context = await web.browser.newContext(desktop);
+    const { page, problems } = await openGame(context, web.site.url);
     await page.mouse.click(100, 150);
     let events = await waitForEvents(page, (e) => ofKind(e, 'pointerUp').length === 1, 'a click');
     assert.deepEqual(ofKind(events, 'pointerDown'), [{ kind: 'pointerDown', pointer: 0, x: 200, y: 300 }]);
@@ -142,8 +128,8 @@ describe('desktop browser', () => {
   test('the first gesture resumes audio that the browser held back; hiding the page holds it', async () => {
     for (const [options, gesture] of [[desktop, (page) => page.mouse.click(10, 10)],
                                       [phone, (page) => page.touchscreen.tap(10, 10)]]) {
-      const context = await browser.newContext(options);
-      const { page, problems } = await openGame(context, site.url);
+      const context = await web.browser.newContext(options);
+      const { page, problems } = await openGame(context, web.site.url);
       // The game's OpenAL device has one context. Headless Chromium may count the navigation as a
       // gesture and let it run; it is then held back as a browser that blocks sound would.
       assert.equal((await page.evaluate(() => window.twinlessTest.audioStates())).length, 1);
@@ -164,8 +150,8 @@ describe('desktop browser', () => {
   });
 
   test("the browser's back button is the back key and the page stays", async () => {
-    const context = await browser.newContext(desktop);
-    const { page } = await openGame(context, site.url);
+    const context = await web.browser.newContext(desktop);
+    const { page } = await openGame(context, web.site.url);
     const address = page.url();
     await page.mouse.click(20, 20);      // browsers honour the guard entry only after a gesture
     await waitForEvents(page, (e) => ofKind(e, 'audioUnlocked').length === 1, 'the first gesture');
@@ -179,8 +165,8 @@ describe('desktop browser', () => {
   });
 
   test('hiding the page pauses the game and showing it resumes, with the visibility notice logged', async () => {
-    const context = await browser.newContext(desktop);
-    const { page } = await openGame(context, site.url);
+    const context = await web.browser.newContext(desktop);
+    const { page } = await openGame(context, web.site.url);
     await setPageHidden(page, true);
     await waitForEvents(page, (e) => ofKind(e, 'paused').length === 1, 'the page hidden');
     assert.equal((await gameState(page)).paused, true);
@@ -194,8 +180,8 @@ describe('desktop browser', () => {
   });
 
   test('saved files survive a reload and reach a new tab; the last of quick saves wins', async () => {
-    const context = await browser.newContext(desktop);
-    const { page } = await openGame(context, site.url);
+    const context = await web.browser.newContext(desktop);
+    const { page } = await openGame(context, web.site.url);
     assert.equal((await gameState(page)).storageMounted, true);
     assert.deepEqual(await call(page, 'load', 'progress.txt'), { found: false });
     assert.deepEqual(await call(page, 'save', 'progress.txt\n{"points":15}'), { saved: 'progress.txt' });
@@ -208,7 +194,7 @@ describe('desktop browser', () => {
     assert.deepEqual(await call(page, 'load', 'progress.txt'), { found: true, text: '{"points":15}' });
     assert.deepEqual(await call(page, 'load', 'counter.txt'), { found: true, text: '20' });
 
-    const { page: second } = await openGame(context, site.url);
+    const { page: second } = await openGame(context, web.site.url);
     assert.deepEqual(await call(second, 'load', 'progress.txt'), { found: true, text: '{"points":15}' });
     assert.equal((await call(second, 'save', '../escape.txt\nx')).error !== undefined, true,
                  'names outside the data directory are refused');
@@ -223,9 +209,9 @@ describe('desktop browser', () => {
       ['?saveServer=', null, true],
       ['', null, false],
     ];
-    const context = await browser.newContext(desktop);
+    const context = await web.browser.newContext(desktop);
     for (const [query, expected, warned] of cases) {
-      const { page } = await openGame(context, site.url + query);
+      const { page } = await openGame(context, web.site.url + query);
       assert.equal((await gameState(page)).saveServer, expected, query);
       const warnings = await page.evaluate(() => window.twinlessTest.log.filter((e) => e.level === 'warning').length);
       assert.equal(warnings > 0, warned, `warning for ${query || 'no query'}`);
@@ -236,29 +222,21 @@ describe('desktop browser', () => {
 
   test('HTTP requests complete at the frame with status, body and a clear failure', async () => {
     // An echo server on another origin (as a save server is) and one that accepts but never answers.
-    const echo = createHttpServer((request, response) => {
-      response.setHeader('Access-Control-Allow-Origin', '*');
-      response.setHeader('Access-Control-Allow-Methods', 'GET, PUT');
-      response.setHeader('Access-Control-Allow-Headers', 'Content-Type');
-      if (request.method === 'OPTIONS') { response.writeHead(204).end(); return; }
-      let body = '';
-      request.on('data', (chunk) => { body += chunk; });
-      request.on('end', () => response.writeHead(201).end(`${request.method} ${request.headers['content-type']} ${body}`));
-    });
+    const { server: echo, port: echoPort } = await startCrossOriginServer((request, body, response) =>
+      response.writeHead(201).end(`${request.method} ${request.headers['content-type']} ${body}`));
     const silent = createTcpServer(() => {});
     const listen = (server) => new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server.address().port)));
-    const echoPort = await listen(echo);
     const silentPort = await listen(silent);
     const closed = createTcpServer();
     const closedPort = await listen(closed);
     await new Promise((resolve) => closed.close(resolve));
-    const context = await browser.newContext(desktop);
+    const context = await web.browser.newContext(desktop);
     try {
-      const { page } = await openGame(context, site.url);
+      const { page } = await openGame(context, web.site.url);
       const cases = [
-        [`GET ${site.url}manifest.webmanifest`, (r) => r.succeeded && r.status === 200 && r.body.includes('"Twinless"')],
-        [`GET ${site.url}missing.json`, (r) => !r.succeeded && r.status === 404 &&
-          r.error === `GET ${site.url}missing.json answered 404`],
+        [`GET ${web.site.url}manifest.webmanifest`, (r) => r.succeeded && r.status === 200 && r.body.includes('"Twinless"')],
+        [`GET ${web.site.url}missing.json`, (r) => !r.succeeded && r.status === 404 &&
+          r.error === `GET ${web.site.url}missing.json answered 404`],
         [`PUT http://127.0.0.1:${echoPort}/gameData.php\n{"score":3}`, (r) => r.succeeded && r.status === 201 &&
           r.body === 'PUT application/json {"score":3}'],
         [`GET http://127.0.0.1:${silentPort}/slow`, (r) => !r.succeeded && r.status === 0 &&
@@ -285,8 +263,8 @@ describe('desktop browser', () => {
   });
 
   test('starts offline after the first visit', async () => {
-    const context = await browser.newContext(desktop);
-    const { page } = await openGame(context, site.url + '?saveServer=http://127.0.0.1:9');
+    const context = await web.browser.newContext(desktop);
+    const { page } = await openGame(context, web.site.url + '?saveServer=http://127.0.0.1:9');
     await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
       if (!navigator.serviceWorker.controller) {
@@ -306,11 +284,11 @@ describe('desktop browser', () => {
     const visits = [];
     for (let visit = 0; visit < 5; visit++) {
       // A new context has an empty cache; without the service worker only the page's own loads count.
-      const context = await browser.newContext({ ...desktop, serviceWorkers: 'block' });
+      const context = await web.browser.newContext({ ...desktop, serviceWorkers: 'block' });
       const page = await context.newPage();
       const loads = [];
       page.on('requestfinished', (request) => loads.push(request));
-      await page.goto(site.url);
+      await page.goto(web.site.url);
       await waitForFirstFrame(page);
       await page.waitForLoadState('load');
       const files = [];
@@ -319,7 +297,7 @@ describe('desktop browser', () => {
         const response = await request.response();
         const sizes = await request.sizes();
         const body = await response.body();
-        files.push({ url: request.url().replace(site.url, '/'), raw: body.length,
+        files.push({ url: request.url().replace(web.site.url, '/'), raw: body.length,
                      gzip: gzipSync(body, { level: 9 }).length,
                      transfer: sizes.responseBodySize + sizes.responseHeadersSize });
       }
@@ -351,7 +329,7 @@ test('a browser without WebGL gets a clear message instead of the game', async (
   const bare = await launch(['--disable-webgl', '--disable-3d-apis']);
   try {
     const page = await bare.newPage();
-    await page.goto(site.url);
+    await page.goto(web.site.url);
     await page.waitForFunction(() => window.twinlessTest && window.twinlessTest.failure);
     assert.match(await page.locator('#loading').innerText(), /needs WebGL/);
     assert.equal(await page.locator('#loading').isVisible(), true);
@@ -363,8 +341,8 @@ test('a browser without WebGL gets a clear message instead of the game', async (
 
 describe('phone', () => {
   test('fills a phone screen at its pixel ratio', async () => {
-    const context = await browser.newContext(phone);
-    const { page, problems } = await openGame(context, site.url);
+    const context = await web.browser.newContext(phone);
+    const { page, problems } = await openGame(context, web.site.url);
     await assertFillsViewport(page, 3);
     await assertShowsGame(page, 'phone.png');
     assert.deepEqual(problems, []);
@@ -372,8 +350,8 @@ describe('phone', () => {
   });
 
   test('taps arrive as touches in canvas pixels, without emulated mouse events', async () => {
-    const context = await browser.newContext(phone);
-    const { page } = await openGame(context, site.url);
+    const context = await web.browser.newContext(phone);
+    const { page } = await openGame(context, web.site.url);
     await page.touchscreen.tap(100, 200);
     await page.touchscreen.tap(300, 700);
     const events = await waitForEvents(page, (e) => ofKind(e, 'pointerUp').length === 2, 'two taps');
@@ -387,8 +365,8 @@ describe('phone', () => {
   });
 
   test('the safe area keeps clear of a notch and a home indicator, in canvas pixels', async () => {
-    const context = await browser.newContext(phone);
-    const { page } = await openGame(context, site.url);
+    const context = await web.browser.newContext(phone);
+    const { page } = await openGame(context, web.site.url);
     assert.deepEqual((await gameState(page)).safeArea, [0, 0, 1170, 2532], 'no insets: the whole canvas');
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34, left: 10, right: 0 } });
@@ -398,8 +376,8 @@ describe('phone', () => {
   });
 
   test('two fingers at once are two pointers', async () => {
-    const context = await browser.newContext(phone);
-    const { page } = await openGame(context, site.url);
+    const context = await web.browser.newContext(phone);
+    const { page } = await openGame(context, web.site.url);
     const cdp = await context.newCDPSession(page);
     const fingers = [{ x: 50, y: 100, id: 1 }, { x: 200, y: 400, id: 2 }];
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers });

@@ -1,29 +1,16 @@
 // Playing the page as a player does: finding what is on screen through the test hook and pressing
 // it where it is drawn, with the mouse on a desktop and with a finger on a phone.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createServer } from 'node:http';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { startSite } from './server.mjs';
 import {
-  call, desktop, gameState, launch, openGame, phone, repo, setPageHidden, shotsDir, siteDir, waitForFirstFrame,
-} from './page.mjs';
+  buttons, call, desktop, game, gameState, openGame, phone, repo, setPageHidden, shotsDir, startCrossOriginServer,
+  useSiteAndBrowser, waitForFirstFrame,
+} from './fixture.mjs';
 
-let site;
-let browser;
-
-before(async () => {
-  mkdirSync(shotsDir, { recursive: true });
-  site = await startSite(siteDir);
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const web = useSiteAndBrowser();
 
 const centre = ([x, y, width, height]) => ({ x: x + width / 2, y: y + height / 2 });
 
@@ -42,18 +29,15 @@ async function waitFor(page, probe, what, timeout = 5000) {
     if (answer !== undefined) return answer;
     await page.waitForTimeout(30);
   }
-  const { pieces, ...game } = await call(page, 'game');
-  throw new Error(`waited ${timeout} ms for ${what}; the game: ${JSON.stringify(game)}`);
+  const { pieces, ...shown } = await game(page);
+  throw new Error(`waited ${timeout} ms for ${what}; the game: ${JSON.stringify(shown)}`);
 }
-
-const textOf = async (page, predicate) => (await call(page, 'texts')).find(predicate);
-const game = (page) => call(page, 'game');
 
 // Reads through a first-time tutorial, if one is open, with its own buttons.
 async function closeTutorials(page, touch) {
   for (let step = 0; step < 20; step++) {
-    const buttons = (await call(page, 'buttons')).filter((b) => b.path.includes('TutorialMenu'));
-    const button = buttons.find((b) => b.name === 'Continue') || buttons.find((b) => b.name === 'Next');
+    const tutorial = (await buttons(page)).filter((b) => b.path.includes('TutorialMenu'));
+    const button = tutorial.find((b) => b.name === 'Continue') || tutorial.find((b) => b.name === 'Next');
     if (!button) return;
     await press(page, button.rect, touch);
     await page.waitForTimeout(400);
@@ -64,7 +48,7 @@ async function closeTutorials(page, touch) {
 async function startPlaying(page, touch) {
   let state = await game(page);
   if (state.scene === 'MainMenu') {
-    const play = await waitFor(page, async () => (await call(page, 'buttons')).find((b) => b.name === 'Play'),
+    const play = await waitFor(page, async () => (await buttons(page)).find((b) => b.name === 'Play'),
                                'the main menu\'s play button');
     await press(page, play.rect, touch);
     await waitFor(page, async () => ((await game(page)).scene === 'Game' ? true : undefined), 'the game scene');
@@ -81,21 +65,21 @@ for (const [device, options] of [['desktop', desktop], ['phone', phone]]) {
     const touch = device === 'phone';
 
     test('a button pressed where it is drawn answers the press', async () => {
-      const context = await browser.newContext(options);
-      const { page, problems } = await openGame(context, site.url + '?scene=Demo');
+      const context = await web.browser.newContext(options);
+      const { page, problems } = await openGame(context, web.site.url + '?scene=Demo');
       assert.equal((await gameState(page)).scene, 'Demo');
-      const buttons = await call(page, 'buttons');
-      assert.equal(buttons.length, 1, JSON.stringify(buttons));
-      const counter = () => textOf(page, (t) => /\d/.test(t.text));
-      const before = (await counter()).text;
-      await press(page, buttons[0].rect, touch);
-      await waitFor(page, async () => ((await counter()).text !== before ? true : undefined), 'the count to change');
-      assert.match((await counter()).text, /1/);
+      const shown = await buttons(page);
+      assert.equal(shown.length, 1, JSON.stringify(shown));
+      const counter = async () => (await game(page)).labels.taps;
+      const before = await counter();
+      await press(page, shown[0].rect, touch);
+      await waitFor(page, async () => ((await counter()) !== before ? true : undefined), 'the count to change');
+      assert.match(await counter(), /1/);
       // A press beside the button changes nothing.
-      const [x, y, w, h] = buttons[0].rect;
+      const [x, y, w, h] = shown[0].rect;
       await press(page, [x, y + h + 40, w, 10], touch);
       await page.waitForTimeout(150);
-      assert.match((await counter()).text, /1/);
+      assert.match(await counter(), /1/);
       assert.deepEqual(problems, []);
       await context.close();
     });
@@ -105,8 +89,8 @@ for (const [device, options] of [['desktop', desktop], ['phone', phone]]) {
 for (const [device, options] of [['desktop', desktop], ['phone', phone]]) {
   test(`${device}: play a game to its end by tapping pieces where they are drawn; the points stay after a reload`, async () => {
     const touch = device === 'phone';
-    const context = await browser.newContext(options);
-    const { page, problems } = await openGame(context, site.url);
+    const context = await web.browser.newContext(options);
+    const { page, problems } = await openGame(context, web.site.url);
     assert.ok(['MainMenu', 'Game'].includes((await gameState(page)).scene));
     let state = await startPlaying(page, touch);
     assert.equal(state.score, 0);
@@ -154,26 +138,17 @@ test('?saveServer= keeps the documents on the server: they are read from it and 
   // for a document never stored).
   const documents = new Map([['unlocked', '{"unlockedTypes":[0,1],"purchasePoints":42}']]);
   const requests = [];
-  const server = createServer((request, response) => {
-    response.setHeader('Access-Control-Allow-Origin', '*');
-    response.setHeader('Access-Control-Allow-Methods', 'GET, PUT');
-    response.setHeader('Access-Control-Allow-Headers', 'Content-Type');
-    if (request.method === 'OPTIONS') { response.writeHead(204).end(); return; }
-    let body = '';
-    request.on('data', (chunk) => { body += chunk; });
-    request.on('end', () => {
-      const name = (/^\/saves\/(\w+)\.php$/.exec(request.url) || [])[1];
-      requests.push(`${request.method} ${request.url}`);
-      if (!name) { response.writeHead(400).end(); return; }
-      if (request.method === 'PUT') { documents.set(name, body); response.writeHead(200).end(); return; }
-      if (!documents.has(name)) { response.writeHead(404).end(); return; }
-      response.writeHead(200, { 'Content-Type': 'application/json' }).end(documents.get(name));
-    });
+  const { server, port } = await startCrossOriginServer((request, body, response) => {
+    const name = (/^\/saves\/(\w+)\.php$/.exec(request.url) || [])[1];
+    requests.push(`${request.method} ${request.url}`);
+    if (!name) { response.writeHead(400).end(); return; }
+    if (request.method === 'PUT') { documents.set(name, body); response.writeHead(200).end(); return; }
+    if (!documents.has(name)) { response.writeHead(404).end(); return; }
+    response.writeHead(200, { 'Content-Type': 'application/json' }).end(documents.get(name));
   });
-  const port = await new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server.address().port)));
-  const context = await browser.newContext(desktop);
+  const context = await web.browser.newContext(desktop);
   try {
-    const { page } = await openGame(context, `${site.url}?scene=Game&saveServer=http://127.0.0.1:${port}/saves`);
+    const { page } = await openGame(context, `${web.site.url}?scene=Game&saveServer=http://127.0.0.1:${port}/saves`);
     const state = await waitFor(page, async () => {
       const now = await game(page);
       return now.points === 42 ? now : undefined;
@@ -194,8 +169,8 @@ test('?saveServer= keeps the documents on the server: they are read from it and 
 });
 
 test('hiding the page during play opens the pause-game menu and stops the clock until the player goes on', async () => {
-  const context = await browser.newContext(phone);
-  const { page } = await openGame(context, site.url + '?scene=Game');
+  const context = await web.browser.newContext(phone);
+  const { page } = await openGame(context, web.site.url + '?scene=Game');
   await startPlaying(page, true);
   await setPageHidden(page, true);
   const paused = await waitFor(page, async () => {
@@ -213,7 +188,7 @@ test('hiding the page during play opens the pause-game menu and stops the clock 
   const log = await page.evaluate(() => window.twinlessTest.log.map((entry) => entry.text));
   assert.deepEqual(log.filter((line) => line.startsWith('Visablity Updated! ')),
                    ['Visablity Updated! hidden', 'Visablity Updated! hidden', 'Visablity Updated! visible']);
-  const go = (await call(page, 'buttons')).find((b) => b.path.includes('PauseGameMenu') && b.name === 'Continue');
+  const go = (await buttons(page)).find((b) => b.path.includes('PauseGameMenu') && b.name === 'Continue');
   assert.ok(go, 'the pause-game menu has its continue button');
   await press(page, go.rect, true);
   await waitFor(page, async () => ((await game(page)).menus.length === 0 ? true : undefined), 'the menu to close');
@@ -224,8 +199,8 @@ test('hiding the page during play opens the pause-game menu and stops the clock 
 test('the main thread\'s time per frame of play is measured', async () => {
   // The phone's canvas is the largest (1170 x 2532 pixels). Correct taps raise the difficulty, so
   // the boards measured are bigger than the first.
-  const context = await browser.newContext(phone);
-  const { page } = await openGame(context, site.url + '?scene=Game');
+  const context = await web.browser.newContext(phone);
+  const { page } = await openGame(context, web.site.url + '?scene=Game');
   let state = await startPlaying(page, true);
   for (let tap = 0; tap < 6; tap++) {
     const score = state.score;
@@ -252,8 +227,8 @@ test('the main thread\'s time per frame of play is measured', async () => {
 });
 
 test('?scene= opens a scene of the game and refuses a name it does not have', async () => {
-  const context = await browser.newContext(desktop);
-  const { page } = await openGame(context, site.url + '?scene=NoSuchScene');
+  const context = await web.browser.newContext(desktop);
+  const { page } = await openGame(context, web.site.url + '?scene=NoSuchScene');
   const state = await gameState(page);
   assert.notEqual(state.scene, 'NoSuchScene');
   const warnings = await page.evaluate(() => window.twinlessTest.log.filter((e) => e.level === 'warning').map((e) => e.text));

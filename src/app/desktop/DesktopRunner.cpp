@@ -4,7 +4,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -16,8 +15,7 @@
 #include <thread>
 
 #include "app/runner/HeadlessDriver.h"
-#include "content/BuiltInAudio.h"
-#include "presentation/SpriteCatalog.h"
+#include "app/runner/Runner.h"
 #include "platform/backends/sdl/DesktopMedia.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -63,36 +61,6 @@ void KeepLargeBuffersReturnable() {
 #endif
 }
 
-// The engine takes one pointer; with several fingers down, the first one to touch leads until
-// it lifts.
-class PrimaryPointer {
-public:
-    void Feed(const WindowEvent& event, Input& input) {
-        switch (event.kind) {
-            case WindowEventKind::PointerDown:
-                if (current != kNone) return;
-                current = event.pointer;
-                input.PointerDown(event.position);
-                break;
-            case WindowEventKind::PointerMove:
-                if (current != kNone && current != event.pointer) return;
-                input.PointerMove(event.position);
-                break;
-            case WindowEventKind::PointerUp:
-                if (current != event.pointer) return;
-                current = kNone;
-                input.PointerUp(event.position);
-                break;
-            default:
-                break;
-        }
-    }
-
-private:
-    static constexpr int kNone = -1;  // pointers are numbered from 0
-    int current = kNone;
-};
-
 // Whether a window could be shown: an X or Wayland display, or a video driver the user chose (a
 // console's kmsdrm). Without one SDL falls back to drawing off screen, after its own and the sound
 // library's complaints.
@@ -118,10 +86,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     KeepLargeBuffersReturnable();
     // The sounds are synthesised on a second thread while the window opens, so neither the
     // window nor the first frames wait for them.
-    std::future<std::vector<AudioClipPtr>> synthesis = std::async(std::launch::async, [] {
-        GetBuiltInAudio();
-        return SynthesiseMusicStems();
-    });
+    std::future<std::vector<AudioClipPtr>> synthesis = std::async(std::launch::async, Runner::MakeSounds);
     std::string error;
     DesktopMediaOptions mediaOptions;
     if (options.width > 0 && options.height > 0) {
@@ -134,27 +99,24 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         std::cerr << "twinless: cannot open the window: " << error << " (where there is no display, run it with --headless)\n";
         return 1;
     }
-    media->Audio().Music().SetStems(synthesis.get());
     if (interactive && !media->Window().Visible()) {
         // Rendering off screen serves screenshots; a game nobody can see or quit does not.
+        synthesis.wait();
         std::cerr << "twinless: there is no display to show the window on (video driver "
                   << media->Window().VideoDriver() << "); run it with --headless, or with --screenshot FILE\n";
         return 2;
     }
 
-    const UsingAtlas atlasSprites(media->Atlas());
-    App app(appOptions);
-    app.UseBackends(&media->Renderer(), &media->Audio());
-    Engine& engine = app.GetEngine();
     SdlWindow& window = media->Window();
-    engine.SetScreen({float(window.DrawableWidth()), float(window.DrawableHeight())});
+    Runner runner(appOptions, {&media->Renderer(), &media->Audio(), &media->Atlas()}, synthesis.get());
+    App& app = runner.GetApp();
+    runner.Handle({PlatformEventKind::Resized, 0, {float(window.DrawableWidth()), float(window.DrawableHeight())}});
 
     if (options.drive) {
-        // Commands as the headless driver takes them, drawn by the real renderer.
-        engine.SetScreen({float(window.DrawableWidth()), float(window.DrawableHeight())});
+        // Commands as the headless driver takes them, on fixed steps drawn by the real renderer.
         HeadlessDriver driver(app);
         BatchRenderer& renderer = media->Renderer();
-        std::vector<WindowEvent> ignored;
+        std::vector<PlatformEvent> ignored;
         bool drawn = false;
         app.SetBeforeFrame([&window, &ignored, &drawn] {
             // The window's own events are read and dropped: the commands are the only input.
@@ -172,45 +134,22 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         return driver.Run(std::cin, std::cout);
     }
 
-    PrimaryPointer pointer;
-    std::vector<WindowEvent> events;
-    auto last = std::chrono::steady_clock::now();
-    // Screenshots and frame counts run on fixed 1/60 s steps, so the same command gives the same
-    // picture however fast the machine draws.
+    std::vector<PlatformEvent> events;
     const bool fixedSteps = options.frames > 0 || options.exitAfterFirstFrame;
-    int frame = 0;
     int exitCode = 0;
-    bool hidden = false;
     while (!app.QuitRequested()) {
         events.clear();
         window.PollEvents(events);
-        Input& input = engine.GetInput();
-        for (const WindowEvent& event : events) {
-            switch (event.kind) {
-                case WindowEventKind::Back: input.PressBack(); break;
-                case WindowEventKind::Paused:
-                    input.SetApplicationPaused(true);
-                    hidden = true;
-                    break;
-                case WindowEventKind::Resumed:
-                    input.SetApplicationPaused(false);
-                    hidden = false;
-                    break;
-                case WindowEventKind::FocusGained: input.SetApplicationFocused(true); break;
-                case WindowEventKind::FocusLost: input.SetApplicationFocused(false); break;
-                case WindowEventKind::Resized: engine.SetScreen(event.position); break;
-                case WindowEventKind::Quit: app.RequestQuit(); break;
-                default: pointer.Feed(event, input); break;
-            }
-        }
+        for (const PlatformEvent& event : events) runner.Handle(event);
         if (app.QuitRequested()) break;
 
-        const auto now = std::chrono::steady_clock::now();
-        // A long stall (a dragged window, a debugger) counts as a tenth of a second, not a leap.
-        const float elapsed = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-        last = now;
-        app.Frame(fixedSteps ? 1.0f / 60 : elapsed);
-        ++frame;
+        const auto started = std::chrono::steady_clock::now();
+        if (fixedSteps) {
+            runner.FixedFrame();
+        } else {
+            runner.Frame();
+        }
+        const int64_t frame = runner.Frames();
 
         const bool lastFrame = options.exitAfterFirstFrame || (options.frames > 0 && frame >= options.frames);
         if (lastFrame && !options.screenshot.empty()) {
@@ -230,12 +169,12 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         if (lastFrame) break;
         // A hidden window is not paced by the display: a few frames a second keep the game
         // responsive to being restored without spinning a core.
-        if (hidden) {
+        if (runner.Hidden()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         } else if (interactive) {
             // Where the display does not pace the swap (no vsync), frames come no faster than 60 a
             // second, so the game does not spin a core.
-            const auto frameEnd = now + std::chrono::microseconds(16667);
+            const auto frameEnd = started + std::chrono::microseconds(16667);
             if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
         }
     }

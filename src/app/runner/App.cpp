@@ -53,7 +53,7 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     Localization::Current().Load(options.assetsDir + "/locale", language);
     if (!options.dataDir.empty()) GameStateComponent::SetDataDirectory(options.dataDir);
     engine.SetRenderer(&nullRenderer);
-    engine.SetAudio(&nullAudio);
+    engine.SetAudio(&audioRecorder);
     RegisterAllScenes(engine.Scenes());
     std::string scene = options.scene.empty() ? StartSceneName(engine.Scenes()) : options.scene;
     engine.LoadSceneNow(scene);
@@ -61,7 +61,7 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
 
 void App::UseBackends(IRenderer* renderer, IAudioDevice* audio) {
     engine.SetRenderer(renderer ? renderer : &nullRenderer);
-    engine.SetAudio(audio ? audio : &nullAudio);
+    audioRecorder.Use(audio ? *audio : nullAudio);
 }
 
 void App::Frame(float seconds) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/AudioRecorder.h"
 #include "platform/backends/null/NullAudioDevice.h"
 #include "platform/backends/null/NullRenderer.h"
 #include "platform/core/Engine.h"
@@ -42,6 +43,8 @@ public:
     void UseBackends(IRenderer* renderer, IAudioDevice* audio);
     NullRenderer& RecordingRenderer() { return nullRenderer; }
     NullAudioDevice& RecordingAudio() { return nullAudio; }
+    // What the engine asked of whichever audio device is in use (the automation reports it).
+    AudioRecorder& HeardAudio() { return audioRecorder; }
 
     static std::string DefaultAssetsDir();
     // The languages the game has texts in ("en", "fr", ...): the locale tables in the assets.
@@ -53,6 +56,7 @@ private:
     // their textures back to the renderer that made them.
     NullRenderer nullRenderer;
     NullAudioDevice nullAudio;
+    AudioRecorder audioRecorder{nullAudio};
     Engine engine;
     std::function<void()> beforeFrame;
 };

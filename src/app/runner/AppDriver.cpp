@@ -29,7 +29,6 @@ using Json = nlohmann::ordered_json;
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
 void AddMenus(App& app, Json& state) {
-    if (state.contains("menus")) return;  // the game scene's own member
     MenuStack* stack = app.GetEngine().FindFirst<MenuStack>();
     if (!stack) return;
     Json menus = Json::array();
@@ -37,9 +36,8 @@ void AddMenus(App& app, Json& state) {
     state["menus"] = menus;
 }
 
-// The selected set, the points and the unlocked sets outside the game scene, which reports its own.
+// The selected set, the points and the unlocked sets, from the saved documents.
 void AddProgress(App&, Json& state) {
-    if (state.contains("points")) return;
     GameStateComponent* store = GameStateComponent::instance();
     if (!store) return;
     GameState& documents = store->Store();
@@ -84,7 +82,7 @@ void AddCollection(App& app, Json& state) {
 void AddAudio(App& app, Json& state) {
     AudioManager* audio = AudioManager::instance();
     Engine& engine = app.GetEngine();
-    state["audio"] = {{"soundVolume", Rounded(app.RecordingAudio().effects.Volume())},
+    state["audio"] = {{"soundVolume", Rounded(app.HeardAudio().Effects().Volume())},
                       {"muted", audio && audio->Muted()},
                       {"timeScale", Rounded(engine.GetTime().TimeScale())}};
     if (engine.QuitRequested()) state["quitRequested"] = true;
@@ -155,13 +153,8 @@ void AddAppDriverMembers(HeadlessDriver& driver, App& app) {
     // (the frame that loads it, then the frame that starts, lays out and draws it), wall clock.
     driver.AddCommand("load-time", "load-time NAME N", [&driver, &app](const HeadlessDriver::Arguments& args) {
         if (args.size() != 2) throw HeadlessDriver::CommandError("usage: load-time NAME N");
-        int count = 0;
-        try {
-            count = std::stoi(args[1]);
-        } catch (const std::exception&) {
-            count = 0;
-        }
-        if (count < 1 || count > 1000) throw HeadlessDriver::CommandError("N must be a number of loads from 1 to 1000");
+        const int count = int(HeadlessDriver::WholeNumber(args[1], 1, 1000, "N"));
+        driver.NeedOwnFrames("load-time");
         Engine& engine = app.GetEngine();
         if (!engine.Scenes().Has(args[0])) throw HeadlessDriver::CommandError("no scene named \"" + args[0] + "\"");
         std::vector<double> times;

@@ -1,6 +1,6 @@
 // The game scene's part of the automation protocol: the state members (flow stage, play record,
-// time left, input, board, menu stack, selected set, points, unlocked sets) and the board taps
-// (tap-piece I, tap-unique, tap-twin).
+// time left, input, board) and the board taps (tap-piece I, tap-unique, tap-twin). The menu stack
+// and the saved progress are every scene's members (AppDriver.cpp).
 #include <algorithm>
 #include <chrono>
 
@@ -11,12 +11,8 @@
 #include "flow/GameCoordinator.h"
 #include "gameplay/BoardManager.h"
 #include "gameplay/BoardTimer.h"
-#include "menus/MenuStack.h"
-#include "persistence/GameStateComponent.h"
-#include "platform/core/TypeName.h"
 #include "presentation/BoardDisplay.h"
 #include "presentation/Collectable.h"
-#include "progression/UnlockStore.h"
 
 namespace twinless {
 
@@ -56,27 +52,12 @@ void AddGameMembers(App& app, nlohmann::ordered_json& state) {
         const ICollectableState* piece = items[i]->State().get();
         if (!piece) continue;
         if (board && piece == board->UniqueState().get()) unique = int(i);
-        pieces.push_back({{"values", PieceValues(*piece)}, {"hidden", !board || !OnBoard(*board, piece)}});
+        const Rect rect = items[i]->Transform().WorldRect();
+        pieces.push_back({{"values", PieceValues(*piece)},
+                          {"hidden", !board || !OnBoard(*board, piece)},
+                          {"rect", {rect.x, rect.y, rect.width, rect.height}}});
     }
     state["board"] = {{"uniqueIndex", unique}, {"pieces", pieces}};
-    nlohmann::ordered_json menus = nlohmann::ordered_json::array();
-    if (MenuStack* stack = engine.FindFirst<MenuStack>()) {
-        for (Menu* menu : stack->Menus()) menus.push_back(TypeName(typeid(*menu)));
-    }
-    state["menus"] = menus;
-    if (GameStateComponent* store = GameStateComponent::instance()) {
-        GameState& documents = store->Store();
-        if (auto progress = documents.GameProgress()) state["selected"] = std::string(CollectableTypeName(progress->selectedType));
-        if (auto unlocked = documents.UnlockData()) {
-            UnlockStore unlock(documents);
-            state["points"] = unlock.CurrentPoints();
-            nlohmann::ordered_json sets = nlohmann::ordered_json::array();
-            for (int i = 0; i < 8; ++i) {
-                if (unlock.CollectableUnlocked(CollectableType(i))) sets.push_back(std::string(CollectableTypeName(CollectableType(i))));
-            }
-            state["unlocked"] = sets;
-        }
-    }
 }
 
 }  // namespace
@@ -117,28 +98,14 @@ void AddGameDriverMembers(HeadlessDriver& driver, App& app) {
     };
     driver.AddCommand("tap-piece", "tap-piece I", [tapPiece](const HeadlessDriver::Arguments& args) {
         if (args.size() != 1) throw HeadlessDriver::CommandError("usage: tap-piece I");
-        int index = -1;
-        try {
-            size_t used = 0;
-            index = std::stoi(args[0], &used);
-            if (used != args[0].size()) index = -1;
-        } catch (const std::exception&) {
-            index = -1;
-        }
-        if (index < 0) throw HeadlessDriver::CommandError("I must be a piece number from 0, not \"" + args[0] + "\"");
-        return tapPiece(index);
+        return tapPiece(int(HeadlessDriver::WholeNumber(args[0], 0, 100000, "I")));
     });
     // Times each of N frames (wall clock of this process, which runs one thread): median, 95th
     // percentile and each frame's time, in milliseconds to the microsecond.
     driver.AddCommand("frame-times", "frame-times N", [&driver](const HeadlessDriver::Arguments& args) {
         if (args.size() != 1) throw HeadlessDriver::CommandError("usage: frame-times N");
-        int count = 0;
-        try {
-            count = std::stoi(args[0]);
-        } catch (const std::exception&) {
-            count = 0;
-        }
-        if (count < 1 || count > 1000000) throw HeadlessDriver::CommandError("N must be a number of frames from 1 to 1000000");
+        driver.NeedOwnFrames("frame-times");
+        const int count = int(HeadlessDriver::WholeNumber(args[0], 1, 1000000, "N"));
         std::vector<double> times;
         times.reserve(size_t(count));
         for (int i = 0; i < count; ++i) {

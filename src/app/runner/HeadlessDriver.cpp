@@ -13,22 +13,14 @@
 namespace twinless {
 
 namespace {
+constexpr const char* kSpace = " \t\r\n";
+
 HeadlessDriver::Arguments Split(const std::string& line) {
     HeadlessDriver::Arguments words;
     std::istringstream stream(line);
     std::string word;
     while (stream >> word) words.push_back(word);
     return words;
-}
-
-int64_t WholeNumber(const std::string& text, int64_t max, const char* what) {
-    int64_t value = -1;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > max) {
-        throw HeadlessDriver::CommandError(std::string(what) + " must be a whole number from 0 to " + std::to_string(max) +
-                                           ", not \"" + text + "\"");
-    }
-    return value;
 }
 
 double Seconds(const std::string& text) {
@@ -52,7 +44,8 @@ void NeedArguments(const HeadlessDriver::Arguments& args, size_t count, const st
 nlohmann::ordered_json Ok() { return {{"ok", true}}; }
 }  // namespace
 
-HeadlessDriver::HeadlessDriver(App& app) : app(app), log(std::make_shared<LogCapture>()) {
+HeadlessDriver::HeadlessDriver(App& app, Frames frames) : app(app), frames(frames), log(std::make_shared<LogCapture>()) {
+    app.HeardAudio().RecordSounds();
     state.AddEngineMembers(log);
     AddEngineCommands();
     AddGameDriverExtensions(*this, app);
@@ -60,11 +53,32 @@ HeadlessDriver::HeadlessDriver(App& app) : app(app), log(std::make_shared<LogCap
 
 HeadlessDriver::~HeadlessDriver() = default;
 
+int64_t HeadlessDriver::WholeNumber(const std::string& text, int64_t min, int64_t max, const std::string& what) {
+    int64_t value = -1;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+        throw CommandError(what + " must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                           ", not \"" + text + "\"");
+    }
+    return value;
+}
+
 void HeadlessDriver::AddCommand(const std::string& name, const std::string& usage, Command command) {
     commands[name] = {usage, std::move(command)};
 }
 
+void HeadlessDriver::AddTextCommand(const std::string& name, const std::string& usage, Command command) {
+    commands[name] = {usage, std::move(command), true};
+}
+
+void HeadlessDriver::NeedOwnFrames(const std::string& command) const {
+    if (frames == Frames::Host) {
+        throw CommandError(command + " runs frames, and here the host's loop runs them: wait on the host's side instead");
+    }
+}
+
 void HeadlessDriver::RunFrames(int64_t n) {
+    if (frames == Frames::Host) return;
     for (int64_t i = 0; i < n && !app.QuitRequested(); ++i) app.Frame(FrameSeconds);
 }
 
@@ -94,11 +108,13 @@ nlohmann::ordered_json HeadlessDriver::Tap(Node& node) {
 void HeadlessDriver::AddEngineCommands() {
     AddCommand("frames", "frames N", [this](const Arguments& args) {
         NeedArguments(args, 1, "frames N");
-        RunFrames(WholeNumber(args[0], 1000000, "N"));
+        NeedOwnFrames("frames");
+        RunFrames(WholeNumber(args[0], 0, 1000000, "N"));
         return nlohmann::ordered_json{{"ok", true}, {"frame", app.GetEngine().GetTime().FrameCount()}};
     });
     AddCommand("wait", "wait SECONDS", [this](const Arguments& args) {
         NeedArguments(args, 1, "wait SECONDS");
+        NeedOwnFrames("wait");
         // Whole frames, at least the time asked for (the tolerance keeps 0.05 s three frames).
         RunFrames(int64_t(std::ceil(Seconds(args[0]) / FrameSeconds - 1e-6)));
         return nlohmann::ordered_json{{"ok", true}, {"frame", app.GetEngine().GetTime().FrameCount()}};
@@ -138,12 +154,13 @@ void HeadlessDriver::AddEngineCommands() {
             throw CommandError(e.what());
         }
         RunFrames(1);
-        return nlohmann::ordered_json{{"ok", true}, {"scene", app.GetEngine().SceneName()}};
+        // The scene asked for, which the frame just run has loaded (on the page: the next one will).
+        return nlohmann::ordered_json{{"ok", true}, {"scene", args[0]}};
     });
     AddCommand("screen", "screen WIDTH HEIGHT [SAFE_X SAFE_Y SAFE_WIDTH SAFE_HEIGHT]", [this](const Arguments& args) {
         if (args.size() != 2 && args.size() != 6) throw CommandError("usage: screen WIDTH HEIGHT [SAFE_X SAFE_Y SAFE_WIDTH SAFE_HEIGHT]");
         std::vector<float> v;
-        for (const auto& a : args) v.push_back(float(WholeNumber(a, 16384, "a screen figure")));
+        for (const auto& a : args) v.push_back(float(WholeNumber(a, 0, 16384, "a screen figure")));
         if (v[0] == 0 || v[1] == 0) throw CommandError("the screen needs a width and a height");
         Rect safe = args.size() == 6 ? Rect{v[2], v[3], v[4], v[5]} : Rect{0, 0, v[0], v[1]};
         app.GetEngine().SetScreen({v[0], v[1]}, safe);
@@ -172,15 +189,20 @@ void HeadlessDriver::AddEngineCommands() {
 }
 
 std::string HeadlessDriver::Execute(const std::string& line) {
-    Arguments words = Split(line);
+    const size_t nameStart = line.find_first_not_of(kSpace);
+    const size_t nameEnd = nameStart == std::string::npos ? nameStart : line.find_first_of(kSpace, nameStart);
+    const std::string name = nameStart == std::string::npos ? "" : line.substr(nameStart, nameEnd - nameStart);
+    const size_t restStart = nameEnd == std::string::npos ? nameEnd : line.find_first_not_of(kSpace, nameEnd);
+    const std::string rest = restStart == std::string::npos ? "" : line.substr(restStart);
     nlohmann::ordered_json answer;
-    if (words.empty()) {
+    if (name.empty()) {
         answer = {{"error", "empty command"}};
-    } else if (auto it = commands.find(words[0]); it == commands.end()) {
-        answer = {{"error", "unknown command \"" + words[0] + "\""}};
+    } else if (auto it = commands.find(name); it == commands.end()) {
+        answer = {{"error", "unknown command \"" + name + "\""}};
     } else {
         try {
-            answer = it->second.command(Arguments(words.begin() + 1, words.end()));
+            Arguments args = !it->second.wholeLine ? Split(rest) : rest.empty() ? Arguments{} : Arguments{rest};
+            answer = it->second.command(args);
         } catch (const std::exception& e) {
             answer = {{"error", e.what()}};
         }

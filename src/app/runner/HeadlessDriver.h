@@ -3,6 +3,9 @@
 // a fixed 1/60 s of game time and never wait for the wall clock. Every command answers; a bad one
 // answers {"error": "..."} and the run goes on. The protocol is documented in docs/automation.md.
 // Commands are a table: the game's subsystems add theirs (tap-piece, ...) with AddCommand.
+// The same table serves the page's window.twinlessTest, whose frames the browser's loop runs
+// (Frames::Host): there the commands that only run frames are refused, and a command that acts
+// (a tap, the back key) is handled at the page's next frame instead of before its answer.
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -29,10 +32,17 @@ public:
     using Arguments = std::vector<std::string>;
     using Command = std::function<nlohmann::ordered_json(const Arguments& args)>;
 
-    explicit HeadlessDriver(App& app);
+    // Who runs the frames: the driver, on fixed steps (headless, and the window's --drive), or the
+    // host's own loop (the page).
+    enum class Frames { Driven, Host };
+
+    explicit HeadlessDriver(App& app, Frames frames = Frames::Driven);
     ~HeadlessDriver();
 
     void AddCommand(const std::string& name, const std::string& usage, Command command);
+    // A command whose one argument is the rest of its line as it stands, spaces and newlines
+    // included (the page's file and HTTP commands carry bodies); none when the rest is empty.
+    void AddTextCommand(const std::string& name, const std::string& usage, Command command);
     StateReport& State() { return state; }
 
     // Answers one command line (without its newline) with one line of JSON.
@@ -41,13 +51,18 @@ public:
     int Run(std::istream& in, std::ostream& out);
     bool Finished() const { return finished; }
 
-    // Runs n frames.
+    // The argument as a whole number from min to max; a CommandError that names `what` otherwise.
+    static int64_t WholeNumber(const std::string& text, int64_t min, int64_t max, const std::string& what);
+
+    // Runs n frames; nothing where the host runs them.
     void RunFrames(int64_t n);
     // A command that names a node waits for it: frames run, a second's worth at most, until find
     // gives an active node, which is answered. After that, what find gives last: nothing, or a
     // node still not active. A node already active costs no frame.
     static constexpr int64_t NodeWaitFrames = 60;
     Node* WaitForActive(const std::function<Node*()>& find);
+    // Refuses a command that is about running frames where the host runs them.
+    void NeedOwnFrames(const std::string& command) const;
     // Presses and releases the pointer at the centre of the node, then runs one frame; returns
     // the path of the node the press hit, taken before the frame (the tap may destroy that node),
     // or JSON null when nothing takes input there.
@@ -57,11 +72,13 @@ private:
     void AddEngineCommands();
 
     App& app;
+    Frames frames;
     std::shared_ptr<LogCapture> log;
     StateReport state;
     struct Entry {
         std::string usage;
         Command command;
+        bool wholeLine = false;
     };
     std::map<std::string, Entry> commands;
     bool finished = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/runner/App.h"
+#include "app/runner/AudioRecorder.h"
 #include "platform/core/Log.h"
 #include "platform/ui/ReportedLabel.h"
 #include "platform/ui/Text.h"
@@ -47,23 +48,22 @@ void StateReport::AddEngineMembers(std::shared_ptr<LogCapture> log) {
         }
         state["labels"] = out;
     });
-    auto soundsSeen = std::make_shared<uint64_t>(0);
-    Add("sounds", [soundsSeen](App& app, nlohmann::ordered_json& state) {
-        const auto& played = app.RecordingAudio().effects.played;
+    // What the audio device in use was asked: the null one of a headless run or a window's real one.
+    Add("sounds", [](App& app, nlohmann::ordered_json& state) {
         nlohmann::ordered_json out = nlohmann::ordered_json::array();
-        for (auto sound = played.From(*soundsSeen); sound != played.end(); ++sound) {
-            out.push_back({{"sound", sound->clip}, {"volume", Rounded(sound->volumeScale)},
-                           {"pitch", Rounded(sound->pitch)}});
+        uint64_t lost = 0;
+        for (const PlayedSound& sound : app.HeardAudio().TakePlayed(&lost)) {
+            out.push_back({{"sound", sound.clip}, {"volume", Rounded(sound.volumeScale)}, {"pitch", Rounded(sound.pitch)}});
         }
         state["sounds"] = out;
         // Only past the record's bound; a driver that looks at least every few thousand sounds
         // never sees it.
-        if (uint64_t lost = played.LostSince(*soundsSeen)) state["soundsLost"] = lost;
-        *soundsSeen = played.Total();
+        if (lost) state["soundsLost"] = lost;
     });
     Add("music", [](App& app, nlohmann::ordered_json& state) {
-        const NullMusicMixer& music = app.RecordingAudio().music;
-        if (music.CurrentSnapshot().empty() && music.parameters.empty()) return;
+        AudioRecorder& audio = app.HeardAudio();
+        if (!audio.MusicSetUp()) return;
+        IMusicMixer& music = audio.Music();
         state["music"] = {{"snapshot", music.CurrentSnapshot()}, {"musicVol", Rounded(music.GetFloat("musicVol"), 0.1)}};
     });
     Add("log", [log](App&, nlohmann::ordered_json& state) {

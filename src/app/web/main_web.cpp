@@ -1,9 +1,7 @@
 // The web build's entry point: it brings up the page's canvas, input, saved data and sprites, then
-// runs the game's App in the browser's frame loop with the shared GL ES 2 renderer and OpenAL.
-// The commands of window.twinlessTest are the web tests' view of the game.
-#include <algorithm>
-#include <chrono>
-#include <cmath>
+// runs the game in the browser's frame loop through the runner every window shares, with the
+// shared GL ES 2 renderer and OpenAL. window.twinlessTest.call(name, argument) speaks the headless
+// driver's protocol (docs/automation.md), with the page's own commands and state members added.
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -12,13 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/runner/App.h"
-#include "app/web/GameProbe.h"
-#include "content/BuiltInAudio.h"
+#include "app/runner/HeadlessDriver.h"
+#include "app/runner/Runner.h"
+#include "flow/InteruptHandling.h"
+#include "persistence/GameStateComponent.h"
+#include "persistence/NetworkedSaveLoad.h"
 #include "platform/backends/gles/GlesGpuDevice.h"
 #include "platform/backends/openal/OpenAlAudioDevice.h"
 #include "platform/backends/web/WebCanvas.h"
-#include "platform/backends/web/WebEvents.h"
 #include "platform/backends/web/WebFetch.h"
 #include "platform/backends/web/WebHttpClient.h"
 #include "platform/backends/web/WebInput.h"
@@ -28,80 +27,25 @@
 #include "platform/core/Log.h"
 #include "platform/io/DataWritten.h"
 #include "platform/media/BatchRenderer.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "platform/media/SpriteAtlas.h"
-#include "flow/InteruptHandling.h"
-#include "persistence/GameStateComponent.h"
-#include "persistence/NetworkedSaveLoad.h"
-#include "presentation/SpriteCatalog.h"
 #include "scenes/SceneCatalog.h"
 
 namespace twinless {
 namespace {
 
-// JSON string literal of `text` (the test commands answer small JSON documents).
-std::string JsonString(const std::string& text) {
-    std::string quoted = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += char(c);
-        } else if (c < 0x20) {
-            static const char hex[] = "0123456789abcdef";
-            quoted += "\\u00";
-            quoted += hex[c >> 4];
-            quoted += hex[c & 15];
-        } else {
-            quoted += char(c);
-        }
-    }
-    return quoted + "\"";
-}
+using Json = nlohmann::ordered_json;
+using CommandError = HeadlessDriver::CommandError;
+using Arguments = HeadlessDriver::Arguments;
 
 // Test files may only be plain names inside the data directory.
 bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-// The engine follows one pointer: with several fingers down, the first one to touch leads until it
-// lifts. A touch the browser takes over ends as a release outside the screen, so that it clicks
-// nothing.
-class PrimaryPointer {
-public:
-    void Feed(const WebEvent& event, Input& input) {
-        const Vec2 position{event.x, event.y};
-        switch (event.kind) {
-            case WebEventKind::PointerDown:
-                if (current) return;
-                current = event.pointer;
-                input.PointerDown(position);
-                break;
-            case WebEventKind::PointerMove:
-                if (current == event.pointer) input.PointerMove(position);
-                break;
-            case WebEventKind::PointerUp:
-                if (current != event.pointer) return;
-                current.reset();
-                input.PointerUp(position);
-                break;
-            case WebEventKind::PointerCancel:
-                if (current != event.pointer) return;
-                current.reset();
-                input.PointerUp({-1, -1});
-                break;
-            default:
-                break;
-        }
-    }
-
-private:
-    std::optional<int> current;
-};
-
 constexpr const char* kDataDirectory = "/twinless";
 constexpr const char* kAssetsDirectory = "/assets";
 constexpr const char* kFontFile = "/assets/fonts/Comfortaa-Regular.ttf";
+constexpr size_t kEventsKept = 2000;
 
 class WebApp {
 public:
@@ -117,7 +61,7 @@ public:
         WebPage::HoldAudioWhileHidden();
         saveServer = WebPage::SaveServer();
         if (saveServer) Log::Message(Log::Format("Save server {0}", *saveServer));
-        AddTestCommands();
+        WebPage::SetTestCall([this](const std::string& name, const std::string& argument) { return TestCall(name, argument); });
         Log::Message("Page started");
         // The saved documents are read when the game starts, so it waits for the first sync-in;
         // the sprites are drawn meanwhile.
@@ -163,9 +107,6 @@ private:
         renderer = std::make_unique<BatchRenderer>(*gpu, std::move(font));
         if (atlasFiles) atlas = SpriteAtlas::Upload(std::move(*atlasFiles), *renderer);
         atlasFiles.reset();
-        // The scenes take their pictures from the catalogue, which must know the atlas before the
-        // first scene is built.
-        SpriteCatalog::Current().UseAtlas(atlas);
         audio = OpenAlAudioDevice::Open();
         SetDataWrittenListener([this] { storage.Sync(); });
         if (saveServer) {
@@ -177,210 +118,141 @@ private:
                 return networked;
             });
         }
-        app = std::make_unique<App>(AppOptions{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt, ""});
-        app->UseBackends(renderer.get(), audio.get());
+        // The page has one thread: the sounds are made after the first frame is on screen.
+        runner = std::make_unique<Runner>(AppOptions{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt, ""},
+                                          RunnerMedia{renderer.get(), audio.get(), &atlas}, std::nullopt);
         Log::Message("Game made");
-        lastFrame = std::chrono::steady_clock::now();
         WebPage::RunFrameLoop([this] { Frame(); });
     }
 
     void Frame() {
-        Engine& engine = app->GetEngine();
-        if (canvas.Refresh() || frames == 0) {
+        if (canvas.Refresh() || runner->Frames() == 0) {
             Log::Message(Log::Format("Canvas {0}x{1} at pixel ratio {2}", canvas.Width(), canvas.Height(),
                                      canvas.PixelRatio()));
-            engine.SetScreen({float(canvas.Width()), float(canvas.Height())}, canvas.SafeArea());
+            runner->Handle({PlatformEventKind::Resized, 0, {float(canvas.Width()), float(canvas.Height())}, canvas.SafeArea()});
         }
-        for (const WebEvent& event : input.TakeEvents()) Handle(event, engine.GetInput());
+        for (const PlatformEvent& event : input.TakeEvents()) Handle(event);
         fetch.Pump();
-        const auto now = std::chrono::steady_clock::now();
-        // A stall (a debugger, a slow tab) counts as a tenth of a second, not a leap.
-        const float elapsed = std::min(0.1f, std::chrono::duration<float>(now - lastFrame).count());
-        lastFrame = now;
-        app->Frame(frames == 0 ? 1.0f / 60 : elapsed);
-        if (++frames == 1) {
-            WebPage::FirstFrameShown();
-        } else if (frames == 2) {
-            // The music is made after the first frame is on screen, so the player sees the game
-            // while it is being made; the effects are made with it.
-            const auto started = std::chrono::steady_clock::now();
-            GetBuiltInAudio();
-            audio->Music().SetStems(SynthesiseMusicStems());
-            Log::Message(Log::Format("Sounds made in {0} ms",
-                                     std::lround(std::chrono::duration<double, std::milli>(
-                                                     std::chrono::steady_clock::now() - started).count())));
-        }
+        runner->Frame();
+        if (runner->Frames() == 1) WebPage::FirstFrameShown();
     }
 
-    // The page's visibility notice goes to the scene's interruption handling, which logs it; a
-    // scene without one logs the same line here.
-    void NoticeVisibility(const std::string& state) {
-        if (InteruptHandling* handling = app->GetEngine().FindFirst<InteruptHandling>()) {
-            handling->OnVisibilityChange(state);
-        } else {
-            Log::Message("Visablity Updated! " + state);
-        }
-    }
-
-    void Handle(const WebEvent& event, Input& engineInput) {
+    void Handle(const PlatformEvent& event) {
+        // The latest events only, as the page's log keeps its latest lines: a long game's drags
+        // would otherwise pile up.
+        if (received.size() >= kEventsKept) received.erase(received.begin());
         received.push_back(event);
-        switch (event.kind) {
-            case WebEventKind::Back:
-                engineInput.PressBack();
-                break;
-            case WebEventKind::Paused:
-            case WebEventKind::Resumed:
-                paused = event.kind == WebEventKind::Paused;
-                engineInput.SetApplicationPaused(paused);
-                NoticeVisibility(paused ? "hidden" : "visible");
-                break;
-            default:
-                pointer.Feed(event, engineInput);
-                break;
+        runner->Handle(event);
+        // The page's visibility notice goes to the scene's interruption handling, which logs it; a
+        // scene without one logs the same line here.
+        if (event.kind == PlatformEventKind::Paused || event.kind == PlatformEventKind::Resumed) {
+            const std::string visibility = event.kind == PlatformEventKind::Paused ? "hidden" : "visible";
+            if (InteruptHandling* handling = runner->GetEngine().FindFirst<InteruptHandling>()) {
+                handling->OnVisibilityChange(visibility);
+            } else {
+                Log::Message("Visablity Updated! " + visibility);
+            }
         }
-        if (event.kind != WebEventKind::PointerMove) {
-            Log::Message(Log::Format("Web event {0} {1} at {2},{3}", WebEventKindName(event.kind), event.pointer,
-                                     std::lround(event.x), std::lround(event.y)));
+        if (event.kind != PlatformEventKind::PointerMove) {
+            Log::Message(Log::Format("Web event {0} {1} at {2},{3}", PlatformEventKindName(event.kind), event.pointer,
+                                     std::lround(event.position.x), std::lround(event.position.y)));
         }
     }
 
-    // A rectangle of the screen (canvas pixels) in the page's CSS pixels, as JSON [x, y, w, h].
-    std::string CssRect(const Rect& rect) const {
-        const double ratio = canvas.PixelRatio();
-        std::ostringstream json;
-        json << "[" << rect.x / ratio << "," << rect.y / ratio << "," << rect.width / ratio << "," << rect.height / ratio
-             << "]";
-        return json.str();
+    // The driver is made at the first call, so a page nobody tests keeps no log or sound list.
+    std::string TestCall(const std::string& name, const std::string& argument) {
+        if (!runner) return Json{{"error", "the game is not made yet"}}.dump();
+        if (!driver) {
+            driver = std::make_unique<HeadlessDriver>(runner->GetApp(), HeadlessDriver::Frames::Host);
+            AddPageProtocol(*driver);
+        }
+        return driver->Execute(argument.empty() ? name : name + " " + argument);
     }
 
-    void AddTestCommands() {
-        WebPage::AddTestCommand("state", [this](const std::string&) {
-            std::ostringstream json;
-            json << "{\"frames\":" << frames << ",\"width\":" << canvas.Width() << ",\"height\":" << canvas.Height()
-                 << ",\"pixelRatio\":" << canvas.PixelRatio() << ",\"safeArea\":[" << canvas.SafeArea().x << ","
-                 << canvas.SafeArea().y << "," << canvas.SafeArea().width << "," << canvas.SafeArea().height << "]" << ",\"webgl\":" << (canvas.HasContext() ? "true" : "false")
-                 << ",\"paused\":" << (paused ? "true" : "false")
-                 << ",\"storageMounted\":" << (storage.Mounted() ? "true" : "false")
-                 << ",\"saveServer\":" << (saveServer ? JsonString(*saveServer) : "null")
-                 << ",\"scene\":" << (app ? JsonString(app->GetEngine().SceneName()) : "null")
-                 << ",\"sprites\":" << atlas.Size() << "}";
-            return json.str();
+    // What only the page has: its canvas, storage and save server in `state`, the input events it
+    // received, the sprites it drew, its frame times, HTTP through its fetch, and its files.
+    void AddPageProtocol(HeadlessDriver& protocol) {
+        protocol.State().Add("page", [this](App&, Json& state) {
+            const Rect safe = canvas.SafeArea();
+            state["frames"] = runner->Frames();
+            state["width"] = canvas.Width();
+            state["height"] = canvas.Height();
+            state["pixelRatio"] = canvas.PixelRatio();
+            state["safeArea"] = {safe.x, safe.y, safe.width, safe.height};
+            state["webgl"] = canvas.HasContext();
+            state["paused"] = runner->Hidden();
+            state["storageMounted"] = storage.Mounted();
+            state["saveServer"] = saveServer ? Json(*saveServer) : Json(nullptr);
+            state["sprites"] = atlas.Size();
         });
-        WebPage::AddTestCommand("events", [this](const std::string&) {
-            std::ostringstream json;
-            json << "[";
-            for (size_t i = 0; i < received.size(); ++i) {
-                const WebEvent& event = received[i];
-                json << (i ? "," : "") << "{\"kind\":\"" << WebEventKindName(event.kind) << "\",\"pointer\":"
-                     << event.pointer << ",\"x\":" << event.x << ",\"y\":" << event.y << "}";
+        protocol.AddCommand("screenshot", "screenshot FILE", [](const Arguments&) -> Json {
+            throw CommandError("the page's pictures are the browser's to take (a screenshot of the page)");
+        });
+        protocol.AddCommand("events", "events", [this](const Arguments&) {
+            Json events = Json::array();
+            for (const PlatformEvent& event : received) {
+                events.push_back({{"kind", PlatformEventKindName(event.kind)}, {"pointer", event.pointer},
+                                  {"x", event.position.x}, {"y", event.position.y}});
             }
-            json << "]";
-            return json.str();
+            return events;
         });
-        WebPage::AddTestCommand("sprites", [this](const std::string&) {
-            std::ostringstream json;
-            json << "[";
-            for (size_t i = 0; i < spriteSamples.size(); ++i) {
-                const auto& sample = spriteSamples[i];
-                json << (i ? "," : "") << "{\"name\":" << JsonString(sample.name) << ",\"coverage\":" << sample.coverage
-                     << ",\"colour\":[" << sample.red << "," << sample.green << "," << sample.blue << "]}";
+        protocol.AddCommand("sprites", "sprites", [this](const Arguments&) {
+            Json sprites = Json::array();
+            for (const auto& sample : spriteSamples) {
+                sprites.push_back({{"name", sample.name}, {"coverage", sample.coverage},
+                                   {"colour", {sample.red, sample.green, sample.blue}}});
             }
-            json << "]";
-            return json.str();
+            return sprites;
         });
-        // The buttons a player could press now, with their places in CSS pixels (as the page's
-        // input takes them): name, the label's text, [x, y, width, height].
-        WebPage::AddTestCommand("buttons", [this](const std::string&) -> std::string {
-            if (!app) return "[]";
-            std::ostringstream json;
-            json << "[";
-            bool first = true;
-            for (Button* button : app->GetEngine().FindAll<Button>()) {
-                if (!button->Interactable()) continue;
-                const Node& node = button->GetNode();
-                const Text* label = node.GetComponentInChildren<Text>();
-                json << (first ? "" : ",") << "{\"name\":" << JsonString(node.Name()) << ",\"path\":"
-                     << JsonString(node.Path()) << ",\"text\":" << JsonString(label ? label->GetText() : "")
-                     << ",\"rect\":" << CssRect(node.WorldRect()) << "}";
-                first = false;
-            }
-            json << "]";
-            return json.str();
-        });
-        // The texts on screen: the node's name, its text, [x, y, width, height] in CSS pixels.
-        WebPage::AddTestCommand("texts", [this](const std::string&) -> std::string {
-            if (!app) return "[]";
-            std::ostringstream json;
-            json << "[";
-            bool first = true;
-            for (Text* text : app->GetEngine().FindAll<Text>()) {
-                const Node& node = text->GetNode();
-                json << (first ? "" : ",") << "{\"name\":" << JsonString(node.Name()) << ",\"text\":"
-                     << JsonString(text->GetText()) << ",\"rect\":" << CssRect(node.WorldRect()) << "}";
-                first = false;
-            }
-            json << "]";
-            return json.str();
-        });
-        WebPage::AddTestCommand("game", [this](const std::string&) -> std::string {
-            return app ? ProbeGame(app->GetEngine(), canvas.PixelRatio()).dump() : "null";
-        });
-        WebPage::AddTestCommand("frameTimes", [](const std::string&) {
-            std::ostringstream json;
-            json << "[";
-            auto times = WebPage::RecentFrameMilliseconds();
-            for (size_t i = 0; i < times.size(); ++i) json << (i ? "," : "") << times[i];
-            json << "]";
-            return json.str();
-        });
+        protocol.AddCommand("frameTimes", "frameTimes", [](const Arguments&) { return Json(WebPage::RecentFrameMilliseconds()); });
         // "METHOD URL" or "METHOD URL\nBODY": starts a request (1.5 s timeout) and answers its id;
         // "fetchResults" answers what completed, "fetchCancel ID" stops one.
-        WebPage::AddTestCommand("fetch", [this](const std::string& argument) -> std::string {
+        protocol.AddTextCommand("fetch", "fetch METHOD URL[\\nBODY]", [this](const Arguments& args) -> Json {
+            const std::string argument = args.empty() ? "" : args[0];
             auto space = argument.find(' ');
             auto newline = argument.find('\n');
-            if (space == std::string::npos || space > newline) return "{\"error\":\"expected METHOD URL\"}";
+            if (space == std::string::npos || space > newline) throw CommandError("expected METHOD URL");
             std::string method = argument.substr(0, space);
             std::string url = argument.substr(space + 1, newline == std::string::npos ? newline : newline - space - 1);
             std::string body = newline == std::string::npos ? "" : argument.substr(newline + 1);
             int id = fetch.Start(method, url, body, body.empty() ? "" : "application/json", 1500,
                                  [this, method, url](const WebFetchResult& result) {
-                                     std::ostringstream json;
-                                     json << "{\"request\":" << JsonString(method + " " + url)
-                                          << ",\"succeeded\":" << (result.succeeded ? "true" : "false")
-                                          << ",\"status\":" << result.status << ",\"body\":" << JsonString(result.body)
-                                          << ",\"error\":" << JsonString(result.error) << "}";
-                                     fetchResults.push_back(json.str());
+                                     fetchResults.push_back({{"request", method + " " + url},
+                                                             {"succeeded", result.succeeded},
+                                                             {"status", result.status},
+                                                             {"body", result.body},
+                                                             {"error", result.error}});
                                  });
-            return "{\"id\":" + std::to_string(id) + "}";
+            return {{"id", id}};
         });
-        WebPage::AddTestCommand("fetchResults", [this](const std::string&) {
-            std::string json = "{\"pending\":" + std::to_string(fetch.PendingCount()) + ",\"results\":[";
-            for (size_t i = 0; i < fetchResults.size(); ++i) json += (i ? "," : "") + fetchResults[i];
-            return json + "]}";
+        protocol.AddCommand("fetchResults", "fetchResults", [this](const Arguments&) {
+            return Json{{"pending", fetch.PendingCount()}, {"results", fetchResults}};
         });
-        WebPage::AddTestCommand("fetchCancel", [this](const std::string& id) {
-            fetch.Cancel(std::atoi(id.c_str()));
-            return std::string("{}");
+        protocol.AddCommand("fetchCancel", "fetchCancel ID", [this](const Arguments& args) {
+            if (args.size() != 1) throw CommandError("usage: fetchCancel ID");
+            fetch.Cancel(std::atoi(args[0].c_str()));
+            return Json::object();
         });
         // "name\ntext": writes a file of the data directory and syncs it out, as a save does.
-        WebPage::AddTestCommand("save", [this](const std::string& argument) -> std::string {
+        protocol.AddTextCommand("save", "save NAME\\nTEXT", [this](const Arguments& args) -> Json {
+            const std::string argument = args.empty() ? "" : args[0];
             auto newline = argument.find('\n');
             std::string name = argument.substr(0, newline);
-            if (newline == std::string::npos || !IsPlainFileName(name)) return "{\"error\":\"expected name\\ntext\"}";
+            if (newline == std::string::npos || !IsPlainFileName(name)) throw CommandError("expected name\\ntext");
             std::ofstream file(storage.Directory() + "/" + name, std::ios::binary | std::ios::trunc);
             file << argument.substr(newline + 1);
             file.close();
-            if (!file) return "{\"error\":\"could not write\"}";
+            if (!file) throw CommandError("could not write");
             storage.Sync();
-            return "{\"saved\":" + JsonString(name) + "}";
+            return {{"saved", name}};
         });
-        WebPage::AddTestCommand("load", [this](const std::string& name) -> std::string {
-            if (!IsPlainFileName(name)) return "{\"error\":\"expected a file name\"}";
-            std::ifstream file(storage.Directory() + "/" + name, std::ios::binary);
-            if (!file) return "{\"found\":false}";
+        protocol.AddCommand("load", "load NAME", [this](const Arguments& args) -> Json {
+            if (args.size() != 1 || !IsPlainFileName(args[0])) throw CommandError("expected a file name");
+            std::ifstream file(storage.Directory() + "/" + args[0], std::ios::binary);
+            if (!file) return {{"found", false}};
             std::ostringstream text;
             text << file.rdbuf();
-            return "{\"found\":true,\"text\":" + JsonString(text.str()) + "}";
+            return {{"found", true}, {"text", text.str()}};
         });
     }
 
@@ -388,25 +260,22 @@ private:
     WebInput input;
     WebStorage storage{kDataDirectory};
     WebFetch fetch;
-    std::vector<std::string> fetchResults;
+    Json fetchResults = Json::array();
     std::optional<std::string> saveServer;
-    std::vector<WebEvent> received;
-    PrimaryPointer pointer;
+    std::vector<PlatformEvent> received;
     bool storageReady = false;
     bool atlasReady = false;
     std::optional<AtlasFiles> atlasFiles;
     std::vector<WebSpriteAtlas::Sample> spriteSamples;
-    // In the order of their making: the renderer's textures go before the device, and the app,
+    // In the order of their making: the renderer's textures go before the device, and the game,
     // whose scene holds sprites and clips, before both.
     std::unique_ptr<GlesGpuDevice> gpu;
     std::unique_ptr<BatchRenderer> renderer;
     SpriteAtlas atlas;
     std::unique_ptr<OpenAlAudioDevice> audio;
     std::unique_ptr<WebHttpClient> http;
-    std::unique_ptr<App> app;
-    std::chrono::steady_clock::time_point lastFrame;
-    int frames = 0;
-    bool paused = false;
+    std::unique_ptr<Runner> runner;
+    std::unique_ptr<HeadlessDriver> driver;
 };
 
 }  // namespace

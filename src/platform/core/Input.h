@@ -3,6 +3,12 @@
 // it out at one point of the frame: pointer events go through the UI's raycast at the start of the
 // frame, the back key reads as "went down in this frame" for the whole frame after it was pressed,
 // and pausing or resuming the application reaches every active component's OnApplicationPause.
+//
+// The engine follows one pointer, and the rule for choosing it lives here, for every backend:
+// with several fingers down, the first one to touch leads until it lifts, and the others are not
+// seen; moves of the mouse while nothing is pressed pass as hover (they move the pointer's
+// position, they drag nothing); a pointer the system takes over is released off the screen, so
+// that it clicks nothing.
 #include <vector>
 
 #include "platform/media/Color.h"
@@ -19,10 +25,28 @@ class Input {
 public:
     Input() { pending.reserve(32); }
 
-    // Called by backends at any time between frames.
-    void PointerDown(Vec2 position) { pending.push_back({PointerEvent::Type::Down, position}); }
-    void PointerMove(Vec2 position) { pending.push_back({PointerEvent::Type::Move, position}); }
-    void PointerUp(Vec2 position) { pending.push_back({PointerEvent::Type::Up, position}); }
+    static constexpr int kMouse = 0;  // touches count from 1
+
+    // Called by backends (through the runner) at any time between frames.
+    void PointerDown(Vec2 position, int pointer = kMouse) {
+        if (leading != kNone) return;
+        leading = pointer;
+        pending.push_back({PointerEvent::Type::Down, position});
+    }
+    void PointerMove(Vec2 position, int pointer = kMouse) {
+        if (leading != kNone && leading != pointer) return;
+        pending.push_back({PointerEvent::Type::Move, position});
+    }
+    void PointerUp(Vec2 position, int pointer = kMouse) {
+        if (leading != pointer) return;
+        leading = kNone;
+        pending.push_back({PointerEvent::Type::Up, position});
+    }
+    void PointerCancel(int pointer) {
+        if (leading != pointer) return;
+        leading = kNone;
+        pending.push_back({PointerEvent::Type::Up, kOffScreen});
+    }
     void PressBack() { backPending = true; }
     void SetApplicationPaused(bool paused) { pausePending = paused ? 1 : 0; }
     void SetApplicationFocused(bool focused) { focusPending = focused ? 1 : 0; }
@@ -59,7 +83,11 @@ public:
     }
 
 private:
+    static constexpr int kNone = -1;
+    static constexpr Vec2 kOffScreen{-1, -1};
+
     std::vector<PointerEvent> pending;
+    int leading = kNone;  // the pointer the engine follows while it is down
     bool backPending = false;
     bool backDown = false;
     int pausePending = -1;

@@ -36,10 +36,10 @@ struct SdlWindow::State {
         return {float(x) * sx, float(y) * sy};
     }
 
-    void SetPaused(bool value, std::vector<WindowEvent>& events) {
+    void SetPaused(bool value, std::vector<PlatformEvent>& events) {
         if (paused == value) return;
         paused = value;
-        events.push_back({value ? WindowEventKind::Paused : WindowEventKind::Resumed});
+        events.push_back({value ? PlatformEventKind::Paused : PlatformEventKind::Resumed});
     }
 
     ~State() {
@@ -101,13 +101,13 @@ bool SdlWindow::Visible() const {
     return driver != "offscreen" && driver != "dummy";
 }
 
-void SdlWindow::PollEvents(std::vector<WindowEvent>& events) {
+void SdlWindow::PollEvents(std::vector<PlatformEvent>& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING:
-                events.push_back({WindowEventKind::Quit});
+                events.push_back({PlatformEventKind::Quit});
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 state->SetPaused(true, events);
@@ -128,19 +128,19 @@ void SdlWindow::PollEvents(std::vector<WindowEvent>& events) {
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         state->RefreshDrawableSize();
-                        WindowEvent resized{WindowEventKind::Resized};
+                        PlatformEvent resized{PlatformEventKind::Resized};
                         resized.position = {float(state->drawableWidth), float(state->drawableHeight)};
                         events.push_back(resized);
                         break;
                     }
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        events.push_back({WindowEventKind::FocusGained});
+                        events.push_back({PlatformEventKind::FocusGained});
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        events.push_back({WindowEventKind::FocusLost});
+                        events.push_back({PlatformEventKind::FocusLost});
                         break;
                     case SDL_WINDOWEVENT_CLOSE:
-                        events.push_back({WindowEventKind::Quit});
+                        events.push_back({PlatformEventKind::Quit});
                         break;
                     default:
                         break;
@@ -148,25 +148,25 @@ void SdlWindow::PollEvents(std::vector<WindowEvent>& events) {
                 break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
-                    events.push_back({WindowEventKind::Back});
+                    events.push_back({PlatformEventKind::Back});
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-                events.push_back({event.type == SDL_MOUSEBUTTONDOWN ? WindowEventKind::PointerDown
-                                                                    : WindowEventKind::PointerUp,
+                events.push_back({event.type == SDL_MOUSEBUTTONDOWN ? PlatformEventKind::PointerDown
+                                                                    : PlatformEventKind::PointerUp,
                                   0, state->ToPixels(event.button.x, event.button.y)});
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-                events.push_back({WindowEventKind::PointerMove, 0, state->ToPixels(event.motion.x, event.motion.y)});
+                events.push_back({PlatformEventKind::PointerMove, 0, state->ToPixels(event.motion.x, event.motion.y)});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
-                const WindowEventKind kind = event.type == SDL_FINGERDOWN ? WindowEventKind::PointerDown
-                                             : event.type == SDL_FINGERUP ? WindowEventKind::PointerUp
-                                                                          : WindowEventKind::PointerMove;
+                const PlatformEventKind kind = event.type == SDL_FINGERDOWN ? PlatformEventKind::PointerDown
+                                             : event.type == SDL_FINGERUP ? PlatformEventKind::PointerUp
+                                                                          : PlatformEventKind::PointerMove;
                 // Finger ids are large and arbitrary; their low bits keep distinct fingers apart.
                 const int pointer = 1 + int(event.tfinger.fingerId & 0x7fff);
                 events.push_back({kind, pointer,

@@ -1,11 +1,11 @@
 #pragma once
 // The desktop window: SDL2 with an OpenGL ES 2 context through EGL. It translates SDL's events
-// into window events for the app to hand to the engine, and presents frames.
+// into platform events for the runner to hand to the engine, and presents frames.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/media/Color.h"
+#include "platform/core/PlatformEvent.h"
 
 namespace twinless {
 
@@ -14,25 +14,6 @@ struct WindowOptions {
     int width = 540;   // logical size; portrait like a phone
     int height = 960;
     bool vsync = true;
-};
-
-enum class WindowEventKind {
-    PointerDown,  // mouse's left button or a finger went down
-    PointerMove,  // mouse moved (pressed or not) or a finger moved
-    PointerUp,
-    Back,         // Escape went down (key repeats are not events)
-    Paused,       // minimised, hidden or sent to the background
-    Resumed,      // restored, shown or back in the foreground
-    FocusGained,  // the window gets the keyboard focus
-    FocusLost,
-    Resized,      // the drawable size changed; `position` holds the new size
-    Quit,         // the window was closed or the system asked the program to end
-};
-
-struct WindowEvent {
-    WindowEventKind kind;
-    int pointer = 0;  // 0: the mouse; 1 + finger number for touches
-    Vec2 position{};  // drawable pixels, origin at the top left
 };
 
 class SdlWindow {
@@ -45,7 +26,7 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // Appends the events since the last call, in the order they happened.
-    void PollEvents(std::vector<WindowEvent>& events);
+    void PollEvents(std::vector<PlatformEvent>& events);
     // The size in pixels to render at (larger than the logical size on high-DPI screens).
     int DrawableWidth() const;
     int DrawableHeight() const;

@@ -5,6 +5,7 @@
 // [x] Escape and the browser's back button as the back key; key repeats ignored
 // [x] visibilitychange: hidden as paused, visible as resumed
 // [x] the first gesture, after which audio plays
+// [ ] mouse hover: moves are reported while the button is held only (nothing in the game hovers)
 // [ ] keyboard text entry (the game has none)
 #include "platform/backends/web/WebInput.h"
 
@@ -20,11 +21,11 @@ namespace {
 
 const char* const windowTarget = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 
-void Push(WebInputState& state, WebEventKind kind, int pointer = 0, double cssX = 0, double cssY = 0) {
+void Push(WebInputState& state, PlatformEventKind kind, int pointer = 0, double cssX = 0, double cssY = 0) {
     // The page shell pins the canvas at the viewport's origin, so client coordinates are canvas
     // coordinates in CSS pixels.
     double ratio = state.canvas->PixelRatio();
-    state.queue.push_back({kind, pointer, float(cssX * ratio), float(cssY * ratio)});
+    state.queue.push_back({kind, pointer, {float(cssX * ratio), float(cssY * ratio)}});
 }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
@@ -32,26 +33,26 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         if (event->button != 0) return EM_FALSE;
         state.mousePressed = true;
-        Push(state, WebEventKind::PointerDown, 0, event->clientX, event->clientY);
+        Push(state, PlatformEventKind::PointerDown, 0, event->clientX, event->clientY);
         return EM_TRUE;
     }
     if (!state.mousePressed) return EM_FALSE;
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        Push(state, WebEventKind::PointerMove, 0, event->clientX, event->clientY);
+        Push(state, PlatformEventKind::PointerMove, 0, event->clientX, event->clientY);
     } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && event->button == 0) {
         state.mousePressed = false;
-        Push(state, WebEventKind::PointerUp, 0, event->clientX, event->clientY);
+        Push(state, PlatformEventKind::PointerUp, 0, event->clientX, event->clientY);
     }
     return EM_FALSE;
 }
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* user) {
     auto& state = *static_cast<WebInputState*>(user);
-    WebEventKind kind = WebEventKind::PointerMove;
+    PlatformEventKind kind = PlatformEventKind::PointerMove;
     switch (type) {
-        case EMSCRIPTEN_EVENT_TOUCHSTART: kind = WebEventKind::PointerDown; break;
-        case EMSCRIPTEN_EVENT_TOUCHEND: kind = WebEventKind::PointerUp; break;
-        case EMSCRIPTEN_EVENT_TOUCHCANCEL: kind = WebEventKind::PointerCancel; break;
+        case EMSCRIPTEN_EVENT_TOUCHSTART: kind = PlatformEventKind::PointerDown; break;
+        case EMSCRIPTEN_EVENT_TOUCHEND: kind = PlatformEventKind::PointerUp; break;
+        case EMSCRIPTEN_EVENT_TOUCHCANCEL: kind = PlatformEventKind::PointerCancel; break;
         default: break;
     }
     for (int i = 0; i < event->numTouches; ++i) {
@@ -66,35 +67,21 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* user) {
     auto& state = *static_cast<WebInputState*>(user);
     bool back = std::strcmp(event->key, "Escape") == 0 || std::strcmp(event->key, "GoBack") == 0;
     if (!back) return EM_FALSE;
-    if (!event->repeat) Push(state, WebEventKind::Back);
+    if (!event->repeat) Push(state, PlatformEventKind::Back);
     return EM_TRUE;
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* user) {
     auto& state = *static_cast<WebInputState*>(user);
-    Push(state, event->hidden ? WebEventKind::Paused : WebEventKind::Resumed);
+    Push(state, event->hidden ? PlatformEventKind::Paused : PlatformEventKind::Resumed);
     return EM_FALSE;
 }
 
-void OnHistoryBack(void* user) { Push(*static_cast<WebInputState*>(user), WebEventKind::Back); }
+void OnHistoryBack(void* user) { Push(*static_cast<WebInputState*>(user), PlatformEventKind::Back); }
 
-void OnFirstGesture(void* user) { Push(*static_cast<WebInputState*>(user), WebEventKind::AudioUnlocked); }
+void OnFirstGesture(void* user) { Push(*static_cast<WebInputState*>(user), PlatformEventKind::AudioUnlocked); }
 
 }  // namespace
-
-std::string_view WebEventKindName(WebEventKind kind) {
-    switch (kind) {
-        case WebEventKind::PointerDown: return "pointerDown";
-        case WebEventKind::PointerMove: return "pointerMove";
-        case WebEventKind::PointerUp: return "pointerUp";
-        case WebEventKind::PointerCancel: return "pointerCancel";
-        case WebEventKind::Back: return "back";
-        case WebEventKind::Paused: return "paused";
-        case WebEventKind::Resumed: return "resumed";
-        case WebEventKind::AudioUnlocked: return "audioUnlocked";
-    }
-    return "unknown";
-}
 
 WebInput::WebInput(const WebCanvas& canvas) {
     state.selector = canvas.State().selector;
@@ -129,8 +116,8 @@ void WebInput::Start() {
     twinless_bridge_watch_first_gesture(OnFirstGesture, &state);
 }
 
-std::vector<WebEvent> WebInput::TakeEvents() {
-    std::vector<WebEvent> events;
+std::vector<PlatformEvent> WebInput::TakeEvents() {
+    std::vector<PlatformEvent> events;
     events.swap(state.queue);
     return events;
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The page's input as a queue of WebEvent records: mouse and touch on the canvas, Escape and the
+// The page's input as a queue of platform events: mouse and touch on the canvas, Escape and the
 // browser's back button as the back key, the page hidden or shown, and the first gesture.
 #include <string>
 #include <vector>
 
-#include "platform/backends/web/WebEvents.h"
+#include "platform/core/PlatformEvent.h"
 
 namespace twinless {
 
@@ -13,7 +13,7 @@ class WebCanvas;
 struct WebInputState {
     std::string selector;             // the canvas, whose CSS pixels are turned into device pixels
     const WebCanvas* canvas = nullptr;
-    std::vector<WebEvent> queue;
+    std::vector<PlatformEvent> queue;
     bool mousePressed = false;
 };
 
@@ -27,7 +27,7 @@ public:
     // Starts listening; events arrive between frames on the main thread.
     void Start();
     // Everything that arrived since the last call, oldest first.
-    std::vector<WebEvent> TakeEvents();
+    std::vector<PlatformEvent> TakeEvents();
 
 private:
     WebInputState state;

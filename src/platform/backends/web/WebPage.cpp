@@ -4,12 +4,11 @@
 // [x] audio suspended while the page is hidden
 // [x] loading indicator hidden at the first frame; failure message in its place
 // [x] log to the console by level, and to window.twinlessTest.log
-// [x] window.twinlessTest.call(name, argument) for registered commands
+// [x] window.twinlessTest.call(name, argument) into the game
 #include "platform/backends/web/WebPage.h"
 
 #include <emscripten/emscripten.h>
 
-#include <map>
 #include <vector>
 
 #include "platform/backends/web/Bridge.h"
@@ -22,7 +21,7 @@ struct WebPageState {
     std::function<void()> frame;
     std::vector<float> frameMilliseconds;   // time spent in each recent frame function, a ring
     size_t nextFrameSlot = 0;
-    std::map<std::string, WebPage::TestCommand, std::less<>> testCommands;
+    WebPage::TestCall testCall;
     std::string testAnswer;       // kept until the next call, while the bridge copies it
     bool logForwarded = false;
 };
@@ -47,11 +46,10 @@ void RunFrame(void*) {
     state.nextFrameSlot = (state.nextFrameSlot + 1) % framesKept;
 }
 
-const char* RunTestCommand(const char* name, const char* argument) {
+const char* RunTestCall(const char* name, const char* argument) {
     auto& state = State();
-    auto command = state.testCommands.find(std::string_view(name));
-    if (command == state.testCommands.end()) return nullptr;
-    state.testAnswer = command->second(argument);
+    if (!state.testCall) return nullptr;
+    state.testAnswer = state.testCall(name, argument);
     return state.testAnswer.c_str();
 }
 
@@ -116,10 +114,9 @@ void WebPage::ForwardLog() {
     Log::AddSink([](const LogEntry& entry) { twinless_bridge_log(int(entry.level), entry.text.c_str()); });
 }
 
-void WebPage::AddTestCommand(const std::string& name, TestCommand command) {
-    auto& state = State();
-    if (state.testCommands.empty()) twinless_bridge_set_test_call(RunTestCommand);
-    state.testCommands[name] = std::move(command);
+void WebPage::SetTestCall(TestCall call) {
+    State().testCall = std::move(call);
+    twinless_bridge_set_test_call(RunTestCall);
 }
 
 }  // namespace twinless

@@ -38,10 +38,9 @@ void ShowFailure(std::string_view text);
 // Sends the game's log to the browser console and to window.twinlessTest.log.
 void ForwardLog();
 
-// window.twinlessTest.call(name, argument) runs the command registered under `name` and answers its
-// text; an unknown name answers null.
-using TestCommand = std::function<std::string(const std::string& argument)>;
-void AddTestCommand(const std::string& name, TestCommand command);
+// window.twinlessTest.call(name, argument) hands both to `call` and answers its text.
+using TestCall = std::function<std::string(const std::string& name, const std::string& argument)>;
+void SetTestCall(TestCall call);
 
 }  // namespace WebPage
 

@@ -1,7 +1,14 @@
-// Opening the built page in headless Chromium and talking to the game through window.twinlessTest.
+// What every web test stands on: the built site on a real nginx, headless Chromium, the page
+// opened to its first frame, and the game's automation protocol (docs/automation.md) spoken
+// through window.twinlessTest.call.
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
+import { mkdirSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+import { startSite } from './server.mjs';
 
 export const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const siteDir = join(repo, 'build', 'web');
@@ -18,6 +25,38 @@ export function launch(extraArgs = []) {
            // as a browser that users run: sound waits for a gesture
            '--autoplay-policy=user-gesture-required', ...extraArgs],
   });
+}
+
+// Starts the site and a browser before the tests of the file that calls it, and stops both after
+// them; the answer's `site` and `browser` are set once the tests run.
+export function useSiteAndBrowser() {
+  const web = { site: null, browser: null };
+  before(async () => {
+    mkdirSync(shotsDir, { recursive: true });
+    web.site = await startSite(siteDir);
+    web.browser = await launch();
+  });
+  after(async () => {
+    await web.browser?.close();
+    await web.site?.stop();
+  });
+  return web;
+}
+
+// An HTTP server on another origin than the page's, as a save server is: it lets the page's fetch
+// in (CORS), answers the preflight itself and hands every other request to `answer(request, body,
+// response)` once its body has arrived. Resolves to the server and its port on 127.0.0.1.
+export function startCrossOriginServer(answer) {
+  const server = createServer((request, response) => {
+    response.setHeader('Access-Control-Allow-Origin', '*');
+    response.setHeader('Access-Control-Allow-Methods', 'GET, PUT');
+    response.setHeader('Access-Control-Allow-Headers', 'Content-Type');
+    if (request.method === 'OPTIONS') { response.writeHead(204).end(); return; }
+    let body = '';
+    request.on('data', (chunk) => { body += chunk; });
+    request.on('end', () => answer(request, body, response));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, port: server.address().port })));
 }
 
 // What the game logs for each document on a first visit, when nothing has been saved yet.
@@ -41,6 +80,7 @@ export async function waitForFirstFrame(page) {
                              null, { timeout: 20000 });
 }
 
+// One command of the protocol; its JSON answer.
 export async function call(page, name, argument = '') {
   const answer = await page.evaluate(([n, a]) => window.twinlessTest.call(n, a), [name, argument]);
   return answer === null ? null : JSON.parse(answer);
@@ -48,6 +88,35 @@ export async function call(page, name, argument = '') {
 
 export const gameState = (page) => call(page, 'state');
 export const gameEvents = (page) => call(page, 'events');
+
+// A rectangle of the screen (canvas pixels) in the page's CSS pixels, as the page's pointer takes
+// them: [x, y, width, height].
+const cssRect = ([x, y, width, height], ratio) => [x / ratio, y / ratio, width / ratio, height / ratio];
+
+// The game in play as a player's finger needs it: the scene, the loop's stage, score, time left,
+// menus, points, the board's pieces in CSS pixels, and the index of the unique piece and of a
+// shown twin (-1 when there is none).
+export async function game(page) {
+  const state = await call(page, 'state');
+  const view = { scene: state.scene, menus: state.menus ?? [], points: state.points, labels: state.labels ?? {} };
+  if (!state.board) return view;
+  const { pieces, uniqueIndex } = state.board;
+  return {
+    ...view, flow: state.flow, score: state.play.score, lastAction: state.play.lastAction, timeLeft: state.timeLeft,
+    pieces: pieces.map((piece) => cssRect(piece.rect, state.pixelRatio)),
+    unique: uniqueIndex,
+    twin: pieces.findIndex((piece, i) => !piece.hidden && i !== uniqueIndex),
+  };
+}
+
+// The buttons a player could press now: name, path and [x, y, width, height] in CSS pixels.
+export async function buttons(page) {
+  const { elements } = await call(page, 'interactables');
+  const { pixelRatio } = await gameState(page);
+  return elements.filter((e) => e.interactable && e.kind !== 'Slider').map((e) => ({
+    name: e.path.split('/').pop(), path: e.path, rect: cssRect([e.x, e.y, e.width, e.height], pixelRatio),
+  }));
+}
 
 // Waits until the game has received events that satisfy `predicate`, and answers them.
 export async function waitForEvents(page, predicate, what) {

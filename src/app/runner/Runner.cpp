@@ -1,0 +1,82 @@
+#include "app/runner/Runner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/BuiltInAudio.h"
+#include "platform/core/Log.h"
+#include "presentation/SpriteCatalog.h"
+
+namespace twinless {
+
+std::vector<AudioClipPtr> Runner::MakeSounds() {
+    GetBuiltInAudio();
+    return SynthesiseMusicStems();
+}
+
+Runner::Runner(const AppOptions& options, RunnerMedia media, std::optional<std::vector<AudioClipPtr>> stems)
+    : atlasSprites(media.atlas ? std::make_unique<UsingAtlas>(*media.atlas) : nullptr),
+      app(std::make_unique<App>(options)),
+      audio(media.audio),
+      soundsPending(!stems && media.audio) {
+    if (stems && audio) audio->Music().SetStems(std::move(*stems));
+    app->UseBackends(media.renderer, media.audio);
+    last = std::chrono::steady_clock::now();
+}
+
+Runner::~Runner() = default;
+
+void Runner::Handle(const PlatformEvent& event) {
+    Engine& engine = app->GetEngine();
+    Input& input = engine.GetInput();
+    switch (event.kind) {
+        case PlatformEventKind::PointerDown: input.PointerDown(event.position, event.pointer); break;
+        case PlatformEventKind::PointerMove: input.PointerMove(event.position, event.pointer); break;
+        case PlatformEventKind::PointerUp: input.PointerUp(event.position, event.pointer); break;
+        case PlatformEventKind::PointerCancel: input.PointerCancel(event.pointer); break;
+        case PlatformEventKind::Back: input.PressBack(); break;
+        case PlatformEventKind::Paused:
+        case PlatformEventKind::Resumed:
+            hidden = event.kind == PlatformEventKind::Paused;
+            input.SetApplicationPaused(hidden);
+            break;
+        case PlatformEventKind::FocusGained:
+        case PlatformEventKind::FocusLost: input.SetApplicationFocused(event.kind == PlatformEventKind::FocusGained); break;
+        case PlatformEventKind::Resized:
+            if (event.safeArea.width > 0 && event.safeArea.height > 0) {
+                engine.SetScreen(event.position, event.safeArea);
+            } else {
+                engine.SetScreen(event.position);
+            }
+            break;
+        case PlatformEventKind::Quit: app->RequestQuit(); break;
+        case PlatformEventKind::AudioUnlocked: break;  // the page resumes its audio itself
+    }
+}
+
+void Runner::Frame() {
+    const auto now = std::chrono::steady_clock::now();
+    const float elapsed = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
+    last = now;
+    Step(frames == 0 ? kFixedFrame : elapsed);
+}
+
+void Runner::FixedFrame() {
+    last = std::chrono::steady_clock::now();
+    Step(kFixedFrame);
+}
+
+void Runner::Step(float seconds) {
+    app->Frame(seconds);
+    ++frames;
+    if (soundsPending && frames == 2) {
+        // The first frame has been shown (the platform presented it between the two calls).
+        soundsPending = false;
+        const auto started = std::chrono::steady_clock::now();
+        audio->Music().SetStems(MakeSounds());
+        Log::Message(Log::Format("Sounds made in {0} ms",
+                                 std::lround(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count())));
+    }
+}
+
+}  // namespace twinless

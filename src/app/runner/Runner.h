@@ -1,0 +1,74 @@
+#pragma once
+// The frame loop every window shares, the desktop's and the page's: the sprites wired before the
+// first scene is built, the platform's events handed to the engine, the wall clock turned into
+// frame time, and the sounds made. The backends only translate what their platform reports into
+// PlatformEvent records; what an event means is decided here and in the engine's Input (which
+// pointer leads, hover, cancel). The headless driver runs the same App on fixed steps instead.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/runner/App.h"
+#include "platform/core/PlatformEvent.h"
+#include "platform/media/AudioDevice.h"
+
+namespace twinless {
+
+class SpriteAtlas;
+class UsingAtlas;
+
+// What a window draws, plays and paints its pieces with; the runner owns none of it.
+struct RunnerMedia {
+    IRenderer* renderer = nullptr;
+    IAudioDevice* audio = nullptr;
+    const SpriteAtlas* atlas = nullptr;  // none: the pieces draw as named placeholders
+};
+
+class Runner {
+public:
+    // A stall (a dragged window, a debugger, a slow tab) counts as this much, not as a leap.
+    static constexpr float kLongestFrame = 0.1f;
+    static constexpr float kFixedFrame = 1.0f / 60;
+
+    // Given sounds go to the device at once; without them the runner makes them after the first
+    // frame is on screen, so the player sees the game while they are made (the page, which has
+    // one thread). `stems` are the music's, from MakeSounds.
+    Runner(const AppOptions& options, RunnerMedia media, std::optional<std::vector<AudioClipPtr>> stems);
+    ~Runner();
+
+    // The effects (kept for the program's life) and the music's stems: about a second of
+    // synthesis, on any thread.
+    static std::vector<AudioClipPtr> MakeSounds();
+
+    App& GetApp() { return *app; }
+    Engine& GetEngine() { return app->GetEngine(); }
+
+    // One platform event, in the order they happened.
+    void Handle(const PlatformEvent& event);
+    // One frame of the time since the last one (the first is a fixed step), or of a fixed 1/60 s
+    // (screenshots, frame counts: the same command gives the same picture however fast the
+    // machine draws).
+    void Frame();
+    void FixedFrame();
+
+    int64_t Frames() const { return frames; }
+    // Minimised, hidden or in the background: the platform shows no frames.
+    bool Hidden() const { return hidden; }
+
+private:
+    void Step(float seconds);
+
+    // Before the app, whose first scene takes its sprites from the atlas, and which lets go of them
+    // before the atlas goes.
+    std::unique_ptr<UsingAtlas> atlasSprites;
+    std::unique_ptr<App> app;
+    IAudioDevice* audio;
+    bool soundsPending;
+    std::chrono::steady_clock::time_point last;
+    int64_t frames = 0;
+    bool hidden = false;
+};
+
+}  // namespace twinless

@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""The window's automation mode reports what the headless one does, its audio included.
+
+usage: window_state.py TWINLESS TWINLESS_CLI
+Plays the same commands with the same seed in `--headless` and in `--drive` (a real window with
+the real OpenAL device; DISPLAY must be set, e.g. Xvfb, and ALSOFT_DRIVERS=null serves) and
+compares the answers. Closes with "window: N passed, N failed".
+"""
+import sys
+import tempfile
+
+from twinless_driver import Driver, Tally, write_document
+
+tally = Tally("window")
+check = tally.check
+
+SETTINGS = {"soundVolume": 0.3, "musicVolume": 0.5}
+COMMANDS = ["tap-unique", "tap-unique", "tap-twin", "back", "wait 0.3"]
+
+
+def session(binary, cli, mode):
+    """What `state` reports at the start of play and after a correct, a wrong tap and the pause menu."""
+    with tempfile.TemporaryDirectory() as data:
+        write_document(cli, data, "gameData", {"seenTutorials": [{"seen": True, "tutorialType": t} for t in range(4)],
+                                               "selectedType": 0, "scores": [{"type": t, "scores": []} for t in range(8)]})
+        write_document(cli, data, "playerSettings", SETTINGS)
+        game = Driver(binary, data, "--seed", "3", "--scene", "Game", mode=mode, strict=True)
+        start = game.wait_for("game", 30)
+        for command in COMMANDS:
+            game.do(command)
+        end = game.state()
+        game.close()
+        return start, end
+
+
+def main(binary, cli):
+    headless = session(binary, cli, "--headless")
+    window = session(binary, cli, "--drive")
+    for (h, w), when in zip(zip(headless, window), ("at the start of play", "after taps and the pause menu")):
+        check(f"the window reports the sounds the headless run does, {when}", w["sounds"] == h["sounds"])
+        check(f"the window reports the effects' volume and mute, {when}", w["audio"] == h["audio"])
+        check(f"the window reports the music's snapshot and volume, {when}", "music" in w and w["music"] == h["music"])
+        check(f"the window's game is the headless one, {when}",
+              (w["play"], w["menus"], w["board"]["uniqueIndex"]) == (h["play"], h["menus"], h["board"]["uniqueIndex"]))
+    heard = [s["sound"] for s in window[1]["sounds"]]
+    check("the window heard the taps and the pause menu",
+          "incorrectSelection" in heard and "menuPositive" in heard and window[1]["audio"]["soundVolume"] < 1)
+
+
+if __name__ == "__main__":
+    tally.run(main, sys.argv[1], sys.argv[2])
