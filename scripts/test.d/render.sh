@@ -77,12 +77,13 @@ if [ -x "$build/tests/e2e/render_check" ] && [ -n "$display" ]; then
         cat "$log"
         tally "$log"
     fi
-    # Without a display an interactive run says so and stops, instead of drawing unseen.
+    # Without a display an interactive run says so in one line and stops with 2 (a wrong
+    # invocation), before it opens anything, instead of drawing unseen.
     if [ -x "$app" ]; then
         env -u DISPLAY -u WAYLAND_DISPLAY ALSOFT_DRIVERS=null timeout 20 "$app" --data-dir "$out/data" \
             >"$out/nodisplay.log" 2>&1
         code=$?
-        if [ "$code" -eq 1 ] && grep -q "display\|window" "$out/nodisplay.log"; then
+        if [ "$code" -eq 2 ] && [ "$(wc -l <"$out/nodisplay.log")" -eq 1 ] && grep -q "display" "$out/nodisplay.log"; then
             echo "ok   no display: refused with a message"
             passed=$((passed + 1))
         else
