@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
+#include "platform/l10n/Localization.h"
 
 namespace twinless {
 
@@ -15,6 +16,11 @@ void OptionsMenu::Start() {
     if (Slider* slider = musicSlider.Get()) slider->OnValueChanged().Subscribe([self](float v) {
         if (self) self->SetMusicVolume(v);
     });
+    if (Text* label = saveAddress.Get()) {
+        const std::string& address = GameStateComponent::SaveServerAddress();
+        label->GetNode().SetActive(!address.empty());
+        label->SetText(Localization::Current().Get("Pause/SaveAddress", {{"ADDRESS", address}}));
+    }
     GameStateComponent* store = GetEngine().FindFirst<GameStateComponent>();
     if (!store) return;
     gameState = store;

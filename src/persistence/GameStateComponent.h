@@ -44,7 +44,7 @@ public:
     // can use the same documents.
     static const std::string& SaveServerAddress();
     // At the end of the run: gives saves still on their way to the server up to `limit`.
-    static constexpr std::chrono::milliseconds kFlushLimit{3000};
+    static constexpr std::chrono::milliseconds kFlushLimit{5000};
     static void FlushSaves(std::chrono::milliseconds limit = kFlushLimit);
 
     // Set in the scene: start-up writes every document's default instead of loading.

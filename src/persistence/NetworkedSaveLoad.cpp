@@ -134,7 +134,7 @@ void NetworkedSaveLoad::Pump() {
 void NetworkedSaveLoad::Flush(std::chrono::milliseconds limit) {
     const auto deadline = Clock::now() + limit;
     hurry = true;
-    for (auto& [path, remote] : documents) remote.nextTry = std::min(remote.nextTry, Clock::now() + options.firstRetry);
+    for (auto& [path, remote] : documents) remote.nextTry = std::min(remote.nextTry, Clock::now() + options.flushRetry);
     while (gameState && !InStep() && Clock::now() < deadline) {
         Pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -143,7 +143,11 @@ void NetworkedSaveLoad::Flush(std::chrono::milliseconds limit) {
 }
 
 void NetworkedSaveLoad::WaitBeforeRetry(Remote& remote) {
-    remote.pause = hurry || remote.pause.count() == 0 ? options.firstRetry : std::min(remote.pause * 2, options.longestRetry);
+    if (hurry) {
+        remote.pause = options.flushRetry;
+    } else {
+        remote.pause = remote.pause.count() == 0 ? options.firstRetry : std::min(remote.pause * 2, options.longestRetry);
+    }
     remote.nextTry = Clock::now() + remote.pause;
 }
 
@@ -163,7 +167,7 @@ void NetworkedSaveLoad::StartLoad(const std::string& path) {
                               [this, path](const HttpResponse& response) { LoadAnswered(path, response); });
     } catch (const std::exception& failure) {
         // The request never started: a failed load like any other.
-        Log::Error(failure.what());
+        Log::Warning(failure.what());
         remote.get.reset();
         LoadFailed(path);
     }
@@ -177,7 +181,7 @@ void NetworkedSaveLoad::LoadAnswered(const std::string& path, const HttpResponse
         return Loaded(path, nullptr);
     }
     if (!response.succeeded) {
-        Log::Error(response.error);
+        Log::Warning(response.error);
         return LoadFailed(path);
     }
     std::shared_ptr<ISaveable> document;
@@ -186,7 +190,7 @@ void NetworkedSaveLoad::LoadAnswered(const std::string& path, const HttpResponse
     } catch (const std::exception& failure) {
         // A 200 that is no document (a Wi-Fi sign-in page, a proxy's error text) says nothing of
         // what the server holds: it is a failed load, not an empty one.
-        Log::Error("error on path " + path + ": " + failure.what());
+        Log::Warning("error on path " + path + ": " + failure.what());
         return LoadFailed(path);
     }
     // Repaired like a file: a stored number that names no set would otherwise make later lookups
@@ -270,7 +274,7 @@ void NetworkedSaveLoad::StartSave(const std::string& path) {
         remote.put = http.Put(AddressFor(path), body, "application/json", options.timeout,
                               [this, path, body](const HttpResponse& response) { SaveAnswered(path, body, response); });
     } catch (const std::exception& failure) {
-        Log::Error(failure.what());
+        Log::Warning(failure.what());
         remote.put.reset();
         remote.unsent = std::move(body);
         WaitBeforeRetry(remote);
@@ -280,8 +284,15 @@ void NetworkedSaveLoad::StartSave(const std::string& path) {
 void NetworkedSaveLoad::SaveAnswered(const std::string& path, std::string body, const HttpResponse& response) {
     Remote& remote = documents[path];
     remote.put.reset();
-    if (!response.succeeded) {
-        Log::Error(response.error);
+    // A server that stored the document says so without a body (201 Created, 204 No Content, or
+    // an empty 200). A 2xx carrying a page is something else answering, a Wi-Fi sign-in page
+    // say, which stored nothing.
+    const bool stored =
+        response.succeeded && (response.status == 201 || response.status == 204 || response.body.empty());
+    if (!stored) {
+        Log::Warning(response.succeeded ? "PUT " + AddressFor(path) + ": answered " + std::to_string(response.status) +
+                                              " with a page instead of storing the document"
+                                        : response.error);
         // Sent again later, unless a newer document has been saved meanwhile.
         if (!remote.unsent) remote.unsent = std::move(body);
         WaitBeforeRetry(remote);

@@ -16,7 +16,10 @@
 // player's copy, and the server is kept in step with them.
 //
 // Saves of one document go one at a time: a save made while the last is on its way is sent after
-// it, so an older document can never land after a newer one. A failed save is sent again.
+// it, so an older document can never land after a newer one. A failed save is sent again; a save
+// answered with a page (a 2xx with a body, as a Wi-Fi sign-in page answers) has failed too.
+//
+// Failed requests are warnings, not errors: they are tried again and nothing is lost meanwhile.
 #include <chrono>
 #include <functional>
 #include <map>
@@ -37,6 +40,8 @@ struct NetworkedSaveLoadOptions {
     // to the longest.
     std::chrono::milliseconds firstRetry{1000};
     std::chrono::milliseconds longestRetry{60000};
+    // The pause while flushing at the end of a run, which has only moments left.
+    std::chrono::milliseconds flushRetry{200};
 };
 
 class NetworkedSaveLoad final : public ISaveLoad {

@@ -27,7 +27,7 @@ namespace {
 class Device {
 public:
     explicit Device(const std::string& locationUrl, bool localCopy = true,
-                    NetworkedSaveLoadOptions options = {IHttpClient::kDefaultTimeout, 50ms, 400ms})
+                    NetworkedSaveLoadOptions options = {IHttpClient::kDefaultTimeout, 50ms, 400ms, 50ms})
         : faulty(http) {
         auto backEnd = std::make_unique<NetworkedSaveLoad>(faulty, locationUrl, options);
         backEnd->Construct(store);
@@ -214,11 +214,12 @@ TEST(NetworkedSaveLoad, AFailedSaveIsSentAgain) {
     device.Start();
     ASSERT_TRUE(device.PumpUntilInStep());
     LogCapture log;
-    device.faulty.Spoil("PUT", {false, 503, "", "PUT: HTTP error 503"}, 2);
+    device.faulty.Spoil("PUT", {false, 503, "", "PUT: HTTP error 503"}, 1);
+    device.faulty.Spoil("PUT", Reply(200, "<html>Sign in</html>"), 2);
     device.Play(4, CollectableType::flower);
     ASSERT_TRUE(device.PumpUntilInStep());
     EXPECT_TRUE(StoredUnlocks(server)->CollectableUnlocked(CollectableType::flower));
-    EXPECT_EQ(log.Count(LogLevel::error), 2);
+    EXPECT_EQ(log.Count(LogLevel::warning), 3);
 }
 
 TEST(NetworkedSaveLoad, TwoPlayersOnOneServerKeepSeparateProgress) {
@@ -286,17 +287,17 @@ TEST(NetworkedSaveLoad, OnePlayerOnTwoDevicesEndsWithTheUnion) {
 TEST(NetworkedSaveLoad, ServerThatNeverAnswersTimesOut) {
     testsupport::SilentServer silent;
     LogCapture log;
-    Device device(silent.LocationUrl(), false, {300ms, 10s, 10s});
+    Device device(silent.LocationUrl(), false, {300ms, 10s, 10s, 10s});
     device.Start();
     ASSERT_TRUE(device.PumpUntil([&] { return device.network->Settled(); })) << "the requests hung instead of timing out";
-    EXPECT_EQ(log.Count(LogLevel::error), 4);
+    EXPECT_EQ(log.Count(LogLevel::warning), 4);
     EXPECT_TRUE(log.Contains("timed out after")) << "curl words the timeout with the milliseconds it measured";
     EXPECT_TRUE(device.store.GameProgress());
 }
 
 TEST(NetworkedSaveLoad, DeconstructStopsRequestsInFlight) {
     testsupport::SilentServer silent;
-    Device device(silent.LocationUrl(), false, {300ms, 10s, 10s});
+    Device device(silent.LocationUrl(), false, {300ms, 10s, 10s, 10s});
     device.Start();
     EXPECT_EQ(device.network->PendingCount(), 4u);
     device.network->Deconstruct();
@@ -343,5 +344,5 @@ TEST(NetworkedSaveLoad, RequestThatCannotStartIsLoggedAndNeverPassedOn) {
     store.Start(std::move(backEnd));
     EXPECT_TRUE(store.DocumentsReady());
     EXPECT_NO_THROW(store.SaveData(store.UnlockData()));
-    EXPECT_EQ(log.Count(LogLevel::error), 4) << "one per load; the save waits for its load";
+    EXPECT_EQ(log.Count(LogLevel::warning), 4) << "one per load; the save waits for its load";
 }
