@@ -34,6 +34,7 @@
 #include "flow/InteruptHandling.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/NetworkedSaveLoad.h"
+#include "persistence/SaveServerAddress.h"
 #include "presentation/SpriteCatalog.h"
 #include "scenes/SceneCatalog.h"
 
@@ -116,7 +117,6 @@ public:
         input.Start();
         WebPage::HoldAudioWhileHidden();
         saveServer = WebPage::SaveServer();
-        if (saveServer) Log::Message(Log::Format("Save server {0}", *saveServer));
         AddTestCommands();
         Log::Message("Page started");
         // The saved documents are read when the game starts, so it waits for the first sync-in;
@@ -169,13 +169,13 @@ private:
         audio = OpenAlAudioDevice::Open();
         SetDataWrittenListener([this] { storage.Sync(); });
         if (saveServer) {
-            // The documents live on the server, at SERVER/NAME.php.
-            http = std::make_unique<WebHttpClient>(fetch);
-            GameStateComponent::SetBackEndMaker([this](GameState& store) {
-                auto networked = std::make_unique<NetworkedSaveLoad>(*http, *saveServer + "/{0}.php");
-                networked->Construct(store);
-                return networked;
-            });
+            // The documents are kept in the browser and on the server, in the player's own space
+            // there (SERVER/saves/KEY, the key kept in the browser's storage too).
+            if (auto address = PlayerSaveAddress(kDataDirectory, *saveServer)) {
+                http = std::make_unique<WebHttpClient>(fetch);
+                GameStateComponent::UseSaveServer(*http, *address);
+                Log::Message("Save server in use");
+            }
         }
         app = std::make_unique<App>(AppOptions{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt, ""});
         app->UseBackends(renderer.get(), audio.get());
@@ -253,6 +253,13 @@ private:
         return json.str();
     }
 
+    // Whether the save server holds everything the game has (true without a server).
+    static bool SavesInStep() {
+        GameStateComponent* component = GameStateComponent::instance();
+        auto* networked = component ? dynamic_cast<NetworkedSaveLoad*>(component->Store().SaveLoad()) : nullptr;
+        return !networked || networked->InStep();
+    }
+
     void AddTestCommands() {
         WebPage::AddTestCommand("state", [this](const std::string&) {
             std::ostringstream json;
@@ -262,6 +269,8 @@ private:
                  << ",\"paused\":" << (paused ? "true" : "false")
                  << ",\"storageMounted\":" << (storage.Mounted() ? "true" : "false")
                  << ",\"saveServer\":" << (saveServer ? JsonString(*saveServer) : "null")
+                 << ",\"saveAddress\":" << JsonString(GameStateComponent::SaveServerAddress())
+                 << ",\"savesInStep\":" << (SavesInStep() ? "true" : "false")
                  << ",\"scene\":" << (app ? JsonString(app->GetEngine().SceneName()) : "null")
                  << ",\"sprites\":" << atlas.Size() << "}";
             return json.str();
