@@ -2,8 +2,8 @@
 // OptionsMenu: the sound and music sliders inside the pause menu. The sliders take the saved
 // volumes once, when the menu opens, and from then on they are the source of truth: every move
 // stores its volume in the player settings and saves them, and the audio manager applies them.
-// With a save server it also shows the address of the player's documents there (key included), so
-// that another device can be given the same address.
+// With a save server it also shows the server and the player's key there, so that another device
+// can be given the same (as SERVER/saves/KEY).
 #include "persistence/IGameState.h"
 #include "platform/media/Sprite.h"
 #include "platform/ui/Image.h"
