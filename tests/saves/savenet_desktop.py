@@ -7,6 +7,7 @@ server's documents must hold the progress of every finished game, and the progre
 usage: savenet_desktop.py TWINLESS [CASE...]
 Prints one line per case and closes with "savenet: N passed, N failed".
 """
+import http.client
 import subprocess
 import sys
 import tempfile
@@ -14,6 +15,8 @@ import threading
 import time
 
 from save_server import KINDS, Misbehaving, Nginx, missing_progress, read_dat
+
+PAGE_ORIGIN = "http://127.0.0.1:8000"
 
 # What the server held before: progress made on another device.
 SEED = {
@@ -45,10 +48,52 @@ def local_documents(data_dir):
     return documents
 
 
+def request(port, method, path, body=None, headers=None):
+    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
+    connection.request(method, path, body=body, headers=headers or {})
+    reply = connection.getresponse()
+    reply.read()
+    connection.close()
+    return reply
+
+
+def server_checks(nginx):
+    """What the deployed configuration lets through: (what, passed, detail)."""
+    key = "ab" * 16
+    path = f"/saves/{key}/unlocked.php"
+    page = {"Origin": PAGE_ORIGIN}
+    checks = []
+
+    def check(what, method, target, status, body=None, headers=None, cors=None):
+        reply = request(nginx.port, method, target, body, headers)
+        allowed = reply.getheader("Access-Control-Allow-Origin")
+        ok = reply.status == status and (cors is None or allowed == cors)
+        checks.append((what, ok, f"{method} {target}: {reply.status}, CORS {allowed}"))
+
+    check("a document is stored", "PUT", path, 201, b"{}", page, PAGE_ORIGIN)
+    check("and read back", "GET", path, 200, None, page, PAGE_ORIGIN)
+    check("the page's preflight", "OPTIONS", path, 204, None,
+          {**page, "Access-Control-Request-Method": "PUT", "Access-Control-Request-Headers": "content-type"}, PAGE_ORIGIN)
+    check("no CORS for another origin", "OPTIONS", path, 204, None, {"Origin": "http://elsewhere.example"}, None)
+    check("other names are not found", "PUT", f"/saves/{key}/notes.php", 404, b"{}")
+    check("keys of another shape are not found", "PUT", "/saves/AB" + "ab" * 15 + "/unlocked.php", 404, b"{}")
+    check("no path outside the keys", "GET", "/saves/../nginx.conf", 404)
+    check("no other methods", "DELETE", path, 403)
+    check("bodies over 16 MiB are refused", "PUT", path, 413, b" " * ((16 << 20) + 1))
+    statuses = [request(nginx.port, "GET", path).status for _ in range(80)]
+    checks.append(("an address is slowed down", 429 in statuses, f"80 quick GETs: {statuses.count(429)} answered 429"))
+    return checks
+
+
 def main():
     binary = sys.argv[1]
     passed = failed = 0
-    nginx = Nginx()
+    nginx = Nginx(PAGE_ORIGIN)
+    if not sys.argv[2:]:
+        for what, ok, detail in server_checks(nginx):
+            print(("ok   " if ok else "FAIL ") + f"server: {what} ({detail})")
+            passed, failed = passed + ok, failed + (not ok)
+        time.sleep(4)  # the rate limit's bucket drains before the games
     cases = ["500", "404", "refused", "timeout", "drip", "html", "garbage", "redirect", "oversized", "restart"]
     cases = [c for c in cases if c in sys.argv[2:]] or cases
     try:
