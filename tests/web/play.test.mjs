@@ -2,7 +2,6 @@
 // it where it is drawn, with the mouse on a desktop and with a finger on a phone.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createServer } from 'node:http';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
@@ -10,6 +9,7 @@ import { startSite } from './server.mjs';
 import {
   call, desktop, gameState, launch, openGame, phone, repo, setPageHidden, shotsDir, siteDir, waitForFirstFrame,
 } from './page.mjs';
+import { closeTutorials, game, press, startPlaying, textOf, waitFor } from './playing.mjs';
 
 let site;
 let browser;
@@ -24,57 +24,6 @@ after(async () => {
   await browser?.close();
   await site?.stop();
 });
-
-const centre = ([x, y, width, height]) => ({ x: x + width / 2, y: y + height / 2 });
-
-// Presses the middle of a rectangle (CSS pixels) with the device's pointer.
-async function press(page, rect, touch) {
-  const { x, y } = centre(rect);
-  if (touch) await page.touchscreen.tap(x, y);
-  else await page.mouse.click(x, y);
-}
-
-// Waits until `probe` answers something other than undefined, and answers it.
-async function waitFor(page, probe, what, timeout = 5000) {
-  const deadline = Date.now() + timeout;
-  while (Date.now() < deadline) {
-    const answer = await probe();
-    if (answer !== undefined) return answer;
-    await page.waitForTimeout(30);
-  }
-  const { pieces, ...game } = await call(page, 'game');
-  throw new Error(`waited ${timeout} ms for ${what}; the game: ${JSON.stringify(game)}`);
-}
-
-const textOf = async (page, predicate) => (await call(page, 'texts')).find(predicate);
-const game = (page) => call(page, 'game');
-
-// Reads through a first-time tutorial, if one is open, with its own buttons.
-async function closeTutorials(page, touch) {
-  for (let step = 0; step < 20; step++) {
-    const buttons = (await call(page, 'buttons')).filter((b) => b.path.includes('TutorialMenu'));
-    const button = buttons.find((b) => b.name === 'Continue') || buttons.find((b) => b.name === 'Next');
-    if (!button) return;
-    await press(page, button.rect, touch);
-    await page.waitForTimeout(400);
-  }
-}
-
-// From the start scene into a game whose board is shown and takes taps.
-async function startPlaying(page, touch) {
-  let state = await game(page);
-  if (state.scene === 'MainMenu') {
-    const play = await waitFor(page, async () => (await call(page, 'buttons')).find((b) => b.name === 'Play'),
-                               'the main menu\'s play button');
-    await press(page, play.rect, touch);
-    await waitFor(page, async () => ((await game(page)).scene === 'Game' ? true : undefined), 'the game scene');
-  }
-  return waitFor(page, async () => {
-    await closeTutorials(page, touch);
-    state = await game(page);
-    return state.flow === 'game' && state.unique >= 0 && state.menus.length === 0 ? state : undefined;
-  }, 'a board in play', 15000);
-}
 
 for (const [device, options] of [['desktop', desktop], ['phone', phone]]) {
   describe(device, () => {
@@ -148,50 +97,6 @@ for (const [device, options] of [['desktop', desktop], ['phone', phone]]) {
     await context.close();
   });
 }
-
-test('?saveServer= keeps the documents on the server: they are read from it and saves reach it', async () => {
-  // A save server on another origin: PUT NAME.php stores the body, GET NAME.php answers it (404
-  // for a document never stored).
-  const documents = new Map([['unlocked', '{"unlockedTypes":[0,1],"purchasePoints":42}']]);
-  const requests = [];
-  const server = createServer((request, response) => {
-    response.setHeader('Access-Control-Allow-Origin', '*');
-    response.setHeader('Access-Control-Allow-Methods', 'GET, PUT');
-    response.setHeader('Access-Control-Allow-Headers', 'Content-Type');
-    if (request.method === 'OPTIONS') { response.writeHead(204).end(); return; }
-    let body = '';
-    request.on('data', (chunk) => { body += chunk; });
-    request.on('end', () => {
-      const name = (/^\/saves\/(\w+)\.php$/.exec(request.url) || [])[1];
-      requests.push(`${request.method} ${request.url}`);
-      if (!name) { response.writeHead(400).end(); return; }
-      if (request.method === 'PUT') { documents.set(name, body); response.writeHead(200).end(); return; }
-      if (!documents.has(name)) { response.writeHead(404).end(); return; }
-      response.writeHead(200, { 'Content-Type': 'application/json' }).end(documents.get(name));
-    });
-  });
-  const port = await new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server.address().port)));
-  const context = await browser.newContext(desktop);
-  try {
-    const { page } = await openGame(context, `${site.url}?scene=Game&saveServer=http://127.0.0.1:${port}/saves`);
-    const state = await waitFor(page, async () => {
-      const now = await game(page);
-      return now.points === 42 ? now : undefined;
-    }, 'the points stored on the server');
-    assert.equal(state.points, 42);
-    assert.deepEqual(requests.slice(0, 4).sort(), ['GET /saves/CollectionData.php', 'GET /saves/gameData.php',
-                                                   'GET /saves/playerSettings.php', 'GET /saves/unlocked.php']);
-    // Reading the first tutorial marks it seen in the game progress, which is saved.
-    await startPlaying(page, false);
-    await waitFor(page, async () => (documents.has('gameData') ? true : undefined), 'the game progress on the server');
-    assert.ok(requests.includes('PUT /saves/gameData.php'));
-    assert.doesNotThrow(() => JSON.parse(documents.get('gameData')), 'the server holds the JSON text');
-    assert.deepEqual(await call(page, 'load', 'gameData.dat'), { found: false }, 'nothing went to the browser');
-  } finally {
-    await context.close();
-    server.close();
-  }
-});
 
 test('hiding the page during play opens the pause-game menu and stops the clock until the player goes on', async () => {
   const context = await browser.newContext(phone);
