@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Fault injection for the networked saves: the desktop game against a real nginx save server
 # (deploy/nginx) and a small misbehaving server of our own (tests/saves/save_server.py), two runs
-# of the game per fault; then the same on the web page when its build and a browser are there.
+# of the game per fault, after checks of what the server's configuration lets through. The page
+# plays the same faults in tests/web/savenet.test.mjs (the web stage). Last line
+# "savenet: N passed, N failed".
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 if ! command -v nginx >/dev/null && [ ! -x /usr/sbin/nginx ]; then
