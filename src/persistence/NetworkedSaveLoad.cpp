@@ -11,50 +11,82 @@ namespace twinless {
 // The store as the local copy sees it: everything goes to the store, and each load's answer also
 // tells this back-end whether the device had a document of its own.
 class NetworkedSaveLoad::LocalDelivery final : public IGameState {
-public:
+  public:
     LocalDelivery(NetworkedSaveLoad& owner, IGameState& store) : owner(owner), store(store) {}
 
-    std::shared_ptr<twinless::PlayerSettings> PlayerSettings() const override { return store.PlayerSettings(); }
+    std::shared_ptr<twinless::PlayerSettings> PlayerSettings() const override {
+        return store.PlayerSettings();
+    }
     std::shared_ptr<GameData> GameProgress() const override { return store.GameProgress(); }
-    std::shared_ptr<twinless::CollectionData> CollectionData() const override { return store.CollectionData(); }
+    std::shared_ptr<twinless::CollectionData> CollectionData() const override {
+        return store.CollectionData();
+    }
     std::shared_ptr<twinless::UnlockData> UnlockData() const override { return store.UnlockData(); }
 
-    EventHandle AddPlayerSettingsUpdate(UpdateCallback<twinless::PlayerSettings> callback) override {
+    EventHandle AddPlayerSettingsUpdate(
+        UpdateCallback<twinless::PlayerSettings> callback) override {
         return store.AddPlayerSettingsUpdate(std::move(callback));
     }
-    void RemovePlayerSettingsUpdate(EventHandle handle) override { store.RemovePlayerSettingsUpdate(handle); }
+    void RemovePlayerSettingsUpdate(EventHandle handle) override {
+        store.RemovePlayerSettingsUpdate(handle);
+    }
     EventHandle AddGameProgressUpdate(UpdateCallback<GameData> callback) override {
         return store.AddGameProgressUpdate(std::move(callback));
     }
-    void RemoveGameProgressUpdate(EventHandle handle) override { store.RemoveGameProgressUpdate(handle); }
-    EventHandle AddCollectionDataUpdate(UpdateCallback<twinless::CollectionData> callback) override {
+    void RemoveGameProgressUpdate(EventHandle handle) override {
+        store.RemoveGameProgressUpdate(handle);
+    }
+    EventHandle AddCollectionDataUpdate(
+        UpdateCallback<twinless::CollectionData> callback) override {
         return store.AddCollectionDataUpdate(std::move(callback));
     }
-    void RemoveCollectionDataUpdate(EventHandle handle) override { store.RemoveCollectionDataUpdate(handle); }
+    void RemoveCollectionDataUpdate(EventHandle handle) override {
+        store.RemoveCollectionDataUpdate(handle);
+    }
     EventHandle AddUnlockDataUpdate(UpdateCallback<twinless::UnlockData> callback) override {
         return store.AddUnlockDataUpdate(std::move(callback));
     }
-    void RemoveUnlockDataUpdate(EventHandle handle) override { store.RemoveUnlockDataUpdate(handle); }
+    void RemoveUnlockDataUpdate(EventHandle handle) override {
+        store.RemoveUnlockDataUpdate(handle);
+    }
 
     void SaveData(std::shared_ptr<ISaveable> data) override { store.SaveData(std::move(data)); }
 
     void LoadData(std::shared_ptr<GameData> data) override { Deliver(std::move(data)); }
-    void LoadData(std::shared_ptr<twinless::PlayerSettings> data) override { Deliver(std::move(data)); }
-    void LoadData(std::shared_ptr<twinless::CollectionData> data) override { Deliver(std::move(data)); }
+    void LoadData(std::shared_ptr<twinless::PlayerSettings> data) override {
+        Deliver(std::move(data));
+    }
+    void LoadData(std::shared_ptr<twinless::CollectionData> data) override {
+        Deliver(std::move(data));
+    }
     void LoadData(std::shared_ptr<twinless::UnlockData> data) override { Deliver(std::move(data)); }
 
     using IGameState::Subscribe;
     using IGameState::Unsubscribe;
     void Subscribe(IGameStateListener<GameData>& listener) override { store.Subscribe(listener); }
-    void Subscribe(IGameStateListener<twinless::PlayerSettings>& listener) override { store.Subscribe(listener); }
-    void Subscribe(IGameStateListener<twinless::CollectionData>& listener) override { store.Subscribe(listener); }
-    void Subscribe(IGameStateListener<twinless::UnlockData>& listener) override { store.Subscribe(listener); }
-    void Unsubscribe(IGameStateListener<GameData>& listener) override { store.Unsubscribe(listener); }
-    void Unsubscribe(IGameStateListener<twinless::PlayerSettings>& listener) override { store.Unsubscribe(listener); }
-    void Unsubscribe(IGameStateListener<twinless::CollectionData>& listener) override { store.Unsubscribe(listener); }
-    void Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) override { store.Unsubscribe(listener); }
+    void Subscribe(IGameStateListener<twinless::PlayerSettings>& listener) override {
+        store.Subscribe(listener);
+    }
+    void Subscribe(IGameStateListener<twinless::CollectionData>& listener) override {
+        store.Subscribe(listener);
+    }
+    void Subscribe(IGameStateListener<twinless::UnlockData>& listener) override {
+        store.Subscribe(listener);
+    }
+    void Unsubscribe(IGameStateListener<GameData>& listener) override {
+        store.Unsubscribe(listener);
+    }
+    void Unsubscribe(IGameStateListener<twinless::PlayerSettings>& listener) override {
+        store.Unsubscribe(listener);
+    }
+    void Unsubscribe(IGameStateListener<twinless::CollectionData>& listener) override {
+        store.Unsubscribe(listener);
+    }
+    void Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) override {
+        store.Unsubscribe(listener);
+    }
 
-private:
+  private:
     template <class T>
     void Deliver(std::shared_ptr<T> data) {
         owner.documents[T::pathName].ownCopy = data != nullptr;
@@ -65,15 +97,21 @@ private:
     IGameState& store;
 };
 
-NetworkedSaveLoad::NetworkedSaveLoad(IHttpClient& http, std::string locationURL, std::chrono::milliseconds timeout)
+NetworkedSaveLoad::NetworkedSaveLoad(IHttpClient& http, std::string locationURL,
+                                     std::chrono::milliseconds timeout)
     : NetworkedSaveLoad(http, std::move(locationURL), NetworkedSaveLoadOptions{timeout}) {}
 
-NetworkedSaveLoad::NetworkedSaveLoad(IHttpClient& http, std::string locationURL, NetworkedSaveLoadOptions options)
+NetworkedSaveLoad::NetworkedSaveLoad(IHttpClient& http, std::string locationURL,
+                                     NetworkedSaveLoadOptions options)
     : http(http), locationURL(std::move(locationURL)), options(options) {}
 
-NetworkedSaveLoad::~NetworkedSaveLoad() { Deconstruct(); }
+NetworkedSaveLoad::~NetworkedSaveLoad() {
+    Deconstruct();
+}
 
-void NetworkedSaveLoad::Construct(IGameState& store) { gameState = &store; }
+void NetworkedSaveLoad::Construct(IGameState& store) {
+    gameState = &store;
+}
 
 void NetworkedSaveLoad::Deconstruct() {
     for (auto& [path, remote] : documents) {
@@ -94,19 +132,22 @@ void NetworkedSaveLoad::UseLocalCopy(const LocalCopyMaker& make) {
 std::string NetworkedSaveLoad::AddressFor(const std::string& key) const {
     std::string address = locationURL;
     const std::string placeholder = "{0}";
-    if (auto at = address.find(placeholder); at != std::string::npos) address.replace(at, placeholder.size(), key);
+    if (auto at = address.find(placeholder); at != std::string::npos)
+        address.replace(at, placeholder.size(), key);
     return address;
 }
 
 size_t NetworkedSaveLoad::PendingCount() const {
     size_t count = 0;
-    for (const auto& [path, remote] : documents) count += size_t(remote.get.has_value()) + size_t(remote.put.has_value());
+    for (const auto& [path, remote] : documents)
+        count += size_t(remote.get.has_value()) + size_t(remote.put.has_value());
     return count;
 }
 
 bool NetworkedSaveLoad::Settled() const {
-    return std::all_of(documents.begin(), documents.end(),
-                       [](const auto& entry) { return !entry.second.asked || entry.second.answered; });
+    return std::all_of(documents.begin(), documents.end(), [](const auto& entry) {
+        return !entry.second.asked || entry.second.answered;
+    });
 }
 
 bool NetworkedSaveLoad::InStep() const {
@@ -116,7 +157,9 @@ bool NetworkedSaveLoad::InStep() const {
     });
 }
 
-std::string NetworkedSaveLoad::JsonOf(const ISaveable& document) const { return jsonTraslator.TranslateToJson(&document); }
+std::string NetworkedSaveLoad::JsonOf(const ISaveable& document) const {
+    return jsonTraslator.TranslateToJson(&document);
+}
 
 void NetworkedSaveLoad::Pump() {
     http.Pump();
@@ -134,7 +177,8 @@ void NetworkedSaveLoad::Pump() {
 void NetworkedSaveLoad::Flush(std::chrono::milliseconds limit) {
     const auto deadline = Clock::now() + limit;
     hurry = true;
-    for (auto& [path, remote] : documents) remote.nextTry = std::min(remote.nextTry, Clock::now() + options.flushRetry);
+    for (auto& [path, remote] : documents)
+        remote.nextTry = std::min(remote.nextTry, Clock::now() + options.flushRetry);
     while (gameState && !InStep() && Clock::now() < deadline) {
         Pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -146,7 +190,8 @@ void NetworkedSaveLoad::WaitBeforeRetry(Remote& remote) {
     if (hurry) {
         remote.pause = options.flushRetry;
     } else {
-        remote.pause = remote.pause.count() == 0 ? options.firstRetry : std::min(remote.pause * 2, options.longestRetry);
+        remote.pause = remote.pause.count() == 0 ? options.firstRetry
+                                                 : std::min(remote.pause * 2, options.longestRetry);
     }
     remote.nextTry = Clock::now() + remote.pause;
 }
@@ -163,8 +208,9 @@ void NetworkedSaveLoad::LoadDocument(const std::string& path, const DocumentKind
 void NetworkedSaveLoad::StartLoad(const std::string& path) {
     Remote& remote = documents[path];
     try {
-        remote.get = http.Get(AddressFor(path), options.timeout,
-                              [this, path](const HttpResponse& response) { LoadAnswered(path, response); });
+        remote.get =
+            http.Get(AddressFor(path), options.timeout,
+                     [this, path](const HttpResponse& response) { LoadAnswered(path, response); });
     } catch (const std::exception& failure) {
         // The request never started: a failed load like any other.
         Log::Warning(failure.what());
@@ -210,7 +256,8 @@ void NetworkedSaveLoad::LoadFailed(const std::string& path) {
     WaitBeforeRetry(remote);
     // Without a copy of its own the game still needs a document to play with: the default, kept
     // here until the server can be heard.
-    if (first && gameState && !remote.kind->Current(*gameState)) remote.kind->Deliver(*gameState, nullptr);
+    if (first && gameState && !remote.kind->Current(*gameState))
+        remote.kind->Deliver(*gameState, nullptr);
 }
 
 void NetworkedSaveLoad::Loaded(const std::string& path, std::shared_ptr<ISaveable> server) {
@@ -222,7 +269,8 @@ void NetworkedSaveLoad::Loaded(const std::string& path, std::shared_ptr<ISaveabl
     if (!gameState) return;
     std::shared_ptr<ISaveable> current = remote.kind->Current(*gameState);
     if (!current) {
-        // Nothing in play yet: the server's copy (or, when it has none, the default) is the document.
+        // Nothing in play yet: the server's copy (or, when it has none, the default) is the
+        // document.
         remote.kind->Deliver(*gameState, std::move(server));
         return;
     }
@@ -272,7 +320,9 @@ void NetworkedSaveLoad::StartSave(const std::string& path) {
     remote.unsent.reset();
     try {
         remote.put = http.Put(AddressFor(path), body, "application/json", options.timeout,
-                              [this, path, body](const HttpResponse& response) { SaveAnswered(path, body, response); });
+                              [this, path, body](const HttpResponse& response) {
+                                  SaveAnswered(path, body, response);
+                              });
     } catch (const std::exception& failure) {
         Log::Warning(failure.what());
         remote.put.reset();
@@ -281,16 +331,18 @@ void NetworkedSaveLoad::StartSave(const std::string& path) {
     }
 }
 
-void NetworkedSaveLoad::SaveAnswered(const std::string& path, std::string body, const HttpResponse& response) {
+void NetworkedSaveLoad::SaveAnswered(const std::string& path, std::string body,
+                                     const HttpResponse& response) {
     Remote& remote = documents[path];
     remote.put.reset();
     // A server that stored the document says so without a body (201 Created, 204 No Content, or
     // an empty 200). A 2xx carrying a page is something else answering, a Wi-Fi sign-in page
     // say, which stored nothing.
-    const bool stored =
-        response.succeeded && (response.status == 201 || response.status == 204 || response.body.empty());
+    const bool stored = response.succeeded &&
+                        (response.status == 201 || response.status == 204 || response.body.empty());
     if (!stored) {
-        Log::Warning(response.succeeded ? "PUT " + AddressFor(path) + ": answered " + std::to_string(response.status) +
+        Log::Warning(response.succeeded ? "PUT " + AddressFor(path) + ": answered " +
+                                              std::to_string(response.status) +
                                               " with a page instead of storing the document"
                                         : response.error);
         // Sent again later, unless a newer document has been saved meanwhile.

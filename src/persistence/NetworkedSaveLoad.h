@@ -45,7 +45,7 @@ struct NetworkedSaveLoadOptions {
 };
 
 class NetworkedSaveLoad final : public ISaveLoad {
-public:
+  public:
     NetworkedSaveLoad(IHttpClient& http, std::string locationURL,
                       std::chrono::milliseconds timeout = IHttpClient::kDefaultTimeout);
     NetworkedSaveLoad(IHttpClient& http, std::string locationURL, NetworkedSaveLoadOptions options);
@@ -53,7 +53,8 @@ public:
     NetworkedSaveLoad(const NetworkedSaveLoad&) = delete;
     NetworkedSaveLoad& operator=(const NetworkedSaveLoad&) = delete;
 
-    // Gives the back-end its store; Deconstruct stops every request in flight and lets the store go.
+    // Gives the back-end its store; Deconstruct stops every request in flight and lets the store
+    // go.
     void Construct(IGameState& gameState);
     void Deconstruct();
 
@@ -74,10 +75,10 @@ public:
     // loaded and no save waits to be sent or is on its way.
     bool InStep() const;
 
-protected:
+  protected:
     void LoadDocument(const std::string& path, const DocumentKind& kind) override;
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
     class LocalDelivery;
 

@@ -28,8 +28,9 @@ void MergeScores(std::vector<int32_t>& mine, const std::vector<int32_t>& other, 
 
 void Merge(GameData& mine, const GameData& other, bool mineIsTheDevicesOwn) {
     for (const GameData::CollecableScore& entry : other.scores) {
-        auto found = std::find_if(mine.scores.begin(), mine.scores.end(),
-                                  [&entry](const GameData::CollecableScore& own) { return own.type == entry.type; });
+        auto found = std::find_if(
+            mine.scores.begin(), mine.scores.end(),
+            [&entry](const GameData::CollecableScore& own) { return own.type == entry.type; });
         if (found == mine.scores.end()) {
             mine.scores.push_back(entry);
             found = std::prev(mine.scores.end());
@@ -39,7 +40,9 @@ void Merge(GameData& mine, const GameData& other, bool mineIsTheDevicesOwn) {
     }
     for (const GameData::TutorialData& tutorial : other.seenTutorials) {
         auto found = std::find_if(mine.seenTutorials.begin(), mine.seenTutorials.end(),
-                                  [&tutorial](const GameData::TutorialData& own) { return own.tutorialType == tutorial.tutorialType; });
+                                  [&tutorial](const GameData::TutorialData& own) {
+                                      return own.tutorialType == tutorial.tutorialType;
+                                  });
         if (found == mine.seenTutorials.end()) {
             mine.seenTutorials.push_back(tutorial);
         } else {
@@ -52,11 +55,14 @@ void Merge(GameData& mine, const GameData& other, bool mineIsTheDevicesOwn) {
 void Merge(CollectionData& mine, const CollectionData& other) {
     for (const CollectionStateDataPtr& record : other.collectedCollectables) {
         if (!record) continue;
-        bool known = std::any_of(mine.collectedCollectables.begin(), mine.collectedCollectables.end(),
-                                 [&record](const CollectionStateDataPtr& own) {
-                                     return own && own->collectableType == record->collectableType && own->Equals(*record);
-                                 });
-        if (!known) mine.collectedCollectables.push_back(std::make_shared<CollectionStateData>(*record));
+        bool known =
+            std::any_of(mine.collectedCollectables.begin(), mine.collectedCollectables.end(),
+                        [&record](const CollectionStateDataPtr& own) {
+                            return own && own->collectableType == record->collectableType &&
+                                   own->Equals(*record);
+                        });
+        if (!known)
+            mine.collectedCollectables.push_back(std::make_shared<CollectionStateData>(*record));
     }
 }
 
@@ -71,13 +77,16 @@ void Merge(UnlockData& mine, const UnlockData& other) {
 
 void MergeProgress(ISaveable& mine, const ISaveable& other, bool mineIsTheDevicesOwn) {
     if (auto* progress = dynamic_cast<GameData*>(&mine)) {
-        if (auto* theirs = dynamic_cast<const GameData*>(&other)) Merge(*progress, *theirs, mineIsTheDevicesOwn);
+        if (auto* theirs = dynamic_cast<const GameData*>(&other))
+            Merge(*progress, *theirs, mineIsTheDevicesOwn);
     } else if (auto* collection = dynamic_cast<CollectionData*>(&mine)) {
         if (auto* theirs = dynamic_cast<const CollectionData*>(&other)) Merge(*collection, *theirs);
     } else if (auto* unlocks = dynamic_cast<UnlockData*>(&mine)) {
         if (auto* theirs = dynamic_cast<const UnlockData*>(&other)) Merge(*unlocks, *theirs);
     } else if (auto* settings = dynamic_cast<PlayerSettings*>(&mine)) {
-        if (auto* theirs = dynamic_cast<const PlayerSettings*>(&other); theirs && !mineIsTheDevicesOwn) *settings = *theirs;
+        if (auto* theirs = dynamic_cast<const PlayerSettings*>(&other);
+            theirs && !mineIsTheDevicesOwn)
+            *settings = *theirs;
     }
 }
 

@@ -29,7 +29,8 @@ Settings ReadSettings(const std::filesystem::path& file) {
     try {
         nlohmann::json json = nlohmann::json::parse(ReadWholeFile(file));
         if (json.contains("server") && json["server"].is_string()) settings.server = json["server"];
-        if (json.contains("key") && json["key"].is_string() && IsSaveKey(json["key"].get<std::string>())) {
+        if (json.contains("key") && json["key"].is_string() &&
+            IsSaveKey(json["key"].get<std::string>())) {
             settings.key = json["key"];
         }
     } catch (const std::exception& failure) {
@@ -37,7 +38,8 @@ Settings ReadSettings(const std::filesystem::path& file) {
         // never written over.
         std::error_code ignored;
         std::filesystem::rename(file, file.string() + ".unreadable", ignored);
-        Log::Warning(Log::Format("{0} cannot be read and is kept as {0}.unreadable: {1}", file.string(), failure.what()));
+        Log::Warning(Log::Format("{0} cannot be read and is kept as {0}.unreadable: {1}",
+                                 file.string(), failure.what()));
     }
     return settings;
 }
@@ -50,7 +52,8 @@ void WriteSettings(const std::filesystem::path& file, const Settings& settings) 
         WriteFileAtomically(file, json.dump() + "\n");
         NotifyDataWritten();
     } catch (const std::exception& failure) {
-        Log::Error(Log::Format("The save server's key cannot be kept in {0}: {1}", file.string(), failure.what()));
+        Log::Error(Log::Format("The save server's key cannot be kept in {0}: {1}", file.string(),
+                               failure.what()));
     }
 }
 
@@ -84,7 +87,8 @@ std::optional<std::string> PlayerSaveAddress(const std::filesystem::path& dataDi
     while (!server.empty() && server.back() == '/') server.pop_back();
     if (server.empty()) return std::nullopt;
     if (!IsWebAddress(server)) {
-        Log::Warning(Log::Format("Ignoring the save server {0}: not an http or https address", server));
+        Log::Warning(
+            Log::Format("Ignoring the save server {0}: not an http or https address", server));
         return std::nullopt;
     }
     static const std::regex keyed("^(.*)/saves/([0-9a-f]{32})$");

@@ -15,10 +15,11 @@
 namespace twinless::testsupport {
 
 class FaultyHttpClient final : public IHttpClient {
-public:
+  public:
     explicit FaultyHttpClient(IHttpClient& real) : real(real) {}
 
-    // The next `count` requests of `method` ("GET" or "PUT") get `reply`, delivered at the next Pump.
+    // The next `count` requests of `method` ("GET" or "PUT") get `reply`, delivered at the next
+    // Pump.
     void Spoil(const std::string& method, HttpResponse reply, int count) {
         for (int i = 0; i < count; ++i) spoiled[method].push_back(reply);
     }
@@ -33,18 +34,22 @@ public:
     // The bodies of the PUTs that reached the server, in order.
     const std::vector<std::string>& Sent() const { return sent; }
 
-    HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout, Completion done) override {
-        return Start("GET", [=, this](Completion finished) { return real.Get(url, timeout, std::move(finished)); },
-                     std::move(done));
-    }
-    HttpRequestId Put(const std::string& url, std::string body, std::string contentType, std::chrono::milliseconds timeout,
+    HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout,
                       Completion done) override {
-        return Start("PUT",
-                     [=, this](Completion finished) {
-                         sent.push_back(body);
-                         return real.Put(url, body, contentType, timeout, std::move(finished));
-                     },
-                     std::move(done));
+        return Start(
+            "GET",
+            [=, this](Completion finished) { return real.Get(url, timeout, std::move(finished)); },
+            std::move(done));
+    }
+    HttpRequestId Put(const std::string& url, std::string body, std::string contentType,
+                      std::chrono::milliseconds timeout, Completion done) override {
+        return Start(
+            "PUT",
+            [=, this](Completion finished) {
+                sent.push_back(body);
+                return real.Put(url, body, contentType, timeout, std::move(finished));
+            },
+            std::move(done));
     }
     void Cancel(HttpRequestId id) override {
         if (auto found = realIds.find(id); found != realIds.end()) real.Cancel(found->second);
@@ -60,7 +65,7 @@ public:
     }
     size_t PendingCount() const override { return completions.size(); }
 
-private:
+  private:
     using Starter = std::function<HttpRequestId(Completion)>;
 
     HttpRequestId Start(const std::string& method, Starter start, Completion done) {

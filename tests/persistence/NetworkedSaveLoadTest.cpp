@@ -25,14 +25,16 @@ namespace {
 // One device: its own data folder, a store on the networked back-end with the folder as the local
 // copy (or none), pumped the way the engine does it: once a frame.
 class Device {
-public:
+  public:
     explicit Device(const std::string& locationUrl, bool localCopy = true,
-                    NetworkedSaveLoadOptions options = {IHttpClient::kDefaultTimeout, 50ms, 400ms, 50ms})
+                    NetworkedSaveLoadOptions options = {IHttpClient::kDefaultTimeout, 50ms, 400ms,
+                                                        50ms})
         : faulty(http) {
         auto backEnd = std::make_unique<NetworkedSaveLoad>(faulty, locationUrl, options);
         backEnd->Construct(store);
         if (localCopy) {
-            backEnd->UseLocalCopy([this](IGameState& delivery) { return MakeFileSaveLoad(delivery, folder.path); });
+            backEnd->UseLocalCopy(
+                [this](IGameState& delivery) { return MakeFileSaveLoad(delivery, folder.path); });
         }
         network = backEnd.get();
         saveLoad = std::move(backEnd);
@@ -74,16 +76,20 @@ public:
     GameState store;
     NetworkedSaveLoad* network = nullptr;
 
-private:
+  private:
     std::unique_ptr<NetworkedSaveLoad> saveLoad;
 };
 
-std::shared_ptr<UnlockData> StoredUnlocks(const NginxSaveServer& server, const std::string& key = NginxSaveServer::kKey) {
-    return JsonTranslator().TranslateToObject<UnlockData>(ReadWholeFile(server.StoredFile("unlocked", key)));
+std::shared_ptr<UnlockData> StoredUnlocks(const NginxSaveServer& server,
+                                          const std::string& key = NginxSaveServer::kKey) {
+    return JsonTranslator().TranslateToObject<UnlockData>(
+        ReadWholeFile(server.StoredFile("unlocked", key)));
 }
 
-std::shared_ptr<GameData> StoredProgress(const NginxSaveServer& server, const std::string& key = NginxSaveServer::kKey) {
-    return JsonTranslator().TranslateToObject<GameData>(ReadWholeFile(server.StoredFile("gameData", key)));
+std::shared_ptr<GameData> StoredProgress(const NginxSaveServer& server,
+                                         const std::string& key = NginxSaveServer::kKey) {
+    return JsonTranslator().TranslateToObject<GameData>(
+        ReadWholeFile(server.StoredFile("gameData", key)));
 }
 
 HttpResponse Reply(long status, std::string body) {
@@ -103,7 +109,8 @@ TEST(NetworkedSaveLoad, SavedDocumentComesBackAndAServerWithoutOneIsNoError) {
     writer.store.UnlockData()->UnlockCollectable(CollectableType::tea);
     writer.store.SaveData(writer.store.UnlockData());
     ASSERT_TRUE(writer.PumpUntilInStep());
-    EXPECT_EQ(ReadWholeFile(server.StoredFile("unlocked")), R"({"unlockedTypes":[0,6],"purchasePoints":42})");
+    EXPECT_EQ(ReadWholeFile(server.StoredFile("unlocked")),
+              R"({"unlockedTypes":[0,6],"purchasePoints":42})");
     // Every 404 said "none yet": nothing failed, and defaults were never sent.
     EXPECT_EQ(log.Count(LogLevel::error), 0);
     EXPECT_FALSE(std::filesystem::exists(server.StoredFile("gameData")));
@@ -146,7 +153,8 @@ TEST(NetworkedSaveLoad, AFailedFirstLoadNeverOverwritesTheServersProgress) {
             progress->selectedType = CollectableType::tea;
             progress->AddScore(12);
             return progress;
-        }().get()));
+        }()
+                                                                      .get()));
         Device device(server.LocationUrl());
         // The answers of a whole start-up and the first retry are spoiled.
         device.faulty.Spoil("GET", c.reply, 8);
@@ -156,7 +164,8 @@ TEST(NetworkedSaveLoad, AFailedFirstLoadNeverOverwritesTheServersProgress) {
         // The game plays on with what it has, and saves.
         device.Play(3, CollectableType::gem);
         for (int frame = 0; frame < 20; ++frame) device.network->Pump();
-        EXPECT_TRUE(device.faulty.Sent().empty()) << "a document was sent before its load succeeded";
+        EXPECT_TRUE(device.faulty.Sent().empty())
+            << "a document was sent before its load succeeded";
         EXPECT_EQ(StoredUnlocks(server)->purchasePoints, 9);
 
         ASSERT_TRUE(device.PumpUntilInStep());
@@ -166,22 +175,26 @@ TEST(NetworkedSaveLoad, AFailedFirstLoadNeverOverwritesTheServersProgress) {
         EXPECT_TRUE(unlocks->CollectableUnlocked(CollectableType::gem));
         auto progress = StoredProgress(server);
         EXPECT_EQ(progress->ScoreForCollectable(CollectableType::tea), std::vector<int32_t>{12});
-        EXPECT_EQ(progress->ScoreForCollectable(CollectableType::seashell), std::vector<int32_t>{3});
+        EXPECT_EQ(progress->ScoreForCollectable(CollectableType::seashell),
+                  std::vector<int32_t>{3});
         // The game holds the same.
         EXPECT_TRUE(device.store.UnlockData()->CollectableUnlocked(CollectableType::tea));
-        EXPECT_EQ(device.store.GameProgress()->ScoreForCollectable(CollectableType::tea), std::vector<int32_t>{12});
+        EXPECT_EQ(device.store.GameProgress()->ScoreForCollectable(CollectableType::tea),
+                  std::vector<int32_t>{12});
     }
 }
 
 TEST(NetworkedSaveLoad, TheLocalCopyKeepsProgressWhileTheServerIsDown) {
-    const std::string nowhere = "http://127.0.0.1:" + std::to_string(testsupport::UnusedPort()) + "/saves/k/{0}.php";
+    const std::string nowhere =
+        "http://127.0.0.1:" + std::to_string(testsupport::UnusedPort()) + "/saves/k/{0}.php";
     testsupport::TempDirectory folder;
     {
         Device device(nowhere);
         device.Start();
         ASSERT_TRUE(device.PumpUntilIdle());
         device.Play(7, CollectableType::gem);
-        std::filesystem::copy(device.folder.path, folder.path, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(device.folder.path, folder.path,
+                              std::filesystem::copy_options::recursive);
     }
     // The next start on that folder, the server still down, has the progress.
     GameState store;
@@ -224,7 +237,8 @@ TEST(NetworkedSaveLoad, AFailedSaveIsSentAgain) {
 
 TEST(NetworkedSaveLoad, TwoPlayersOnOneServerKeepSeparateProgress) {
     NginxSaveServer server;
-    const std::string ann = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", bob = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
+    const std::string ann = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                      bob = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
     Device first(server.LocationUrl(ann)), second(server.LocationUrl(bob));
     first.Start();
     second.Start();
@@ -232,15 +246,20 @@ TEST(NetworkedSaveLoad, TwoPlayersOnOneServerKeepSeparateProgress) {
     first.Play(11, CollectableType::gem);
     second.Play(2, CollectableType::cake);
     ASSERT_TRUE(first.PumpUntilInStep() && second.PumpUntilInStep());
-    EXPECT_EQ(StoredUnlocks(server, ann)->unlockedTypes, (std::vector{CollectableType::seashell, CollectableType::gem}));
-    EXPECT_EQ(StoredUnlocks(server, bob)->unlockedTypes, (std::vector{CollectableType::seashell, CollectableType::cake}));
-    EXPECT_EQ(StoredProgress(server, ann)->ScoreForCollectable(CollectableType::seashell), std::vector<int32_t>{11});
-    EXPECT_EQ(StoredProgress(server, bob)->ScoreForCollectable(CollectableType::seashell), std::vector<int32_t>{2});
+    EXPECT_EQ(StoredUnlocks(server, ann)->unlockedTypes,
+              (std::vector{CollectableType::seashell, CollectableType::gem}));
+    EXPECT_EQ(StoredUnlocks(server, bob)->unlockedTypes,
+              (std::vector{CollectableType::seashell, CollectableType::cake}));
+    EXPECT_EQ(StoredProgress(server, ann)->ScoreForCollectable(CollectableType::seashell),
+              std::vector<int32_t>{11});
+    EXPECT_EQ(StoredProgress(server, bob)->ScoreForCollectable(CollectableType::seashell),
+              std::vector<int32_t>{2});
 }
 
 TEST(NetworkedSaveLoad, OnePlayerOnTwoDevicesEndsWithTheUnion) {
     NginxSaveServer server;
-    const std::string unreachable = "http://127.0.0.1:" + std::to_string(testsupport::UnusedPort()) + "/{0}.php";
+    const std::string unreachable =
+        "http://127.0.0.1:" + std::to_string(testsupport::UnusedPort()) + "/{0}.php";
     testsupport::TempDirectory phone, laptop;
     // Each device plays on its own first (no server reachable), then both meet the server twice.
     auto run = [&](const std::filesystem::path& folder, const std::string& location, auto&& play,
@@ -252,18 +271,25 @@ TEST(NetworkedSaveLoad, OnePlayerOnTwoDevicesEndsWithTheUnion) {
         play(device);
         device.network->Flush(flush);
         std::filesystem::copy(device.folder.path, folder,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
         return device.store.UnlockData()->purchasePoints;
     };
-    run(phone.path, unreachable, [](Device& d) {
-        d.Play(9, CollectableType::gem);
-        d.store.GameProgress()->SeenTutorial(TutorialType::collection);
-        d.store.SaveData(d.store.GameProgress());
-    }, 0ms);
-    run(laptop.path, unreachable, [](Device& d) {
-        d.Play(5, CollectableType::art);
-        d.Play(30, CollectableType::art);
-    }, 0ms);
+    run(
+        phone.path, unreachable,
+        [](Device& d) {
+            d.Play(9, CollectableType::gem);
+            d.store.GameProgress()->SeenTutorial(TutorialType::collection);
+            d.store.SaveData(d.store.GameProgress());
+        },
+        0ms);
+    run(
+        laptop.path, unreachable,
+        [](Device& d) {
+            d.Play(5, CollectableType::art);
+            d.Play(30, CollectableType::art);
+        },
+        0ms);
     for (int round = 0; round < 2; ++round) {
         run(phone.path, server.LocationUrl(), [](Device&) {});
         run(laptop.path, server.LocationUrl(), [](Device&) {});
@@ -274,7 +300,8 @@ TEST(NetworkedSaveLoad, OnePlayerOnTwoDevicesEndsWithTheUnion) {
         store.Start(folder);
         auto unlocked = store.UnlockData()->unlockedTypes;
         std::sort(unlocked.begin(), unlocked.end());
-        EXPECT_EQ(unlocked, (std::vector{CollectableType::seashell, CollectableType::gem, CollectableType::art}));
+        EXPECT_EQ(unlocked, (std::vector{CollectableType::seashell, CollectableType::gem,
+                                         CollectableType::art}));
         EXPECT_EQ(store.UnlockData()->purchasePoints, 35) << "the larger balance";
         auto scores = store.GameProgress()->ScoreForCollectable(CollectableType::seashell);
         std::sort(scores.begin(), scores.end());
@@ -289,9 +316,11 @@ TEST(NetworkedSaveLoad, ServerThatNeverAnswersTimesOut) {
     LogCapture log;
     Device device(silent.LocationUrl(), false, {300ms, 10s, 10s, 10s});
     device.Start();
-    ASSERT_TRUE(device.PumpUntil([&] { return device.network->Settled(); })) << "the requests hung instead of timing out";
+    ASSERT_TRUE(device.PumpUntil([&] { return device.network->Settled(); }))
+        << "the requests hung instead of timing out";
     EXPECT_EQ(log.Count(LogLevel::warning), 4);
-    EXPECT_TRUE(log.Contains("timed out after")) << "curl words the timeout with the milliseconds it measured";
+    EXPECT_TRUE(log.Contains("timed out after"))
+        << "curl words the timeout with the milliseconds it measured";
     EXPECT_TRUE(device.store.GameProgress());
 }
 
@@ -321,16 +350,19 @@ TEST(NetworkedSaveLoad, OversizedReplyFailsInsteadOfFillingMemory) {
 namespace {
 // A client whose requests cannot even start.
 class RefusingHttpClient final : public IHttpClient {
-public:
-    HttpRequestId Get(const std::string&, std::chrono::milliseconds, Completion) override { Refuse(); }
-    HttpRequestId Put(const std::string&, std::string, std::string, std::chrono::milliseconds, Completion) override {
+  public:
+    HttpRequestId Get(const std::string&, std::chrono::milliseconds, Completion) override {
+        Refuse();
+    }
+    HttpRequestId Put(const std::string&, std::string, std::string, std::chrono::milliseconds,
+                      Completion) override {
         Refuse();
     }
     void Cancel(HttpRequestId) override {}
     void Pump() override {}
     size_t PendingCount() const override { return 0; }
 
-private:
+  private:
     [[noreturn]] static void Refuse() { throw std::runtime_error("no network here"); }
 };
 }  // namespace

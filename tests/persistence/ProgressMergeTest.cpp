@@ -25,10 +25,10 @@ TEST(ProgressMerge, ScoresAreTheBestFiveOfBothAndAGameBothHoldCountsOnce) {
     const struct {
         std::vector<int32_t> mine, theirs, merged;
     } cases[] = {
-        {{8, 5}, {8, 5}, {8, 5}},                        // in step: nothing changes
-        {{8, 5}, {8, 5, 7}, {8, 5, 7}},                  // a game played elsewhere joins
-        {{4, 4}, {4}, {4, 4}},                           // the same score twice here stays twice
-        {{3, 8, 5, 9, 4}, {6, 10}, {8, 5, 9, 6, 10}},    // the lowest go
+        {{8, 5}, {8, 5}, {8, 5}},                      // in step: nothing changes
+        {{8, 5}, {8, 5, 7}, {8, 5, 7}},                // a game played elsewhere joins
+        {{4, 4}, {4}, {4, 4}},                         // the same score twice here stays twice
+        {{3, 8, 5, 9, 4}, {6, 10}, {8, 5, 9, 6, 10}},  // the lowest go
         {{}, {2, 1}, {2, 1}},
     };
     for (const auto& c : cases) EXPECT_EQ(MergedScores(c.mine, c.theirs), c.merged);
@@ -44,15 +44,18 @@ TEST(ProgressMerge, EarningsAreUnitedAndChoicesStayTheDevicesOwn) {
     auto copy = std::make_shared<GameData>(*mine);
     MergeProgress(*copy, *theirs, true);
     EXPECT_EQ(copy->selectedType, CollectableType::cake);
-    EXPECT_TRUE(copy->HasSeenTutorial(TutorialType::collection) && copy->HasSeenTutorial(TutorialType::mainGameplay));
+    EXPECT_TRUE(copy->HasSeenTutorial(TutorialType::collection) &&
+                copy->HasSeenTutorial(TutorialType::mainGameplay));
     EXPECT_FALSE(copy->HasSeenTutorial(TutorialType::pointsCollected));
     // A device that had no copy of its own takes the server's choices.
     MergeProgress(*mine, *theirs, false);
     EXPECT_EQ(mine->selectedType, CollectableType::tea);
 
     UnlockData unlocks({CollectableType::seashell, CollectableType::gem}, 40);
-    MergeProgress(unlocks, UnlockData({CollectableType::seashell, CollectableType::alien}, 15), true);
-    EXPECT_EQ(unlocks.unlockedTypes, (std::vector{CollectableType::seashell, CollectableType::gem, CollectableType::alien}));
+    MergeProgress(unlocks, UnlockData({CollectableType::seashell, CollectableType::alien}, 15),
+                  true);
+    EXPECT_EQ(unlocks.unlockedTypes, (std::vector{CollectableType::seashell, CollectableType::gem,
+                                                  CollectableType::alien}));
     EXPECT_EQ(unlocks.purchasePoints, 40);
 
     PlayerSettings settings(0.9f, 0.1f);

@@ -26,8 +26,10 @@ TEST(SaveServerAddress, AKeyIsMadeOnceAndAnotherDevicesAddressIsAdopted) {
     EXPECT_EQ(PlayerSaveAddress(folder.path, "http://127.0.0.1:8080"), other);
 
     // The server as a setting of the folder, used when none is given.
-    WriteFileAtomically(folder.path / kSaveServerFileName, R"({"server":"http://h:1","key":"00112233445566778899aabbccddeeff"})");
-    EXPECT_EQ(PlayerSaveAddress(folder.path, std::nullopt), "http://h:1/saves/00112233445566778899aabbccddeeff");
+    WriteFileAtomically(folder.path / kSaveServerFileName,
+                        R"({"server":"http://h:1","key":"00112233445566778899aabbccddeeff"})");
+    EXPECT_EQ(PlayerSaveAddress(folder.path, std::nullopt),
+              "http://h:1/saves/00112233445566778899aabbccddeeff");
 }
 
 TEST(SaveServerAddress, OnlyWebAddressesAndWellShapedKeysAreTaken) {
@@ -39,5 +41,6 @@ TEST(SaveServerAddress, OnlyWebAddressesAndWellShapedKeysAreTaken) {
     // An unreadable settings file is kept aside, not written over.
     WriteFileAtomically(folder.path / kSaveServerFileName, "{not json");
     EXPECT_TRUE(PlayerSaveAddress(folder.path, "http://h:1"));
-    EXPECT_EQ(ReadWholeFile(folder.path / (std::string(kSaveServerFileName) + ".unreadable")), "{not json");
+    EXPECT_EQ(ReadWholeFile(folder.path / (std::string(kSaveServerFileName) + ".unreadable")),
+              "{not json");
 }

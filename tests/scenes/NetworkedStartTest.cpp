@@ -29,7 +29,8 @@ TEST(NetworkedStart, TheGameScenesFlowWaitsForTheServersDocuments) {
             auto networked = std::make_unique<NetworkedSaveLoad>(faulty, server.LocationUrl());
             networked->Construct(store);
             if (localCopy) {
-                networked->UseLocalCopy([&](IGameState& delivery) { return MakeFileSaveLoad(delivery, folder.path); });
+                networked->UseLocalCopy(
+                    [&](IGameState& delivery) { return MakeFileSaveLoad(delivery, folder.path); });
             }
             return networked;
         });
@@ -49,7 +50,8 @@ TEST(NetworkedStart, TheGameScenesFlowWaitsForTheServersDocuments) {
             for (int i = 0; i < 500 && state()["flow"].is_null(); ++i) driver.Execute("wait 0.02");
             auto started = state();
             EXPECT_EQ(started["flow"], "start");
-            EXPECT_EQ(started["points"], 80) << "the server's progress is there when the flow begins";
+            EXPECT_EQ(started["points"], 80)
+                << "the server's progress is there when the flow begins";
             driver.Execute("wait 1");
             GameStateComponent::FlushSaves();
         }
