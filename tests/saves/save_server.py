@@ -48,7 +48,7 @@ class Nginx:
         conf = re.sub(r"listen\s+[^;]+;", f"listen 127.0.0.1:{self.port};", conf)
         conf = re.sub(r"\broot\s+[^;]+;", f"root {self.saves};", conf)
         conf = re.sub(r"client_body_temp_path\s+[^;]+;", f"client_body_temp_path {self.folder / 'incoming'};", conf)
-        conf = re.sub(r'"http://127\.0\.0\.1:8000" \$http_origin;', f'"{page_origin}" $http_origin;', conf)
+        conf = re.sub(r'"[^"]*" \$http_origin;', f'"{page_origin}" $http_origin;', conf)
         (self.folder / "save-server.conf").write_text(conf)
         user = "user root;\n" if os.geteuid() == 0 else ""
         temp = self.folder / "temp"
