@@ -146,7 +146,8 @@ def main():
             else:
                 passed += 1
                 points = server["unlocked"]["purchasePoints"]
-                print(f"ok   {fault}: the server holds every finished game and its earlier progress "
+                held = "every finished game" + ("" if fault == "404" else " and its earlier progress")
+                print(f"ok   {fault}: the server holds {held} "
                       f"(points {points}, sets {server['unlocked']['unlockedTypes']})")
     finally:
         nginx.close()
