@@ -7,9 +7,12 @@
 // below.
 #include <algorithm>
 #include <cstdio>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,9 @@
 #include "app/runner/App.h"
 #include "app/runner/Autoplay.h"
 #include "app/runner/HeadlessDriver.h"
+#include "persistence/GameStateComponent.h"
+#include "persistence/SaveServerAddress.h"
+#include "platform/backends/sdl/CurlHttpClient.h"
 #include "platform/core/Log.h"
 #include "platform/io/DataDirectory.h"
 #include "scenes/GalleryScene.h"
@@ -38,7 +44,22 @@ struct Arguments {
     bool drive = false;
     bool gallery = false;
     int width = 0, height = 0;
+    std::optional<std::string> saveServer;
 };
+
+// The player's save server, from --save-server or the data folder's setting: the store keeps its
+// documents there as well as in the data folder. The client outlives the store.
+std::unique_ptr<CurlHttpClient> UseSaveServer(const Arguments& arguments) {
+    if (!arguments.options.dataDir.empty()) GameStateComponent::SetDataDirectory(arguments.options.dataDir);
+    const std::filesystem::path& directory = GameStateComponent::DataDirectory();
+    std::optional<std::string> address = PlayerSaveAddress(directory, arguments.saveServer);
+    if (!address) return nullptr;
+    auto http = std::make_unique<CurlHttpClient>();
+    GameStateComponent::UseSaveServer(*http, *address);
+    // The key is the player's only credential: it is shown in the options, never logged.
+    Log::Message("Save server " + address->substr(0, address->rfind('/')) + "/...");
+    return http;
+}
 
 // A whole number from min to max, or the reason it is refused.
 std::string WholeNumber(const std::string& option, const std::string& value, long long min, long long max, long long& out) {
@@ -112,6 +133,13 @@ const std::vector<Option>& Options() {
              } catch (const std::exception&) {
                  return "--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'";
              }
+         }},
+        {"--save-server", "URL",
+         "keep the progress on this save server too (http(s)://HOST[/PATH]; default: the server in DIR/saveServer.json)",
+         [](const std::string& v, Arguments& out) {
+             if (!IsWebAddress(v)) return "--save-server needs an http:// or https:// address, not '" + v + "'";
+             out.saveServer = v;
+             return std::string();
          }},
         {"--headless", "", "no window and no sound: read automation commands on stdin, answer JSON on stdout",
          [](const std::string&, Arguments& out) {
@@ -241,6 +269,12 @@ int main(int argc, char** argv) {
         std::cerr << "twinless: --autoplay runs headless; add --headless\n";
         return 2;
     }
+    std::unique_ptr<CurlHttpClient> saveServer;
+    try {
+        saveServer = UseSaveServer(arguments);
+    } catch (const std::exception& error) {
+        std::cerr << "twinless: the save server cannot be used: " << error.what() << '\n';
+    }
     if (!arguments.headless) {
 #ifdef TWINLESS_DESKTOP
         try {
@@ -263,8 +297,10 @@ int main(int argc, char** argv) {
     try {
         App app(arguments.options);
         HeadlessDriver driver(app);
-        if (arguments.autoplay > 0) return Autoplay(driver, arguments.autoplay, std::cout);
-        return driver.Run(std::cin, std::cout);
+        const int status = arguments.autoplay > 0 ? Autoplay(driver, arguments.autoplay, std::cout)
+                                                  : driver.Run(std::cin, std::cout);
+        GameStateComponent::FlushSaves();
+        return status;
     } catch (const std::exception& error) {
         std::cerr << "twinless: " << error.what() << '\n';
         return 1;

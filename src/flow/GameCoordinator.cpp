@@ -35,10 +35,20 @@ IGameFlowState* GameCoordinator::CurrentStage() const { return started ? stages.
 
 void GameCoordinator::StateUpdated(std::shared_ptr<GameData> newState) {
     // Only the first delivery starts the loop.
-    SceneStore(GetEngine()).Unsubscribe<GameData>(*this);
+    GameState& store = SceneStore(GetEngine());
+    store.Unsubscribe<GameData>(*this);
     if (started || !newState) return;
+    waitingForDocuments = true;
+    Update();
+}
+
+void GameCoordinator::Update() {
+    if (!waitingForDocuments) return;
+    GameState& store = SceneStore(GetEngine());
+    if (!store.DocumentsReady()) return;
+    waitingForDocuments = false;
     started = true;
-    StartGame(*newState);
+    StartGame(*store.GameProgress());
 }
 
 void GameCoordinator::Begin(IGameFlowState& stage, CollectableType type) {

@@ -2,7 +2,9 @@
 // GameCoordinator: runs the game scene's loop of four stages (start effect, play, end effect,
 // results). The loop begins when the game progress first arrives, moves on whenever the current
 // stage ends, tells every flow listener which stage began, and lets every stage clear itself when
-// the loop wraps. Choosing another set restarts the board manager with it, at once or, while a
+// the loop wraps. With a save server the loop waits, after the first delivery, until the store has
+// all four documents and the server's copies have been merged in or given up on (each request
+// ends at its timeout), so no stage runs on documents about to change. Choosing another set restarts the board manager with it, at once or, while a
 // game with a score runs, after a confirmation.
 #include <vector>
 
@@ -35,6 +37,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -56,6 +59,7 @@ private:
     EventHandle stageEnd = 0;
     IGameFlowState* listenedStage = nullptr;  // identity only, for unsubscribing
     bool started = false;
+    bool waitingForDocuments = false;
     bool subscribed = false;
 };
 

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
+#include "platform/l10n/Localization.h"
 
 namespace twinless {
 
@@ -15,6 +16,16 @@ void OptionsMenu::Start() {
     if (Slider* slider = musicSlider.Get()) slider->OnValueChanged().Subscribe([self](float v) {
         if (self) self->SetMusicVolume(v);
     });
+    if (Text* label = saveAddress.Get()) {
+        const std::string& address = GameStateComponent::SaveServerAddress();
+        label->GetNode().SetActive(!address.empty());
+        // SERVER/saves/KEY, shown as the server and the key: the whole address is too long for a
+        // line that stays legible.
+        const size_t keyAt = address.rfind('/');
+        const std::string server = address.substr(0, address.rfind('/', keyAt == 0 ? 0 : keyAt - 1));
+        label->SetText(Localization::Current().Get(
+            "Pause/SaveAddress", {{"SERVER", server}, {"KEY", keyAt == std::string::npos ? "" : address.substr(keyAt + 1)}}));
+    }
     GameStateComponent* store = GetEngine().FindFirst<GameStateComponent>();
     if (!store) return;
     gameState = store;

@@ -2,10 +2,13 @@
 // OptionsMenu: the sound and music sliders inside the pause menu. The sliders take the saved
 // volumes once, when the menu opens, and from then on they are the source of truth: every move
 // stores its volume in the player settings and saves them, and the audio manager applies them.
+// With a save server it also shows the server and the player's key there, so that another device
+// can be given the same (as SERVER/saves/KEY).
 #include "persistence/IGameState.h"
 #include "platform/media/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "theme/ColoredView.h"
 
 namespace twinless {
@@ -33,6 +36,8 @@ public:
     SpritePtr soundOff;
     SpritePtr musicOn;
     SpritePtr musicOff;
+    // Hidden without a save server.
+    Ref<Text> saveAddress;
 
 protected:
     void Start() override;

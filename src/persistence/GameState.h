@@ -38,6 +38,12 @@ public:
     void Start(const std::filesystem::path& dataDirectory);
 
     ISaveLoad* SaveLoad() const { return saveLoad.get(); }
+    // All four documents are here and the back-end has had its first answer for each (a server's
+    // copy merged in, or given up on for now): what the game scene's flow waits for.
+    bool DocumentsReady() const {
+        return gameProgress.current && playerSettings.current && collectionData.current && unlockData.current &&
+               (!saveLoad || saveLoad->Settled());
+    }
 
     std::shared_ptr<twinless::PlayerSettings> PlayerSettings() const override { return playerSettings.current; }
     std::shared_ptr<GameData> GameProgress() const override { return gameProgress.current; }

@@ -1,10 +1,12 @@
 #pragma once
 // A save/load back-end: moves one document between the store and permanent storage. A load
 // answers through the store's LoadData, with the document or with nothing.
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "persistence/IGameState.h"
 #include "persistence/ISaveable.h"
@@ -24,7 +26,8 @@ public:
             },
             [](IGameState& store, std::shared_ptr<ISaveable> document) {
                 store.LoadData(std::static_pointer_cast<T>(std::move(document)));
-            }};
+            },
+            [](const IGameState& store) -> std::shared_ptr<ISaveable> { return Held<T>(store); }};
         return kind;
     }
 
@@ -34,14 +37,27 @@ public:
     }
     // Hands the store a document of this kind, or nothing (a failed load).
     void Deliver(IGameState& store, std::shared_ptr<ISaveable> document) const { deliver(store, std::move(document)); }
+    // The store's current document of this kind, or nothing before one has arrived.
+    std::shared_ptr<ISaveable> Current(const IGameState& store) const { return current(store); }
 
 private:
     using TranslateFunction = std::shared_ptr<ISaveable> (*)(const JsonTranslator&, std::optional<std::string_view>);
     using DeliverFunction = void (*)(IGameState&, std::shared_ptr<ISaveable>);
-    DocumentKind(TranslateFunction translate, DeliverFunction deliver) : translate(translate), deliver(deliver) {}
+    using CurrentFunction = std::shared_ptr<ISaveable> (*)(const IGameState&);
+    DocumentKind(TranslateFunction translate, DeliverFunction deliver, CurrentFunction current)
+        : translate(translate), deliver(deliver), current(current) {}
+
+    template <class T>
+    static std::shared_ptr<ISaveable> Held(const IGameState& store) {
+        if constexpr (std::is_same_v<T, GameData>) return store.GameProgress();
+        if constexpr (std::is_same_v<T, twinless::PlayerSettings>) return store.PlayerSettings();
+        if constexpr (std::is_same_v<T, twinless::CollectionData>) return store.CollectionData();
+        if constexpr (std::is_same_v<T, twinless::UnlockData>) return store.UnlockData();
+    }
 
     TranslateFunction translate;
     DeliverFunction deliver;
+    CurrentFunction current;
 };
 
 class ISaveLoad {
@@ -51,11 +67,20 @@ public:
     // Never passes a failure on: a back-end logs it.
     virtual void Save(const ISaveable* data) = 0;
 
+    // For back-ends whose work spans frames (a server): advances it; called once a frame.
+    virtual void Pump() {}
+    // Whether every document asked for has had its first answer (arrived, or given up on for
+    // now). The game scene's flow waits for it. A file back-end answers before Load returns.
+    virtual bool Settled() const { return true; }
+    // At the end of the run: gives writes still on their way up to `limit` to arrive.
+    virtual void Flush(std::chrono::milliseconds /*limit*/) {}
+
     // T is one of the four documents.
     template <class T>
     void Load(const std::string& path) {
         LoadDocument(path, DocumentKind::Of<T>());
     }
+    void Load(const std::string& path, const DocumentKind& kind) { LoadDocument(path, kind); }
 
 protected:
     virtual void LoadDocument(const std::string& path, const DocumentKind& kind) = 0;

@@ -1,30 +1,293 @@
 #include "persistence/NetworkedSaveLoad.h"
 
+#include <algorithm>
+#include <thread>
+
+#include "persistence/ProgressMerge.h"
 #include "platform/core/Log.h"
 
 namespace twinless {
 
-NetworkedSaveLoad::NetworkedSaveLoad(IHttpClient& http, std::string locationURL, std::chrono::milliseconds timeout)
-    : http(http), locationURL(std::move(locationURL)), timeout(timeout) {}
+// The store as the local copy sees it: everything goes to the store, and each load's answer also
+// tells this back-end whether the device had a document of its own.
+class NetworkedSaveLoad::LocalDelivery final : public IGameState {
+  public:
+    LocalDelivery(NetworkedSaveLoad& owner, IGameState& store) : owner(owner), store(store) {}
 
-NetworkedSaveLoad::~NetworkedSaveLoad() { Deconstruct(); }
+    std::shared_ptr<twinless::PlayerSettings> PlayerSettings() const override {
+        return store.PlayerSettings();
+    }
+    std::shared_ptr<GameData> GameProgress() const override { return store.GameProgress(); }
+    std::shared_ptr<twinless::CollectionData> CollectionData() const override {
+        return store.CollectionData();
+    }
+    std::shared_ptr<twinless::UnlockData> UnlockData() const override { return store.UnlockData(); }
 
-void NetworkedSaveLoad::Construct(IGameState& store) { gameState = &store; }
+    EventHandle AddPlayerSettingsUpdate(
+        UpdateCallback<twinless::PlayerSettings> callback) override {
+        return store.AddPlayerSettingsUpdate(std::move(callback));
+    }
+    void RemovePlayerSettingsUpdate(EventHandle handle) override {
+        store.RemovePlayerSettingsUpdate(handle);
+    }
+    EventHandle AddGameProgressUpdate(UpdateCallback<GameData> callback) override {
+        return store.AddGameProgressUpdate(std::move(callback));
+    }
+    void RemoveGameProgressUpdate(EventHandle handle) override {
+        store.RemoveGameProgressUpdate(handle);
+    }
+    EventHandle AddCollectionDataUpdate(
+        UpdateCallback<twinless::CollectionData> callback) override {
+        return store.AddCollectionDataUpdate(std::move(callback));
+    }
+    void RemoveCollectionDataUpdate(EventHandle handle) override {
+        store.RemoveCollectionDataUpdate(handle);
+    }
+    EventHandle AddUnlockDataUpdate(UpdateCallback<twinless::UnlockData> callback) override {
+        return store.AddUnlockDataUpdate(std::move(callback));
+    }
+    void RemoveUnlockDataUpdate(EventHandle handle) override {
+        store.RemoveUnlockDataUpdate(handle);
+    }
+
+    void SaveData(std::shared_ptr<ISaveable> data) override { store.SaveData(std::move(data)); }
+
+    void LoadData(std::shared_ptr<GameData> data) override { Deliver(std::move(data)); }
+    void LoadData(std::shared_ptr<twinless::PlayerSettings> data) override {
+        Deliver(std::move(data));
+    }
+    void LoadData(std::shared_ptr<twinless::CollectionData> data) override {
+        Deliver(std::move(data));
+    }
+    void LoadData(std::shared_ptr<twinless::UnlockData> data) override { Deliver(std::move(data)); }
+
+    using IGameState::Subscribe;
+    using IGameState::Unsubscribe;
+    void Subscribe(IGameStateListener<GameData>& listener) override { store.Subscribe(listener); }
+    void Subscribe(IGameStateListener<twinless::PlayerSettings>& listener) override {
+        store.Subscribe(listener);
+    }
+    void Subscribe(IGameStateListener<twinless::CollectionData>& listener) override {
+        store.Subscribe(listener);
+    }
+    void Subscribe(IGameStateListener<twinless::UnlockData>& listener) override {
+        store.Subscribe(listener);
+    }
+    void Unsubscribe(IGameStateListener<GameData>& listener) override {
+        store.Unsubscribe(listener);
+    }
+    void Unsubscribe(IGameStateListener<twinless::PlayerSettings>& listener) override {
+        store.Unsubscribe(listener);
+    }
+    void Unsubscribe(IGameStateListener<twinless::CollectionData>& listener) override {
+        store.Unsubscribe(listener);
+    }
+    void Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) override {
+        store.Unsubscribe(listener);
+    }
+
+  private:
+    template <class T>
+    void Deliver(std::shared_ptr<T> data) {
+        owner.documents[T::pathName].ownCopy = data != nullptr;
+        store.LoadData(std::move(data));
+    }
+
+    NetworkedSaveLoad& owner;
+    IGameState& store;
+};
+
+NetworkedSaveLoad::NetworkedSaveLoad(IHttpClient& http, std::string locationURL,
+                                     std::chrono::milliseconds timeout)
+    : NetworkedSaveLoad(http, std::move(locationURL), NetworkedSaveLoadOptions{timeout}) {}
+
+NetworkedSaveLoad::NetworkedSaveLoad(IHttpClient& http, std::string locationURL,
+                                     NetworkedSaveLoadOptions options)
+    : http(http), locationURL(std::move(locationURL)), options(options) {}
+
+NetworkedSaveLoad::~NetworkedSaveLoad() {
+    Deconstruct();
+}
+
+void NetworkedSaveLoad::Construct(IGameState& store) {
+    gameState = &store;
+}
 
 void NetworkedSaveLoad::Deconstruct() {
-    for (HttpRequestId id : pending) http.Cancel(id);
-    pending.clear();
+    for (auto& [path, remote] : documents) {
+        if (remote.get) http.Cancel(*remote.get);
+        if (remote.put) http.Cancel(*remote.put);
+        remote.get.reset();
+        remote.put.reset();
+    }
     gameState = nullptr;
+}
+
+void NetworkedSaveLoad::UseLocalCopy(const LocalCopyMaker& make) {
+    if (!gameState) return;
+    localDelivery = std::make_unique<LocalDelivery>(*this, *gameState);
+    localCopy = make(*localDelivery);
 }
 
 std::string NetworkedSaveLoad::AddressFor(const std::string& key) const {
     std::string address = locationURL;
     const std::string placeholder = "{0}";
-    if (auto at = address.find(placeholder); at != std::string::npos) address.replace(at, placeholder.size(), key);
+    if (auto at = address.find(placeholder); at != std::string::npos)
+        address.replace(at, placeholder.size(), key);
     return address;
 }
 
-void NetworkedSaveLoad::Pump() { http.Pump(); }
+size_t NetworkedSaveLoad::PendingCount() const {
+    size_t count = 0;
+    for (const auto& [path, remote] : documents)
+        count += size_t(remote.get.has_value()) + size_t(remote.put.has_value());
+    return count;
+}
+
+bool NetworkedSaveLoad::Settled() const {
+    return std::all_of(documents.begin(), documents.end(), [](const auto& entry) {
+        return !entry.second.asked || entry.second.answered;
+    });
+}
+
+bool NetworkedSaveLoad::InStep() const {
+    return std::all_of(documents.begin(), documents.end(), [](const auto& entry) {
+        const Remote& remote = entry.second;
+        return (!remote.asked || remote.loaded) && !remote.unsent && !remote.put;
+    });
+}
+
+std::string NetworkedSaveLoad::JsonOf(const ISaveable& document) const {
+    return jsonTraslator.TranslateToJson(&document);
+}
+
+void NetworkedSaveLoad::Pump() {
+    http.Pump();
+    const auto now = Clock::now();
+    for (auto& [path, remote] : documents) {
+        if (remote.get || remote.put || now < remote.nextTry) continue;
+        if (remote.asked && !remote.loaded) {
+            StartLoad(path);
+        } else if (remote.unsent) {
+            StartSave(path);
+        }
+    }
+}
+
+void NetworkedSaveLoad::Flush(std::chrono::milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    hurry = true;
+    for (auto& [path, remote] : documents)
+        remote.nextTry = std::min(remote.nextTry, Clock::now() + options.flushRetry);
+    while (gameState && !InStep() && Clock::now() < deadline) {
+        Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    hurry = false;
+}
+
+void NetworkedSaveLoad::WaitBeforeRetry(Remote& remote) {
+    if (hurry) {
+        remote.pause = options.flushRetry;
+    } else {
+        remote.pause = remote.pause.count() == 0 ? options.firstRetry
+                                                 : std::min(remote.pause * 2, options.longestRetry);
+    }
+    remote.nextTry = Clock::now() + remote.pause;
+}
+
+void NetworkedSaveLoad::LoadDocument(const std::string& path, const DocumentKind& kind) {
+    Remote& remote = documents[path];
+    remote.kind = &kind;
+    remote.asked = true;
+    // The device's copy first, so that the game has its progress at once whatever the server does.
+    if (localCopy) localCopy->Load(path, kind);
+    StartLoad(path);
+}
+
+void NetworkedSaveLoad::StartLoad(const std::string& path) {
+    Remote& remote = documents[path];
+    try {
+        remote.get =
+            http.Get(AddressFor(path), options.timeout,
+                     [this, path](const HttpResponse& response) { LoadAnswered(path, response); });
+    } catch (const std::exception& failure) {
+        // The request never started: a failed load like any other.
+        Log::Warning(failure.what());
+        remote.get.reset();
+        LoadFailed(path);
+    }
+}
+
+void NetworkedSaveLoad::LoadAnswered(const std::string& path, const HttpResponse& response) {
+    Remote& remote = documents[path];
+    remote.get.reset();
+    if (response.status == 404) {
+        Log::Message("The save server has no " + path + " yet");
+        return Loaded(path, nullptr);
+    }
+    if (!response.succeeded) {
+        Log::Warning(response.error);
+        return LoadFailed(path);
+    }
+    std::shared_ptr<ISaveable> document;
+    try {
+        document = remote.kind->Translate(jsonTraslator, response.body);
+    } catch (const std::exception& failure) {
+        // A 200 that is no document (a Wi-Fi sign-in page, a proxy's error text) says nothing of
+        // what the server holds: it is a failed load, not an empty one.
+        Log::Warning("error on path " + path + ": " + failure.what());
+        return LoadFailed(path);
+    }
+    // Repaired like a file: a stored number that names no set would otherwise make later lookups
+    // fail. A failing repair leaves the document as it was read.
+    try {
+        document->RecoverIfNeeded();
+    } catch (const std::exception& failure) {
+        Log::Error("error on path " + path + ": " + failure.what());
+    }
+    Loaded(path, std::move(document));
+}
+
+void NetworkedSaveLoad::LoadFailed(const std::string& path) {
+    Remote& remote = documents[path];
+    const bool first = !remote.answered;
+    remote.answered = true;
+    WaitBeforeRetry(remote);
+    // Without a copy of its own the game still needs a document to play with: the default, kept
+    // here until the server can be heard.
+    if (first && gameState && !remote.kind->Current(*gameState))
+        remote.kind->Deliver(*gameState, nullptr);
+}
+
+void NetworkedSaveLoad::Loaded(const std::string& path, std::shared_ptr<ISaveable> server) {
+    Remote& remote = documents[path];
+    remote.answered = true;
+    remote.loaded = true;
+    remote.pause = std::chrono::milliseconds(0);
+    remote.nextTry = {};
+    if (!gameState) return;
+    std::shared_ptr<ISaveable> current = remote.kind->Current(*gameState);
+    if (!current) {
+        // Nothing in play yet: the server's copy (or, when it has none, the default) is the
+        // document.
+        remote.kind->Deliver(*gameState, std::move(server));
+        return;
+    }
+    const std::string before = JsonOf(*current);
+    std::optional<std::string> serverJson;
+    if (server) {
+        serverJson = JsonOf(*server);
+        MergeProgress(*current, *server, remote.ownCopy || remote.savedThisRun);
+    }
+    const std::string merged = JsonOf(*current);
+    if (merged != before) {
+        // The store writes the merged document to the device and to the server, and tells the game.
+        gameState->SaveData(current);
+    } else if (serverJson != merged) {
+        Send(path, merged);
+    }
+}
 
 void NetworkedSaveLoad::Save(const ISaveable* data) {
     std::string json;
@@ -34,53 +297,62 @@ void NetworkedSaveLoad::Save(const ISaveable* data) {
         Log::Error(failure.what());
         return;
     }
-    // The id is known only once Put returns, and the completion never runs inside Put.
-    auto id = std::make_shared<HttpRequestId>(0);
-    try {
-        *id = http.Put(AddressFor(data->PathName()), std::move(json), "application/json", timeout,
-                       [this, id](const HttpResponse& response) {
-                           pending.erase(*id);
-                           if (!response.succeeded) Log::Error(response.error);
-                       });
-    } catch (const std::exception& failure) {
-        Log::Error(failure.what());
-        return;
-    }
-    pending.insert(*id);
+    if (localCopy) localCopy->Save(data);
+    const std::string path = data->PathName();
+    Remote& remote = documents[path];
+    remote.savedThisRun = true;
+    // The server's copy has not been heard yet: sending now could replace progress this side has
+    // never seen. The merge after the load sends everything.
+    if (remote.asked && !remote.loaded) return;
+    Send(path, std::move(json));
 }
 
-void NetworkedSaveLoad::LoadDocument(const std::string& path, const DocumentKind& kind) {
-    auto id = std::make_shared<HttpRequestId>(0);
-    auto completion = [this, id, path, &kind](const HttpResponse& response) {
-        pending.erase(*id);
-        std::shared_ptr<ISaveable> document;
-        if (!response.succeeded) {
-            Log::Error(response.error);
-        } else {
-            try {
-                document = kind.Translate(jsonTraslator, response.body);
-            } catch (const std::exception& failure) {
-                Log::Error("error on path " + path + ": " + failure.what());
-            }
-            // Repaired like a file: a stored number that names no set would otherwise make later
-            // lookups fail. A failing repair leaves the document as it was read.
-            try {
-                if (document) document->RecoverIfNeeded();
-            } catch (const std::exception& failure) {
-                Log::Error("error on path " + path + ": " + failure.what());
-            }
-        }
-        if (gameState) kind.Deliver(*gameState, document);
-    };
+void NetworkedSaveLoad::Send(const std::string& path, std::string json) {
+    Remote& remote = documents[path];
+    remote.unsent = std::move(json);
+    if (!remote.put && Clock::now() >= remote.nextTry) StartSave(path);
+}
+
+void NetworkedSaveLoad::StartSave(const std::string& path) {
+    Remote& remote = documents[path];
+    if (!remote.unsent) return;
+    std::string body = std::move(*remote.unsent);
+    remote.unsent.reset();
     try {
-        *id = http.Get(AddressFor(path), timeout, std::move(completion));
+        remote.put = http.Put(AddressFor(path), body, "application/json", options.timeout,
+                              [this, path, body](const HttpResponse& response) {
+                                  SaveAnswered(path, body, response);
+                              });
     } catch (const std::exception& failure) {
-        // The request never started: the store gets nothing, as for any failed load.
-        Log::Error(failure.what());
-        if (gameState) kind.Deliver(*gameState, nullptr);
+        Log::Warning(failure.what());
+        remote.put.reset();
+        remote.unsent = std::move(body);
+        WaitBeforeRetry(remote);
+    }
+}
+
+void NetworkedSaveLoad::SaveAnswered(const std::string& path, std::string body,
+                                     const HttpResponse& response) {
+    Remote& remote = documents[path];
+    remote.put.reset();
+    // A server that stored the document says so without a body (201 Created, 204 No Content, or
+    // an empty 200). A 2xx carrying a page is something else answering, a Wi-Fi sign-in page
+    // say, which stored nothing.
+    const bool stored = response.succeeded &&
+                        (response.status == 201 || response.status == 204 || response.body.empty());
+    if (!stored) {
+        Log::Warning(response.succeeded ? "PUT " + AddressFor(path) + ": answered " +
+                                              std::to_string(response.status) +
+                                              " with a page instead of storing the document"
+                                        : response.error);
+        // Sent again later, unless a newer document has been saved meanwhile.
+        if (!remote.unsent) remote.unsent = std::move(body);
+        WaitBeforeRetry(remote);
         return;
     }
-    pending.insert(*id);
+    remote.pause = std::chrono::milliseconds(0);
+    remote.nextTry = {};
+    if (remote.unsent) StartSave(path);
 }
 
 }  // namespace twinless

@@ -4,11 +4,27 @@
 // Requests never block: they advance in Pump(), which the engine calls once a frame, and each one
 // fails after its timeout (10 s unless told otherwise) instead of hanging.
 //
-// A load that fails (no reply, an error status, a reply that is no document) delivers nothing to
-// the store, which then installs the default, as it does for a file that cannot be read.
+// The server's copy is never overwritten by a document that has not seen it. Until a document's
+// load has succeeded (a 2xx reply holding a document, or a 404 saying the server has none), its
+// saves stay on this side; a failed load (no reply, another status, a reply that is no document,
+// such as a sign-in page) is asked again with a growing pause while the game plays on. When the
+// load succeeds, the server's copy is merged into the one in play (ProgressMerge.h) and the merged
+// document is written back wherever it differs.
+//
+// With a local copy (UseLocalCopy), every document is read from the device first and every save
+// is written there too, so progress survives a server that is down: the device's files stay the
+// player's copy, and the server is kept in step with them.
+//
+// Saves of one document go one at a time: a save made while the last is on its way is sent after
+// it, so an older document can never land after a newer one. A failed save is sent again; a save
+// answered with a page (a 2xx with a body, as a Wi-Fi sign-in page answers) has failed too.
+//
+// Failed requests are warnings, not errors: they are tried again and nothing is lost meanwhile.
 #include <chrono>
+#include <functional>
+#include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
 
 #include "persistence/IGameState.h"
@@ -18,35 +34,87 @@
 
 namespace twinless {
 
+struct NetworkedSaveLoadOptions {
+    std::chrono::milliseconds timeout = IHttpClient::kDefaultTimeout;
+    // The pause before a failed request is tried again; it doubles with each failure in a row, up
+    // to the longest.
+    std::chrono::milliseconds firstRetry{1000};
+    std::chrono::milliseconds longestRetry{60000};
+    // The pause while flushing at the end of a run, which has only moments left.
+    std::chrono::milliseconds flushRetry{200};
+};
+
 class NetworkedSaveLoad final : public ISaveLoad {
-public:
+  public:
     NetworkedSaveLoad(IHttpClient& http, std::string locationURL,
                       std::chrono::milliseconds timeout = IHttpClient::kDefaultTimeout);
+    NetworkedSaveLoad(IHttpClient& http, std::string locationURL, NetworkedSaveLoadOptions options);
     ~NetworkedSaveLoad() override;
     NetworkedSaveLoad(const NetworkedSaveLoad&) = delete;
     NetworkedSaveLoad& operator=(const NetworkedSaveLoad&) = delete;
 
-    // Gives the back-end its store; Deconstruct stops every request in flight and lets the store go.
+    // Gives the back-end its store; Deconstruct stops every request in flight and lets the store
+    // go.
     void Construct(IGameState& gameState);
     void Deconstruct();
 
+    // After Construct: the device's own back-end, made by `make` over the store it is to answer.
+    using LocalCopyMaker = std::function<std::unique_ptr<ISaveLoad>(IGameState& store)>;
+    void UseLocalCopy(const LocalCopyMaker& make);
+
     void Save(const ISaveable* data) override;
-    void Pump();
+    void Pump() override;
+    bool Settled() const override;
+    void Flush(std::chrono::milliseconds limit) override;
 
     // locationURL with the key in place of {0}.
     std::string AddressFor(const std::string& key) const;
-    size_t PendingCount() const { return pending.size(); }
+    // Requests in flight.
+    size_t PendingCount() const;
+    // Whether the server holds everything this side has: every document asked for has been
+    // loaded and no save waits to be sent or is on its way.
+    bool InStep() const;
 
-protected:
+  protected:
     void LoadDocument(const std::string& path, const DocumentKind& kind) override;
 
-private:
+  private:
+    using Clock = std::chrono::steady_clock;
+    class LocalDelivery;
+
+    struct Remote {
+        const DocumentKind* kind = nullptr;
+        bool asked = false;     // a load has been requested
+        bool answered = false;  // the first load attempt has ended, whichever way
+        bool loaded = false;    // the server's copy has been merged in, or it has none
+        bool ownCopy = false;   // the local copy held a document of its own
+        bool savedThisRun = false;
+        std::optional<HttpRequestId> get;
+        std::optional<HttpRequestId> put;
+        std::optional<std::string> unsent;  // the latest text the server has not been sent
+        Clock::time_point nextTry{};
+        std::chrono::milliseconds pause{0};
+    };
+
+    void StartLoad(const std::string& path);
+    void LoadAnswered(const std::string& path, const HttpResponse& response);
+    void LoadFailed(const std::string& path);
+    void Loaded(const std::string& path, std::shared_ptr<ISaveable> remote);
+    void Send(const std::string& path, std::string json);
+    void StartSave(const std::string& path);
+    void SaveAnswered(const std::string& path, std::string body, const HttpResponse& response);
+    void WaitBeforeRetry(Remote& remote);
+    std::string JsonOf(const ISaveable& document) const;
+
     IHttpClient& http;
     std::string locationURL;
-    std::chrono::milliseconds timeout;
+    NetworkedSaveLoadOptions options;
     JsonTranslator jsonTraslator;
     IGameState* gameState = nullptr;
-    std::set<HttpRequestId> pending;
+    std::unique_ptr<LocalDelivery> localDelivery;
+    std::unique_ptr<ISaveLoad> localCopy;
+    std::map<std::string, Remote> documents;
+    bool hurry = false;  // while flushing, failed requests are tried again without growing pauses
 };
 
 }  // namespace twinless

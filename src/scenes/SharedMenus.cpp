@@ -175,7 +175,8 @@ Template<Menu> PauseMenuTemplate() {
 
         // The options: one row per volume, an icon that shows on or off and the slider.
         Node& options = inside.AddChild("Options");
-        Place(options, {0.06f, 0.12f}, {0.94f, 0.4f});
+        // The sliders leave a line beneath them for the save server's address.
+        Place(options, {0.06f, 0.12f}, {0.94f, 0.35f});
         OptionsMenu& volumes = options.AddComponent<OptionsMenu>();
         volumes.soundOn = UiSprite("sound_on");
         volumes.soundOff = UiSprite("sound_off");
@@ -205,6 +206,11 @@ Template<Menu> PauseMenuTemplate() {
             *row.background = *parts.background;
             *row.fill = *parts.fill;
         }
+
+        Node& saveAddress = inside.AddChild("SaveAddress");
+        Place(saveAddress, {0.02f, 0.35f}, {0.98f, 0.425f});
+        volumes.saveAddress = AddText(saveAddress, "", 38);
+        saveAddress.AddComponent<ColoredText>();
 
         Node& buttons = inside.AddChild("Buttons");
         Place(buttons, {0.1f, 0.42f}, {0.9f, 0.98f});

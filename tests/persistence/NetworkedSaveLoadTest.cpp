@@ -2,172 +2,367 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "persistence/FaultyHttpClient.h"
+#include "persistence/FileSaveLoad.h"
 #include "persistence/GameState.h"
 #include "persistence/NginxSaveServer.h"
+#include "persistence/TempDirectory.h"
 #include "platform/backends/sdl/CurlHttpClient.h"
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
 
 using namespace twinless;
 using namespace std::chrono_literals;
+using testsupport::FaultyHttpClient;
 using testsupport::NginxSaveServer;
 
 namespace {
 
-// A store on the networked back-end, pumped the way the engine does it: once a frame.
-class NetworkedStore {
-public:
-    explicit NetworkedStore(const std::string& locationUrl, std::chrono::milliseconds timeout = IHttpClient::kDefaultTimeout) {
-        auto backEnd = std::make_unique<NetworkedSaveLoad>(http, locationUrl, timeout);
+// One device: its own data folder, a store on the networked back-end with the folder as the local
+// copy (or none), pumped the way the engine does it: once a frame.
+class Device {
+  public:
+    explicit Device(const std::string& locationUrl, bool localCopy = true,
+                    NetworkedSaveLoadOptions options = {IHttpClient::kDefaultTimeout, 50ms, 400ms,
+                                                        50ms})
+        : faulty(http) {
+        auto backEnd = std::make_unique<NetworkedSaveLoad>(faulty, locationUrl, options);
         backEnd->Construct(store);
+        if (localCopy) {
+            backEnd->UseLocalCopy(
+                [this](IGameState& delivery) { return MakeFileSaveLoad(delivery, folder.path); });
+        }
         network = backEnd.get();
         saveLoad = std::move(backEnd);
     }
 
     void Start() { store.Start(std::move(saveLoad)); }
 
-    // Frames until nothing is in flight; false when that takes longer than `limit`.
-    bool PumpUntilIdle(std::chrono::milliseconds limit = 5000ms) {
+    // Frames until `done`; false when that takes longer than `limit`.
+    template <class Done>
+    bool PumpUntil(Done done, std::chrono::milliseconds limit = 5000ms) {
         auto deadline = std::chrono::steady_clock::now() + limit;
-        while (network->PendingCount() > 0) {
+        while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             network->Pump();
             std::this_thread::sleep_for(1ms);
         }
         return true;
     }
+    bool PumpUntilIdle(std::chrono::milliseconds limit = 5000ms) {
+        return PumpUntil([this] { return network->PendingCount() == 0; }, limit);
+    }
+    bool PumpUntilInStep(std::chrono::milliseconds limit = 5000ms) {
+        return PumpUntil([this] { return network->InStep(); }, limit);
+    }
 
+    // A finished game as the game records it: a score, a found piece's worth of points, and one
+    // more set bought.
+    void Play(int score, CollectableType unlock) {
+        store.GameProgress()->AddScore(score);
+        store.SaveData(store.GameProgress());
+        store.UnlockData()->purchasePoints += score;
+        store.UnlockData()->UnlockCollectable(unlock);
+        store.SaveData(store.UnlockData());
+    }
+
+    testsupport::TempDirectory folder;
     CurlHttpClient http;
+    FaultyHttpClient faulty;
     GameState store;
     NetworkedSaveLoad* network = nullptr;
 
-private:
+  private:
     std::unique_ptr<NetworkedSaveLoad> saveLoad;
 };
 
+std::shared_ptr<UnlockData> StoredUnlocks(const NginxSaveServer& server,
+                                          const std::string& key = NginxSaveServer::kKey) {
+    return JsonTranslator().TranslateToObject<UnlockData>(
+        ReadWholeFile(server.StoredFile("unlocked", key)));
+}
+
+std::shared_ptr<GameData> StoredProgress(const NginxSaveServer& server,
+                                         const std::string& key = NginxSaveServer::kKey) {
+    return JsonTranslator().TranslateToObject<GameData>(
+        ReadWholeFile(server.StoredFile("gameData", key)));
+}
+
+HttpResponse Reply(long status, std::string body) {
+    bool ok = status >= 200 && status <= 299;
+    return {ok, status, std::move(body), ok ? "" : "GET: HTTP error " + std::to_string(status)};
+}
+
 }  // namespace
 
-TEST(NetworkedSaveLoad, SavedDocumentComesBackAndMissingOnesBecomeDefaults) {
+TEST(NetworkedSaveLoad, SavedDocumentComesBackAndAServerWithoutOneIsNoError) {
     NginxSaveServer server;
     LogCapture log;
-    {
-        NetworkedStore writer(server.LocationUrl());
-        auto unlocks = UnlockData::_DefaultValue();
-        unlocks->purchasePoints = 42;
-        unlocks->UnlockCollectable(CollectableType::tea);
-        writer.network->Save(unlocks.get());
-        ASSERT_TRUE(writer.PumpUntilIdle());
-        EXPECT_EQ(log.Count(LogLevel::error), 0);
-    }
-    EXPECT_EQ(ReadWholeFile(server.StoredFile("unlocked")), R"({"unlockedTypes":[0,6],"purchasePoints":42})");
+    Device writer(server.LocationUrl(), false);
+    writer.Start();
+    ASSERT_TRUE(writer.PumpUntilIdle());
+    writer.store.UnlockData()->purchasePoints = 42;
+    writer.store.UnlockData()->UnlockCollectable(CollectableType::tea);
+    writer.store.SaveData(writer.store.UnlockData());
+    ASSERT_TRUE(writer.PumpUntilInStep());
+    EXPECT_EQ(ReadWholeFile(server.StoredFile("unlocked")),
+              R"({"unlockedTypes":[0,6],"purchasePoints":42})");
+    // Every 404 said "none yet": nothing failed, and defaults were never sent.
+    EXPECT_EQ(log.Count(LogLevel::error), 0);
+    EXPECT_FALSE(std::filesystem::exists(server.StoredFile("gameData")));
 
-    NetworkedStore reader(server.LocationUrl());
+    Device reader(server.LocationUrl(), false);
     int heardUnlocks = 0;
     reader.store.AddUnlockDataUpdate([&](std::shared_ptr<UnlockData>) { ++heardUnlocks; });
     reader.Start();
     EXPECT_FALSE(reader.store.UnlockData()) << "a load completes frames later, never inside Load";
+    EXPECT_FALSE(reader.network->Settled());
     ASSERT_TRUE(reader.PumpUntilIdle());
+    EXPECT_TRUE(reader.network->Settled());
     ASSERT_TRUE(reader.store.UnlockData());
     EXPECT_EQ(reader.store.UnlockData()->purchasePoints, 42);
-    EXPECT_TRUE(reader.store.UnlockData()->CollectableUnlocked(CollectableType::tea));
     EXPECT_EQ(heardUnlocks, 1);
-    // The other three are not on the server: each 404 is logged and the default installed.
-    ASSERT_TRUE(reader.store.GameProgress());
-    ASSERT_TRUE(reader.store.PlayerSettings());
-    ASSERT_TRUE(reader.store.CollectionData());
     EXPECT_EQ(reader.store.PlayerSettings()->soundVolume, 0.3f);
-    EXPECT_TRUE(log.Contains("GET " + reader.network->AddressFor("gameData") + ": HTTP error 404"));
-    EXPECT_EQ(log.Count(LogLevel::error), 3);
 }
 
-TEST(NetworkedSaveLoad, ReplyThatIsNoDocumentGivesTheDefaultAndOutOfRangeValuesAreRepaired) {
-    NginxSaveServer server;
-    CurlHttpClient http;
-    bool stored = false;
-    http.Put(NetworkedSaveLoad(http, server.LocationUrl()).AddressFor("playerSettings"), "not json", "application/json",
-             2000ms, [&](const HttpResponse& response) { stored = response.succeeded; });
-    http.Put(NetworkedSaveLoad(http, server.LocationUrl()).AddressFor("gameData"), R"({"selectedType":9})",
-             "application/json", 2000ms, [&](const HttpResponse&) {});
-    for (int frame = 0; frame < 5000 && http.PendingCount() > 0; ++frame) {
-        http.Pump();
-        std::this_thread::sleep_for(1ms);
+// Whatever spoils the first answers, the server's copy is never replaced by one that has not seen
+// it, and once the server answers properly it ends with both sides' progress.
+TEST(NetworkedSaveLoad, AFailedFirstLoadNeverOverwritesTheServersProgress) {
+    const struct {
+        const char* fault;
+        HttpResponse reply;
+    } cases[] = {
+        {"500", Reply(500, "")},
+        {"redirect", Reply(302, "")},
+        {"sign-in page", Reply(200, "<html><body>Sign in to the Wi-Fi</body></html>")},
+        {"garbage", Reply(200, "\x01\x02{{{")},
+        {"empty 200", Reply(200, "")},
+        {"no reply", {false, 0, "", "GET: Connection refused"}},
+        {"oversized", {false, 200, "", "GET: the reply is larger than 16777216 bytes"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        NginxSaveServer server;
+        server.Store("unlocked", R"({"unlockedTypes":[0,6],"purchasePoints":9})");
+        server.Store("gameData", JsonTranslator().TranslateToJson([] {
+            auto progress = GameData::_DefaultValue();
+            progress->selectedType = CollectableType::tea;
+            progress->AddScore(12);
+            return progress;
+        }()
+                                                                      .get()));
+        Device device(server.LocationUrl());
+        // The answers of a whole start-up and the first retry are spoiled.
+        device.faulty.Spoil("GET", c.reply, 8);
+        device.Start();
+        device.network->Pump();
+        ASSERT_TRUE(device.network->Settled()) << "spoiled answers arrive at the first frame";
+        // The game plays on with what it has, and saves.
+        device.Play(3, CollectableType::gem);
+        for (int frame = 0; frame < 20; ++frame) device.network->Pump();
+        EXPECT_TRUE(device.faulty.Sent().empty())
+            << "a document was sent before its load succeeded";
+        EXPECT_EQ(StoredUnlocks(server)->purchasePoints, 9);
+
+        ASSERT_TRUE(device.PumpUntilInStep());
+        auto unlocks = StoredUnlocks(server);
+        EXPECT_EQ(unlocks->purchasePoints, 9);
+        EXPECT_TRUE(unlocks->CollectableUnlocked(CollectableType::tea));
+        EXPECT_TRUE(unlocks->CollectableUnlocked(CollectableType::gem));
+        auto progress = StoredProgress(server);
+        EXPECT_EQ(progress->ScoreForCollectable(CollectableType::tea), std::vector<int32_t>{12});
+        EXPECT_EQ(progress->ScoreForCollectable(CollectableType::seashell),
+                  std::vector<int32_t>{3});
+        // The game holds the same.
+        EXPECT_TRUE(device.store.UnlockData()->CollectableUnlocked(CollectableType::tea));
+        EXPECT_EQ(device.store.GameProgress()->ScoreForCollectable(CollectableType::tea),
+                  std::vector<int32_t>{12});
     }
-    ASSERT_TRUE(stored);
-
-    LogCapture log;
-    NetworkedStore reader(server.LocationUrl());
-    reader.Start();
-    ASSERT_TRUE(reader.PumpUntilIdle());
-    ASSERT_TRUE(reader.store.PlayerSettings());
-    EXPECT_EQ(reader.store.PlayerSettings()->musicVolume, 0.5f);
-    EXPECT_TRUE(log.Contains("error on path playerSettings: "));
-    ASSERT_TRUE(reader.store.GameProgress());
-    EXPECT_EQ(reader.store.GameProgress()->selectedType, CollectableType::seashell);
-    EXPECT_NO_THROW(reader.store.GameProgress()->CurrentScores());
 }
 
-TEST(NetworkedSaveLoad, ServerDownFailsEachRequestWithALogLine) {
+TEST(NetworkedSaveLoad, TheLocalCopyKeepsProgressWhileTheServerIsDown) {
+    const std::string nowhere =
+        "http://127.0.0.1:" + std::to_string(testsupport::UnusedPort()) + "/saves/k/{0}.php";
+    testsupport::TempDirectory folder;
+    {
+        Device device(nowhere);
+        device.Start();
+        ASSERT_TRUE(device.PumpUntilIdle());
+        device.Play(7, CollectableType::gem);
+        std::filesystem::copy(device.folder.path, folder.path,
+                              std::filesystem::copy_options::recursive);
+    }
+    // The next start on that folder, the server still down, has the progress.
+    GameState store;
+    store.Start(folder.path);
+    EXPECT_EQ(store.GameProgress()->CurrentScores(), std::vector<int32_t>{7});
+    EXPECT_TRUE(store.UnlockData()->CollectableUnlocked(CollectableType::gem));
+}
+
+TEST(NetworkedSaveLoad, SavesOfOneDocumentGoOneAtATimeAndTheLastOneLands) {
+    NginxSaveServer server;
+    Device device(server.LocationUrl());
+    device.Start();
+    ASSERT_TRUE(device.PumpUntilInStep());
+    const size_t before = device.faulty.Sent().size();
+    device.faulty.Hold("PUT");
+    for (int points = 1; points <= 5; ++points) {
+        device.store.UnlockData()->purchasePoints = points;
+        device.store.SaveData(device.store.UnlockData());
+    }
+    device.faulty.Release("PUT");
+    ASSERT_TRUE(device.PumpUntilInStep());
+    // The first went at once; the next four were folded into the newest.
+    ASSERT_EQ(device.faulty.Sent().size(), before + 2);
+    EXPECT_EQ(StoredUnlocks(server)->purchasePoints, 5);
+}
+
+TEST(NetworkedSaveLoad, AFailedSaveIsSentAgain) {
+    NginxSaveServer server;
+    Device device(server.LocationUrl());
+    device.Start();
+    ASSERT_TRUE(device.PumpUntilInStep());
     LogCapture log;
-    NetworkedStore store("http://127.0.0.1:" + std::to_string(testsupport::UnusedPort()) + "/{0}.php");
-    store.Start();
-    store.network->Save(UnlockData::_DefaultValue().get());
-    ASSERT_TRUE(store.PumpUntilIdle());
-    EXPECT_EQ(log.Count(LogLevel::error), 5);
-    EXPECT_TRUE(log.Contains("PUT http://127.0.0.1:"));
-    ASSERT_TRUE(store.store.UnlockData());
-    EXPECT_EQ(store.store.UnlockData()->unlockedTypes, std::vector<CollectableType>{CollectableType::seashell});
+    device.faulty.Spoil("PUT", {false, 503, "", "PUT: HTTP error 503"}, 1);
+    device.faulty.Spoil("PUT", Reply(200, "<html>Sign in</html>"), 2);
+    device.Play(4, CollectableType::flower);
+    ASSERT_TRUE(device.PumpUntilInStep());
+    EXPECT_TRUE(StoredUnlocks(server)->CollectableUnlocked(CollectableType::flower));
+    EXPECT_EQ(log.Count(LogLevel::warning), 3);
+}
+
+TEST(NetworkedSaveLoad, TwoPlayersOnOneServerKeepSeparateProgress) {
+    NginxSaveServer server;
+    const std::string ann = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                      bob = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
+    Device first(server.LocationUrl(ann)), second(server.LocationUrl(bob));
+    first.Start();
+    second.Start();
+    ASSERT_TRUE(first.PumpUntilInStep() && second.PumpUntilInStep());
+    first.Play(11, CollectableType::gem);
+    second.Play(2, CollectableType::cake);
+    ASSERT_TRUE(first.PumpUntilInStep() && second.PumpUntilInStep());
+    EXPECT_EQ(StoredUnlocks(server, ann)->unlockedTypes,
+              (std::vector{CollectableType::seashell, CollectableType::gem}));
+    EXPECT_EQ(StoredUnlocks(server, bob)->unlockedTypes,
+              (std::vector{CollectableType::seashell, CollectableType::cake}));
+    EXPECT_EQ(StoredProgress(server, ann)->ScoreForCollectable(CollectableType::seashell),
+              std::vector<int32_t>{11});
+    EXPECT_EQ(StoredProgress(server, bob)->ScoreForCollectable(CollectableType::seashell),
+              std::vector<int32_t>{2});
+}
+
+TEST(NetworkedSaveLoad, OnePlayerOnTwoDevicesEndsWithTheUnion) {
+    NginxSaveServer server;
+    const std::string unreachable =
+        "http://127.0.0.1:" + std::to_string(testsupport::UnusedPort()) + "/{0}.php";
+    testsupport::TempDirectory phone, laptop;
+    // Each device plays on its own first (no server reachable), then both meet the server twice.
+    auto run = [&](const std::filesystem::path& folder, const std::string& location, auto&& play,
+                   std::chrono::milliseconds flush = 3000ms) {
+        Device device(location);
+        std::filesystem::copy(folder, device.folder.path, std::filesystem::copy_options::recursive);
+        device.Start();
+        EXPECT_TRUE(device.PumpUntil([&] { return device.network->Settled(); }));
+        play(device);
+        device.network->Flush(flush);
+        std::filesystem::copy(device.folder.path, folder,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        return device.store.UnlockData()->purchasePoints;
+    };
+    run(
+        phone.path, unreachable,
+        [](Device& d) {
+            d.Play(9, CollectableType::gem);
+            d.store.GameProgress()->SeenTutorial(TutorialType::collection);
+            d.store.SaveData(d.store.GameProgress());
+        },
+        0ms);
+    run(
+        laptop.path, unreachable,
+        [](Device& d) {
+            d.Play(5, CollectableType::art);
+            d.Play(30, CollectableType::art);
+        },
+        0ms);
+    for (int round = 0; round < 2; ++round) {
+        run(phone.path, server.LocationUrl(), [](Device&) {});
+        run(laptop.path, server.LocationUrl(), [](Device&) {});
+    }
+    // Each device keeps its own order and adds the other's at the end.
+    for (const auto& folder : {phone.path, laptop.path}) {
+        GameState store;
+        store.Start(folder);
+        auto unlocked = store.UnlockData()->unlockedTypes;
+        std::sort(unlocked.begin(), unlocked.end());
+        EXPECT_EQ(unlocked, (std::vector{CollectableType::seashell, CollectableType::gem,
+                                         CollectableType::art}));
+        EXPECT_EQ(store.UnlockData()->purchasePoints, 35) << "the larger balance";
+        auto scores = store.GameProgress()->ScoreForCollectable(CollectableType::seashell);
+        std::sort(scores.begin(), scores.end());
+        EXPECT_EQ(scores, (std::vector<int32_t>{5, 9, 30}));
+        EXPECT_TRUE(store.GameProgress()->HasSeenTutorial(TutorialType::collection));
+    }
+    EXPECT_EQ(StoredUnlocks(server)->purchasePoints, 35);
 }
 
 TEST(NetworkedSaveLoad, ServerThatNeverAnswersTimesOut) {
     testsupport::SilentServer silent;
     LogCapture log;
-    NetworkedStore store(silent.LocationUrl(), 300ms);
-    store.Start();
-    ASSERT_TRUE(store.PumpUntilIdle(5000ms)) << "the requests hung instead of timing out";
-    EXPECT_EQ(log.Count(LogLevel::error), 4);
-    EXPECT_TRUE(log.Contains("timed out after")) << "curl words the timeout with the milliseconds it measured";
-    EXPECT_TRUE(store.store.GameProgress());
+    Device device(silent.LocationUrl(), false, {300ms, 10s, 10s, 10s});
+    device.Start();
+    ASSERT_TRUE(device.PumpUntil([&] { return device.network->Settled(); }))
+        << "the requests hung instead of timing out";
+    EXPECT_EQ(log.Count(LogLevel::warning), 4);
+    EXPECT_TRUE(log.Contains("timed out after"))
+        << "curl words the timeout with the milliseconds it measured";
+    EXPECT_TRUE(device.store.GameProgress());
 }
 
 TEST(NetworkedSaveLoad, DeconstructStopsRequestsInFlight) {
     testsupport::SilentServer silent;
-    NetworkedStore store(silent.LocationUrl(), 300ms);
-    store.Start();
-    EXPECT_EQ(store.network->PendingCount(), 4u);
-    store.network->Deconstruct();
-    EXPECT_EQ(store.http.PendingCount(), 0u);
-    store.network->Pump();
-    EXPECT_FALSE(store.store.GameProgress());
+    Device device(silent.LocationUrl(), false, {300ms, 10s, 10s, 10s});
+    device.Start();
+    EXPECT_EQ(device.network->PendingCount(), 4u);
+    device.network->Deconstruct();
+    EXPECT_EQ(device.http.PendingCount(), 0u);
+    device.network->Pump();
+    EXPECT_FALSE(device.store.GameProgress());
 }
 
 TEST(NetworkedSaveLoad, OversizedReplyFailsInsteadOfFillingMemory) {
     NginxSaveServer server;
-    WriteFileAtomically(server.StoredFile("gameData"), std::string(CurlHttpClient::kMaxBodyBytes + 1, ' '));
+    server.Store("gameData", std::string(CurlHttpClient::kMaxBodyBytes + 1, ' '));
     LogCapture log;
-    NetworkedStore store(server.LocationUrl());
-    store.Start();
-    ASSERT_TRUE(store.PumpUntilIdle());
+    Device device(server.LocationUrl(), false);
+    device.Start();
+    ASSERT_TRUE(device.PumpUntil([&] { return device.network->Settled(); }));
     EXPECT_TRUE(log.Contains("gameData.php: the reply is larger than"));
-    ASSERT_TRUE(store.store.GameProgress());
-    EXPECT_EQ(store.store.GameProgress()->scores.size(), 8u);
+    ASSERT_TRUE(device.store.GameProgress());
+    EXPECT_EQ(device.store.GameProgress()->scores.size(), 8u);
 }
 
 namespace {
 // A client whose requests cannot even start.
 class RefusingHttpClient final : public IHttpClient {
-public:
-    HttpRequestId Get(const std::string&, std::chrono::milliseconds, Completion) override { Refuse(); }
-    HttpRequestId Put(const std::string&, std::string, std::string, std::chrono::milliseconds, Completion) override {
+  public:
+    HttpRequestId Get(const std::string&, std::chrono::milliseconds, Completion) override {
+        Refuse();
+    }
+    HttpRequestId Put(const std::string&, std::string, std::string, std::chrono::milliseconds,
+                      Completion) override {
         Refuse();
     }
     void Cancel(HttpRequestId) override {}
     void Pump() override {}
     size_t PendingCount() const override { return 0; }
 
-private:
+  private:
     [[noreturn]] static void Refuse() { throw std::runtime_error("no network here"); }
 };
 }  // namespace
@@ -179,7 +374,7 @@ TEST(NetworkedSaveLoad, RequestThatCannotStartIsLoggedAndNeverPassedOn) {
     auto backEnd = std::make_unique<NetworkedSaveLoad>(http, "http://127.0.0.1:9/{0}.php");
     backEnd->Construct(store);
     store.Start(std::move(backEnd));
-    EXPECT_TRUE(store.GameProgress() && store.PlayerSettings() && store.CollectionData() && store.UnlockData());
+    EXPECT_TRUE(store.DocumentsReady());
     EXPECT_NO_THROW(store.SaveData(store.UnlockData()));
-    EXPECT_EQ(log.Count(LogLevel::error), 5);
+    EXPECT_EQ(log.Count(LogLevel::warning), 4) << "one per load; the save waits for its load";
 }

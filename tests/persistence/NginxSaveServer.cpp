@@ -142,8 +142,15 @@ NginxSaveServer::~NginxSaveServer() {
     ::waitpid(pid, &status, 0);
 }
 
-std::string NginxSaveServer::LocationUrl() const {
-    return "http://127.0.0.1:" + std::to_string(port) + "/{0}.php";
+std::string NginxSaveServer::Address() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+std::string NginxSaveServer::BaseAddress(const std::string& key) const { return Address() + "/saves/" + key; }
+
+std::string NginxSaveServer::LocationUrl(const std::string& key) const { return BaseAddress(key) + "/{0}.php"; }
+
+void NginxSaveServer::Store(const std::string& name, const std::string& text, const std::string& key) const {
+    std::filesystem::create_directories(StoredFile(name, key).parent_path());
+    WriteFileAtomically(StoredFile(name, key), text);
 }
 
 SilentServer::SilentServer() {

@@ -17,10 +17,21 @@ public:
     NginxSaveServer(const NginxSaveServer&) = delete;
     NginxSaveServer& operator=(const NginxSaveServer&) = delete;
 
-    // "http://127.0.0.1:PORT/{0}.php", the back-end's locationURL.
-    std::string LocationUrl() const;
-    // Where a PUT of /NAME.php lands.
-    std::filesystem::path StoredFile(const std::string& name) const { return saves / (name + ".php"); }
+    // A player's key, for tests that need only one player.
+    static constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
+
+    // "http://127.0.0.1:PORT", the server as a player names it.
+    std::string Address() const;
+    // "http://127.0.0.1:PORT/saves/KEY": the base address of one player's documents.
+    std::string BaseAddress(const std::string& key = kKey) const;
+    // BaseAddress + "/{0}.php", the back-end's locationURL.
+    std::string LocationUrl(const std::string& key = kKey) const;
+    // Where a PUT of /saves/KEY/NAME.php lands.
+    std::filesystem::path StoredFile(const std::string& name, const std::string& key = kKey) const {
+        return saves / "saves" / key / (name + ".php");
+    }
+    // Stores a document's text as a PUT would.
+    void Store(const std::string& name, const std::string& text, const std::string& key = kKey) const;
 
 private:
     TempDirectory folder;

@@ -213,7 +213,9 @@ describe('desktop browser', () => {
     for (const [query, expected, warned] of cases) {
       const { page } = await openGame(context, web.site.url + query);
       assert.equal((await gameState(page)).saveServer, expected, query);
-      const warnings = await page.evaluate(() => window.twinlessTest.log.filter((e) => e.level === 'warning').length);
+      // (A server that cannot be reached is warned of too, by the requests that fail.)
+      const warnings = await page.evaluate(
+        () => window.twinlessTest.log.filter((e) => e.level === 'warning' && e.text.startsWith('Ignoring saveServer')).length);
       assert.equal(warnings > 0, warned, `warning for ${query || 'no query'}`);
       await page.close();
     }
@@ -222,8 +224,19 @@ describe('desktop browser', () => {
 
   test('HTTP requests complete at the frame with status, body and a clear failure', async () => {
     // An echo server on another origin (as a save server is) and one that accepts but never answers.
-    const { server: echo, port: echoPort } = await startCrossOriginServer((request, body, response) =>
-      response.writeHead(201).end(`${request.method} ${request.headers['content-type']} ${body}`));
+    // The echo server also redirects (to the page's own origin) and answers a reply over the cap.
+    const { server: echo, port: echoPort } = await startCrossOriginServer((request, body, response) => {
+      if (request.url === '/moved') { response.writeHead(302, { Location: `${web.site.url}manifest.webmanifest` }).end(); return; }
+      if (request.url === '/huge') {
+        // No length announced: the page must count as it reads.
+        response.writeHead(200, { 'Content-Type': 'application/json' });
+        const chunk = Buffer.alloc(1 << 20, 32);
+        for (let i = 0; i < 17; i++) response.write(chunk);
+        response.end('{}');
+        return;
+      }
+      response.writeHead(201).end(`${request.method} ${request.headers['content-type']} ${body}`);
+    });
     const silent = createTcpServer(() => {});
     const listen = (server) => new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server.address().port)));
     const silentPort = await listen(silent);
@@ -243,6 +256,10 @@ describe('desktop browser', () => {
           r.error.startsWith(`GET http://127.0.0.1:${silentPort}/slow got no reply: timed out`)],
         [`GET http://127.0.0.1:${closedPort}/refused`, (r) => !r.succeeded && r.status === 0 &&
           r.error.startsWith(`GET http://127.0.0.1:${closedPort}/refused got no reply: `)],
+        // A redirect is refused, never followed to the other origin's document.
+        [`GET http://127.0.0.1:${echoPort}/moved`, (r) => !r.succeeded && r.status === 0 && r.body === ''],
+        [`GET http://127.0.0.1:${echoPort}/huge`, (r) => !r.succeeded && r.status === 0 &&
+          r.error.endsWith('got no reply: the reply is larger than 16777216 bytes')],
       ];
       for (const [request] of cases) await call(page, 'fetch', request);
       const cancelled = await call(page, 'fetch', `GET http://127.0.0.1:${silentPort}/cancelled`);

@@ -6,59 +6,12 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import {
-  buttons, call, desktop, game, gameState, openGame, phone, repo, setPageHidden, shotsDir, startCrossOriginServer,
-  useSiteAndBrowser, waitForFirstFrame,
+  buttons, call, desktop, gameState, openGame, phone, repo, setPageHidden, shotsDir, useSiteAndBrowser,
+  waitForFirstFrame,
 } from './fixture.mjs';
+import { closeTutorials, game, press, startPlaying, waitFor } from './playing.mjs';
 
 const web = useSiteAndBrowser();
-
-const centre = ([x, y, width, height]) => ({ x: x + width / 2, y: y + height / 2 });
-
-// Presses the middle of a rectangle (CSS pixels) with the device's pointer.
-async function press(page, rect, touch) {
-  const { x, y } = centre(rect);
-  if (touch) await page.touchscreen.tap(x, y);
-  else await page.mouse.click(x, y);
-}
-
-// Waits until `probe` answers something other than undefined, and answers it.
-async function waitFor(page, probe, what, timeout = 5000) {
-  const deadline = Date.now() + timeout;
-  while (Date.now() < deadline) {
-    const answer = await probe();
-    if (answer !== undefined) return answer;
-    await page.waitForTimeout(30);
-  }
-  const { pieces, ...shown } = await game(page);
-  throw new Error(`waited ${timeout} ms for ${what}; the game: ${JSON.stringify(shown)}`);
-}
-
-// Reads through a first-time tutorial, if one is open, with its own buttons.
-async function closeTutorials(page, touch) {
-  for (let step = 0; step < 20; step++) {
-    const tutorial = (await buttons(page)).filter((b) => b.path.includes('TutorialMenu'));
-    const button = tutorial.find((b) => b.name === 'Continue') || tutorial.find((b) => b.name === 'Next');
-    if (!button) return;
-    await press(page, button.rect, touch);
-    await page.waitForTimeout(400);
-  }
-}
-
-// From the start scene into a game whose board is shown and takes taps.
-async function startPlaying(page, touch) {
-  let state = await game(page);
-  if (state.scene === 'MainMenu') {
-    const play = await waitFor(page, async () => (await buttons(page)).find((b) => b.name === 'Play'),
-                               'the main menu\'s play button');
-    await press(page, play.rect, touch);
-    await waitFor(page, async () => ((await game(page)).scene === 'Game' ? true : undefined), 'the game scene');
-  }
-  return waitFor(page, async () => {
-    await closeTutorials(page, touch);
-    state = await game(page);
-    return state.flow === 'game' && state.unique >= 0 && state.menus.length === 0 ? state : undefined;
-  }, 'a board in play', 15000);
-}
 
 for (const [device, options] of [['desktop', desktop], ['phone', phone]]) {
   describe(device, () => {
@@ -132,41 +85,6 @@ for (const [device, options] of [['desktop', desktop], ['phone', phone]]) {
     await context.close();
   });
 }
-
-test('?saveServer= keeps the documents on the server: they are read from it and saves reach it', async () => {
-  // A save server on another origin: PUT NAME.php stores the body, GET NAME.php answers it (404
-  // for a document never stored).
-  const documents = new Map([['unlocked', '{"unlockedTypes":[0,1],"purchasePoints":42}']]);
-  const requests = [];
-  const { server, port } = await startCrossOriginServer((request, body, response) => {
-    const name = (/^\/saves\/(\w+)\.php$/.exec(request.url) || [])[1];
-    requests.push(`${request.method} ${request.url}`);
-    if (!name) { response.writeHead(400).end(); return; }
-    if (request.method === 'PUT') { documents.set(name, body); response.writeHead(200).end(); return; }
-    if (!documents.has(name)) { response.writeHead(404).end(); return; }
-    response.writeHead(200, { 'Content-Type': 'application/json' }).end(documents.get(name));
-  });
-  const context = await web.browser.newContext(desktop);
-  try {
-    const { page } = await openGame(context, `${web.site.url}?scene=Game&saveServer=http://127.0.0.1:${port}/saves`);
-    const state = await waitFor(page, async () => {
-      const now = await game(page);
-      return now.points === 42 ? now : undefined;
-    }, 'the points stored on the server');
-    assert.equal(state.points, 42);
-    assert.deepEqual(requests.slice(0, 4).sort(), ['GET /saves/CollectionData.php', 'GET /saves/gameData.php',
-                                                   'GET /saves/playerSettings.php', 'GET /saves/unlocked.php']);
-    // Reading the first tutorial marks it seen in the game progress, which is saved.
-    await startPlaying(page, false);
-    await waitFor(page, async () => (documents.has('gameData') ? true : undefined), 'the game progress on the server');
-    assert.ok(requests.includes('PUT /saves/gameData.php'));
-    assert.doesNotThrow(() => JSON.parse(documents.get('gameData')), 'the server holds the JSON text');
-    assert.deepEqual(await call(page, 'load', 'gameData.dat'), { found: false }, 'nothing went to the browser');
-  } finally {
-    await context.close();
-    server.close();
-  }
-});
 
 test('hiding the page during play opens the pause-game menu and stops the clock until the player goes on', async () => {
   const context = await web.browser.newContext(phone);

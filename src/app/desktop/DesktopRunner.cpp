@@ -16,6 +16,7 @@
 
 #include "app/runner/HeadlessDriver.h"
 #include "app/runner/Runner.h"
+#include "persistence/GameStateComponent.h"
 #include "platform/backends/sdl/DesktopMedia.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -131,7 +132,9 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
             if (!SavePng(args[0], renderer.Screenshot(), &failure)) throw HeadlessDriver::CommandError("cannot write the screenshot: " + failure);
             return nlohmann::ordered_json{{"ok", true}, {"file", args[0]}};
         });
-        return driver.Run(std::cin, std::cout);
+        const int status = driver.Run(std::cin, std::cout);
+        GameStateComponent::FlushSaves();
+        return status;
     }
 
     std::vector<PlatformEvent> events;
@@ -178,6 +181,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
             if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
         }
     }
+    GameStateComponent::FlushSaves();
     return exitCode;
 }
 

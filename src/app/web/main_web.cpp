@@ -28,6 +28,9 @@
 #include "platform/io/DataWritten.h"
 #include "platform/media/BatchRenderer.h"
 #include "platform/media/SpriteAtlas.h"
+#include "persistence/GameStateComponent.h"
+#include "persistence/NetworkedSaveLoad.h"
+#include "persistence/SaveServerAddress.h"
 #include "scenes/SceneCatalog.h"
 
 namespace twinless {
@@ -60,7 +63,7 @@ public:
         input.Start();
         WebPage::HoldAudioWhileHidden();
         saveServer = WebPage::SaveServer();
-        if (saveServer) Log::Message(Log::Format("Save server {0}", *saveServer));
+        // The address is not logged: it may carry the player's key.
         WebPage::SetTestCall([this](const std::string& name, const std::string& argument) { return TestCall(name, argument); });
         Log::Message("Page started");
         // The saved documents are read when the game starts, so it waits for the first sync-in;
@@ -110,13 +113,13 @@ private:
         audio = OpenAlAudioDevice::Open();
         SetDataWrittenListener([this] { storage.Sync(); });
         if (saveServer) {
-            // The documents live on the server, at SERVER/NAME.php.
-            http = std::make_unique<WebHttpClient>(fetch);
-            GameStateComponent::SetBackEndMaker([this](GameState& store) {
-                auto networked = std::make_unique<NetworkedSaveLoad>(*http, *saveServer + "/{0}.php");
-                networked->Construct(store);
-                return networked;
-            });
+            // The documents are kept in the browser and on the server, in the player's own space
+            // there (SERVER/saves/KEY, the key kept in the browser's storage too).
+            if (auto address = PlayerSaveAddress(kDataDirectory, *saveServer)) {
+                http = std::make_unique<WebHttpClient>(fetch);
+                GameStateComponent::UseSaveServer(*http, *address);
+                Log::Message("Save server in use");
+            }
         }
         // The page has one thread: the sounds are made after the first frame is on screen.
         runner = std::make_unique<Runner>(AppOptions{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt, ""},
@@ -169,6 +172,13 @@ private:
         return driver->Execute(argument.empty() ? name : name + " " + argument);
     }
 
+    // Whether the save server holds everything the game has (true without a server).
+    static bool SavesInStep() {
+        GameStateComponent* component = GameStateComponent::instance();
+        auto* networked = component ? dynamic_cast<NetworkedSaveLoad*>(component->Store().SaveLoad()) : nullptr;
+        return !networked || networked->InStep();
+    }
+
     // What only the page has: its canvas, storage and save server in `state`, the input events it
     // received, the sprites it drew, its frame times, HTTP through its fetch, and its files.
     void AddPageProtocol(HeadlessDriver& protocol) {
@@ -183,6 +193,8 @@ private:
             state["paused"] = runner->Hidden();
             state["storageMounted"] = storage.Mounted();
             state["saveServer"] = saveServer ? Json(*saveServer) : Json(nullptr);
+            state["saveAddress"] = GameStateComponent::SaveServerAddress();
+            state["savesInStep"] = SavesInStep();
             state["sprites"] = atlas.Size();
         });
         protocol.AddCommand("screenshot", "screenshot FILE", [](const Arguments&) -> Json {

@@ -2,6 +2,7 @@
 // The HTTP seam: GET and PUT that never block the frame. Requests advance only inside Pump(), which
 // the engine calls once a frame; each request's completion runs inside Pump() on the main thread.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,7 +10,7 @@
 namespace twinless {
 
 struct HttpResponse {
-    // True for a reply with a status below 400; false for no reply at all or an error status.
+    // True for a 2xx reply only: no reply, a redirect (never followed) and an error status fail.
     bool succeeded = false;
     long status = 0;  // 0 when no reply arrived
     std::string body;
@@ -24,6 +25,9 @@ public:
     using Completion = std::function<void(const HttpResponse&)>;
 
     static constexpr std::chrono::milliseconds kDefaultTimeout{10000};
+    // A reply body over this fails the request instead of filling memory; the save server takes
+    // bodies up to the same size.
+    static constexpr size_t kMaxReplyBytes = size_t(16) << 20u;
 
     virtual ~IHttpClient() = default;
 

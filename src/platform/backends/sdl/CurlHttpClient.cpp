@@ -102,6 +102,8 @@ HttpRequestId CurlHttpClient::Start(std::unique_ptr<Transfer> transfer, std::chr
     curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    // A reply that announces its size is refused before its body is read.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(timeout.count()));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(timeout.count()));
@@ -138,12 +140,13 @@ void CurlHttpClient::Finish(Transfer& transfer, int result) {
     response.body = std::move(transfer.reply.body);
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
     const std::string prefix = transfer.method + " " + transfer.url + ": ";
-    if (transfer.reply.tooLarge) {
+    if (transfer.reply.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         response.error = prefix + "the reply is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
     } else if (result != CURLE_OK) {
         const char* detail = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(CURLcode(result));
         response.error = prefix + detail;
-    } else if (response.status >= 400) {
+    } else if (response.status < 200 || response.status > 299) {
+        // A redirect is not followed, so it delivers nothing: a PUT answered 301 stored nothing.
         response.error = prefix + "HTTP error " + std::to_string(response.status);
     }
     response.succeeded = response.error.empty();

@@ -14,7 +14,7 @@ namespace twinless {
 
 class CurlHttpClient final : public IHttpClient {
 public:
-    static constexpr size_t kMaxBodyBytes = 16u << 20u;
+    static constexpr size_t kMaxBodyBytes = kMaxReplyBytes;
 
     CurlHttpClient();
     ~CurlHttpClient() override;

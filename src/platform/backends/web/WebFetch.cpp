@@ -3,12 +3,14 @@
 // [x] a timeout per request; cancelling; no cookies sent, no HTTP cache consulted
 // [x] completions run inside Pump(), never in the browser's callback
 // [x] failures name the method and address: no reply, an error status, a timeout
+// [x] only a 2xx reply succeeds; redirects are refused, never followed; replies over the cap fail
 #include "platform/backends/web/WebFetch.h"
 
 #include <cstdlib>
 
 #include "platform/backends/web/Bridge.h"
 #include "platform/core/Log.h"
+#include "platform/io/IHttpClient.h"
 
 namespace twinless {
 namespace {
@@ -25,7 +27,7 @@ void OnFinished(void* user, int id, int status, char* body, int bodyLength, char
     if (request == state.pending.end()) return;   // cancelled while the answer was on its way
     const std::string& method = request->second.method;
     const std::string& url = request->second.url;
-    result.succeeded = status > 0 && status < 400;
+    result.succeeded = status >= 200 && status <= 299;
     if (status == 0) {
         result.error = Log::Format("{0} {1} got no reply: {2}", method, url, reason);
     } else if (!result.succeeded) {
@@ -46,7 +48,7 @@ int WebFetch::Start(const std::string& method, const std::string& url, const std
     state.pending[id] = {method, url, std::move(done)};
     twinless_bridge_http_start(id, method.c_str(), url.c_str(), body.data(), int(body.size()),
                                contentType.empty() ? nullptr : contentType.c_str(), timeoutMilliseconds,
-                               OnFinished, &state);
+                               int(IHttpClient::kMaxReplyBytes), OnFinished, &state);
     return id;
 }
 

@@ -11,7 +11,7 @@
 namespace twinless {
 
 struct WebFetchResult {
-    bool succeeded = false;   // a reply with a status below 400
+    bool succeeded = false;   // a 2xx reply
     int status = 0;           // 0 when no reply arrived
     std::string body;
     std::string error;        // why it failed, naming the method and address; empty on success

@@ -4,7 +4,7 @@
 //
 // [x] query parameters of the page address
 // [x] safe-area insets of the viewport (env(safe-area-inset-*))
-// [x] HTTP requests with fetch: any method, a body, a timeout, cancelling
+// [x] HTTP requests with fetch: any method, a body, a timeout, cancelling, no redirects, a reply cap
 // [x] IndexedDB storage: mount and first sync-in, serialised sync-out, persistent-storage request
 // [x] SVG sprites drawn into atlas pages with a 2D canvas
 // [x] first gesture: resume suspended OpenAL contexts, arm the back-button guard
@@ -126,16 +126,18 @@ var TwinlessBridge = {
   },
 
   twinless_bridge_http_start__deps: ['malloc'],
-  twinless_bridge_http_start: function (id, method, url, body, bodyLength, contentType, timeoutMs, done, user) {
+  twinless_bridge_http_start: function (id, method, url, body, bodyLength, contentType, timeoutMs, maxReplyBytes,
+                                       done, user) {
     var verb = UTF8ToString(method);
     var address = UTF8ToString(url);
-    var init = {'method': verb, 'headers': {}, 'cache': 'no-store', 'credentials': 'omit'};
+    // A redirect would let another origin answer for the save server: it is an error, not followed.
+    var init = {'method': verb, 'headers': {}, 'cache': 'no-store', 'credentials': 'omit', 'redirect': 'error'};
     if (bodyLength > 0 || (verb != 'GET' && verb != 'HEAD')) {
       init['body'] = HEAPU8.slice(body, body + bodyLength);
       if (contentType) init['headers']['Content-Type'] = UTF8ToString(contentType);
     }
     var request = {'controller': typeof AbortController == 'function' ? new AbortController() : null,
-                   'cancelled': false, 'timedOut': false};
+                   'cancelled': false, 'timedOut': false, 'tooLarge': false};
     if (request.controller) init['signal'] = request.controller.signal;
     TWB.requests[id] = request;
     var timer = setTimeout(function () {
@@ -150,10 +152,50 @@ var TwinlessBridge = {
       {{{ makeDynCall('viiiiii', 'done') }}}(user, id, status, TWB.CopyIn(bytes), bytes.length,
                                             error ? TWB.CopyIn(text) : 0);
     };
+    var tooLarge = function () {
+      request.tooLarge = true;
+      if (request.controller) request.controller.abort();
+      throw new Error('too large');
+    };
+    // The body is read piece by piece and given up as soon as it passes the cap, so a huge reply
+    // costs neither the memory nor the time of reading it whole.
+    var readCapped = function (response) {
+      var announced = Number(response.headers.get('Content-Length'));
+      if (announced > maxReplyBytes) tooLarge();
+      if (!response.body || !response.body.getReader) {
+        return response.arrayBuffer().then(function (buffer) {
+          if (buffer.byteLength > maxReplyBytes) tooLarge();
+          return new Uint8Array(buffer);
+        });
+      }
+      var reader = response.body.getReader();
+      var chunks = [];
+      var total = 0;
+      var next = function () {
+        return reader.read().then(function (part) {
+          if (part.done) {
+            var whole = new Uint8Array(total);
+            var at = 0;
+            chunks.forEach(function (chunk) { whole.set(chunk, at); at += chunk.length; });
+            return whole;
+          }
+          total += part.value.length;
+          if (total > maxReplyBytes) {
+            reader.cancel();
+            tooLarge();
+          }
+          chunks.push(part.value);
+          return next();
+        });
+      };
+      return next();
+    };
     fetch(address, init).then(function (response) {
-      return response.arrayBuffer().then(function (buffer) { finish(response.status, new Uint8Array(buffer), ''); });
+      return readCapped(response).then(function (bytes) { finish(response.status, bytes, ''); });
     }).catch(function (error) {
-      finish(0, new Uint8Array(0), request.timedOut ? 'timed out after ' + timeoutMs + ' ms' : String(error));
+      var reason = request.tooLarge ? 'the reply is larger than ' + maxReplyBytes + ' bytes'
+                 : request.timedOut ? 'timed out after ' + timeoutMs + ' ms' : String(error);
+      finish(0, new Uint8Array(0), reason);
     });
   },
 

@@ -1,0 +1,93 @@
+#include "persistence/ProgressMerge.h"
+
+#include <algorithm>
+#include <map>
+
+#include "persistence/CollectionData.h"
+#include "persistence/GameData.h"
+#include "persistence/PlayerSettings.h"
+#include "persistence/UnlockData.h"
+
+namespace twinless {
+
+namespace {
+
+// The scores of one set on both sides. Both copies usually hold the same games already (each
+// was in step with the other once), so the lists meet as multisets: a value appears as often as
+// the side that holds it most often has it. Then the lowest go until five are left; the
+// survivors keep the order they had (mine first), so the list still reads oldest first.
+void MergeScores(std::vector<int32_t>& mine, const std::vector<int32_t>& other, size_t limit) {
+    std::map<int32_t, int> held;
+    for (int32_t score : mine) ++held[score];
+    std::map<int32_t, int> added;
+    for (int32_t score : other) {
+        if (++added[score] > held[score]) mine.push_back(score);
+    }
+    while (mine.size() > limit) mine.erase(std::min_element(mine.begin(), mine.end()));
+}
+
+void Merge(GameData& mine, const GameData& other, bool mineIsTheDevicesOwn) {
+    for (const GameData::CollecableScore& entry : other.scores) {
+        auto found = std::find_if(
+            mine.scores.begin(), mine.scores.end(),
+            [&entry](const GameData::CollecableScore& own) { return own.type == entry.type; });
+        if (found == mine.scores.end()) {
+            mine.scores.push_back(entry);
+            found = std::prev(mine.scores.end());
+            found->scores.clear();
+        }
+        MergeScores(found->scores, entry.scores, size_t(mine.NumScoresSaved()));
+    }
+    for (const GameData::TutorialData& tutorial : other.seenTutorials) {
+        auto found = std::find_if(mine.seenTutorials.begin(), mine.seenTutorials.end(),
+                                  [&tutorial](const GameData::TutorialData& own) {
+                                      return own.tutorialType == tutorial.tutorialType;
+                                  });
+        if (found == mine.seenTutorials.end()) {
+            mine.seenTutorials.push_back(tutorial);
+        } else {
+            found->seen = found->seen || tutorial.seen;
+        }
+    }
+    if (!mineIsTheDevicesOwn) mine.selectedType = other.selectedType;
+}
+
+void Merge(CollectionData& mine, const CollectionData& other) {
+    for (const CollectionStateDataPtr& record : other.collectedCollectables) {
+        if (!record) continue;
+        bool known =
+            std::any_of(mine.collectedCollectables.begin(), mine.collectedCollectables.end(),
+                        [&record](const CollectionStateDataPtr& own) {
+                            return own && own->collectableType == record->collectableType &&
+                                   own->Equals(*record);
+                        });
+        if (!known)
+            mine.collectedCollectables.push_back(std::make_shared<CollectionStateData>(*record));
+    }
+}
+
+void Merge(UnlockData& mine, const UnlockData& other) {
+    for (CollectableType type : other.unlockedTypes) {
+        if (!mine.CollectableUnlocked(type)) mine.unlockedTypes.push_back(type);
+    }
+    mine.purchasePoints = std::max(mine.purchasePoints, other.purchasePoints);
+}
+
+}  // namespace
+
+void MergeProgress(ISaveable& mine, const ISaveable& other, bool mineIsTheDevicesOwn) {
+    if (auto* progress = dynamic_cast<GameData*>(&mine)) {
+        if (auto* theirs = dynamic_cast<const GameData*>(&other))
+            Merge(*progress, *theirs, mineIsTheDevicesOwn);
+    } else if (auto* collection = dynamic_cast<CollectionData*>(&mine)) {
+        if (auto* theirs = dynamic_cast<const CollectionData*>(&other)) Merge(*collection, *theirs);
+    } else if (auto* unlocks = dynamic_cast<UnlockData*>(&mine)) {
+        if (auto* theirs = dynamic_cast<const UnlockData*>(&other)) Merge(*unlocks, *theirs);
+    } else if (auto* settings = dynamic_cast<PlayerSettings*>(&mine)) {
+        if (auto* theirs = dynamic_cast<const PlayerSettings*>(&other);
+            theirs && !mineIsTheDevicesOwn)
+            *settings = *theirs;
+    }
+}
+
+}  // namespace twinless

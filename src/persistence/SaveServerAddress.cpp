@@ -1,0 +1,113 @@
+#include "persistence/SaveServerAddress.h"
+
+#include <nlohmann/json.hpp>
+
+#include <random>
+#include <regex>
+
+#include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/DataDirectory.h"
+#include "platform/io/DataWritten.h"
+
+namespace twinless {
+
+namespace {
+
+struct Settings {
+    std::string server;
+    std::string key;
+};
+
+std::filesystem::path SettingsFile(const std::filesystem::path& dataDirectory) {
+    return dataDirectory / kSaveServerFileName;
+}
+
+Settings ReadSettings(const std::filesystem::path& file) {
+    Settings settings;
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return settings;
+    try {
+        nlohmann::json json = nlohmann::json::parse(ReadWholeFile(file));
+        if (json.contains("server") && json["server"].is_string()) settings.server = json["server"];
+        if (json.contains("key") && json["key"].is_string() &&
+            IsSaveKey(json["key"].get<std::string>())) {
+            settings.key = json["key"];
+        }
+    } catch (const std::exception& failure) {
+        // The key in it may be the only link to the player's documents on a server: kept aside,
+        // never written over.
+        std::error_code ignored;
+        std::filesystem::rename(file, file.string() + ".unreadable", ignored);
+        Log::Warning(Log::Format("{0} cannot be read and is kept as {0}.unreadable: {1}",
+                                 file.string(), failure.what()));
+    }
+    return settings;
+}
+
+void WriteSettings(const std::filesystem::path& file, const Settings& settings) {
+    nlohmann::ordered_json json;
+    if (!settings.server.empty()) json["server"] = settings.server;
+    json["key"] = settings.key;
+    try {
+        WriteFileAtomically(file, json.dump() + "\n");
+        NotifyDataWritten();
+    } catch (const std::exception& failure) {
+        Log::Error(Log::Format("The save server's key cannot be kept in {0}: {1}", file.string(),
+                               failure.what()));
+    }
+}
+
+}  // namespace
+
+bool IsSaveKey(std::string_view text) {
+    static const std::regex shape("[0-9a-f]{32}");
+    return std::regex_match(text.begin(), text.end(), shape);
+}
+
+std::string MakeSaveKey() {
+    std::random_device source;
+    static const char digits[] = "0123456789abcdef";
+    std::string key;
+    for (int word = 0; word < 4; ++word) {
+        uint32_t bits = source();
+        for (int nibble = 0; nibble < 8; ++nibble, bits >>= 4u) key += digits[bits & 15u];
+    }
+    return key;
+}
+
+bool IsWebAddress(std::string_view address) {
+    return address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0;
+}
+
+std::optional<std::string> PlayerSaveAddress(const std::filesystem::path& dataDirectory,
+                                             const std::optional<std::string>& given) {
+    const std::filesystem::path file = SettingsFile(dataDirectory);
+    Settings settings = ReadSettings(file);
+    std::string server = given ? *given : settings.server;
+    while (!server.empty() && server.back() == '/') server.pop_back();
+    if (server.empty()) return std::nullopt;
+    if (!IsWebAddress(server)) {
+        Log::Warning(
+            Log::Format("Ignoring the save server {0}: not an http or https address", server));
+        return std::nullopt;
+    }
+    static const std::regex keyed("^(.*)/saves/([0-9a-f]{32})$");
+    std::smatch parts;
+    std::string key;
+    if (std::regex_match(server, parts, keyed)) {
+        key = parts[2];
+        server = parts[1];
+    }
+    const Settings before = settings;
+    if (!key.empty()) settings.key = key;
+    if (settings.key.empty()) settings.key = MakeSaveKey();
+    if (settings.key != before.key) {
+        // Made only once a server is in use, so that a run without one leaves no folder behind.
+        EnsureDataDirectory(dataDirectory);
+        WriteSettings(file, settings);
+    }
+    return server + "/saves/" + settings.key;
+}
+
+}  // namespace twinless

@@ -1,0 +1,81 @@
+#include "persistence/ProgressMerge.h"
+
+#include <gtest/gtest.h>
+
+#include "persistence/CollectionData.h"
+#include "persistence/GameData.h"
+#include "persistence/JsonTranslator.h"
+#include "persistence/PlayerSettings.h"
+#include "persistence/UnlockData.h"
+
+using namespace twinless;
+
+namespace {
+std::vector<int32_t> MergedScores(std::vector<int32_t> mine, std::vector<int32_t> theirs) {
+    auto own = GameData::_DefaultValue();
+    own->ScoreForCollectable(CollectableType::gem) = std::move(mine);
+    auto other = GameData::_DefaultValue();
+    other->ScoreForCollectable(CollectableType::gem) = std::move(theirs);
+    MergeProgress(*own, *other, true);
+    return own->ScoreForCollectable(CollectableType::gem);
+}
+}  // namespace
+
+TEST(ProgressMerge, ScoresAreTheBestFiveOfBothAndAGameBothHoldCountsOnce) {
+    const struct {
+        std::vector<int32_t> mine, theirs, merged;
+    } cases[] = {
+        {{8, 5}, {8, 5}, {8, 5}},                      // in step: nothing changes
+        {{8, 5}, {8, 5, 7}, {8, 5, 7}},                // a game played elsewhere joins
+        {{4, 4}, {4}, {4, 4}},                         // the same score twice here stays twice
+        {{3, 8, 5, 9, 4}, {6, 10}, {8, 5, 9, 6, 10}},  // the lowest go
+        {{}, {2, 1}, {2, 1}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MergedScores(c.mine, c.theirs), c.merged);
+}
+
+TEST(ProgressMerge, EarningsAreUnitedAndChoicesStayTheDevicesOwn) {
+    auto mine = GameData::_DefaultValue();
+    mine->selectedType = CollectableType::cake;
+    mine->SeenTutorial(TutorialType::collection);
+    auto theirs = GameData::_DefaultValue();
+    theirs->selectedType = CollectableType::tea;
+    theirs->SeenTutorial(TutorialType::mainGameplay);
+    auto copy = std::make_shared<GameData>(*mine);
+    MergeProgress(*copy, *theirs, true);
+    EXPECT_EQ(copy->selectedType, CollectableType::cake);
+    EXPECT_TRUE(copy->HasSeenTutorial(TutorialType::collection) &&
+                copy->HasSeenTutorial(TutorialType::mainGameplay));
+    EXPECT_FALSE(copy->HasSeenTutorial(TutorialType::pointsCollected));
+    // A device that had no copy of its own takes the server's choices.
+    MergeProgress(*mine, *theirs, false);
+    EXPECT_EQ(mine->selectedType, CollectableType::tea);
+
+    UnlockData unlocks({CollectableType::seashell, CollectableType::gem}, 40);
+    MergeProgress(unlocks, UnlockData({CollectableType::seashell, CollectableType::alien}, 15),
+                  true);
+    EXPECT_EQ(unlocks.unlockedTypes, (std::vector{CollectableType::seashell, CollectableType::gem,
+                                                  CollectableType::alien}));
+    EXPECT_EQ(unlocks.purchasePoints, 40);
+
+    PlayerSettings settings(0.9f, 0.1f);
+    MergeProgress(settings, PlayerSettings(0.2f, 0.2f), true);
+    EXPECT_EQ(settings.soundVolume, 0.9f);
+    MergeProgress(settings, PlayerSettings(0.2f, 0.2f), false);
+    EXPECT_EQ(settings.soundVolume, 0.2f);
+}
+
+TEST(ProgressMerge, CollectionsAreUnitedWithoutRepeats) {
+    JsonTranslator json;
+    auto mine = json.TranslateToObject<CollectionData>(
+        R"({"collectedCollectables":[{"collectableType":1,"collectionElements":[{"type":"GemShape","value":"dimond"}]}]})");
+    auto theirs = json.TranslateToObject<CollectionData>(
+        R"({"collectedCollectables":[{"collectableType":1,"collectionElements":[{"type":"GemShape","value":"heart"}]},)"
+        R"({"collectableType":1,"collectionElements":[{"type":"GemShape","value":"dimond"}]}]})");
+    MergeProgress(*mine, *theirs, true);
+    ASSERT_EQ(mine->collectedCollectables.size(), 2u);
+    EXPECT_EQ(mine->collectedCollectables[1]->collectionElements[0].value, "heart");
+    const std::string once = json.TranslateToJson(mine.get());
+    MergeProgress(*mine, *theirs, true);
+    EXPECT_EQ(json.TranslateToJson(mine.get()), once);
+}

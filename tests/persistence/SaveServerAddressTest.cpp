@@ -1,0 +1,46 @@
+#include "persistence/SaveServerAddress.h"
+
+#include <gtest/gtest.h>
+
+#include "persistence/TempDirectory.h"
+#include "platform/io/AtomicFile.h"
+
+using namespace twinless;
+
+TEST(SaveServerAddress, AKeyIsMadeOnceAndAnotherDevicesAddressIsAdopted) {
+    testsupport::TempDirectory folder;
+    EXPECT_FALSE(PlayerSaveAddress(folder.path, std::nullopt)) << "no server set, none used";
+    EXPECT_FALSE(std::filesystem::exists(folder.path / kSaveServerFileName));
+
+    auto first = PlayerSaveAddress(folder.path, "https://saves.example/");
+    ASSERT_TRUE(first);
+    const std::string key = first->substr(first->rfind('/') + 1);
+    EXPECT_TRUE(IsSaveKey(key));
+    EXPECT_EQ(*first, "https://saves.example/saves/" + key);
+    EXPECT_EQ(PlayerSaveAddress(folder.path, "https://saves.example"), first) << "the key is kept";
+    EXPECT_NE(MakeSaveKey(), MakeSaveKey());
+
+    // Another device's address carries its key, which this folder then keeps.
+    const std::string other = "http://127.0.0.1:8080/saves/00112233445566778899aabbccddeeff";
+    EXPECT_EQ(PlayerSaveAddress(folder.path, other), other);
+    EXPECT_EQ(PlayerSaveAddress(folder.path, "http://127.0.0.1:8080"), other);
+
+    // The server as a setting of the folder, used when none is given.
+    WriteFileAtomically(folder.path / kSaveServerFileName,
+                        R"({"server":"http://h:1","key":"00112233445566778899aabbccddeeff"})");
+    EXPECT_EQ(PlayerSaveAddress(folder.path, std::nullopt),
+              "http://h:1/saves/00112233445566778899aabbccddeeff");
+}
+
+TEST(SaveServerAddress, OnlyWebAddressesAndWellShapedKeysAreTaken) {
+    testsupport::TempDirectory folder;
+    EXPECT_FALSE(PlayerSaveAddress(folder.path, "file:///etc"));
+    EXPECT_FALSE(IsSaveKey("0123456789ABCDEF0123456789ABCDEF"));
+    EXPECT_FALSE(IsSaveKey("0123456789abcdef0123456789abcde"));
+    EXPECT_FALSE(IsSaveKey("../../etc/passwd0123456789abcdef"));
+    // An unreadable settings file is kept aside, not written over.
+    WriteFileAtomically(folder.path / kSaveServerFileName, "{not json");
+    EXPECT_TRUE(PlayerSaveAddress(folder.path, "http://h:1"));
+    EXPECT_EQ(ReadWholeFile(folder.path / (std::string(kSaveServerFileName) + ".unreadable")),
+              "{not json");
+}

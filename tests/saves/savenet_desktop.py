@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Fault injection for the networked saves, on the desktop game: for each way a save server can fail
+during start-up, two runs of the game (two whole games each) against a real nginx, after which the
+server's documents must hold the progress of every finished game, and the progress it held before
+(except where the server itself said it had none).
+
+usage: savenet_desktop.py TWINLESS [CASE...]
+Prints one line per case and closes with "savenet: N passed, N failed".
+"""
+import http.client
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from save_server import KINDS, Misbehaving, Nginx, missing_progress, read_dat
+
+PAGE_ORIGIN = "http://127.0.0.1:8000"
+
+# What the server held before: progress made on another device.
+SEED = {
+    "unlocked": {"unlockedTypes": [0, 6], "purchasePoints": 9},
+    "gameData": {"seenTutorials": [{"seen": True, "tutorialType": t} for t in range(4)], "selectedType": 0,
+                 "scores": [{"type": 6, "scores": [12]}]},
+}
+
+# How many requests of a run are spoiled: the four loads of a start-up, one retry and the first
+# two saves; a request left hanging costs the whole timeout, so those spoil only the start-up.
+SPOILED = {"timeout": (4, 0), "drip": (4, 0)}
+SPOILED_OTHERWISE = (5, 2)
+
+
+def run_game(binary, data_dir, address, seed):
+    started = time.time()
+    done = subprocess.run([binary, "--headless", "--autoplay", "2", "--seed", str(seed), "--data-dir", data_dir,
+                           "--save-server", address], capture_output=True, text=True, errors="replace", timeout=180)
+    return done, time.time() - started
+
+
+def local_documents(data_dir):
+    documents = {}
+    for name in KINDS:
+        try:
+            documents[name] = read_dat(f"{data_dir}/{name}.dat")
+        except FileNotFoundError:
+            documents[name] = None
+    return documents
+
+
+def request(port, method, path, body=None, headers=None):
+    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
+    connection.request(method, path, body=body, headers=headers or {})
+    reply = connection.getresponse()
+    reply.read()
+    connection.close()
+    return reply
+
+
+def server_checks(nginx):
+    """What the deployed configuration lets through: (what, passed, detail)."""
+    key = "ab" * 16
+    path = f"/saves/{key}/unlocked.php"
+    page = {"Origin": PAGE_ORIGIN}
+    checks = []
+
+    def check(what, method, target, status, body=None, headers=None, cors=None):
+        reply = request(nginx.port, method, target, body, headers)
+        allowed = reply.getheader("Access-Control-Allow-Origin")
+        ok = reply.status == status and (cors is None or allowed == cors)
+        checks.append((what, ok, f"{method} {target}: {reply.status}, CORS {allowed}"))
+
+    check("a document is stored", "PUT", path, 201, b"{}", page, PAGE_ORIGIN)
+    check("and read back", "GET", path, 200, None, page, PAGE_ORIGIN)
+    check("the page's preflight", "OPTIONS", path, 204, None,
+          {**page, "Access-Control-Request-Method": "PUT", "Access-Control-Request-Headers": "content-type"}, PAGE_ORIGIN)
+    check("no CORS for another origin", "OPTIONS", path, 204, None, {"Origin": "http://elsewhere.example"}, None)
+    check("other names are not found", "PUT", f"/saves/{key}/notes.php", 404, b"{}")
+    check("keys of another shape are not found", "PUT", "/saves/AB" + "ab" * 15 + "/unlocked.php", 404, b"{}")
+    check("no path outside the keys", "GET", "/saves/../nginx.conf", 404)
+    check("no other methods", "DELETE", path, 403)
+    check("bodies over 16 MiB are refused", "PUT", path, 413, b" " * ((16 << 20) + 1))
+    statuses = [request(nginx.port, "GET", path).status for _ in range(80)]
+    checks.append(("an address is slowed down", 429 in statuses, f"80 quick GETs: {statuses.count(429)} answered 429"))
+    return checks
+
+
+def main():
+    binary = sys.argv[1]
+    passed = failed = 0
+    nginx = Nginx(PAGE_ORIGIN)
+    if not sys.argv[2:]:
+        for what, ok, detail in server_checks(nginx):
+            print(("ok   " if ok else "FAIL ") + f"server: {what} ({detail})")
+            passed, failed = passed + ok, failed + (not ok)
+        time.sleep(4)  # the rate limit's bucket drains before the games
+    cases = ["500", "404", "refused", "timeout", "drip", "html", "garbage", "redirect", "oversized", "restart"]
+    cases = [c for c in cases if c in sys.argv[2:]] or cases
+    try:
+        for number, fault in enumerate(cases):
+            key = f"{number:02x}" * 16
+            for name, document in SEED.items():
+                nginx.store(key, name, document)
+            proxy = None
+            problems = []
+            with tempfile.TemporaryDirectory() as data_dir:
+                for run in (1, 2):
+                    starter = None
+                    if fault == "restart":
+                        # The server goes down as the game starts and is back a moment later.
+                        nginx.stop()
+                        address = nginx.address()
+                        starter = threading.Timer(0.8, nginx.start)
+                    elif fault == "refused":
+                        port = __import__("save_server").free_port()
+                        address = f"http://127.0.0.1:{port}"
+                        proxy_box = []
+                        starter = threading.Timer(1.5, lambda: proxy_box.append(Misbehaving(nginx.port, port)))
+                    else:
+                        proxy = proxy or Misbehaving(nginx.port)
+                        proxy.spoil(fault, *SPOILED.get(fault, SPOILED_OTHERWISE))
+                        address = proxy.address()
+                    if starter:
+                        starter.start()
+                    done, seconds = run_game(binary, data_dir, f"{address}/saves/{key}", 7 + run)
+                    if starter:
+                        starter.join()
+                        if fault == "refused" and proxy_box:
+                            proxy_box[0].close()
+                    if done.returncode != 0:
+                        problems.append(f"run {run} exited {done.returncode}: {done.stderr[-300:]}")
+                    if '"games":2' not in done.stdout:
+                        problems.append(f"run {run} did not finish two games: {done.stdout[-200:]}")
+                    print(f"  {fault} run {run}: {seconds:.1f} s")
+                server = {name: nginx.document(key, name) for name in KINDS}
+                local = local_documents(data_dir)
+                problems += ["game: " + p for p in missing_progress(server, local)]
+                # A 404 says the server has nothing, so what it had cannot be expected back.
+                if fault != "404":
+                    problems += ["earlier progress: " + p for p in missing_progress(server, SEED)]
+            if proxy:
+                proxy.close()
+            if problems:
+                failed += 1
+                print(f"FAIL {fault}: " + "; ".join(problems))
+            else:
+                passed += 1
+                points = server["unlocked"]["purchasePoints"]
+                held = "every finished game" + ("" if fault == "404" else " and its earlier progress")
+                print(f"ok   {fault}: the server holds {held} "
+                      f"(points {points}, sets {server['unlocked']['unlockedTypes']})")
+    finally:
+        nginx.close()
+    print(f"savenet: {passed} passed, {failed} failed")
+    return 0 if failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
