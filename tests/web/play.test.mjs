@@ -6,32 +6,11 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import {
-  buttons, call, desktop, game, gameState, openGame, phone, repo, setPageHidden, shotsDir, startCrossOriginServer,
-  useSiteAndBrowser, waitForFirstFrame,
+  buttons, call, desktop, game, gameState, openGame, phone, press, repo, setPageHidden, shotsDir,
+  startCrossOriginServer, useSiteAndBrowser, waitFor, waitForFirstFrame,
 } from './fixture.mjs';
 
 const web = useSiteAndBrowser();
-
-const centre = ([x, y, width, height]) => ({ x: x + width / 2, y: y + height / 2 });
-
-// Presses the middle of a rectangle (CSS pixels) with the device's pointer.
-async function press(page, rect, touch) {
-  const { x, y } = centre(rect);
-  if (touch) await page.touchscreen.tap(x, y);
-  else await page.mouse.click(x, y);
-}
-
-// Waits until `probe` answers something other than undefined, and answers it.
-async function waitFor(page, probe, what, timeout = 5000) {
-  const deadline = Date.now() + timeout;
-  while (Date.now() < deadline) {
-    const answer = await probe();
-    if (answer !== undefined) return answer;
-    await page.waitForTimeout(30);
-  }
-  const { pieces, ...shown } = await game(page);
-  throw new Error(`waited ${timeout} ms for ${what}; the game: ${JSON.stringify(shown)}`);
-}
 
 // Reads through a first-time tutorial, if one is open, with its own buttons.
 async function closeTutorials(page, touch) {
