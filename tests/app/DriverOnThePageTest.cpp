@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "app/runner/App.h"
 #include "app/runner/AudioRecorder.h"
 #include "app/runner/HeadlessDriver.h"
+#include "app/runner/PageViews.h"
 #include "persistence/TempDirectory.h"
 
 namespace twinless {
@@ -60,6 +63,75 @@ TEST_F(DriverOnThePageTest, ATextCommandTakesTheRestOfItsLineAsItStands) {
         {"words a\nb  c", Json::array({"a", "b", "c"})},
     };
     for (const Case& c : cases) EXPECT_EQ(Do(c.line), c.answer) << c.line;
+}
+
+// The views older page scripts call answer what `state` and `interactables` answer, in the page's
+// CSS pixels (a pixel ratio of 2 here), and leave the sounds to the next state.
+TEST_F(DriverOnThePageTest, OlderPageViewsAnswerFromTheStateInCssPixels) {
+    driver.State().Add("page", [](App&, nlohmann::ordered_json& state) { state["pixelRatio"] = 2; });
+    AddPageViews(driver, app);
+    auto expectHalf = [](const Json& css, std::initializer_list<double> canvas) {
+        ASSERT_EQ(css.size(), canvas.size());
+        size_t i = 0;
+        for (double figure : canvas) EXPECT_NEAR(css[i++].get<double>(), figure / 2, 1e-3);
+    };
+    Frames(40);
+    const Json elements = Do("interactables")["elements"];
+    const Json buttons = Do("buttons");
+    ASSERT_EQ(buttons.size(), elements.size()) << "the main menu has buttons only, all taking presses";
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const Json& element = elements[i];
+        EXPECT_EQ(buttons[i]["path"], element["path"]);
+        EXPECT_EQ("Canvas/Safe/Buttons/" + buttons[i]["name"].get<std::string>(), element["path"]);
+        expectHalf(buttons[i]["rect"], {element["x"], element["y"], element["width"], element["height"]});
+    }
+    EXPECT_EQ(buttons[0]["text"], "Play");
+    const Json texts = Do("texts");
+    auto label = std::find_if(texts.begin(), texts.end(), [](const Json& t) { return t["text"] == "Play"; });
+    ASSERT_NE(label, texts.end()) << texts;
+    EXPECT_EQ((*label)["rect"], buttons[0]["rect"]) << "the label fills its button";
+
+    Do("state");
+    Do("tap Canvas/Safe/Buttons/Play");
+    Frames(2);
+    for (const char* view : {"game", "buttons", "texts"}) Do(view);
+    const Json sounds = Do("state")["sounds"];
+    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const Json& s) { return s["sound"] == "menuPositive"; }))
+        << "the press's sound is the state's: " << sounds;
+
+    // Through the first tutorial to a board in play.
+    for (int page = 0; page < 5; ++page) {
+        Frames(30);
+        for (const Json& button : Do("buttons")) {
+            const std::string path = button["path"];
+            if (path.find("TutorialMenu") != std::string::npos && (button["name"] == "Next" || button["name"] == "Continue")) {
+                Do("tap " + path);
+                break;
+            }
+        }
+    }
+    Json game;
+    for (int frame = 0; frame < 600 && !(game["flow"] == "game" && game["unique"] >= 0); ++frame) {
+        Frames(1);
+        game = Do("game");
+    }
+    const Json state = Do("state");
+    EXPECT_EQ(game["scene"], "Game");
+    ASSERT_EQ(game["flow"], "game");
+    for (const char* member : {"menus", "points", "timeLeft"}) EXPECT_EQ(game[member], state[member]) << member;
+    EXPECT_EQ(game["score"], state["play"]["score"]);
+    EXPECT_EQ(game["lastAction"], state["play"]["lastAction"]);
+    const Json& pieces = state["board"]["pieces"];
+    ASSERT_EQ(game["pieces"].size(), pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Json& rect = pieces[i]["rect"];
+        expectHalf(game["pieces"][i], {rect[0], rect[1], rect[2], rect[3]});
+    }
+    EXPECT_EQ(game["unique"], state["board"]["uniqueIndex"]);
+    const int twin = game["twin"];
+    ASSERT_GE(twin, 0);
+    EXPECT_NE(twin, game["unique"]);
+    EXPECT_FALSE(pieces[size_t(twin)]["hidden"].get<bool>());
 }
 
 TEST(AudioRecorderTest, KeepsSoundsOnlyOnceAskedAndPassesEveryCallToTheDeviceInUse) {

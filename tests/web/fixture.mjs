@@ -118,6 +118,28 @@ export async function buttons(page) {
   }));
 }
 
+const centre = ([x, y, width, height]) => ({ x: x + width / 2, y: y + height / 2 });
+
+// Presses the middle of a rectangle (CSS pixels) with the device's pointer.
+export async function press(page, rect, touch) {
+  const { x, y } = centre(rect);
+  if (touch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
+}
+
+// Waits until `probe` answers something other than undefined, and answers it; a timeout tells what
+// the game shows (its pieces left out).
+export async function waitFor(page, probe, what, timeout = 5000) {
+  const deadline = Date.now() + timeout;
+  while (Date.now() < deadline) {
+    const answer = await probe();
+    if (answer !== undefined) return answer;
+    await page.waitForTimeout(30);
+  }
+  const { pieces, ...shown } = await game(page);
+  throw new Error(`waited ${timeout} ms for ${what}; the game: ${JSON.stringify(shown)}`);
+}
+
 // Waits until the game has received events that satisfy `predicate`, and answers them.
 export async function waitForEvents(page, predicate, what) {
   const deadline = Date.now() + 5000;

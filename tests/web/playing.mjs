@@ -1,29 +1,7 @@
 // Playing the page as a player does: pressing what is drawn, waiting for the game to get somewhere.
-import { buttons, game } from './fixture.mjs';
+import { buttons, game, press, waitFor } from './fixture.mjs';
 
-export { game };
-
-const centre = ([x, y, width, height]) => ({ x: x + width / 2, y: y + height / 2 });
-
-// Presses the middle of a rectangle (CSS pixels) with the device's pointer.
-export async function press(page, rect, touch) {
-  const { x, y } = centre(rect);
-  if (touch) await page.touchscreen.tap(x, y);
-  else await page.mouse.click(x, y);
-}
-
-// Waits until `probe` answers something other than undefined, and answers it.
-export async function waitFor(page, probe, what, timeout = 5000) {
-  const deadline = Date.now() + timeout;
-  while (Date.now() < deadline) {
-    const answer = await probe();
-    if (answer !== undefined) return answer;
-    await page.waitForTimeout(30);
-  }
-  const { pieces, ...shown } = await game(page);
-  throw new Error(`waited ${timeout} ms for ${what}; the game: ${JSON.stringify(shown)}`);
-}
-
+export { game, press, waitFor };
 
 // Reads through a first-time tutorial, if one is open, with its own buttons.
 export async function closeTutorials(page, touch) {

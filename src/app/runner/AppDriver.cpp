@@ -8,12 +8,11 @@
 
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
+#include "app/runner/Interactables.h"
 #include "audio/AudioManager.h"
 #include "menus/CollectionDisplay.h"
 #include "menus/MenuStack.h"
 #include "platform/core/TypeName.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/UiSystem.h"
 #include "persistence/GameStateComponent.h"
 #include "presentation/Collectable.h"
@@ -88,28 +87,18 @@ void AddAudio(App& app, Json& state) {
     if (engine.QuitRequested()) state["quitRequested"] = true;
 }
 
-// Every element a finger can press: buttons and sliders on active nodes, except the pieces of the
-// collection screen, which answer no tap.
 Json Interactables(Engine& engine) {
-    if (engine.LayoutDirty()) engine.Ui().Layout();
     Json list = Json::array();
-    auto add = [&list](Component& element, bool interactable) {
-        Rect rect = element.GetNode().WorldRect();
-        list.push_back({{"path", element.GetNode().Path()},
-                        {"kind", TypeName(typeid(element))},
-                        {"interactable", interactable},
+    for (const InteractableElement& entry : InteractableElements(engine)) {
+        const Node& node = entry.element->GetNode();
+        const Rect rect = node.WorldRect();
+        list.push_back({{"path", node.Path()},
+                        {"kind", TypeName(typeid(*entry.element))},
+                        {"interactable", entry.interactable},
                         {"x", Rounded(rect.x)},
                         {"y", Rounded(rect.y)},
                         {"width", Rounded(rect.width)},
                         {"height", Rounded(rect.height)}});
-    };
-    for (Button* button : engine.FindAll<Button>()) {
-        if (!button->IsActiveAndEnabled()) continue;
-        if (Collectable* item = button->GetComponentInParent<Collectable>(); item && !item->CollectableListener()) continue;
-        add(*button, button->Interactable());
-    }
-    for (Slider* slider : engine.FindAll<Slider>()) {
-        if (slider->IsActiveAndEnabled()) add(*slider, slider->Interactable());
     }
     return list;
 }

@@ -1,5 +1,6 @@
 #include "app/runner/StateReport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/runner/App.h"
@@ -22,6 +23,14 @@ void StateReport::Add(std::string name, Contributor contributor) {
 nlohmann::ordered_json StateReport::Build(App& app) const {
     nlohmann::ordered_json state = nlohmann::ordered_json::object();
     for (const auto& [name, contributor] : contributors) contributor(app, state);
+    return state;
+}
+
+nlohmann::ordered_json StateReport::Build(App& app, const std::vector<std::string>& names) const {
+    nlohmann::ordered_json state = nlohmann::ordered_json::object();
+    for (const auto& [name, contributor] : contributors) {
+        if (std::find(names.begin(), names.end(), name) != names.end()) contributor(app, state);
+    }
     return state;
 }
 

@@ -21,6 +21,9 @@ public:
 
     void Add(std::string name, Contributor contributor);
     nlohmann::ordered_json Build(App& app) const;
+    // The named contributors only, in the order they were added: a few members read without
+    // taking the sounds and the log that the next full state reports.
+    nlohmann::ordered_json Build(App& app, const std::vector<std::string>& names) const;
     std::vector<std::string> Names() const;
 
     // scene, frame, time, labels, sounds (since the last state), music, log (since the last state).

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/runner/HeadlessDriver.h"
+#include "app/runner/PageViews.h"
 #include "app/runner/Runner.h"
 #include "flow/InteruptHandling.h"
 #include "persistence/GameStateComponent.h"
@@ -180,7 +181,8 @@ private:
     }
 
     // What only the page has: its canvas, storage and save server in `state`, the input events it
-    // received, the sprites it drew, its frame times, HTTP through its fetch, and its files.
+    // received, the sprites it drew, its frame times, HTTP through its fetch, and its files; and the
+    // views that older page scripts call.
     void AddPageProtocol(HeadlessDriver& protocol) {
         protocol.State().Add("page", [this](App&, Json& state) {
             const Rect safe = canvas.SafeArea();
@@ -197,6 +199,7 @@ private:
             state["savesInStep"] = SavesInStep();
             state["sprites"] = atlas.Size();
         });
+        AddPageViews(protocol, runner->GetApp());
         protocol.AddCommand("screenshot", "screenshot FILE", [](const Arguments&) -> Json {
             throw CommandError("the page's pictures are the browser's to take (a screenshot of the page)");
         });
