@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/GameAssets.h"
+#include "content/GameAssets.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
 

@@ -1,6 +1,6 @@
 #include "audio/AudioManager.h"
 
-#include "audio/GameAssets.h"
+#include "content/GameAssets.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -3,8 +3,8 @@
 // scene's BackButtonManager calls on every press. Several listeners hear every press; the
 // coordinators leave a top menu that answers the key itself (a tutorial) alone, so exactly one
 // of them acts.
-#include "flow/BackButtonManager.h"
-#include "flow/SceneNavigation.h"
+#include "navigation/BackButtonManager.h"
+#include "navigation/SceneNavigation.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

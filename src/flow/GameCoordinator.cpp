@@ -1,6 +1,6 @@
 #include "flow/GameCoordinator.h"
 
-#include "flow/GameEffect.h"
+#include "presentation/GameEffect.h"
 #include "flow/GameOverManager.h"
 #include "gameplay/BoardManager.h"
 #include "menus/MenuManager.h"

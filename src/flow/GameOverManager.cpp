@@ -3,8 +3,8 @@
 #include <typeinfo>
 
 #include "audio/AudioManager.h"
-#include "audio/GameAssets.h"
-#include "flow/SceneNavigation.h"
+#include "content/GameAssets.h"
+#include "navigation/SceneNavigation.h"
 #include "gameplay/SceneObjects.h"
 #include "gameplay/ScoreManagers.h"
 #include "menus/MenuManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameFlow.h"
+#include "gameplay/GameFlow.h"
 #include "menus/ColoredMenu.h"
 #include "menus/ScoreMenu.h"
 #include "platform/core/Template.h"

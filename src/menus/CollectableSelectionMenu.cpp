@@ -1,9 +1,9 @@
 #include "menus/CollectableSelectionMenu.h"
 
 #include "audio/AudioManager.h"
-#include "audio/GameAssets.h"
+#include "content/GameAssets.h"
 #include "flow/GameCoordinator.h"
-#include "flow/TutorialCoordinator.h"
+#include "menus/TutorialCoordinator.h"
 #include "menus/MenuManager.h"
 #include "menus/ScoreMenu.h"
 #include "persistence/GameStateComponent.h"

@@ -1,7 +1,7 @@
 #include "menus/PauseMenus.h"
 
 #include "audio/AudioManager.h"
-#include "flow/SceneCoordinator.h"
+#include "navigation/SceneCoordinator.h"
 #include "gameplay/BoardManager.h"
 #include "menus/MenuManager.h"
 #include "platform/core/Engine.h"

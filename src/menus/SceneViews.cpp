@@ -1,7 +1,7 @@
 #include "menus/SceneViews.h"
 
 #include "audio/AudioManager.h"
-#include "flow/SceneCoordinator.h"
+#include "navigation/SceneCoordinator.h"
 #include "platform/core/Engine.h"
 
 namespace twinless {

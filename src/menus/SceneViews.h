@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameFlow.h"
+#include "gameplay/GameFlow.h"
 #include "gameplay/GamePlayState.h"
 #include "gameplay/SceneObjects.h"
 #include "platform/ui/Button.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
-#include "audio/GameAssets.h"
+#include "content/GameAssets.h"
 #include "menus/MenuManager.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"

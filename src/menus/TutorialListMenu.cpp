@@ -1,7 +1,7 @@
 #include "menus/TutorialListMenu.h"
 
 #include "audio/AudioManager.h"
-#include "audio/GameAssets.h"
+#include "content/GameAssets.h"
 #include "gameplay/SceneObjects.h"
 #include "menus/MenuManager.h"
 #include "platform/core/Engine.h"

@@ -1,8 +1,8 @@
 #include "scenes/CollectionScene.h"
 
 #include "flow/BackButton.h"
-#include "flow/SceneCoordinator.h"
-#include "menus/CollectionDisplay.h"
+#include "navigation/SceneCoordinator.h"
+#include "presentation/CollectionDisplay.h"
 #include "menus/MenuManager.h"
 #include "menus/ScoreMenu.h"
 #include "menus/ScreenFitting.h"

@@ -1,7 +1,7 @@
 #include "scenes/CreditsScene.h"
 
 #include "flow/BackButton.h"
-#include "flow/SceneCoordinator.h"
+#include "navigation/SceneCoordinator.h"
 #include "menus/SceneViews.h"
 #include "menus/ScreenFitting.h"
 #include "platform/l10n/Localization.h"

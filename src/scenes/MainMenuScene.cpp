@@ -1,7 +1,7 @@
 #include "scenes/MainMenuScene.h"
 
 #include "flow/BackButton.h"
-#include "flow/SceneCoordinator.h"
+#include "navigation/SceneCoordinator.h"
 #include "menus/MenuManager.h"
 #include "menus/SceneViews.h"
 #include "menus/ScreenFitting.h"

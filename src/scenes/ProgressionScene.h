@@ -2,7 +2,7 @@
 // The game scene's progression pieces: the set selection menu and its buttons, the tutorial menu
 // and the tutorial list, the buttons that open them, and their records in the assets registry
 // (tutorial books and names).
-#include "audio/GameAssets.h"
+#include "content/GameAssets.h"
 #include "menus/Menu.h"
 #include "platform/core/Template.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/GameplayFixture.h"
-#include "menus/PlayerInputManager.h"
+#include "gameplay/PlayerInputManager.h"
 #include "model/AttributeList.h"
 
 namespace twinless::test {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/GameAssets.h"
+#include "content/GameAssets.h"
 #include "gameplay/BoardManager.h"
 #include "gameplay/BoardTimer.h"
 #include "gameplay/ScoreManagers.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "flow/GameFlow.h"
+#include "gameplay/GameFlow.h"
 #include "gameplay/GameplayFixture.h"
-#include "gameplay/PlayerFeedback.h"
-#include "menus/PlayerInputManager.h"
+#include "presentation/PlayerFeedback.h"
+#include "gameplay/PlayerInputManager.h"
 
 namespace twinless::test {
 namespace {

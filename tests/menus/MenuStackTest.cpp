@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/GameplayFixture.h"
-#include "flow/SceneNavigation.h"
+#include "navigation/SceneNavigation.h"
 #include "menus/MenuManager.h"
-#include "menus/PlayerInputManager.h"
+#include "gameplay/PlayerInputManager.h"
 #include "menus/ScoreMenu.h"
 #include "menus/ScreenFitting.h"
 #include "platform/l10n/Localization.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "audio/GameAssets.h"
-#include "flow/BackButtonManager.h"
+#include "content/GameAssets.h"
+#include "navigation/BackButtonManager.h"
 #include "gameplay/GameplayFixture.h"
 #include "menus/MenuManager.h"
-#include "menus/PlayerInputManager.h"
+#include "gameplay/PlayerInputManager.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/TempDirectory.h"
 #include "platform/backends/null/NullAudioDevice.h"

@@ -9,7 +9,7 @@
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
 #include "audio/AudioManager.h"
-#include "menus/CollectionDisplay.h"
+#include "presentation/CollectionDisplay.h"
 #include "menus/MenuStack.h"
 #include "platform/core/TypeName.h"
 #include "platform/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "flow/GameFlow.h"
+#include "gameplay/GameFlow.h"
 
 namespace twinless {
 

@@ -1,4 +1,4 @@
-#include "gameplay/PlayerFeedback.h"
+#include "presentation/PlayerFeedback.h"
 
 #include "audio/AudioManager.h"
 #include "model/Math.h"

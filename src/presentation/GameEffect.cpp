@@ -1,4 +1,4 @@
-#include "flow/GameEffect.h"
+#include "presentation/GameEffect.h"
 
 #include <stdexcept>
 

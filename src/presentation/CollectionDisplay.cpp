@@ -1,8 +1,8 @@
-#include "menus/CollectionDisplay.h"
+#include "presentation/CollectionDisplay.h"
 
 #include "audio/AudioManager.h"
-#include "audio/GameAssets.h"
-#include "flow/SceneCoordinator.h"
+#include "content/GameAssets.h"
+#include "navigation/SceneCoordinator.h"
 #include "menus/MenuManager.h"
 #include "menus/ScoreMenu.h"
 #include "model/AttributeList.h"

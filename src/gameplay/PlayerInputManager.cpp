@@ -1,9 +1,9 @@
-#include "menus/PlayerInputManager.h"
+#include "gameplay/PlayerInputManager.h"
 
 #include <algorithm>
 
 #include "menus/MenuStack.h"
-#include "menus/PlayerInput.h"
+#include "gameplay/PlayerInput.h"
 #include "platform/core/Engine.h"
 
 namespace twinless {

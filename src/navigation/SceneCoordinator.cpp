@@ -1,4 +1,4 @@
-#include "flow/SceneCoordinator.h"
+#include "navigation/SceneCoordinator.h"
 
 #include "platform/core/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "platform/backends/sdl/CurlHttpClient.h"
+#include "platform/backends/desktop/CurlHttpClient.h"
 
 #include <curl/curl.h>
 

@@ -1,4 +1,4 @@
-#include "flow/BackButtonManager.h"
+#include "navigation/BackButtonManager.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // made later, such as a tutorial). Each listener decides whether the press concerns it.
 #include <vector>
 
-#include "flow/SceneNavigation.h"
+#include "navigation/SceneNavigation.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

@@ -5,7 +5,7 @@
 // for the start or the end effect in the loop and makes a fresh copy at every stage start.
 #include <optional>
 
-#include "flow/GameFlow.h"
+#include "gameplay/GameFlow.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"

@@ -1,6 +1,6 @@
-#include "flow/TutorialCoordinator.h"
+#include "menus/TutorialCoordinator.h"
 
-#include "audio/GameAssets.h"
+#include "content/GameAssets.h"
 #include "menus/MenuManager.h"
 #include "persistence/GameState.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "audio/GameAssets.h"
+#include "content/GameAssets.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 // SceneCoordinator: the one object that loads scenes or quits. Each scene holds one; a scene change
 // takes effect at the end of the frame in which it was asked for.
-#include "flow/SceneNavigation.h"
+#include "navigation/SceneNavigation.h"
 #include "platform/core/Component.h"
 
 namespace twinless {

@@ -1,6 +1,6 @@
-#include "menus/PlayerInput.h"
+#include "gameplay/PlayerInput.h"
 
-#include "menus/PlayerInputManager.h"
+#include "gameplay/PlayerInputManager.h"
 
 namespace twinless {
 

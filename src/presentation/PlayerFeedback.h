@@ -5,10 +5,10 @@
 // and BoardHolderDisplay (the board frame's animations).
 #include <string>
 
-#include "flow/GameEffect.h"
-#include "flow/GameFlow.h"
+#include "presentation/GameEffect.h"
+#include "gameplay/GameFlow.h"
 #include "gameplay/GamePlayState.h"
-#include "menus/PlayerInput.h"
+#include "gameplay/PlayerInput.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Template.h"
