@@ -1,6 +1,6 @@
 #include "audio/AudioManager.h"
 
-#include "content/GameAssets.h"
+#include "audio/AudioAssets.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -100,7 +100,8 @@ bool AudioManager::CanPlaySound(Sound sound) {
 
 void AudioManager::PlaySound(Sound sound, float volumeScale, float pitchScale) {
     if (!CanPlaySound(sound)) return;
-    GameAssets* assets = GameAssets::instance();
+    // The set registry of the scene (one lives at a time: a scene's copy gives way to a kept one).
+    IAudioAssets* assets = GetEngine().FindFirst<IAudioAssets>();
     AudioClipPtr clip = assets ? assets->GetAudioClip(sound) : nullptr;
     if (!clip) {
         Log::Error(std::string("Sound ") + SoundName(sound) + "not found in assets!");

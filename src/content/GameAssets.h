@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioAssets.h"
 #include "audio/AudioManager.h"
 #include "gameplay/CorrectSelectionManager.h"
 #include "model/CollectableType.h"
@@ -48,12 +49,6 @@ struct ParticleAsset {
     Template<ParticleSystem> effect;
 };
 
-struct InstrumentAsset {
-    CollectableType collectableType;
-    MixerSnapshot fullTrack;
-    MixerSnapshot softTrack;
-};
-
 struct CollectableData {
     CollectableType type;
     std::string nameText;
@@ -75,7 +70,7 @@ struct TutorialTextData {
     std::string TutorialKeyForType(TutorialType type) const;
 };
 
-class GameAssets : public Component, public IParticleEffectSource {
+class GameAssets : public Component, public IParticleEffectSource, public IAudioAssets {
 public:
     // The living registry made last, or null. A registry made and destroyed within one scene load
     // (a later scene's copy in a node that gives way to a kept-alive one) leaves the earlier one
@@ -86,9 +81,9 @@ public:
     const SpritePtr& GetIcon(CollectableType collectableType) const;
     const Template<ParticleSystem>& GetBackgroundParticleEffect(CollectableType collectableType) const;
     Template<ParticleSystem> GetParticleEffect(CollectableType collectableType) const override;
-    const InstrumentAsset& GetInstruments(CollectableType collectableType) const;
+    const InstrumentAsset& GetInstruments(CollectableType collectableType) const override;
     // Menu clips first, then game clips; null when neither lists the sound.
-    AudioClipPtr GetAudioClip(AudioManager::Sound sound) const;
+    AudioClipPtr GetAudioClip(AudioManager::Sound sound) const override;
     const TutorialBook* GetTutorialBook(TutorialType tutorialType) const;
     std::string GetCollectableName(CollectableType type) const;
     std::string GetTutorialName(TutorialType type) const;

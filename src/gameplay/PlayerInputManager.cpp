@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "menus/MenuStack.h"
 #include "gameplay/PlayerInput.h"
-#include "platform/core/Engine.h"
 
 namespace twinless {
 
@@ -48,21 +46,6 @@ void PlayerInputManager::UnpauseInput() {
 size_t PlayerInputManager::Count() const {
     return size_t(std::count_if(interactableObjects.begin(), interactableObjects.end(),
                                 [](const Entry& entry) { return bool(entry.ref); }));
-}
-
-void PlayerInputCoordinator::Start() {
-    MenuStack& stack = GetEngine().Require<MenuStack>();
-    menuStack = stack;
-    started = stack.StackStarted.Subscribe([] { PlayerInputManager::instance().PauseInput(); });
-    ended = stack.StackEnded.Subscribe([] { PlayerInputManager::instance().UnpauseInput(); });
-    if (stack.Count() > 0) PlayerInputManager::instance().PauseInput();
-}
-
-void PlayerInputCoordinator::OnDestroy() {
-    if (MenuStack* stack = menuStack.Get()) {
-        stack->StackStarted.Unsubscribe(started);
-        stack->StackEnded.Unsubscribe(ended);
-    }
 }
 
 }  // namespace twinless

@@ -1,17 +1,14 @@
 #pragma once
 // Input gating. PlayerInputManager is the application's one list of pausable objects (made on
-// first use, surviving scene changes); PlayerInputCoordinator ties it to the scene's menu stack:
-// input pauses when the first menu opens and resumes when the last one closes.
+// first use, surviving scene changes); PlayerInputCoordinator (menus/) ties it to the scene's menu
+// stack.
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
 #include "platform/core/Object.h"
 
 namespace twinless {
 
 class PlayerInput;
-class MenuStack;
 
 class PlayerInputManager {
 public:
@@ -34,17 +31,6 @@ private:
         const PlayerInput* object;  // identity only, never dereferenced
     };
     std::vector<Entry> interactableObjects;
-};
-
-class PlayerInputCoordinator : public Component {
-protected:
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    Ref<MenuStack> menuStack;
-    EventHandle started = 0;
-    EventHandle ended = 0;
 };
 
 }  // namespace twinless

@@ -2,7 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "content/GameAssets.h"
-#include "flow/GameCoordinator.h"
+#include "gameplay/GameFlow.h"
 #include "menus/TutorialCoordinator.h"
 #include "menus/MenuManager.h"
 #include "menus/ScoreMenu.h"
@@ -99,7 +99,7 @@ CollectableSelectionMenu::~CollectableSelectionMenu() = default;
 void CollectableSelectionMenu::Start() {
     ColoredMenu::Start();
     Engine& engine = GetEngine();
-    gameCoordinator = engine.FindFirst<GameCoordinator>();
+    gameCoordinator = engine.FindFirst<IGameCoordinator>();
     menuManager = engine.FindFirst<MenuManager>();
     GameStateComponent* storeComponent = FindStore(engine);
     if (!storeComponent) {
@@ -213,7 +213,7 @@ void CollectableSelectionMenu::UpdatePointText() {
 
 void CollectableSelectionMenu::SelectCollectable(CollectableType type) {
     if (type == selectedCollectable) return;
-    if (GameCoordinator* coordinator = gameCoordinator.Get()) coordinator->SelectCollectable(type);
+    if (IGameCoordinator* coordinator = gameCoordinator.Get()) coordinator->SelectCollectable(type);
 }
 
 void CollectableSelectionMenu::UnlockCollectable(CollectableType type) {

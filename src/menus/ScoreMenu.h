@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/ScoreManagers.h"
 #include "menus/ColoredMenu.h"
 #include "theme/ColoredView.h"
 #include "model/CollectableType.h"
@@ -69,9 +70,9 @@ public:
     Ref<Node> lockedImage;
 };
 
-class GameScoreLabel : public Component {
+class GameScoreLabel : public Component, public IScoreListener {
 public:
-    void SetScore(int currentScore);
+    void SetScore(int currentScore) override;
 
     // Set in the scene.
     std::string scoreKey;

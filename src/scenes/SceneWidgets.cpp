@@ -6,6 +6,7 @@
 #include "menus/Menu.h"
 #include "menus/MenuManager.h"
 #include "gameplay/PlayerInputManager.h"
+#include "menus/PlayerInputCoordinator.h"
 #include "menus/ScreenFitting.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"

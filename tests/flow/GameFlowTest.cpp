@@ -6,6 +6,7 @@
 #include "gameplay/GameplayFixture.h"
 #include "menus/MenuManager.h"
 #include "gameplay/PlayerInputManager.h"
+#include "menus/PlayerInputCoordinator.h"
 #include "platform/ui/Canvas.h"
 
 namespace twinless::test {

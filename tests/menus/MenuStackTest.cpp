@@ -4,6 +4,7 @@
 #include "navigation/SceneNavigation.h"
 #include "menus/MenuManager.h"
 #include "gameplay/PlayerInputManager.h"
+#include "menus/PlayerInputCoordinator.h"
 #include "menus/ScoreMenu.h"
 #include "menus/ScreenFitting.h"
 #include "platform/l10n/Localization.h"

@@ -12,7 +12,7 @@
 
 #include <thread>
 
-#include "platform/backends/sdl/SdlWindow.h"
+#include "platform/backends/desktop/ExternalAddress.h"
 #include "platform/core/Log.h"
 
 extern char** environ;
