@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#ifdef TWINLESS_DESKTOP
 #include "app/desktop/DesktopRunner.h"
-#endif
 #include "app/runner/App.h"
 #include "app/runner/Autoplay.h"
 #include "app/runner/HeadlessDriver.h"
@@ -209,7 +207,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!arguments.headless) {
-#ifdef TWINLESS_DESKTOP
         try {
             // A screenshot without a frame count is of the first frame; a gallery lays its pieces
             // out once the screen's size is known and draws them a frame later, so its picture is
@@ -222,10 +219,6 @@ int main(int argc, char** argv) {
             std::cerr << "twinless: " << error.what() << '\n';
             return 1;
         }
-#else
-        std::cerr << "twinless: this build has no window backend; run it with --headless\n" << Usage();
-        return 2;
-#endif
     }
     try {
         App app(arguments.options);

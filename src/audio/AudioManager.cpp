@@ -112,12 +112,4 @@ void AudioManager::PlaySound(Sound sound, float volumeScale, float pitchScale) {
     source.PlayOneShot(clip, volumeScale);
 }
 
-void MuteController::Mute() {
-    if (AudioManager* audio = AudioManager::instance()) audio->Mute();
-}
-
-void MuteController::Unmute() {
-    if (AudioManager* audio = AudioManager::instance()) audio->UnMute();
-}
-
 }  // namespace twinless

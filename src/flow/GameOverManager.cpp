@@ -238,7 +238,7 @@ void GameOverScoreMenu::GoToCollection() {
     if (ISceneCoordinator* scenes = GetEngine().FindFirst<ISceneCoordinator>()) {
         scenes->GoToCollection();
     } else {
-        Log::Message("The collection scene is not part of the game yet");
+        Log::Message("No scene coordinator in this scene: the collection cannot be opened");
     }
 }
 

@@ -100,6 +100,5 @@ void GameSceneButtonManager::FlowUpdated(IGameFlowState& gameFlow) {
     if (gameFlow.StateValue() == GameFlowValue::start) SetButtonsActive(true);
 }
 
-void OpenLinkButton::OpenLinkAddress() { GetEngine().OpenUrl(linkAddress); }
 
 }  // namespace twinless

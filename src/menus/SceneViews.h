@@ -102,12 +102,4 @@ private:
     void SetButtonsActive(bool active);
 };
 
-class OpenLinkButton : public Component {
-public:
-    void OpenLinkAddress();
-
-    // Set in the scene.
-    std::string linkAddress;
-};
-
 }  // namespace twinless

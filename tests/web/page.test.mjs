@@ -15,8 +15,8 @@ import {
   waitForEvents, waitForFirstFrame,
 } from './page.mjs';
 
-// The scenes the page may open with: the main menu, or what the build has in its place.
-const startScenes = ['MainMenu', 'Game', 'Demo'];
+// The scenes the page may open with: the main menu, or the game when the address asks for it.
+const startScenes = ['MainMenu', 'Game'];
 
 let site;
 let browser;

@@ -46,7 +46,6 @@ async function waitFor(page, probe, what, timeout = 5000) {
   throw new Error(`waited ${timeout} ms for ${what}; the game: ${JSON.stringify(game)}`);
 }
 
-const textOf = async (page, predicate) => (await call(page, 'texts')).find(predicate);
 const game = (page) => call(page, 'game');
 
 // Reads through a first-time tutorial, if one is open, with its own buttons.
@@ -82,20 +81,22 @@ for (const [device, options] of [['desktop', desktop], ['phone', phone]]) {
 
     test('a button pressed where it is drawn answers the press', async () => {
       const context = await browser.newContext(options);
-      const { page, problems } = await openGame(context, site.url + '?scene=Demo');
-      assert.equal((await gameState(page)).scene, 'Demo');
-      const buttons = await call(page, 'buttons');
-      assert.equal(buttons.length, 1, JSON.stringify(buttons));
-      const counter = () => textOf(page, (t) => /\d/.test(t.text));
-      const before = (await counter()).text;
-      await press(page, buttons[0].rect, touch);
-      await waitFor(page, async () => ((await counter()).text !== before ? true : undefined), 'the count to change');
-      assert.match((await counter()).text, /1/);
-      // A press beside the button changes nothing.
-      const [x, y, w, h] = buttons[0].rect;
+      const { page, problems } = await openGame(context, site.url + '?scene=MainMenu');
+      assert.equal((await gameState(page)).scene, 'MainMenu');
+      // The buttons show once the title has dropped in.
+      const buttons = await waitFor(page, async () => {
+        const shown = await call(page, 'buttons');
+        return shown.some((b) => b.name === 'Credits') ? shown : undefined;
+      }, "the main menu's buttons");
+      const credits = buttons.find((b) => b.name === 'Credits');
+      // A press below the lowest button changes nothing.
+      const lowest = buttons.reduce((a, b) => (b.rect[1] > a.rect[1] ? b : a));
+      const [x, y, w, h] = lowest.rect;
       await press(page, [x, y + h + 40, w, 10], touch);
       await page.waitForTimeout(150);
-      assert.match((await counter()).text, /1/);
+      assert.equal((await gameState(page)).scene, 'MainMenu');
+      await press(page, credits.rect, touch);
+      await waitFor(page, async () => ((await gameState(page)).scene === 'Credits' ? true : undefined), 'the credits to open');
       assert.deepEqual(problems, []);
       await context.close();
     });
