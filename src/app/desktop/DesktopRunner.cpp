@@ -105,6 +105,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     });
     std::string error;
     DesktopMediaOptions mediaOptions;
+    mediaOptions.assetDirectory = appOptions.assetsDir;
     if (options.width > 0 && options.height > 0) {
         mediaOptions.window.width = options.width;
         mediaOptions.window.height = options.height;

@@ -10,23 +10,13 @@
 
 namespace twinless {
 
-std::string App::DefaultAssetsDir() {
-    if (const char* dir = std::getenv("TWINLESS_ASSETS_DIR"); dir && *dir) return dir;
-    if (auto installed = InstalledAssetDirectory()) return installed->string();
-#ifdef TWINLESS_ASSETS_DIR
-    return TWINLESS_ASSETS_DIR;
-#else
-    return "assets";
-#endif
-}
-
 App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     if (options.seed) {
         Random::Seed(*options.seed);
     } else {
         Random::SeedFromEntropy();
     }
-    if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDir();
+    if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDirectory();
     Localization::Current().Load(options.assetsDir + "/locale",
                                  options.language.empty() ? Localization::SystemLanguage() : options.language);
     if (!options.dataDir.empty()) GameStateComponent::SetDataDirectory(options.dataDir);

@@ -42,7 +42,6 @@ public:
     NullRenderer& RecordingRenderer() { return nullRenderer; }
     NullAudioDevice& RecordingAudio() { return nullAudio; }
 
-    static std::string DefaultAssetsDir();
 
 private:
     AppOptions options;
