@@ -5,7 +5,7 @@
 // and pausing or resuming the application reaches every active component's OnApplicationPause.
 #include <vector>
 
-#include "platform/media/Color.h"
+#include "platform/core/Geometry.h"
 
 namespace twinless {
 

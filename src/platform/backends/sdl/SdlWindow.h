@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media/Color.h"
+#include "platform/core/Geometry.h"
 
 namespace twinless {
 
