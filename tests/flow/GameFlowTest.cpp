@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/GameCoordinator.h"
+#include "flow/EndMessages.h"
 #include "presentation/GameEffect.h"
 #include "flow/GameOverManager.h"
 #include "gameplay/GameplayFixture.h"

@@ -4,8 +4,10 @@
 
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
+#include "flow/CollectablesFoundMenu.h"
 #include "flow/GameCoordinator.h"
 #include "flow/GameOverManager.h"
+#include "flow/GameOverScoreMenu.h"
 #include "gameplay/ScoreManagers.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuStack.h"
