@@ -22,10 +22,6 @@ std::vector<CollectableType> AllSets() {
     for (int i = 0; i < 8; ++i) sets.push_back(CollectableType(i));
     return sets;
 }
-
-void Paint(const Ref<Image>& image, Color32 color) {
-    if (Image* target = image.Get()) target->SetColor(color.ToColor());
-}
 }  // namespace
 
 CollectionDisplay::CollectionDisplay() : collectableTypes(AllSets()) {}
@@ -147,7 +143,7 @@ void UnlockCollectionView::TryUnlockCollectable() {
 }
 
 void UnlockCollectionView::DisplayColors(const ColorSettings& colors) {
-    Paint(unlockImage, colors.accent);
+    PaintImage(unlockImage, colors.accent);
     if (Text* cost = unlockCostText.Get()) cost->SetColor(colors.accent.ToColor());
 }
 
@@ -167,8 +163,8 @@ void CollectionView::ShowScores() {
 }
 
 void CollectionView::DisplayColors(const ColorSettings& colors) {
-    Paint(boardHolder, colors.darkBase);
-    Paint(gridBackground, colors.lightBase);
+    PaintImage(boardHolder, colors.darkBase);
+    PaintImage(gridBackground, colors.lightBase);
     if (Text* title = collectionType.Get()) title->SetColor(colors.highlight.ToColor());
     if (Image* image = background.Get()) {
         if (!gradientMaker) gradientMaker = std::make_unique<GradientMaker>(GetEngine().Renderer());
@@ -178,9 +174,9 @@ void CollectionView::DisplayColors(const ColorSettings& colors) {
 }
 
 void CompletionMedal::DisplayColors(const ColorSettings& colors) {
-    Paint(background, colors.darkBase);
-    Paint(forground, colors.midBase);
-    Paint(icon, colors.lightBase);
+    PaintImage(background, colors.darkBase);
+    PaintImage(forground, colors.midBase);
+    PaintImage(icon, colors.lightBase);
 }
 
 void ProgressEffectManager::Start() {
