@@ -1,18 +1,17 @@
 #include "presentation/CollectionDisplay.h"
 
+#include <memory>
+
 #include "audio/AudioManager.h"
 #include "content/GameAssets.h"
-#include "navigation/SceneCoordinator.h"
-#include "menus/MenuManager.h"
-#include "menus/ScoreMenu.h"
 #include "model/AttributeList.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/ui/UiSystem.h"
 #include "presentation/CollectableGridDisplay.h"
+#include "presentation/ProgressEffectManager.h"
+#include "presentation/UnlockCollectionView.h"
 #include "progression/UnlockStore.h"
-#include "theme/ColorContextManager.h"
 
 namespace twinless {
 
@@ -25,6 +24,7 @@ std::vector<CollectableType> AllSets() {
 }  // namespace
 
 CollectionDisplay::CollectionDisplay() : collectableTypes(AllSets()) {}
+
 CollectionDisplay::~CollectionDisplay() = default;
 
 void CollectionDisplay::Start() {
@@ -112,120 +112,6 @@ void CollectionDisplay::DisplayCollection(CollectableType collectableType) {
         complete = false;
     }
     if (Node* medal = collectionCompleted.Get()) medal->SetActive(complete);
-}
-
-void UnlockCollectionView::Start() {
-    ColoredView::Start();
-    menuManager = GetEngine().FindFirst<MenuManager>();
-    gameState = GetEngine().FindFirst<GameStateComponent>();
-}
-
-void UnlockCollectionView::OnDestroy() {
-    if (ColorContextManager* context = contextManager.Get()) context->Unsubscribe(*this);
-}
-
-void UnlockCollectionView::ConstructUnlockView(CollectionDisplay& display, UnlockStore& store, CollectableType type) {
-    collectionDisplay = display;
-    unlockStore = &store;
-    collectableType = type;
-    if (Text* cost = unlockCostText.Get()) cost->SetText(std::to_string(store.GetCost(type)));
-    if (PointsCollectedLabel* points = currentPointText.Get()) points->ShowPointCount(store, store.CurrentPoints());
-}
-
-void UnlockCollectionView::TryUnlockCollectable() {
-    // The store belongs to the display; without it the panel was never shown for a set.
-    if (!unlockStore || !collectionDisplay) return;
-    if (unlockStore->UnlockCollectable(collectableType)) {
-        PlayGameSound(AudioManager::Sound::menuUnlock);
-    } else {
-        PlayGameSound(AudioManager::Sound::menuInvalid, 0.5f, 1);
-    }
-}
-
-void UnlockCollectionView::DisplayColors(const ColorSettings& colors) {
-    PaintImage(unlockImage, colors.accent);
-    if (Text* cost = unlockCostText.Get()) cost->SetColor(colors.accent.ToColor());
-}
-
-void CollectionView::MainMenu() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
-    if (SceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToMainMenu();
-}
-
-void CollectionView::PlayGame() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
-    if (SceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToGame();
-}
-
-void CollectionView::ShowScores() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
-    if (MenuManager* menus = menuManager.Get()) menus->ShowAllScoreMenu();
-}
-
-void CollectionView::DisplayColors(const ColorSettings& colors) {
-    PaintImage(boardHolder, colors.darkBase);
-    PaintImage(gridBackground, colors.lightBase);
-    if (Text* title = collectionType.Get()) title->SetColor(colors.highlight.ToColor());
-    if (Image* image = background.Get()) {
-        if (!gradientMaker) gradientMaker = std::make_unique<GradientMaker>(GetEngine().Renderer());
-        image->SetSprite(gradientMaker->GraidentWithColors(colors.backgroundColors));
-        image->SetColor({1, 1, 1, 1});
-    }
-}
-
-void CompletionMedal::DisplayColors(const ColorSettings& colors) {
-    PaintImage(background, colors.darkBase);
-    PaintImage(forground, colors.midBase);
-    PaintImage(icon, colors.lightBase);
-}
-
-void ProgressEffectManager::Start() {
-    GameStateComponent* store = GetEngine().FindFirst<GameStateComponent>();
-    if (!store) return;
-    gameState = store;
-    subscribed = true;
-    store->Store().Subscribe<GameData>(*this);
-}
-
-void ProgressEffectManager::OnDestroy() {
-    if (GameStateComponent* store = gameState.Get(); store && subscribed) store->Store().Unsubscribe<GameData>(*this);
-}
-
-void ProgressEffectManager::StateUpdated(std::shared_ptr<GameData> newState) {
-    if (newState) ShowCollectableType(newState->selectedType);
-}
-
-void ProgressEffectManager::ShowCollectableType(CollectableType type) {
-    if (collectableType && *collectableType == type) return;
-    collectableType = type;
-    try {
-        if (ParticleSystem* shown = currentProgressEffect.Get()) shown->GetNode().Destroy();
-        currentProgressEffect.Reset();
-        GameAssets* assets = GameAssets::instance();
-        if (!assets) throw std::runtime_error("no assets registry");
-        const Template<ParticleSystem>& effect = assets->GetBackgroundParticleEffect(type);
-        if (effect.Empty()) {
-            Log::Message(Log::Format("No progress effect for {0}", CollectableTypeName(type)));
-            return;
-        }
-        Node* parent = effectParent.Get();
-        ParticleSystem& made = effect.Instantiate(parent ? *parent : GetEngine().SceneRoot());
-        made.Play();
-        currentProgressEffect = made;
-    } catch (const std::exception&) {
-        Log::Message("issue here");
-    }
-}
-
-void ProgressEffect::UpdateProgress(float progressPrecent) {
-    if (progressPrecent > 1 || progressPrecent < 0) {
-        Log::Error("Invalid precent progress");
-        return;
-    }
-    ParticleSystem* system = particle.Get();
-    if (!system) return;
-    system->settings.emissionRate = float(int(float(maxEmission - minEmission) * progressPrecent + float(minEmission)));
-    system->settings.startSpeed = minSpeed + (maxSpeed - minSpeed) * progressPrecent;
 }
 
 }  // namespace twinless

@@ -13,6 +13,8 @@
 #include "persistence/TempDirectory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "presentation/ProgressEffect.h"
+#include "presentation/ProgressEffectManager.h"
 #include "support/TestSupport.h"
 
 namespace twinless::test {

@@ -18,6 +18,8 @@
 #include "persistence/GameStateComponent.h"
 #include "presentation/Collectable.h"
 #include "presentation/CollectableGridDisplay.h"
+#include "presentation/ProgressEffectManager.h"
+#include "presentation/UnlockCollectionView.h"
 #include "progression/UnlockStore.h"
 
 namespace twinless {
