@@ -24,7 +24,7 @@ IAudioAssets* AdaptableMusicPlayer::Assets() {
 void AdaptableMusicPlayer::Start() {
     Engine& engine = GetEngine();
     Assets();
-    GameStateComponent* store = GameStateComponent::instance() ? GameStateComponent::instance() : engine.FindFirst<GameStateComponent>();
+    GameStateComponent* store = FindStore(engine);
     if (!store) return;
     gameState = store;
     progressUpdate = store->Store().AddGameProgressUpdate([this](std::shared_ptr<GameData> data) {

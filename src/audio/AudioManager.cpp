@@ -39,7 +39,7 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Start() {
-    if (GameStateComponent* store = GetEngine().FindFirst<GameStateComponent>()) {
+    if (GameStateComponent* store = FindStore(GetEngine())) {
         gameState = store;
         store->Store().Subscribe<PlayerSettings>(*this);
         subscribed = true;

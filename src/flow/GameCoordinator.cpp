@@ -1,5 +1,6 @@
 #include "flow/GameCoordinator.h"
 
+#include "persistence/GameStateAccess.h"
 #include "presentation/GameEffect.h"
 #include "flow/GameOverManager.h"
 #include "gameplay/BoardManager.h"

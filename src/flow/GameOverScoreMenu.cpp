@@ -9,6 +9,7 @@
 #include "menus/MenuManager.h"
 #include "navigation/SceneNavigation.h"
 #include "persistence/GameState.h"
+#include "persistence/GameStateAccess.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "progression/UnlockStore.h"

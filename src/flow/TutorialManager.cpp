@@ -3,6 +3,7 @@
 #include "menus/MenuManager.h"
 #include "persistence/GameState.h"
 #include "gameplay/SceneObjects.h"
+#include "persistence/GameStateAccess.h"
 
 namespace twinless {
 

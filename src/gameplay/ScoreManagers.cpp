@@ -5,6 +5,7 @@
 #include "gameplay/SceneObjects.h"
 #include "model/RandomElement.h"
 #include "persistence/GameState.h"
+#include "persistence/GameStateAccess.h"
 #include "progression/UnlockStore.h"
 
 namespace twinless {

@@ -14,11 +14,6 @@
 namespace twinless {
 
 namespace {
-GameStateComponent* FindStore(Engine& engine) {
-    if (GameStateComponent* store = GameStateComponent::instance()) return store;
-    return engine.FindFirst<GameStateComponent>();
-}
-
 std::string SetName(CollectableType type) {
     GameAssets* assets = GameAssets::instance();
     return assets ? assets->GetCollectableName(type) : std::string(CollectableTypeName(type));

@@ -15,7 +15,7 @@ void OptionsMenu::Start() {
     if (Slider* slider = musicSlider.Get()) slider->OnValueChanged().Subscribe([self](float v) {
         if (self) self->SetMusicVolume(v);
     });
-    GameStateComponent* store = GetEngine().FindFirst<GameStateComponent>();
+    GameStateComponent* store = FindStore(GetEngine());
     if (!store) return;
     gameState = store;
     subscribed = true;

@@ -143,7 +143,7 @@ void CollectableScoreMenu::DisplayColors(const ColorSettings& colors) {
 
 void CollectableScoreMenu::Start() {
     ColoredMenu::Start();
-    GameStateComponent* store = GetEngine().FindFirst<GameStateComponent>();
+    GameStateComponent* store = FindStore(GetEngine());
     menuManager = GetEngine().FindFirst<MenuManager>();
     if (!store) return;
     gameState = store;

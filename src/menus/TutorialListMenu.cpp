@@ -4,6 +4,7 @@
 #include "content/GameAssets.h"
 #include "gameplay/SceneObjects.h"
 #include "menus/MenuManager.h"
+#include "persistence/GameStateAccess.h"
 #include "platform/core/Engine.h"
 
 namespace twinless {

@@ -1,53 +1,51 @@
 #include "persistence/GameStateComponent.h"
 
+#include <stdexcept>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/io/DataDirectory.h"
 
 namespace twinless {
 
-namespace {
-std::filesystem::path& ConfiguredDirectory() {
-    static std::filesystem::path directory;
-    return directory;
-}
-GameStateComponent::BackEndMaker& ConfiguredBackEnd() {
-    static GameStateComponent::BackEndMaker maker;
-    return maker;
-}
-}  // namespace
-
-Ref<GameStateComponent> GameStateComponent::current;
-
-void GameStateComponent::SetDataDirectory(std::filesystem::path directory) { ConfiguredDirectory() = std::move(directory); }
-
-const std::filesystem::path& GameStateComponent::DataDirectory() {
-    std::filesystem::path& directory = ConfiguredDirectory();
-    if (directory.empty()) directory = DefaultDataDirectory(DataDirectoryEnvironment::FromProcess());
-    return directory;
-}
-
-void GameStateComponent::SetBackEndMaker(BackEndMaker maker) { ConfiguredBackEnd() = std::move(maker); }
-
 void GameStateComponent::Awake() {
-    if (GameStateComponent* living = current.Get(); living && living != this) {
+    Services& services = GetEngine().GetServices();
+    if (GameStateComponent* living = services.Find<GameStateComponent>(); living && living != this) {
         GetNode().Destroy();
         return;
     }
-    current = this;
+    services.Provide(*this);
+    provided = true;
     GetEngine().KeepAlive(GetNode());
     store.debugInit = debugInit;
-    if (BackEndMaker& maker = ConfiguredBackEnd()) {
-        store.Start(maker(store));
+    const StoreLocation* location = services.Find<StoreLocation>();
+    if (location && location->backEnd) {
+        store.Start(location->backEnd(store));
         return;
     }
+    dataDirectory = location && !location->dataDirectory.empty()
+                        ? location->dataDirectory
+                        : DefaultDataDirectory(DataDirectoryEnvironment::FromProcess());
     try {
-        EnsureDataDirectory(DataDirectory());
+        EnsureDataDirectory(dataDirectory);
     } catch (const std::exception& e) {
         // The back-end reports each failed write itself; the game goes on with what it has in memory.
         Log::Error(std::string("The data directory cannot be made: ") + e.what());
     }
-    store.Start(DataDirectory());
+    store.Start(dataDirectory);
+}
+
+GameStateComponent* FindStore(Engine& engine) { return engine.GetServices().Find<GameStateComponent>(); }
+
+GameStateComponent& RequireStore(Engine& engine) {
+    if (GameStateComponent* store = FindStore(engine)) return *store;
+    throw std::runtime_error("no store of saved documents: the scene has no GameStateComponent");
+}
+
+GameState& SceneStore(Engine& engine) { return RequireStore(engine).Store(); }
+
+void GameStateComponent::OnDestroy() {
+    if (provided) GetEngine().GetServices().Withdraw(*this);
 }
 
 }  // namespace twinless

@@ -29,7 +29,7 @@ CollectionDisplay::~CollectionDisplay() = default;
 
 void CollectionDisplay::Start() {
     Engine& engine = GetEngine();
-    GameStateComponent& store = engine.Require<GameStateComponent>();
+    GameStateComponent& store = RequireStore(engine);
     gameState = store;
     colorContextManager = engine.FindFirst<ColorContextManager>();
     unlockStore = std::make_unique<UnlockStore>(store.Store());

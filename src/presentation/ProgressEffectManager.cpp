@@ -10,7 +10,7 @@
 namespace twinless {
 
 void ProgressEffectManager::Start() {
-    GameStateComponent* store = GetEngine().FindFirst<GameStateComponent>();
+    GameStateComponent* store = FindStore(GetEngine());
     if (!store) return;
     gameState = store;
     subscribed = true;

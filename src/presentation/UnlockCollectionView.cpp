@@ -13,7 +13,7 @@ namespace twinless {
 void UnlockCollectionView::Start() {
     ColoredView::Start();
     menuManager = GetEngine().FindFirst<MenuManager>();
-    gameState = GetEngine().FindFirst<GameStateComponent>();
+    gameState = FindStore(GetEngine());
 }
 
 void UnlockCollectionView::OnDestroy() {

@@ -33,7 +33,8 @@ protected:
 
     void Build() {
         Random::Seed(3);
-        GameStateComponent::SetDataDirectory(directory.path);
+        storeLocation.dataDirectory = directory.path;
+        engine.GetServices().Provide(storeLocation);
         engine.SetAudio(&audio);
         engine.Scenes().Register("Test", [this](Node& root) {
             root.AddChild("Store").AddComponent<GameStateComponent>();
@@ -63,7 +64,7 @@ protected:
         engine.Frame(FrameSeconds);
     }
 
-    GameState& Store() { return GameStateComponent::instance()->Store(); }
+    GameState& Store() { return SceneStore(engine); }
     GameAssets& Assets() { return *GameAssets::instance(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Frame(FrameSeconds);
@@ -91,6 +92,7 @@ protected:
 
     static constexpr float FrameSeconds = 1.0f / 60;
     testsupport::TempDirectory directory;
+    StoreLocation storeLocation;
     NullAudioDevice audio;
     Engine engine;
     MenuStack* stack = nullptr;

@@ -32,7 +32,7 @@ protected:
         MarkTutorialsSeen(Store());
     }
     nlohmann::json Do(const std::string& command) { return nlohmann::json::parse(driver->Execute(command)); }
-    GameState& Store() { return GameStateComponent::instance()->Store(); }
+    GameState& Store() { return SceneStore(app->GetEngine()); }
     Engine& GetEngine() { return app->GetEngine(); }
 
     testsupport::TempDirectory directory;

@@ -32,7 +32,7 @@ int CountNamed(const Node& node, const std::string& name) {
 // The real game scene in process, driven as the automation driver drives it.
 class GameSceneTest : public ::testing::Test {
 protected:
-    GameSceneTest() : app(Options()), driver(app) { MarkTutorialsSeen(GameStateComponent::instance()->Store()); }
+    GameSceneTest() : app(Options()), driver(app) { MarkTutorialsSeen(SceneStore(app.GetEngine())); }
     AppOptions Options() {
         // A returning player who has read every tutorial, so that none opens over these games.
         auto progress = GameData::_DefaultValue();

@@ -19,7 +19,9 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDirectory();
     Localization::Current().Load(options.assetsDir + "/locale",
                                  options.language.empty() ? Localization::SystemLanguage() : options.language);
-    if (!options.dataDir.empty()) GameStateComponent::SetDataDirectory(options.dataDir);
+    storeLocation.dataDirectory = options.dataDir;
+    storeLocation.backEnd = options.storeBackEnd;
+    engine.GetServices().Provide(storeLocation);
     engine.SetRenderer(&nullRenderer);
     engine.SetAudio(&nullAudio);
     RegisterAllScenes(engine.Scenes());

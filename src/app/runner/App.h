@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "persistence/GameStateComponent.h"
 #include "platform/backends/null/NullAudioDevice.h"
 #include "platform/backends/null/NullRenderer.h"
 #include "platform/core/Engine.h"
@@ -21,6 +22,9 @@ struct AppOptions {
     std::string assetsDir;   // "" : the assets the build was made with
     std::optional<uint64_t> seed;
     std::string language;    // "" : the system's
+    // The back-end to keep the documents with instead of files in the data folder (the web page's
+    // save server); empty: files.
+    StoreLocation::BackEndMaker storeBackEnd;
 };
 
 class App {
@@ -45,6 +49,7 @@ public:
 
 private:
     AppOptions options;
+    StoreLocation storeLocation;  // before the engine, whose services name it
     // The backends before the engine: the scene's sprites and clips, freed with the engine, hand
     // their textures back to the renderer that made them.
     NullRenderer nullRenderer;

@@ -40,9 +40,9 @@ void AddMenus(App& app, Json& state) {
 }
 
 // The selected set, the points and the unlocked sets outside the game scene, which reports its own.
-void AddProgress(App&, Json& state) {
+void AddProgress(App& app, Json& state) {
     if (state.contains("points")) return;
-    GameStateComponent* store = GameStateComponent::instance();
+    GameStateComponent* store = FindStore(app.GetEngine());
     if (!store) return;
     GameState& documents = store->Store();
     if (auto progress = documents.GameProgress()) state["selected"] = CollectableTypeName(progress->selectedType);

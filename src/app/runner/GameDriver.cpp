@@ -64,7 +64,7 @@ void AddGameMembers(App& app, nlohmann::ordered_json& state) {
         for (Menu* menu : stack->Menus()) menus.push_back(TypeName(typeid(*menu)));
     }
     state["menus"] = menus;
-    if (GameStateComponent* store = GameStateComponent::instance()) {
+    if (GameStateComponent* store = FindStore(engine)) {
         GameState& documents = store->Store();
         if (auto progress = documents.GameProgress()) state["selected"] = std::string(CollectableTypeName(progress->selectedType));
         if (auto unlocked = documents.UnlockData()) {

@@ -16,7 +16,7 @@ namespace twinless {
 nlohmann::ordered_json ProbeGame(Engine& engine, double pixelRatio) {
     nlohmann::ordered_json state;
     state["scene"] = engine.SceneName();
-    if (GameStateComponent* store = GameStateComponent::instance()) {
+    if (GameStateComponent* store = FindStore(engine)) {
         GameState& documents = store->Store();
         if (documents.UnlockData()) state["points"] = UnlockStore(documents).CurrentPoints();
     }

@@ -168,16 +168,17 @@ private:
         SpriteCatalog::Current().UseAtlas(atlas);
         audio = OpenAlAudioDevice::Open();
         SetDataWrittenListener([this] { storage.Sync(); });
+        AppOptions options{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt, "", {}};
         if (saveServer) {
             // The documents live on the server, at SERVER/NAME.php.
             http = std::make_unique<WebHttpClient>(fetch);
-            GameStateComponent::SetBackEndMaker([this](GameState& store) {
+            options.storeBackEnd = [this](GameState& store) {
                 auto networked = std::make_unique<NetworkedSaveLoad>(*http, *saveServer + "/{0}.php");
                 networked->Construct(store);
                 return networked;
-            });
+            };
         }
-        app = std::make_unique<App>(AppOptions{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt, ""});
+        app = std::make_unique<App>(std::move(options));
         app->UseBackends(renderer.get(), audio.get());
         Log::Message("Game made");
         lastFrame = std::chrono::steady_clock::now();
