@@ -8,8 +8,8 @@ void PlayerInput::EnableInput() { playerInputsEnabled = true; }
 
 void PlayerInput::DisableInput() { playerInputsEnabled = false; }
 
-void PlayerInput::Awake() { PlayerInputManager::instance().AddObject(*this); }
+void PlayerInput::Awake() { InputGate(GetEngine()).AddObject(*this); }
 
-void PlayerInput::OnDestroy() { PlayerInputManager::instance().RemoveObject(*this); }
+void PlayerInput::OnDestroy() { InputGate(GetEngine()).RemoveObject(*this); }
 
 }  // namespace twinless

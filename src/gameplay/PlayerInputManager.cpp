@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "gameplay/PlayerInput.h"
+#include "platform/core/Engine.h"
 
 namespace twinless {
 
-PlayerInputManager& PlayerInputManager::instance() {
-    static PlayerInputManager manager;
-    return manager;
-}
+PlayerInputManager& InputGate(Engine& engine) { return engine.GetServices().Get<PlayerInputManager>(); }
 
 bool PlayerInputManager::AddObject(PlayerInput& playerInput) {
     std::erase_if(interactableObjects, [](const Entry& entry) { return !entry.ref; });

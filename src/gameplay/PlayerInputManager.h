@@ -1,19 +1,18 @@
 #pragma once
-// Input gating. PlayerInputManager is the application's one list of pausable objects (made on
-// first use, surviving scene changes); PlayerInputCoordinator (menus/) ties it to the scene's menu
-// stack.
+// Input gating. PlayerInputManager is the application's one list of pausable objects, a service
+// of the engine (made on first use, surviving scene changes: InputGate(engine));
+// PlayerInputCoordinator (menus/) ties it to the scene's menu stack.
 #include <vector>
 
 #include "platform/core/Object.h"
 
 namespace twinless {
 
+class Engine;
 class PlayerInput;
 
 class PlayerInputManager {
 public:
-    static PlayerInputManager& instance();
-
     // False when the object is registered already.
     bool AddObject(PlayerInput& playerInput);
     // False when it is not registered.
@@ -32,5 +31,8 @@ private:
     };
     std::vector<Entry> interactableObjects;
 };
+
+// The engine's input gate.
+PlayerInputManager& InputGate(Engine& engine);
 
 }  // namespace twinless

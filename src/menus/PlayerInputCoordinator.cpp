@@ -9,9 +9,10 @@ namespace twinless {
 void PlayerInputCoordinator::Start() {
     MenuStack& stack = GetEngine().Require<MenuStack>();
     menuStack = stack;
-    started = stack.StackStarted.Subscribe([] { PlayerInputManager::instance().PauseInput(); });
-    ended = stack.StackEnded.Subscribe([] { PlayerInputManager::instance().UnpauseInput(); });
-    if (stack.Count() > 0) PlayerInputManager::instance().PauseInput();
+    PlayerInputManager& gate = InputGate(GetEngine());
+    started = stack.StackStarted.Subscribe([&gate] { gate.PauseInput(); });
+    ended = stack.StackEnded.Subscribe([&gate] { gate.UnpauseInput(); });
+    if (stack.Count() > 0) gate.PauseInput();
 }
 
 void PlayerInputCoordinator::OnDestroy() {

@@ -111,13 +111,13 @@ TEST_F(PlayerFeedbackTest, PraiseDependsOnSpeedAndDifficultyAndNeverFollowsAWron
 TEST_F(PlayerFeedbackTest, MenuTimeDoesNotCountAndTheFrameHidesAndShows) {
     manager->CollectableSelected(Unique());
     EXPECT_EQ(holder->animator->CurrentState(), "CorrectSelection");
-    PlayerInputManager::instance().PauseInput();
+    InputGate(engine).PauseInput();
     EXPECT_EQ(holder->animator->CurrentState(), "HideGameBoard");
     Frames(600);
     EXPECT_FLOAT_EQ(feedback->Timer(), 0);
     manager->CollectableSelected(Twin());  // no frame animation while input is off
     EXPECT_EQ(holder->animator->CurrentState(), "HideGameBoard");
-    PlayerInputManager::instance().UnpauseInput();
+    InputGate(engine).UnpauseInput();
     EXPECT_EQ(holder->animator->CurrentState(), "ShowGameBoard");
     Frames(30);
     EXPECT_NEAR(feedback->Timer(), 0.5f, 0.02f);
