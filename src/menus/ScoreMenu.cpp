@@ -126,15 +126,7 @@ void PointsCollectedLabel::ShowPointCount(const UnlockStore& unlockStore, int po
     }
 }
 
-namespace {
-std::vector<CollectableType> AllSets() {
-    std::vector<CollectableType> sets;
-    for (int i = 0; i < 8; ++i) sets.push_back(CollectableType(i));
-    return sets;
-}
-}  // namespace
-
-CollectableScoreMenu::CollectableScoreMenu() : ownedCollectables(AllSets()) {}
+CollectableScoreMenu::CollectableScoreMenu() : ownedCollectables(AllCollectableTypes()) {}
 CollectableScoreMenu::~CollectableScoreMenu() = default;
 
 void CollectableScoreMenu::DisplayColors(const ColorSettings& colors) {

@@ -15,15 +15,7 @@
 
 namespace twinless {
 
-namespace {
-std::vector<CollectableType> AllSets() {
-    std::vector<CollectableType> sets;
-    for (int i = 0; i < 8; ++i) sets.push_back(CollectableType(i));
-    return sets;
-}
-}  // namespace
-
-CollectionDisplay::CollectionDisplay() : collectableTypes(AllSets()) {}
+CollectionDisplay::CollectionDisplay() : collectableTypes(AllCollectableTypes()) {}
 
 CollectionDisplay::~CollectionDisplay() = default;
 
