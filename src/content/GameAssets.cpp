@@ -2,23 +2,27 @@
 
 #include <stdexcept>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/l10n/Localization.h"
 
 namespace twinless {
 
-std::vector<Ref<GameAssets>>& GameAssets::Living() {
-    static std::vector<Ref<GameAssets>> living;
-    return living;
-}
+namespace {
+// The registries of one engine in the order they were made: a service of the engine.
+struct LivingAssets {
+    std::vector<Ref<GameAssets>> registries;
+};
+}  // namespace
 
 void GameAssets::Awake() {
-    std::erase_if(Living(), [](const Ref<GameAssets>& ref) { return !ref; });
-    Living().emplace_back(*this);
+    std::vector<Ref<GameAssets>>& living = GetEngine().GetServices().Get<LivingAssets>().registries;
+    std::erase_if(living, [](const Ref<GameAssets>& ref) { return !ref; });
+    living.emplace_back(*this);
 }
 
-GameAssets* GameAssets::instance() {
-    std::vector<Ref<GameAssets>>& living = Living();
+GameAssets* FindAssets(Engine& engine) {
+    const std::vector<Ref<GameAssets>>& living = engine.GetServices().Get<LivingAssets>().registries;
     for (auto it = living.rbegin(); it != living.rend(); ++it) {
         if (GameAssets* assets = it->Get()) return assets;
     }

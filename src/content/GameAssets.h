@@ -72,11 +72,6 @@ struct TutorialTextData {
 
 class GameAssets : public Component, public IParticleEffectSource, public IAudioAssets {
 public:
-    // The living registry made last, or null. A registry made and destroyed within one scene load
-    // (a later scene's copy in a node that gives way to a kept-alive one) leaves the earlier one
-    // in charge.
-    static GameAssets* instance();
-
     // These throw std::out_of_range when no record names the set: every set is expected to have one.
     const SpritePtr& GetIcon(CollectableType collectableType) const;
     const Template<ParticleSystem>& GetBackgroundParticleEffect(CollectableType collectableType) const;
@@ -101,9 +96,11 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    static std::vector<Ref<GameAssets>>& Living();
 };
+
+// The engine's living registry made last, or null. A registry made and destroyed within one scene
+// load (a later scene's copy in a node that gives way to a kept-alive one) leaves the earlier one
+// in charge.
+GameAssets* FindAssets(Engine& engine);
 
 }  // namespace twinless

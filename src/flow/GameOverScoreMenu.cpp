@@ -39,7 +39,7 @@ void GameOverScoreMenu::OnDestroy() {
 
 void GameOverScoreMenu::ShowName(CollectableType type) {
     if (Text* text = collectableText.Get()) {
-        if (GameAssets* assets = GameAssets::instance()) text->SetText(assets->GetCollectableName(type));
+        if (GameAssets* assets = FindAssets(GetEngine())) text->SetText(assets->GetCollectableName(type));
     }
 }
 

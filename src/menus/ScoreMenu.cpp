@@ -158,7 +158,7 @@ void CollectableScoreMenu::StateUpdated(std::shared_ptr<GameData> newState) {
 
 void CollectableScoreMenu::ShowCollectable(CollectableType collectableType) {
     if (Text* title = collectableTitle.Get()) {
-        if (GameAssets* assets = GameAssets::instance()) title->SetText(assets->GetCollectableName(collectableType));
+        if (GameAssets* assets = FindAssets(GetEngine())) title->SetText(assets->GetCollectableName(collectableType));
     }
     ScoreMenu* menu = scoreMenu.Get();
     if (!menu || !gameData || !unlockStore) return;

@@ -30,7 +30,7 @@ void TutorialCoordinator::ShowNewTutorial(TutorialType tutorialType) {
 }
 
 void TutorialCoordinator::ShowTutorial(TutorialType tutorialType, bool saveNeeded) {
-    GameAssets* assets = GameAssets::instance();
+    GameAssets* assets = FindAssets(engine);
     const TutorialBook* book = assets ? assets->GetTutorialBook(tutorialType) : nullptr;
     if (!book) {
         Log::Warning(Log::Format("There is no tutorial book for {0}", TutorialTypeName(tutorialType)));

@@ -8,13 +8,15 @@
 
 namespace twinless {
 
+class Engine;
 class GameState;
 class MenuManager;
 
 class TutorialCoordinator {
 public:
     // The menu manager may be null (a scene without menus): tutorials are then only recorded.
-    TutorialCoordinator(GameState& gameState, MenuManager* menuManager) : gameState(gameState), menuManager(menuManager) {}
+    TutorialCoordinator(Engine& engine, GameState& gameState, MenuManager* menuManager)
+        : engine(engine), gameState(gameState), menuManager(menuManager) {}
 
     bool AllTutorialsSeen() const;
     // Every tutorial recorded as seen, in the order of the enumeration.
@@ -29,6 +31,7 @@ public:
 private:
     bool HasSeen(TutorialType tutorialType) const;
 
+    Engine& engine;
     GameState& gameState;
     MenuManager* menuManager;
 };

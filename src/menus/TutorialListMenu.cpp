@@ -11,7 +11,7 @@ namespace twinless {
 
 void TutorialSelectionButton::Construct(TutorialType tutorialType, ITutorialSelectionListener* listener) {
     if (Text* label = text.Get()) {
-        if (GameAssets* assets = GameAssets::instance()) label->SetText(assets->GetTutorialName(tutorialType));
+        if (GameAssets* assets = FindAssets(GetEngine())) label->SetText(assets->GetTutorialName(tutorialType));
     }
     type = tutorialType;
     tutorialSelectionListener = listener;
@@ -30,7 +30,7 @@ void TutorialListMenu::Start() {
     ColoredMenu::Start();
     Engine& engine = GetEngine();
     menuManager = engine.FindFirst<MenuManager>();
-    tutorialCoordinator = std::make_unique<TutorialCoordinator>(SceneStore(engine), menuManager.Get());
+    tutorialCoordinator = std::make_unique<TutorialCoordinator>(engine, SceneStore(engine), menuManager.Get());
     Routine routine;
     routine.WaitSeconds(buttonAppearTime);
     routine.Do([this] { seenTutorials = tutorialCoordinator->AllSeenTutorials(); });
@@ -55,7 +55,7 @@ void TutorialListMenu::MakeButton(TutorialType tutorialType) {
 }
 
 void TutorialListMenu::TutorialSelected(TutorialType tutorialType) {
-    GameAssets* assets = GameAssets::instance();
+    GameAssets* assets = FindAssets(GetEngine());
     const TutorialBook* book = assets ? assets->GetTutorialBook(tutorialType) : nullptr;
     MenuManager* manager = menuManager.Get();
     if (book && manager) manager->ShowTutorialMenu(*book, true);

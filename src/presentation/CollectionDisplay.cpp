@@ -69,7 +69,7 @@ void CollectionDisplay::PreviousCollectable() {
 void CollectionDisplay::DisplayCollectable(CollectableType collectableType) {
     if (ProgressEffectManager* effects = progressEffectManager.Get()) effects->ShowCollectableType(collectableType);
     if (Text* title = collectionTitle.Get()) {
-        if (GameAssets* assets = GameAssets::instance()) title->SetText(assets->GetCollectableName(collectableType));
+        if (GameAssets* assets = FindAssets(GetEngine())) title->SetText(assets->GetCollectableName(collectableType));
     }
     if (ColorContextManager* colors = colorContextManager.Get()) colors->UpdateColorToCollectable(collectableType);
     bool unlocked = unlockStore && unlockStore->CollectableUnlocked(collectableType);

@@ -31,7 +31,7 @@ void ProgressEffectManager::ShowCollectableType(CollectableType type) {
     try {
         if (ParticleSystem* shown = currentProgressEffect.Get()) shown->GetNode().Destroy();
         currentProgressEffect.Reset();
-        GameAssets* assets = GameAssets::instance();
+        GameAssets* assets = FindAssets(GetEngine());
         if (!assets) throw std::runtime_error("no assets registry");
         const Template<ParticleSystem>& effect = assets->GetBackgroundParticleEffect(type);
         if (effect.Empty()) {

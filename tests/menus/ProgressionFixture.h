@@ -65,7 +65,7 @@ protected:
     }
 
     GameState& Store() { return SceneStore(engine); }
-    GameAssets& Assets() { return *GameAssets::instance(); }
+    GameAssets& Assets() { return *FindAssets(engine); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Frame(FrameSeconds);
     }
