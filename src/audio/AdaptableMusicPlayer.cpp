@@ -17,7 +17,7 @@ IMusicMixer& AdaptableMusicPlayer::Mixer() { return mixer ? *mixer : GetEngine()
 
 IAudioAssets* AdaptableMusicPlayer::Assets() {
     // The player outlives scenes and their registries: each scene's own registry serves it.
-    if (!gameAssets) gameAssets = GetEngine().FindFirst<IAudioAssets>();
+    if (!gameAssets) gameAssets = FindAudioAssets(GetEngine());
     return gameAssets.Get();
 }
 

@@ -100,8 +100,7 @@ bool AudioManager::CanPlaySound(Sound sound) {
 
 void AudioManager::PlaySound(Sound sound, float volumeScale, float pitchScale) {
     if (!CanPlaySound(sound)) return;
-    // The set registry of the scene (one lives at a time: a scene's copy gives way to a kept one).
-    IAudioAssets* assets = GetEngine().FindFirst<IAudioAssets>();
+    IAudioAssets* assets = FindAudioAssets(GetEngine());
     AudioClipPtr clip = assets ? assets->GetAudioClip(sound) : nullptr;
     if (!clip) {
         Log::Error(std::string("Sound ") + SoundName(sound) + "not found in assets!");

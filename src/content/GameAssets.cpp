@@ -8,26 +8,9 @@
 
 namespace twinless {
 
-namespace {
-// The registries of one engine in the order they were made: a service of the engine.
-struct LivingAssets {
-    std::vector<Ref<GameAssets>> registries;
-};
-}  // namespace
+void GameAssets::Awake() { GetEngine().GetServices().Get<AudioAssetsRegistries>().Join(*this); }
 
-void GameAssets::Awake() {
-    std::vector<Ref<GameAssets>>& living = GetEngine().GetServices().Get<LivingAssets>().registries;
-    std::erase_if(living, [](const Ref<GameAssets>& ref) { return !ref; });
-    living.emplace_back(*this);
-}
-
-GameAssets* FindAssets(Engine& engine) {
-    const std::vector<Ref<GameAssets>>& living = engine.GetServices().Get<LivingAssets>().registries;
-    for (auto it = living.rbegin(); it != living.rend(); ++it) {
-        if (GameAssets* assets = it->Get()) return assets;
-    }
-    return nullptr;
-}
+GameAssets* FindAssets(Engine& engine) { return dynamic_cast<GameAssets*>(FindAudioAssets(engine)); }
 
 namespace {
 constexpr const char* typeNotFound = "TYPE NOT FOUND";

@@ -98,9 +98,7 @@ protected:
     void Awake() override;
 };
 
-// The engine's living registry made last, or null. A registry made and destroyed within one scene
-// load (a later scene's copy in a node that gives way to a kept-alive one) leaves the earlier one
-// in charge.
+// The engine's registry in charge (see AudioAssetsRegistries), or null.
 GameAssets* FindAssets(Engine& engine);
 
 }  // namespace twinless

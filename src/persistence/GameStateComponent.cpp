@@ -10,7 +10,7 @@ namespace twinless {
 
 void GameStateComponent::Awake() {
     Services& services = GetEngine().GetServices();
-    if (GameStateComponent* living = services.Find<GameStateComponent>(); living && living != this) {
+    if (GameStateComponent* living = FindStore(GetEngine()); living && living != this) {
         GetNode().Destroy();
         return;
     }
@@ -35,7 +35,11 @@ void GameStateComponent::Awake() {
     store.Start(dataDirectory);
 }
 
-GameStateComponent* FindStore(Engine& engine) { return engine.GetServices().Find<GameStateComponent>(); }
+GameStateComponent* FindStore(Engine& engine) {
+    // One being destroyed is gone already, as a reference to it would read.
+    GameStateComponent* store = engine.GetServices().Find<GameStateComponent>();
+    return store && !store->IsDestroyed() ? store : nullptr;
+}
 
 GameStateComponent& RequireStore(Engine& engine) {
     if (GameStateComponent* store = FindStore(engine)) return *store;
