@@ -1,7 +1,5 @@
 #include "app/runner/App.h"
 
-#include <cstdlib>
-
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Random.h"
 #include "platform/io/InstalledAssets.h"

@@ -46,7 +46,6 @@ public:
     NullRenderer& RecordingRenderer() { return nullRenderer; }
     NullAudioDevice& RecordingAudio() { return nullAudio; }
 
-
 private:
     AppOptions options;
     StoreLocation storeLocation;  // before the engine, whose services name it

@@ -9,7 +9,6 @@
 //  [x] the OpenAL audio device (silent without one)
 #include "platform/backends/sdl/DesktopMedia.h"
 
-#include <cstdlib>
 #include <future>
 #include <optional>
 
