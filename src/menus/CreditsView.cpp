@@ -1,13 +1,13 @@
 #include "menus/CreditsView.h"
 
 #include "audio/AudioManager.h"
-#include "navigation/SceneCoordinator.h"
+#include "navigation/SceneNavigation.h"
 
 namespace twinless {
 
 void CreditsView::GoToMainMenu() {
     PlayGameSound(AudioManager::Sound::menuPositive);
-    if (SceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToMainMenu();
+    if (ISceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToMainMenu();
 }
 
 void CreditsView::DisplayColors(const ColorSettings& colors) {

@@ -6,7 +6,7 @@
 
 namespace twinless {
 
-class SceneCoordinator;
+class ISceneCoordinator;
 
 class CreditsView : public GradientView {
 public:
@@ -17,7 +17,7 @@ public:
     Ref<Image> background;
     Ref<Image> logoBackground;
     Ref<Image> logoInsideMenu;
-    Ref<SceneCoordinator> sceneCoordinator;
+    Ref<ISceneCoordinator> sceneCoordinator;
 };
 
 }  // namespace twinless

@@ -4,19 +4,19 @@
 
 #include "audio/AudioManager.h"
 #include "menus/MenuManager.h"
-#include "navigation/SceneCoordinator.h"
+#include "navigation/SceneNavigation.h"
 #include "platform/core/Engine.h"
 
 namespace twinless {
 
 void CollectionView::MainMenu() {
     PlayGameSound(AudioManager::Sound::menuPositive);
-    if (SceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToMainMenu();
+    if (ISceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToMainMenu();
 }
 
 void CollectionView::PlayGame() {
     PlayGameSound(AudioManager::Sound::menuPositive);
-    if (SceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToGame();
+    if (ISceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToGame();
 }
 
 void CollectionView::ShowScores() {

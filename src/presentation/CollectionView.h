@@ -10,7 +10,7 @@
 namespace twinless {
 
 class MenuManager;
-class SceneCoordinator;
+class ISceneCoordinator;
 
 class CollectionView : public ColoredView {
 public:
@@ -24,7 +24,7 @@ public:
     Ref<Image> background;
     Ref<Image> gridBackground;
     Ref<Image> boardHolder;
-    Ref<SceneCoordinator> sceneCoordinator;
+    Ref<ISceneCoordinator> sceneCoordinator;
     Ref<MenuManager> menuManager;
 
 private:
