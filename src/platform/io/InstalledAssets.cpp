@@ -24,7 +24,11 @@ std::optional<std::filesystem::path> InstalledAssetDirectory() {
 std::string DefaultAssetsDirectory() {
     if (const char* dir = std::getenv("TWINLESS_ASSETS_DIR"); dir && *dir) return dir;
     if (auto installed = InstalledAssetDirectory()) return installed->string();
+#ifdef TWINLESS_BUILD_ASSETS_DIR
     return TWINLESS_BUILD_ASSETS_DIR;
+#else
+    return "assets";  // a program built outside the game's build (the fuzz targets)
+#endif
 }
 
 }  // namespace twinless
