@@ -7,6 +7,7 @@
 #include "gameplay/SceneObjects.h"
 #include "gameplay/ScoreManagers.h"
 #include "menus/MenuManager.h"
+#include "menus/PointsCollectedLabel.h"
 #include "navigation/SceneNavigation.h"
 #include "persistence/GameState.h"
 #include "persistence/GameStateAccess.h"

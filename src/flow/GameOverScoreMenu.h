@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menus/ColoredMenu.h"
+#include "menus/PointsCollectedLabel.h"
 #include "menus/ScoreMenu.h"
 #include "persistence/IGameState.h"
 #include "platform/ui/Button.h"

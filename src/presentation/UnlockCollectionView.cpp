@@ -2,7 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "menus/MenuManager.h"
-#include "menus/ScoreMenu.h"
+#include "menus/PointsCollectedLabel.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
 #include "presentation/CollectionDisplay.h"

@@ -1,10 +1,10 @@
 #include "scenes/CollectionScene.h"
 
 #include "flow/BackButton.h"
+#include "menus/PointsCollectedLabel.h"
 #include "navigation/SceneCoordinator.h"
 #include "presentation/CollectionDisplay.h"
 #include "menus/MenuManager.h"
-#include "menus/ScoreMenu.h"
 #include "menus/ScreenFitting.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/ReportedLabel.h"

@@ -9,6 +9,7 @@
 #include "flow/GameOverManager.h"
 #include "flow/GameOverScoreMenu.h"
 #include "gameplay/ScoreManagers.h"
+#include "menus/CollectableScoreMenu.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuStack.h"
 #include "persistence/GameStateComponent.h"
