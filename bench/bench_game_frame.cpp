@@ -1,17 +1,20 @@
 // One frame of the game scene with the largest board of difficulty 60 (34 seashell pieces): the
 // game is played to difficulty 60 with correct taps, then frames run with that board. Between
 // timed stretches the timer hears a correct record, which gives its time back and restarts the
-// hint interval without touching the board, so the board neither thins nor times out.
+// hint interval without touching the board, so the board neither thins nor times out. The player
+// is a returning one who has read every tutorial: a first tutorial would take the first taps.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
 #include "gameplay/BoardManager.h"
 #include "gameplay/BoardTimer.h"
-#include "persistence/GameState.h"
-#include "persistence/GameStateComponent.h"
+#include "persistence/GameData.h"
+#include "persistence/JsonTranslator.h"
+#include "persistence/NrbfStringMessage.h"
 
 namespace twinless {
 namespace {
@@ -19,17 +22,17 @@ namespace {
 void GameFrameAtDifficulty60(benchmark::State& state) {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "twinless-bench-game";
     std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    auto progress = GameData::_DefaultValue();
+    for (int t = 0; t < kTutorialTypeCount; ++t) progress->SeenTutorial(TutorialType(t));
+    std::ofstream(data / "gameData.dat", std::ios::binary)
+        << NrbfStringMessage::Encode(JsonTranslator().TranslateToJson(progress.get()));
     AppOptions options;
     options.scene = "Game";
     options.dataDir = data.string();
     options.seed = 60;
     App app(options);
     HeadlessDriver driver(app);
-    // A returning player: a first-time tutorial would open over the board and hold the taps back.
-    GameState& store = GameStateComponent::instance()->Store();
-    auto progress = store.GameProgress();
-    for (int i = 0; i < kTutorialTypeCount; ++i) progress->SeenTutorial(TutorialType(i));
-    store.SaveData(progress);
     driver.Execute("wait 1.6");
     for (int i = 0; i < 60; ++i) driver.Execute("tap-unique");
     BoardManager& manager = app.GetEngine().Require<BoardManager>();

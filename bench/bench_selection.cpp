@@ -29,7 +29,8 @@ double ThreadCpuMs() {
 struct GameScene {
     GameScene() {
         std::filesystem::remove_all(directory);
-        GameStateComponent::SetDataDirectory(directory);
+        storeLocation.dataDirectory = directory;
+        engine.GetServices().Provide(storeLocation);
         Random::Seed(9);
         RegisterGameScene(engine.Scenes());
         engine.LoadSceneNow("Game");
@@ -42,6 +43,7 @@ struct GameScene {
 
     static constexpr float frame = 1.0f / 60;
     std::filesystem::path directory = std::filesystem::temp_directory_path() / "twinless-bench-selection";
+    StoreLocation storeLocation;
     Engine engine;
     MenuManager* menus = nullptr;
 };

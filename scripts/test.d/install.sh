@@ -21,7 +21,7 @@ check "the texts, atlas and font are installed" '[ -f "$prefix/share/twinless/as
 check "the launcher entry names the program and the icon" 'grep -q "^Exec=twinless$" "$prefix/share/applications/twinless.desktop" && grep -q "^Icon=twinless$" "$prefix/share/applications/twinless.desktop"'
 check "the icon is installed as SVG and PNG" '[ -f "$prefix/share/icons/hicolor/scalable/apps/twinless.svg" ] && [ -f "$prefix/share/icons/hicolor/256x256/apps/twinless.png" ]'
 check "the credits are installed" '[ -f "$prefix/share/doc/twinless/CREDITS.md" ]'
-answer=$(cd / && env -u TWINLESS_ASSETS_DIR -u TWINLESS_ASSET_DIR "$prefix/bin/twinless" --headless --data-dir "$data" <<<'state' 2>/dev/null)
+answer=$(cd / && env -u TWINLESS_ASSETS_DIR "$prefix/bin/twinless" --headless --data-dir "$data" <<<'state' 2>/dev/null)
 check "the installed game opens the main menu with its own texts" 'grep -q "\"scene\":\"MainMenu\"" <<<"$answer" && grep -q "\"title\":\"Twinless\"" <<<"$answer"'
 help=$("$prefix/bin/twinless" --help)
 documented() {

@@ -77,6 +77,22 @@ if [ -x "$build/tests/e2e/render_check" ] && [ -n "$display" ]; then
         cat "$log"
         tally "$log"
     fi
+    # --assets-dir names the one folder of texts, atlas and font: a folder without them is where
+    # the window looks for all three.
+    if [ -x "$app" ]; then
+        empty=$(mktemp -d)
+        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
+            timeout 60 "$app" --data-dir "$out/data" --assets-dir "$empty" --exit-after-first-frame >"$out/assets-dir.log" 2>&1
+        if grep -q "$empty/fonts/" "$out/assets-dir.log" && grep -q "$empty/atlas/" "$out/assets-dir.log" &&
+            grep -q "$empty/locale/" "$out/assets-dir.log"; then
+            echo "ok   --assets-dir: the font, the atlas and the texts are looked for there"
+            passed=$((passed + 1))
+        else
+            echo "FAIL --assets-dir: not every asset was looked for in $empty"; cat "$out/assets-dir.log"
+            failed=$((failed + 1))
+        fi
+        rm -rf "$empty"
+    fi
     # Without a display an interactive run says so in one line and stops with 2 (a wrong
     # invocation), before it opens anything, instead of drawing unseen.
     if [ -x "$app" ]; then

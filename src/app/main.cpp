@@ -16,15 +16,14 @@
 #include <string>
 #include <vector>
 
-#ifdef TWINLESS_DESKTOP
 #include "app/desktop/DesktopRunner.h"
-#endif
 #include "app/runner/App.h"
 #include "app/runner/Autoplay.h"
 #include "app/runner/HeadlessDriver.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/SaveServerAddress.h"
-#include "platform/backends/sdl/CurlHttpClient.h"
+#include "platform/io/InstalledAssets.h"
+#include "platform/backends/desktop/CurlHttpClient.h"
 #include "platform/core/Log.h"
 #include "platform/io/DataDirectory.h"
 #include "scenes/GalleryScene.h"
@@ -49,13 +48,15 @@ struct Arguments {
 
 // The player's save server, from --save-server or the data folder's setting: the store keeps its
 // documents there as well as in the data folder. The client outlives the store.
-std::unique_ptr<CurlHttpClient> UseSaveServer(const Arguments& arguments) {
-    if (!arguments.options.dataDir.empty()) GameStateComponent::SetDataDirectory(arguments.options.dataDir);
-    const std::filesystem::path& directory = GameStateComponent::DataDirectory();
+std::unique_ptr<CurlHttpClient> UseSaveServer(Arguments& arguments) {
+    const std::filesystem::path directory = arguments.options.dataDir.empty()
+                                                ? DefaultDataDirectory(DataDirectoryEnvironment::FromProcess())
+                                                : std::filesystem::path(arguments.options.dataDir);
     std::optional<std::string> address = PlayerSaveAddress(directory, arguments.saveServer);
     if (!address) return nullptr;
     auto http = std::make_unique<CurlHttpClient>();
-    GameStateComponent::UseSaveServer(*http, *address);
+    arguments.options.saveServerHttp = http.get();
+    arguments.options.saveServerAddress = *address;
     // The key is the player's only credential: it is shown in the options, never logged.
     Log::Message("Save server " + address->substr(0, address->rfind('/')) + "/...");
     return http;
@@ -249,7 +250,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!arguments.options.language.empty()) {
-        const std::string assets = arguments.options.assetsDir.empty() ? App::DefaultAssetsDir() : arguments.options.assetsDir;
+        const std::string assets = arguments.options.assetsDir.empty() ? DefaultAssetsDirectory() : arguments.options.assetsDir;
         const std::vector<std::string> languages = App::Languages(assets);
         if (std::find(languages.begin(), languages.end(), arguments.options.language) == languages.end()) {
             std::string known;
@@ -276,7 +277,6 @@ int main(int argc, char** argv) {
         std::cerr << "twinless: the save server cannot be used: " << error.what() << '\n';
     }
     if (!arguments.headless) {
-#ifdef TWINLESS_DESKTOP
         try {
             // A screenshot without a frame count is of the first frame; a gallery lays its pieces
             // out once the screen's size is known and draws them a frame later, so its picture is
@@ -289,17 +289,13 @@ int main(int argc, char** argv) {
             std::cerr << "twinless: " << error.what() << '\n';
             return 1;
         }
-#else
-        std::cerr << "twinless: this build has no window backend; run it with --headless\n";
-        return 2;
-#endif
     }
     try {
         App app(arguments.options);
         HeadlessDriver driver(app);
         const int status = arguments.autoplay > 0 ? Autoplay(driver, arguments.autoplay, std::cout)
                                                   : driver.Run(std::cin, std::cout);
-        GameStateComponent::FlushSaves();
+        if (GameStateComponent* store = FindStore(app.GetEngine())) store->FlushSaves();
         return status;
     } catch (const std::exception& error) {
         std::cerr << "twinless: " << error.what() << '\n';

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/GameAssets.h"
+#include "audio/AudioAssets.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
 
@@ -15,16 +15,16 @@ float AdaptableMusicPlayer::MusicVolumeToDecibels(float value) {
 
 IMusicMixer& AdaptableMusicPlayer::Mixer() { return mixer ? *mixer : GetEngine().Audio().Music(); }
 
-GameAssets* AdaptableMusicPlayer::Assets() {
+IAudioAssets* AdaptableMusicPlayer::Assets() {
     // The player outlives scenes and their registries: each scene's own registry serves it.
-    if (!gameAssets) gameAssets = GameAssets::instance() ? GameAssets::instance() : GetEngine().FindFirst<GameAssets>();
+    if (!gameAssets) gameAssets = FindAudioAssets(GetEngine());
     return gameAssets.Get();
 }
 
 void AdaptableMusicPlayer::Start() {
     Engine& engine = GetEngine();
     Assets();
-    GameStateComponent* store = GameStateComponent::instance() ? GameStateComponent::instance() : engine.FindFirst<GameStateComponent>();
+    GameStateComponent* store = FindStore(engine);
     if (!store) return;
     gameState = store;
     progressUpdate = store->Store().AddGameProgressUpdate([this](std::shared_ptr<GameData> data) {
@@ -49,7 +49,7 @@ void AdaptableMusicPlayer::UpdateVolume(float value) {
     volume = value;
     setVolume = true;
     if (!collectableType) return;
-    GameAssets* assets = Assets();
+    IAudioAssets* assets = Assets();
     if (!assets) return;
     // A set without instruments is a fault of the asset set-up: the lookup throws.
     const InstrumentAsset& instruments = assets->GetInstruments(*collectableType);

@@ -13,7 +13,7 @@
 
 namespace twinless {
 
-class GameAssets;
+class IAudioAssets;
 class GameStateComponent;
 class GameData;
 
@@ -37,10 +37,10 @@ protected:
 
 private:
     IMusicMixer& Mixer();
-    GameAssets* Assets();
+    IAudioAssets* Assets();
 
     Ref<GameStateComponent> gameState;
-    Ref<GameAssets> gameAssets;
+    Ref<IAudioAssets> gameAssets;
     MixerSnapshot fullTrack;
     MixerSnapshot softTrack;
     float volume = 0;

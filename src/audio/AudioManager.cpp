@@ -1,6 +1,6 @@
 #include "audio/AudioManager.h"
 
-#include "audio/GameAssets.h"
+#include "audio/AudioAssets.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -39,7 +39,7 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Start() {
-    if (GameStateComponent* store = GetEngine().FindFirst<GameStateComponent>()) {
+    if (GameStateComponent* store = FindStore(GetEngine())) {
         gameState = store;
         store->Store().Subscribe<PlayerSettings>(*this);
         subscribed = true;
@@ -100,7 +100,7 @@ bool AudioManager::CanPlaySound(Sound sound) {
 
 void AudioManager::PlaySound(Sound sound, float volumeScale, float pitchScale) {
     if (!CanPlaySound(sound)) return;
-    GameAssets* assets = GameAssets::instance();
+    IAudioAssets* assets = FindAudioAssets(GetEngine());
     AudioClipPtr clip = assets ? assets->GetAudioClip(sound) : nullptr;
     if (!clip) {
         Log::Error(std::string("Sound ") + SoundName(sound) + "not found in assets!");
@@ -109,14 +109,6 @@ void AudioManager::PlaySound(Sound sound, float volumeScale, float pitchScale) {
     ISoundSource& source = Source();
     source.SetPitch(pitchScale);
     source.PlayOneShot(clip, volumeScale);
-}
-
-void MuteController::Mute() {
-    if (AudioManager* audio = AudioManager::instance()) audio->Mute();
-}
-
-void MuteController::Unmute() {
-    if (AudioManager* audio = AudioManager::instance()) audio->UnMute();
 }
 
 }  // namespace twinless

@@ -77,17 +77,4 @@ const char* SoundName(AudioManager::Sound sound);
 // scene has no audio manager.
 void PlayGameSound(AudioManager::Sound sound, float volumeScale = 1, float pitchScale = 1);
 
-// For scene buttons: plays a sound at half volume.
-class SoundPlayer : public Component {
-public:
-    void PlaySound(AudioManager::Sound sound) { PlayGameSound(sound, 0.5f, 1); }
-};
-
-// For scene events: mutes and unmutes the audio manager, if there is one.
-class MuteController : public Component {
-public:
-    void Mute();
-    void Unmute();
-};
-
 }  // namespace twinless

@@ -1,7 +1,7 @@
 #include "flow/BackButton.h"
 
 #include "flow/GameOverManager.h"
-#include "flow/SceneCoordinator.h"
+#include "navigation/SceneCoordinator.h"
 #include "menus/MenuManager.h"
 #include "platform/core/Engine.h"
 

@@ -2,8 +2,8 @@
 // What the back key means in each scene: one coordinator per scene, a back listener of the
 // scene's BackButtonManager. The game and main menu coordinators leave the press to a top menu
 // that answers the key itself (a tutorial); the manager then hands it to that menu instead.
-#include "flow/BackButtonManager.h"
-#include "flow/SceneNavigation.h"
+#include "navigation/BackButtonManager.h"
+#include "navigation/SceneNavigation.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

@@ -1,6 +1,7 @@
 #include "flow/GameCoordinator.h"
 
-#include "flow/GameEffect.h"
+#include "persistence/GameStateAccess.h"
+#include "presentation/GameEffect.h"
 #include "flow/GameOverManager.h"
 #include "gameplay/BoardManager.h"
 #include "menus/MenuManager.h"

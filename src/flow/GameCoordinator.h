@@ -8,7 +8,7 @@
 // game with a score runs, after a confirmation.
 #include <vector>
 
-#include "flow/GameFlow.h"
+#include "gameplay/GameFlow.h"
 #include "gameplay/SceneObjects.h"
 #include "menus/WarningMenu.h"
 #include "model/LoopedList.h"

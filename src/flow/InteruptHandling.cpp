@@ -8,7 +8,7 @@
 namespace twinless {
 
 void InteruptHandling::Start() {
-    gameState = GetEngine().FindFirst<GameStateComponent>();
+    gameState = FindStore(GetEngine());
     menuManager = GetEngine().FindFirst<MenuManager>();
 }
 

@@ -3,6 +3,7 @@
 #include "menus/MenuManager.h"
 #include "persistence/GameState.h"
 #include "gameplay/SceneObjects.h"
+#include "persistence/GameStateAccess.h"
 
 namespace twinless {
 
@@ -12,7 +13,7 @@ TutorialManager::~TutorialManager() = default;
 void TutorialManager::Awake() {
     Engine& engine = GetEngine();
     GameState& store = SceneStore(engine);
-    tutorialCoordinator = std::make_unique<TutorialCoordinator>(store, engine.FindFirst<MenuManager>());
+    tutorialCoordinator = std::make_unique<TutorialCoordinator>(engine, store, engine.FindFirst<MenuManager>());
     unlockStore = std::make_unique<UnlockStore>(store);
 }
 

@@ -5,8 +5,8 @@
 // opens once per installation; once all have been seen the manager steps aside.
 #include <memory>
 
-#include "flow/GameFlow.h"
-#include "flow/TutorialCoordinator.h"
+#include "gameplay/GameFlow.h"
+#include "menus/TutorialCoordinator.h"
 #include "gameplay/GamePlayState.h"
 #include "platform/core/Component.h"
 #include "progression/UnlockStore.h"

@@ -1,6 +1,7 @@
 #include "gameplay/BoardManager.h"
 
 #include "persistence/GameState.h"
+#include "persistence/GameStateAccess.h"
 #include "platform/core/Log.h"
 
 namespace twinless {

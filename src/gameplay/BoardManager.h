@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "board/BoardFactory.h"
-#include "flow/GameFlow.h"
+#include "gameplay/GameFlow.h"
 #include "gameplay/GamePlayState.h"
 #include "gameplay/SceneObjects.h"
-#include "presentation/IBoardDisplay.h"
+#include "gameplay/IBoardDisplay.h"
 
 namespace twinless {
 

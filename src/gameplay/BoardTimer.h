@@ -5,7 +5,7 @@
 // listeners when no time is left. BoardTimerDisplay draws the time left as a bar.
 #include "gameplay/GamePlayState.h"
 #include "gameplay/SceneObjects.h"
-#include "menus/PlayerInput.h"
+#include "gameplay/PlayerInput.h"
 #include "model/AttributeRecords.h"
 #include "platform/ui/Image.h"
 #include "theme/ColoredView.h"

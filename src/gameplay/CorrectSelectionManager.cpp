@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "persistence/GameStateAccess.h"
+#include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
 
 namespace twinless {
@@ -11,7 +11,9 @@ void CorrectSelectionManager::Start() {
     Engine& engine = GetEngine();
     if (!gameAssets) gameAssets = engine.FindFirst<IParticleEffectSource>();
     if (!gameAssets) throw std::runtime_error("no particle effects of the sets in the scene");
-    if (!gameState) gameState = FindGameState(engine);
+    if (!gameState) {
+        if (GameStateComponent* store = FindStore(engine)) gameState = &store->Store();
+    }
     if (!gameState) throw std::runtime_error("no GameState in the scene for the correct-selection particles");
     subscribedToStore = true;
     gameState->Subscribe<GameData>(*this);

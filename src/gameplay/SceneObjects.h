@@ -37,8 +37,4 @@ private:
     std::vector<Entry> entries;
 };
 
-// The scene's store of saved documents; throws std::runtime_error when the scene has none.
-class GameState;
-GameState& SceneStore(Engine& engine);
-
 }  // namespace twinless

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "gameplay/SceneObjects.h"
-#include "menus/ScoreMenu.h"
 #include "model/RandomElement.h"
 #include "persistence/GameState.h"
+#include "persistence/GameStateAccess.h"
 #include "progression/UnlockStore.h"
 
 namespace twinless {
@@ -18,7 +18,7 @@ void ScoreManager::Start() {
 }
 
 void ScoreManager::Show() {
-    if (GameScoreLabel* label = scoreLabel.Get()) label->SetScore(score);
+    if (IScoreListener* label = scoreLabel.Get()) label->SetScore(score);
 }
 
 void ScoreManager::StateUpdated(GamePlayState state) {

@@ -14,8 +14,15 @@
 
 namespace twinless {
 
-class GameScoreLabel;
 class UnlockStore;
+
+// Shows the running score (the game scene's label, a layer above): told at the score manager's
+// start and after every change of the game's state.
+class IScoreListener {
+public:
+    virtual ~IScoreListener() = default;
+    virtual void SetScore(int currentScore) = 0;
+};
 
 class ScoreManager : public Component, public IGamePlayStateListener {
 public:
@@ -25,7 +32,7 @@ public:
     std::vector<int32_t>& Scores(CollectableType type);
 
     // Set in the scene.
-    Ref<GameScoreLabel> scoreLabel;
+    Ref<IScoreListener> scoreLabel;
 
 protected:
     void Start() override;

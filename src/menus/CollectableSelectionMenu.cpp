@@ -1,11 +1,11 @@
 #include "menus/CollectableSelectionMenu.h"
 
 #include "audio/AudioManager.h"
-#include "audio/GameAssets.h"
-#include "flow/GameCoordinator.h"
-#include "flow/TutorialCoordinator.h"
+#include "content/GameAssets.h"
+#include "gameplay/GameFlow.h"
+#include "menus/PointsCollectedLabel.h"
+#include "menus/TutorialCoordinator.h"
 #include "menus/MenuManager.h"
-#include "menus/ScoreMenu.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -14,13 +14,8 @@
 namespace twinless {
 
 namespace {
-GameStateComponent* FindStore(Engine& engine) {
-    if (GameStateComponent* store = GameStateComponent::instance()) return store;
-    return engine.FindFirst<GameStateComponent>();
-}
-
-std::string SetName(CollectableType type) {
-    GameAssets* assets = GameAssets::instance();
+std::string SetName(Engine& engine, CollectableType type) {
+    GameAssets* assets = FindAssets(engine);
     return assets ? assets->GetCollectableName(type) : std::string(CollectableTypeName(type));
 }
 }  // namespace
@@ -36,9 +31,9 @@ void CollectableSelectButton::Construct(CollectableSelectionMenu& parentMenu, Co
 }
 
 void CollectableSelectButton::Display() {
-    if (Text* text = collectableText.Get()) text->SetText(SetName(collectableType));
+    if (Text* text = collectableText.Get()) text->SetText(SetName(GetEngine(), collectableType));
     if (Image* icon = collectableIcon.Get()) {
-        if (GameAssets* assets = GameAssets::instance()) icon->SetSprite(assets->GetIcon(collectableType));
+        if (GameAssets* assets = FindAssets(GetEngine())) icon->SetSprite(assets->GetIcon(collectableType));
     }
 }
 
@@ -71,7 +66,7 @@ CollectableUnlockButton::~CollectableUnlockButton() = default;
 void CollectableUnlockButton::Construct(CollectableSelectionMenu& menu, CollectableType type, GameState& store) {
     parentMenu = menu;
     collectableType = type;
-    if (Text* title = collectableTitle.Get()) title->SetText(SetName(type));
+    if (Text* title = collectableTitle.Get()) title->SetText(SetName(GetEngine(), type));
     unlockStore = std::make_unique<UnlockStore>(store);
     if (Text* cost = collectableCost.Get()) {
         // Costs are whole numbers of points and print as their digits alone.
@@ -99,7 +94,7 @@ CollectableSelectionMenu::~CollectableSelectionMenu() = default;
 void CollectableSelectionMenu::Start() {
     ColoredMenu::Start();
     Engine& engine = GetEngine();
-    gameCoordinator = engine.FindFirst<GameCoordinator>();
+    gameCoordinator = engine.FindFirst<IGameCoordinator>();
     menuManager = engine.FindFirst<MenuManager>();
     GameStateComponent* storeComponent = FindStore(engine);
     if (!storeComponent) {
@@ -109,7 +104,7 @@ void CollectableSelectionMenu::Start() {
     gamestate = storeComponent;
     GameState& store = storeComponent->Store();
     unlockStore = std::make_unique<UnlockStore>(store);
-    TutorialCoordinator(store, menuManager.Get()).MarkTutorialAsSeen(TutorialType::switchCollectables);
+    TutorialCoordinator(engine, store, menuManager.Get()).MarkTutorialAsSeen(TutorialType::switchCollectables);
     // Plain callbacks: the save just above does not reach them.
     gameDataUpdate = store.AddGameProgressUpdate([this](std::shared_ptr<GameData> data) {
         if (data) UpdatedSelectedCollectable(*data);
@@ -213,7 +208,7 @@ void CollectableSelectionMenu::UpdatePointText() {
 
 void CollectableSelectionMenu::SelectCollectable(CollectableType type) {
     if (type == selectedCollectable) return;
-    if (GameCoordinator* coordinator = gameCoordinator.Get()) coordinator->SelectCollectable(type);
+    if (IGameCoordinator* coordinator = gameCoordinator.Get()) coordinator->SelectCollectable(type);
 }
 
 void CollectableSelectionMenu::UnlockCollectable(CollectableType type) {
@@ -256,7 +251,7 @@ void CollectableSelectionButton::OnDestroy() {
 void CollectableSelectionButton::StateUpdated(std::shared_ptr<GameData> newState) {
     if (!newState) return;
     Image* icon = iconImage.Get();
-    GameAssets* assets = GameAssets::instance();
+    GameAssets* assets = FindAssets(GetEngine());
     if (icon && assets) icon->SetSprite(assets->GetIcon(newState->selectedType));
 }
 

@@ -18,7 +18,7 @@
 namespace twinless {
 
 class CollectableSelectionMenu;
-class GameCoordinator;
+class IGameCoordinator;
 class GameState;
 class GameStateComponent;
 class MenuManager;
@@ -120,7 +120,7 @@ private:
     void StartMakingButtons();
 
     CollectableType selectedCollectable = CollectableType::seashell;
-    Ref<GameCoordinator> gameCoordinator;
+    Ref<IGameCoordinator> gameCoordinator;
     Ref<GameStateComponent> gamestate;
     Ref<MenuManager> menuManager;
     std::unique_ptr<UnlockStore> unlockStore;

@@ -1,7 +1,7 @@
 #include "menus/MenuManager.h"
 
 #include "audio/AudioManager.h"
-#include "flow/SceneNavigation.h"
+#include "navigation/SceneNavigation.h"
 #include "menus/ScoreMenu.h"
 #include "menus/TutorialMenu.h"
 #include "platform/core/Log.h"

@@ -23,7 +23,7 @@ Menu& MenuStack::PushMenu(const Template<Menu>& menu) {
         top->Close(false, true);
     }
     Menu& clone = menu.Instantiate(GetNode());
-    // z of the original engine's scale is 0 here; the 2D transform has only x and y.
+    // A menu opens at its own size, whatever scale its template was left at.
     clone.GetNode().SetLocalScale({1, 1});
     clone.Open(true);
     menuStack.emplace_back(clone);

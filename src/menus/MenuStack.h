@@ -12,30 +12,16 @@
 
 namespace twinless {
 
-class IMenuStack {
+class MenuStack : public Component {
 public:
-    virtual ~IMenuStack() = default;
-    virtual int Count() const = 0;
-    virtual bool IsEmpty() const = 0;
-    virtual Menu& PushMenu(const Template<Menu>& menu) = 0;
-    virtual void RemoveMenu(Menu& menu) = 0;
-    virtual void PopMenu() = 0;
-    virtual Menu* PeekMenu() const = 0;
-    virtual void CloseMenuStack() = 0;
-    // By class: the stack holds copies of the templates that callers know.
-    virtual bool Contains(const std::type_info& menuClass) const = 0;
-};
-
-class MenuStack : public Component, public IMenuStack {
-public:
-    int Count() const override { return int(menuStack.size()); }
-    bool IsEmpty() const override { return menuStack.empty(); }
-    Menu& PushMenu(const Template<Menu>& menu) override;
-    void RemoveMenu(Menu& menu) override;
-    void PopMenu() override;
-    Menu* PeekMenu() const override;
-    void CloseMenuStack() override;
-    bool Contains(const std::type_info& menuClass) const override;
+    int Count() const { return int(menuStack.size()); }
+    bool IsEmpty() const { return menuStack.empty(); }
+    Menu& PushMenu(const Template<Menu>& menu);
+    void RemoveMenu(Menu& menu);
+    void PopMenu();
+    Menu* PeekMenu() const;
+    void CloseMenuStack();
+    bool Contains(const std::type_info& menuClass) const;
     bool Contains(const Template<Menu>& menu) const { return Contains(menu.RootType()); }
     // The menus, bottom first.
     std::vector<Menu*> Menus() const;

@@ -17,7 +17,8 @@ void OptionsMenu::Start() {
         if (self) self->SetMusicVolume(v);
     });
     if (Text* label = saveAddress.Get()) {
-        const std::string& address = GameStateComponent::SaveServerAddress();
+        GameStateComponent* located = FindStore(GetEngine());
+        const std::string address = located ? located->SaveServerAddress() : std::string();
         label->GetNode().SetActive(!address.empty());
         // SERVER/saves/KEY, shown as the server and the key: the whole address is too long for a
         // line that stays legible.
@@ -26,7 +27,7 @@ void OptionsMenu::Start() {
         label->SetText(Localization::Current().Get(
             "Pause/SaveAddress", {{"SERVER", server}, {"KEY", keyAt == std::string::npos ? "" : address.substr(keyAt + 1)}}));
     }
-    GameStateComponent* store = GetEngine().FindFirst<GameStateComponent>();
+    GameStateComponent* store = FindStore(GetEngine());
     if (!store) return;
     gameState = store;
     subscribed = true;

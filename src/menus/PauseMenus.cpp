@@ -1,7 +1,7 @@
 #include "menus/PauseMenus.h"
 
 #include "audio/AudioManager.h"
-#include "flow/SceneCoordinator.h"
+#include "navigation/SceneCoordinator.h"
 #include "gameplay/BoardManager.h"
 #include "menus/MenuManager.h"
 #include "platform/core/Engine.h"
@@ -13,7 +13,7 @@ void PauseMenu::Start() {
     ColoredMenu::Start();
     Engine& engine = GetEngine();
     boardManager = engine.FindFirst<BoardManager>();
-    sceneCoordinator = engine.FindFirst<SceneCoordinator>();
+    sceneCoordinator = engine.FindFirst<ISceneCoordinator>();
     menuManager = engine.FindFirst<MenuManager>();
 }
 
@@ -36,34 +36,34 @@ void PauseMenu::OpenScoreboard() {
     if (MenuManager* menus = menuManager.Get()) menus->ShowAllScoreMenu();
 }
 
-void PauseMenu::GoToHomeMenu() { LeaveTo(goToMainMenuWarning, &SceneCoordinator::GoToMainMenu); }
+void PauseMenu::GoToHomeMenu() { LeaveTo(goToMainMenuWarning, &ISceneCoordinator::GoToMainMenu); }
 
-void PauseMenu::GoToCollection() { LeaveTo(goToCollectionWarning, &SceneCoordinator::GoToCollection); }
+void PauseMenu::GoToCollection() { LeaveTo(goToCollectionWarning, &ISceneCoordinator::GoToCollection); }
 
-void PauseMenu::LeaveTo(const WarningMenuConfig& warning, void (SceneCoordinator::*goTo)()) {
+void PauseMenu::LeaveTo(const WarningMenuConfig& warning, void (ISceneCoordinator::*goTo)()) {
     BoardManager* board = boardManager.Get();
     if (board && board->GameInProgress()) {
         ShowWarning(warning, goTo);
         return;
     }
     PlayGameSound(AudioManager::Sound::menuPositive);
-    if (SceneCoordinator* scenes = sceneCoordinator.Get()) (scenes->*goTo)();
+    if (ISceneCoordinator* scenes = sceneCoordinator.Get()) (scenes->*goTo)();
 }
 
-void PauseMenu::ShowWarning(const WarningMenuConfig& warning, void (SceneCoordinator::*goTo)()) {
+void PauseMenu::ShowWarning(const WarningMenuConfig& warning, void (ISceneCoordinator::*goTo)()) {
     MenuManager* menus = menuManager.Get();
     if (!menus) return;
     // A copy: the configuration record itself never gains actions.
     WarningMenu::MenuSettings settings = warning.menuSettings;
     Ref<MenuManager> manager = menus;
-    Ref<SceneCoordinator> scenes = sceneCoordinator;
+    Ref<ISceneCoordinator> scenes = sceneCoordinator;
     // The left button closes the confirmation and so returns to this menu.
     settings.leftButton.buttonPress.push_back([manager] {
         if (manager) manager->Close();
     });
     settings.rightButton.buttonPress.push_back([scenes, goTo] {
         PlayGameSound(AudioManager::Sound::menuPositive);
-        if (SceneCoordinator* coordinator = scenes.Get()) (coordinator->*goTo)();
+        if (ISceneCoordinator* coordinator = scenes.Get()) (coordinator->*goTo)();
     });
     settings.rightButton.buttonPress.push_back([manager] {
         if (manager) manager->Close();

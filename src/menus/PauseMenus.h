@@ -13,6 +13,7 @@ namespace twinless {
 
 class BoardManager;
 class MenuManager;
+class ISceneCoordinator;
 class SceneCoordinator;
 
 class PauseMenu : public ColoredMenu {
@@ -34,11 +35,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    void LeaveTo(const WarningMenuConfig& warning, void (SceneCoordinator::*goTo)());
-    void ShowWarning(const WarningMenuConfig& warning, void (SceneCoordinator::*goTo)());
+    void LeaveTo(const WarningMenuConfig& warning, void (ISceneCoordinator::*goTo)());
+    void ShowWarning(const WarningMenuConfig& warning, void (ISceneCoordinator::*goTo)());
 
     Ref<BoardManager> boardManager;
-    Ref<SceneCoordinator> sceneCoordinator;
+    Ref<ISceneCoordinator> sceneCoordinator;
     Ref<MenuManager> menuManager;
 };
 

@@ -1,14 +1,9 @@
 #include "menus/ScoreMenu.h"
 
 #include <algorithm>
-
-#include "audio/AudioManager.h"
-#include "audio/GameAssets.h"
-#include "menus/MenuManager.h"
-#include "persistence/GameStateComponent.h"
-#include "platform/core/Engine.h"
-#include "platform/l10n/Localization.h"
-#include "progression/UnlockStore.h"
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace twinless {
 
@@ -106,90 +101,6 @@ std::vector<ScoreLabel*> ScoreMenu::Rows() const {
         }
     }
     return rows;
-}
-
-void GameScoreLabel::SetScore(int currentScore) {
-    if (Text* text = scoreText.Get()) text->SetText(Localization::Current().Get(scoreKey) + ": " + std::to_string(currentScore));
-}
-
-void PointsCollectedLabel::DisplayColors(const ColorSettings& colors) {
-    if (Text* text = pointText.Get()) text->SetColor(colors.ColorGivenRelation(color).ToColor());
-}
-
-void PointsCollectedLabel::ShowPointCount(const UnlockStore& unlockStore, int points) {
-    Text* text = pointText.Get();
-    if (!text) return;
-    if (unlockStore.AllCollectablesUnlocked()) {
-        text->SetText("");
-    } else {
-        text->SetText(Localization::Current().Get(pointCollectedKey) + ": " + std::to_string(points));
-    }
-}
-
-namespace {
-std::vector<CollectableType> AllSets() {
-    std::vector<CollectableType> sets;
-    for (int i = 0; i < 8; ++i) sets.push_back(CollectableType(i));
-    return sets;
-}
-}  // namespace
-
-CollectableScoreMenu::CollectableScoreMenu() : ownedCollectables(AllSets()) {}
-CollectableScoreMenu::~CollectableScoreMenu() = default;
-
-void CollectableScoreMenu::DisplayColors(const ColorSettings& colors) {
-    if (Text* title = collectableTitle.Get()) title->SetColor(colors.highlight.ToColor());
-}
-
-void CollectableScoreMenu::Start() {
-    ColoredMenu::Start();
-    GameStateComponent* store = GetEngine().FindFirst<GameStateComponent>();
-    menuManager = GetEngine().FindFirst<MenuManager>();
-    if (!store) return;
-    gameState = store;
-    unlockStore = std::make_unique<UnlockStore>(store->Store());
-    store->Store().Subscribe<GameData>(*this);
-    subscribed = true;
-}
-
-void CollectableScoreMenu::OnDestroy() {
-    ColoredMenu::OnDestroy();
-    if (GameStateComponent* store = gameState.Get(); store && subscribed) store->Store().Unsubscribe<GameData>(*this);
-}
-
-void CollectableScoreMenu::StateUpdated(std::shared_ptr<GameData> newState) {
-    gameData = std::move(newState);
-    if (!gameData) return;
-    ownedCollectables.GoTo(gameData->selectedType);
-    ShowCollectable(gameData->selectedType);
-}
-
-void CollectableScoreMenu::ShowCollectable(CollectableType collectableType) {
-    if (Text* title = collectableTitle.Get()) {
-        if (GameAssets* assets = GameAssets::instance()) title->SetText(assets->GetCollectableName(collectableType));
-    }
-    ScoreMenu* menu = scoreMenu.Get();
-    if (!menu || !gameData || !unlockStore) return;
-    if (!unlockStore->CollectableUnlocked(collectableType)) {
-        menu->ShowLocked(collectableType);
-    } else {
-        menu->ShowScores(gameData->ScoreForCollectable(collectableType), 5, std::nullopt);
-    }
-}
-
-void CollectableScoreMenu::NextCollectable() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
-    ShowCollectable(ownedCollectables.GetNext());
-}
-
-void CollectableScoreMenu::PrevCollectable() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
-    ShowCollectable(ownedCollectables.GetPrevious());
-}
-
-void CollectableScoreMenu::Close() {
-    PlayGameSound(AudioManager::Sound::menuNegitive);
-    if (MenuManager* manager = menuManager.Get()) manager->Close();
 }
 
 }  // namespace twinless

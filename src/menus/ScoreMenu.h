@@ -1,26 +1,18 @@
 #pragma once
-// Score views: ScoreMenu is the table of one set's best scores (five rows, best first, the score
-// just made marked); ScoreLabel is one row; CollectableScoreMenu browses the tables of all sets;
-// GameScoreLabel shows the running score; PointsCollectedLabel the point balance.
+// ScoreMenu: the table of one set's best scores (five rows, best first, the score just made
+// marked); ScoreLabel is one row.
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "menus/ColoredMenu.h"
-#include "theme/ColoredView.h"
 #include "model/CollectableType.h"
-#include "model/LoopedList.h"
-#include "persistence/IGameState.h"
 #include "platform/core/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "theme/ColorSettings.h"
+#include "theme/ColoredView.h"
 
 namespace twinless {
-
-class GameStateComponent;
-class MenuManager;
-class UnlockStore;
 
 class ScoreLabel : public ColoredView {
 public:
@@ -67,56 +59,6 @@ public:
     Template<ScoreLabel> scoreLabel;
     Ref<Node> scoreHolder;
     Ref<Node> lockedImage;
-};
-
-class GameScoreLabel : public Component {
-public:
-    void SetScore(int currentScore);
-
-    // Set in the scene.
-    std::string scoreKey;
-    Ref<Text> scoreText;
-};
-
-class PointsCollectedLabel : public ColoredView {
-public:
-    void DisplayColors(const ColorSettings& colorSettings) override;
-    void ShowPointCount(const UnlockStore& unlockStore, int points);
-
-    // Set in the scene.
-    Ref<Text> pointText;
-    ColorRelation color = ColorRelation::highlight;
-    std::string pointCollectedKey;
-};
-
-class CollectableScoreMenu : public ColoredMenu, public IGameStateListener<GameData> {
-public:
-    void DisplayColors(const ColorSettings& colorSettings) override;
-    CollectableScoreMenu();
-    ~CollectableScoreMenu() override;
-    void StateUpdated(std::shared_ptr<GameData> newState) override;
-    void ShowCollectable(CollectableType collectableType);
-    void NextCollectable();
-    void PrevCollectable();
-    void Close();
-    using Menu::Close;
-    CollectableType Shown() const { return ownedCollectables.CurrentValue(); }
-
-    // Set in the scene.
-    Ref<Text> collectableTitle;
-    Ref<ScoreMenu> scoreMenu;
-
-protected:
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    LoopedList<CollectableType> ownedCollectables;
-    Ref<GameStateComponent> gameState;
-    Ref<MenuManager> menuManager;
-    std::unique_ptr<UnlockStore> unlockStore;
-    std::shared_ptr<GameData> gameData;
-    bool subscribed = false;
 };
 
 }  // namespace twinless

@@ -33,7 +33,4 @@ protected:
     void OnRectResized() override { UpdateScalerResolution(); }
 };
 
-// A marker the scenes keep on nodes that scale with their parent; it does nothing by itself.
-class ResizeWithScale : public Component {};
-
 }  // namespace twinless

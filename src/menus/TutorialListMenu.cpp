@@ -1,16 +1,17 @@
 #include "menus/TutorialListMenu.h"
 
 #include "audio/AudioManager.h"
-#include "audio/GameAssets.h"
+#include "content/GameAssets.h"
 #include "gameplay/SceneObjects.h"
 #include "menus/MenuManager.h"
+#include "persistence/GameStateAccess.h"
 #include "platform/core/Engine.h"
 
 namespace twinless {
 
 void TutorialSelectionButton::Construct(TutorialType tutorialType, ITutorialSelectionListener* listener) {
     if (Text* label = text.Get()) {
-        if (GameAssets* assets = GameAssets::instance()) label->SetText(assets->GetTutorialName(tutorialType));
+        if (GameAssets* assets = FindAssets(GetEngine())) label->SetText(assets->GetTutorialName(tutorialType));
     }
     type = tutorialType;
     tutorialSelectionListener = listener;
@@ -29,7 +30,7 @@ void TutorialListMenu::Start() {
     ColoredMenu::Start();
     Engine& engine = GetEngine();
     menuManager = engine.FindFirst<MenuManager>();
-    tutorialCoordinator = std::make_unique<TutorialCoordinator>(SceneStore(engine), menuManager.Get());
+    tutorialCoordinator = std::make_unique<TutorialCoordinator>(engine, SceneStore(engine), menuManager.Get());
     Routine routine;
     routine.WaitSeconds(buttonAppearTime);
     routine.Do([this] { seenTutorials = tutorialCoordinator->AllSeenTutorials(); });
@@ -54,7 +55,7 @@ void TutorialListMenu::MakeButton(TutorialType tutorialType) {
 }
 
 void TutorialListMenu::TutorialSelected(TutorialType tutorialType) {
-    GameAssets* assets = GameAssets::instance();
+    GameAssets* assets = FindAssets(GetEngine());
     const TutorialBook* book = assets ? assets->GetTutorialBook(tutorialType) : nullptr;
     MenuManager* manager = menuManager.Get();
     if (book && manager) manager->ShowTutorialMenu(*book, true);

@@ -3,7 +3,7 @@
 // button opens its tutorial again for rereading. The list is taken once, when the menu starts.
 #include <memory>
 
-#include "flow/TutorialCoordinator.h"
+#include "menus/TutorialCoordinator.h"
 #include "menus/ColoredMenu.h"
 #include "persistence/TutorialType.h"
 #include "platform/core/Template.h"

@@ -1,7 +1,7 @@
 #include "menus/TutorialMenu.h"
 
 #include "audio/AudioManager.h"
-#include "flow/BackButtonManager.h"
+#include "navigation/BackButtonManager.h"
 #include "menus/MenuManager.h"
 #include "platform/core/Engine.h"
 

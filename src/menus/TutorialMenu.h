@@ -5,8 +5,8 @@
 // turns pages back); a reread one (optional) also closes with the back key.
 #include <vector>
 
-#include "audio/GameAssets.h"
-#include "flow/SceneNavigation.h"
+#include "content/GameAssets.h"
+#include "navigation/SceneNavigation.h"
 #include "menus/ColoredMenu.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

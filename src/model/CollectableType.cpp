@@ -8,6 +8,12 @@ constexpr std::array<std::string_view, kCollectableTypeCount> kNames{
     "seashell", "gem", "flower", "art", "winter", "cake", "tea", "alien"};
 }
 
+std::vector<CollectableType> AllCollectableTypes() {
+    std::vector<CollectableType> sets;
+    for (int i = 0; i < kCollectableTypeCount; ++i) sets.push_back(CollectableType(i));
+    return sets;
+}
+
 std::string_view CollectableTypeName(CollectableType type) {
     auto index = static_cast<int32_t>(type);
     return IsValidCollectableType(index) ? kNames[size_t(index)] : std::string_view("?");

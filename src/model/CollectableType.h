@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace twinless {
 
@@ -21,6 +22,8 @@ inline constexpr int kCollectableTypeCount = 8;
 
 std::string_view CollectableTypeName(CollectableType type);
 std::optional<CollectableType> ParseCollectableType(std::string_view name);
+// The eight sets in the order of their numbers.
+std::vector<CollectableType> AllCollectableTypes();
 // Whether a stored number names one of the eight sets.
 constexpr bool IsValidCollectableType(int32_t value) { return value >= 0 && value < kCollectableTypeCount; }
 

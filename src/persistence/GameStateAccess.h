@@ -1,10 +1,13 @@
 #pragma once
-// How scene objects find the store: the scene component that keeps the one GameState alive
-// either is an IGameState itself or holds one (IGameStateHolder).
+// How scene objects reach the store of saved documents: through their engine's services, where
+// the component that keeps the one store alive (GameStateComponent) provides itself.
 #include "persistence/IGameState.h"
 #include "platform/core/Engine.h"
 
 namespace twinless {
+
+class GameState;
+class GameStateComponent;
 
 class IGameStateHolder {
 public:
@@ -12,11 +15,11 @@ public:
     virtual IGameState& Store() = 0;
 };
 
-// The first active store of the loaded scene (keep-alive objects first); null when there is none.
-inline IGameState* FindGameState(Engine& engine) {
-    if (IGameState* store = engine.FindFirst<IGameState>()) return store;
-    if (IGameStateHolder* holder = engine.FindFirst<IGameStateHolder>()) return &holder->Store();
-    return nullptr;
-}
+// The store's component, or null when none lives (a scene without one).
+GameStateComponent* FindStore(Engine& engine);
+// The same, or std::runtime_error when none lives.
+GameStateComponent& RequireStore(Engine& engine);
+// The store itself, or std::runtime_error when none lives.
+GameState& SceneStore(Engine& engine);
 
 }  // namespace twinless

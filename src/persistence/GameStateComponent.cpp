@@ -1,5 +1,6 @@
 #include "persistence/GameStateComponent.h"
 
+#include <stdexcept>
 #include <thread>
 
 #include "persistence/FileSaveLoad.h"
@@ -10,49 +11,40 @@
 
 namespace twinless {
 
-namespace {
-std::filesystem::path& ConfiguredDirectory() {
-    static std::filesystem::path directory;
-    return directory;
-}
-GameStateComponent::BackEndMaker& ConfiguredBackEnd() {
-    static GameStateComponent::BackEndMaker maker;
-    return maker;
-}
-std::string& ConfiguredServer() {
-    static std::string address;
-    return address;
-}
-}  // namespace
-
-Ref<GameStateComponent> GameStateComponent::current;
-
-void GameStateComponent::SetDataDirectory(std::filesystem::path directory) { ConfiguredDirectory() = std::move(directory); }
-
-const std::filesystem::path& GameStateComponent::DataDirectory() {
-    std::filesystem::path& directory = ConfiguredDirectory();
-    if (directory.empty()) directory = DefaultDataDirectory(DataDirectoryEnvironment::FromProcess());
-    return directory;
-}
-
-void GameStateComponent::SetBackEndMaker(BackEndMaker maker) { ConfiguredBackEnd() = std::move(maker); }
-
-void GameStateComponent::UseSaveServer(IHttpClient& http, std::string baseAddress) {
-    ConfiguredServer() = baseAddress;
-    SetBackEndMaker([&http, baseAddress](GameState& store) -> std::unique_ptr<ISaveLoad> {
-        auto networked = std::make_unique<NetworkedSaveLoad>(http, baseAddress + "/{0}.php");
-        networked->Construct(store);
-        networked->UseLocalCopy([](IGameState& delivery) { return MakeFileSaveLoad(delivery, DataDirectory()); });
-        return networked;
-    });
-}
-
-const std::string& GameStateComponent::SaveServerAddress() { return ConfiguredServer(); }
-
-void GameStateComponent::FlushSaves(std::chrono::milliseconds limit) {
-    if (GameStateComponent* living = instance()) {
-        if (ISaveLoad* backEnd = living->store.SaveLoad()) backEnd->Flush(limit);
+void GameStateComponent::Awake() {
+    Services& services = GetEngine().GetServices();
+    if (GameStateComponent* living = FindStore(GetEngine()); living && living != this) {
+        GetNode().Destroy();
+        return;
     }
+    services.Provide(*this);
+    provided = true;
+    GetEngine().KeepAlive(GetNode());
+    store.debugInit = debugInit;
+    const StoreLocation* location = services.Find<StoreLocation>();
+    if (location && location->backEnd) {
+        store.Start(location->backEnd(store));
+        return;
+    }
+    dataDirectory = location && !location->dataDirectory.empty()
+                        ? location->dataDirectory
+                        : DefaultDataDirectory(DataDirectoryEnvironment::FromProcess());
+    try {
+        EnsureDataDirectory(dataDirectory);
+    } catch (const std::exception& e) {
+        // The back-end reports each failed write itself; the game goes on with what it has in memory.
+        Log::Error(std::string("The data directory cannot be made: ") + e.what());
+    }
+    if (location && location->saveServerHttp) {
+        // The device's files stay the player's copy; the server is kept in step with them.
+        saveServerAddress = location->saveServerAddress;
+        auto networked = std::make_unique<NetworkedSaveLoad>(*location->saveServerHttp, saveServerAddress + "/{0}.php");
+        networked->Construct(store);
+        networked->UseLocalCopy([directory = dataDirectory](IGameState& delivery) { return MakeFileSaveLoad(delivery, directory); });
+        store.Start(std::move(networked));
+        return;
+    }
+    store.Start(dataDirectory);
 }
 
 void GameStateComponent::Update() {
@@ -67,25 +59,25 @@ void GameStateComponent::Update() {
 #endif
 }
 
-void GameStateComponent::Awake() {
-    if (GameStateComponent* living = current.Get(); living && living != this) {
-        GetNode().Destroy();
-        return;
-    }
-    current = this;
-    GetEngine().KeepAlive(GetNode());
-    store.debugInit = debugInit;
-    try {
-        EnsureDataDirectory(DataDirectory());
-    } catch (const std::exception& e) {
-        // The back-end reports each failed write itself; the game goes on with what it has in memory.
-        Log::Error(std::string("The data directory cannot be made: ") + e.what());
-    }
-    if (BackEndMaker& maker = ConfiguredBackEnd()) {
-        store.Start(maker(store));
-        return;
-    }
-    store.Start(DataDirectory());
+void GameStateComponent::FlushSaves(std::chrono::milliseconds limit) {
+    if (ISaveLoad* backEnd = store.SaveLoad()) backEnd->Flush(limit);
+}
+
+GameStateComponent* FindStore(Engine& engine) {
+    // One being destroyed is gone already, as a reference to it would read.
+    GameStateComponent* store = engine.GetServices().Find<GameStateComponent>();
+    return store && !store->IsDestroyed() ? store : nullptr;
+}
+
+GameStateComponent& RequireStore(Engine& engine) {
+    if (GameStateComponent* store = FindStore(engine)) return *store;
+    throw std::runtime_error("no store of saved documents: the scene has no GameStateComponent");
+}
+
+GameState& SceneStore(Engine& engine) { return RequireStore(engine).Store(); }
+
+void GameStateComponent::OnDestroy() {
+    if (provided) GetEngine().GetServices().Withdraw(*this);
 }
 
 }  // namespace twinless

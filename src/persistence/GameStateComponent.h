@@ -1,16 +1,17 @@
 #pragma once
 // GameStateComponent: the scene object that keeps the one store of saved documents alive. The
-// first one made moves itself out of the scene so that it survives every scene load and starts
-// the store over the data directory; a copy in a later scene finds one living and destroys itself.
-// Scene objects reach the documents through Store().
+// first one made moves itself out of the scene so that it survives every scene load, provides
+// itself as its engine's store service and starts the store where the engine's StoreLocation
+// says; a copy in a later scene finds one living and destroys itself. Scene objects reach it
+// through FindStore or SceneStore (GameStateAccess.h), and the documents through Store().
 //
 // The store class keeps the name GameState and knows nothing of scenes; this component is the
 // scene's handle on it.
 #include <chrono>
 #include <filesystem>
-#include <string>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "persistence/GameState.h"
 #include "persistence/GameStateAccess.h"
@@ -19,33 +20,34 @@
 
 namespace twinless {
 
+// Where the store keeps its documents: provided to the engine's services once at start-up by
+// the app (from --data-dir, --save-server, or a platform's own back-end); an engine without one
+// keeps them in the platform's default data directory.
+struct StoreLocation {
+    // The back-end to start the store with instead of the file back-end of the data directory.
+    using BackEndMaker = std::function<std::unique_ptr<ISaveLoad>(GameState& store)>;
+
+    std::filesystem::path dataDirectory;  // empty: the platform's default
+    BackEndMaker backEnd;                 // empty: files in the data directory
+    // A save server that keeps the documents as well as the data directory (NetworkedSaveLoad
+    // with a local copy), under `saveServerAddress` (SERVER/saves/KEY, see SaveServerAddress.h),
+    // through `saveServerHttp`, which must outlive the store. Null: no server.
+    IHttpClient* saveServerHttp = nullptr;
+    std::string saveServerAddress;
+};
+
 class GameStateComponent : public Component, public IGameStateHolder {
 public:
-    // The living store's component, or null.
-    static GameStateComponent* instance() { return current.Get(); }
     GameState& Store() override { return store; }
     const GameState& Store() const { return store; }
-
-    // Where the documents live: set once at start-up by the app (from --data-dir or the platform's
-    // default); a component made while it is empty uses the platform's default.
-    static void SetDataDirectory(std::filesystem::path directory);
-    static const std::filesystem::path& DataDirectory();
-
-    // The back-end to start the store with instead of the file back-end of the data directory:
-    // set once at start-up by a platform that keeps the documents elsewhere (the web page opened
-    // with ?saveServer=URL uses the networked one).
-    using BackEndMaker = std::function<std::unique_ptr<ISaveLoad>(GameState& store)>;
-    static void SetBackEndMaker(BackEndMaker maker);
-    // Keeps the documents on a save server as well as in the data directory (NetworkedSaveLoad
-    // with a local copy), under `baseAddress` (SERVER/saves/KEY, see SaveServerAddress.h), through
-    // `http`, which must outlive the store. Set once at start-up, before the first scene.
-    static void UseSaveServer(IHttpClient& http, std::string baseAddress);
-    // The base address in use, "" without a server: the options show it so that another device
-    // can use the same documents.
-    static const std::string& SaveServerAddress();
+    // The folder the documents are kept in (empty when a back-end of its own keeps them).
+    const std::filesystem::path& DataDirectory() const { return dataDirectory; }
+    // The save server's base address in use, "" without one: the options show it so that another
+    // device can use the same documents.
+    const std::string& SaveServerAddress() const { return saveServerAddress; }
     // At the end of the run: gives saves still on their way to the server up to `limit`.
     static constexpr std::chrono::milliseconds kFlushLimit{5000};
-    static void FlushSaves(std::chrono::milliseconds limit = kFlushLimit);
+    void FlushSaves(std::chrono::milliseconds limit = kFlushLimit);
 
     // Set in the scene: start-up writes every document's default instead of loading.
     bool debugInit = false;
@@ -53,10 +55,13 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
-    static Ref<GameStateComponent> current;
     GameState store;
+    std::filesystem::path dataDirectory;
+    std::string saveServerAddress;
+    bool provided = false;
 };
 
 }  // namespace twinless

@@ -8,7 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "presentation/CollectableGridDisplay.h"
-#include "presentation/IBoardDisplay.h"
+#include "gameplay/IBoardDisplay.h"
 
 namespace twinless {
 

@@ -4,7 +4,7 @@
 // on the straight line between the two in between. A later change of screen size changes nothing.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/media/Color.h"
+#include "platform/core/Geometry.h"
 
 namespace twinless {
 

@@ -8,7 +8,7 @@
 // A tap reaches the listener only while the item is selectable (not hidden, not locked), input is
 // not paused and there is a listener; otherwise it is ignored without a sound or a message.
 #include "gameplay/GamePlayState.h"
-#include "menus/PlayerInput.h"
+#include "gameplay/PlayerInput.h"
 #include "platform/core/Object.h"
 #include "platform/media/Material.h"
 #include "presentation/CollectableDisplay.h"

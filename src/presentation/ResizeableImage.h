@@ -3,7 +3,7 @@
 // proportions of the layer it is put on.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/media/Color.h"
+#include "platform/core/Geometry.h"
 #include "platform/ui/Image.h"
 
 namespace twinless {

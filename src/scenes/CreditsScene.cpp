@@ -1,8 +1,8 @@
 #include "scenes/CreditsScene.h"
 
 #include "flow/BackButton.h"
-#include "flow/SceneCoordinator.h"
-#include "menus/SceneViews.h"
+#include "menus/CreditsView.h"
+#include "navigation/SceneCoordinator.h"
 #include "menus/ScreenFitting.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/Canvas.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The "Game" scene: the board, the timer bar, the score, the results navigation, the menus and
 // every manager of a game, with the values the scene sets.
-#include "flow/SceneCoordinator.h"
+#include "navigation/SceneCoordinator.h"
 #include "platform/core/SceneRegistry.h"
 
 namespace twinless {

@@ -1,7 +1,7 @@
 #include "scenes/GameSceneContent.h"
 
 #include "content/BuiltInAudio.h"
-#include "flow/GameEffect.h"
+#include "presentation/GameEffect.h"
 #include "presentation/DisplayContent.h"
 #include "presentation/SpriteCatalog.h"
 #include "platform/core/Engine.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The game scene's content: the assets registry's records (set names, sound clips, particle
 // effects, music snapshots) and the animations of the effects and the board frame.
-#include "audio/GameAssets.h"
+#include "content/GameAssets.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Image.h"

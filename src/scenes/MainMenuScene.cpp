@@ -1,9 +1,10 @@
 #include "scenes/MainMenuScene.h"
 
 #include "flow/BackButton.h"
-#include "flow/SceneCoordinator.h"
+#include "menus/MainMenuView.h"
+#include "menus/MainTitleView.h"
+#include "navigation/SceneCoordinator.h"
 #include "menus/MenuManager.h"
-#include "menus/SceneViews.h"
 #include "menus/ScreenFitting.h"
 #include "platform/anim/Animator.h"
 #include "platform/l10n/Localization.h"

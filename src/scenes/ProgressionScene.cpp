@@ -2,7 +2,7 @@
 
 #include "menus/CollectableSelectionMenu.h"
 #include "menus/MenuManager.h"
-#include "menus/ScoreMenu.h"
+#include "menus/PointsCollectedLabel.h"
 #include "menus/TutorialListMenu.h"
 #include "menus/TutorialMenu.h"
 #include "platform/l10n/Localization.h"

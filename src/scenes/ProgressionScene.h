@@ -4,7 +4,7 @@
 // (tutorial books and names).
 #include <vector>
 
-#include "audio/GameAssets.h"
+#include "content/GameAssets.h"
 #include "menus/Menu.h"
 #include "platform/core/Template.h"
 #include "platform/ui/Button.h"

@@ -2,7 +2,6 @@
 
 #include "scenes/CollectionScene.h"
 #include "scenes/CreditsScene.h"
-#include "scenes/DemoScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/MainMenuScene.h"
@@ -10,7 +9,6 @@
 namespace twinless {
 
 void RegisterAllScenes(SceneRegistry& registry) {
-    RegisterDemoScene(registry);
     RegisterGalleryScenes(registry);
     RegisterGameScene(registry);
     RegisterMainMenuScene(registry);
@@ -18,9 +16,6 @@ void RegisterAllScenes(SceneRegistry& registry) {
     RegisterCreditsScene(registry);
 }
 
-const char* StartSceneName(const SceneRegistry& registry) {
-    if (registry.Has("MainMenu")) return "MainMenu";
-    return registry.Has(GameSceneName) ? GameSceneName : DemoSceneName;
-}
+const char* StartSceneName(const SceneRegistry&) { return MainMenuSceneName; }
 
 }  // namespace twinless

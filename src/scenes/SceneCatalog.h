@@ -5,7 +5,7 @@
 namespace twinless {
 
 void RegisterAllScenes(SceneRegistry& registry);
-// The scene the game opens with: "MainMenu" once it exists, the game scene until then.
+// The scene the game opens with: "MainMenu".
 const char* StartSceneName(const SceneRegistry& registry);
 
 }  // namespace twinless

@@ -2,10 +2,11 @@
 
 #include "audio/AdaptableMusicPlayer.h"
 #include "audio/AudioManager.h"
-#include "audio/GameAssets.h"
+#include "content/GameAssets.h"
 #include "menus/Menu.h"
 #include "menus/MenuManager.h"
-#include "menus/PlayerInputManager.h"
+#include "gameplay/PlayerInputManager.h"
+#include "menus/PlayerInputCoordinator.h"
 #include "menus/ScreenFitting.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"

@@ -1,5 +1,6 @@
 #include "scenes/SharedMenus.h"
 
+#include "menus/CollectableScoreMenu.h"
 #include "menus/MenuManager.h"
 #include "menus/OptionsMenu.h"
 #include "menus/PauseMenus.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "persistence/GameStateAccess.h"
+#include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "theme/ColorSettingLibrary.h"
@@ -45,7 +45,9 @@ void ColorContextManager::StateUpdated(std::shared_ptr<GameData> newState) {
 }
 
 void ColorContextManager::Start() {
-    if (!gameState) gameState = FindGameState(GetEngine());
+    if (!gameState) {
+        if (GameStateComponent* store = FindStore(GetEngine())) gameState = &store->Store();
+    }
     if (!gameState) throw std::runtime_error("no GameState in the scene for the colour context to follow");
     subscribedToStore = true;
     gameState->Subscribe<GameData>(*this);

@@ -4,6 +4,10 @@
 
 namespace twinless {
 
+void PaintImage(const Ref<Image>& image, Color32 color) {
+    if (Image* target = image.Get()) target->SetColor(color.ToColor());
+}
+
 void ColoredView::DisplayColors(const ColorSettings&) {}
 
 void ColoredView::Start() {

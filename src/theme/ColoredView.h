@@ -12,6 +12,9 @@
 
 namespace twinless {
 
+// Paints an image, when there is one, in one colour of the palette.
+void PaintImage(const Ref<Image>& image, Color32 color);
+
 class ColoredView : public Component, public IColoredByContext {
 public:
     // Paints nothing: subclasses paint their elements.

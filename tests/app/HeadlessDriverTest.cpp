@@ -15,9 +15,10 @@
 namespace {
 
 // Runs the real `twinless --headless` with the given commands on stdin; returns its answers.
+// The game keeps its documents in a data folder of the run's own.
 std::vector<nlohmann::json> RunDriver(const std::vector<std::string>& commands, const std::string& options = "") {
     auto dir = std::filesystem::temp_directory_path() / ("twinless-driver-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    std::filesystem::create_directories(dir / "data");
     {
         std::ofstream in(dir / "in.txt");
         for (const auto& c : commands) in << c << '\n';
@@ -35,20 +36,23 @@ std::vector<nlohmann::json> RunDriver(const std::vector<std::string>& commands, 
     return answers;
 }
 
-TEST(HeadlessDriverTest, DemoSessionTapsTheButtonByPathAndReadsState) {
-    auto answers = RunDriver({"state", "tap Canvas/Panel/Button", "tap Canvas/Panel/Button", "wait 0.5", "state", "quit",
-                              "state"},
-                             "--seed 7 --scene Demo");
+// The main menu's exit question, opened by back and closed by a tap on its stay button.
+TEST(HeadlessDriverTest, SessionTapsAButtonByPathAndReadsState) {
+    auto answers = RunDriver({"state", "back", "tap Canvas/Menus/ExitGameMenu/Panel/Inside/Stay", "wait 0.5", "state",
+                              "quit", "state"},
+                             "--seed 7 --scene MainMenu");
     ASSERT_EQ(answers.size(), 6u);  // nothing is read after quit
-    EXPECT_EQ(answers[0]["scene"], "Demo");
+    EXPECT_EQ(answers[0]["scene"], "MainMenu");
     EXPECT_EQ(answers[0]["frame"], 0);
-    EXPECT_EQ(answers[1]["ok"], true);
-    EXPECT_EQ(answers[1]["hit"], "Canvas/Panel/Button");
+    EXPECT_EQ(answers[2]["ok"], true);
+    EXPECT_EQ(answers[2]["hit"], "Canvas/Menus/ExitGameMenu/Panel/Inside/Stay");
     const auto& state = answers[4];
     EXPECT_EQ(state["frame"], 2 + 30);
     EXPECT_NEAR(state["time"].get<double>(), 32.0 / 60, 1e-3);
-    EXPECT_EQ(state["labels"]["taps"], "Taps: 2");
-    EXPECT_TRUE(state["sounds"].is_array());
+    EXPECT_EQ(state["labels"]["title"], "Twinless");
+    EXPECT_EQ(state["menus"], nlohmann::json::array());
+    ASSERT_TRUE(state["sounds"].is_array());
+    EXPECT_EQ(state["sounds"].back()["sound"], "menuNegitive");
     EXPECT_TRUE(state["log"].is_array());
     EXPECT_FALSE(state.contains("board"));  // members that do not apply are left out
     EXPECT_EQ(answers[5], nlohmann::json({{"ok", true}}));
@@ -69,9 +73,9 @@ TEST(HeadlessDriverTest, BadCommandsAnswerAnErrorAndTheRunGoesOn) {
 }
 
 TEST(HeadlessDriverTest, PausingAndBackAreAcceptedAndUnknownScenesRefusedAtStart) {
-    auto answers = RunDriver({"pause-app", "resume-app", "back", "scene Demo", "state"});
+    auto answers = RunDriver({"pause-app", "resume-app", "back", "scene Credits", "state"});
     ASSERT_EQ(answers.size(), 5u);
-    EXPECT_EQ(answers[3]["scene"], "Demo");
+    EXPECT_EQ(answers[3]["scene"], "Credits");
     EXPECT_EQ(answers[4]["frame"], 4);
     std::string command = std::string(TWINLESS_APP_PATH) + " --headless --scene Nowhere < /dev/null > /dev/null 2>&1";
     EXPECT_NE(std::system(command.c_str()), 0);

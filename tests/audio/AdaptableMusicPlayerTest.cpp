@@ -13,7 +13,7 @@ protected:
         Build();
         for (int i = 0; i < kCollectableTypeCount; ++i) {
             std::string name(CollectableTypeName(CollectableType(i)));
-            GameAssets::instance()->instrumentAssets.push_back({CollectableType(i), {name, {1, 0.5f}}, {name + "Soft", {0.5f, 0}}});
+            FindAssets(engine)->instrumentAssets.push_back({CollectableType(i), {name, {1, 0.5f}}, {name + "Soft", {0.5f, 0}}});
         }
     }
     void Select(CollectableType type) {
@@ -60,7 +60,7 @@ TEST_F(AdaptableMusicPlayerTest, TheSetAndTheVolumeWaitForEachOtherThenFollowEve
 
 TEST_F(AdaptableMusicPlayerTest, ASetWithoutInstrumentsIsReportedAsAnAssetFault) {
     player->UpdateVolume(1);
-    GameAssets::instance()->instrumentAssets.clear();
+    FindAssets(engine)->instrumentAssets.clear();
     EXPECT_THROW(player->UpdateVolume(1), std::out_of_range);
 }
 

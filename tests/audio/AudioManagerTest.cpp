@@ -48,7 +48,7 @@ TEST_F(AudioManagerTest, VolumesFollowTheSettingsAndWaitWhileMuted) {
 }
 
 TEST_F(AudioManagerTest, MissingClipIsLoggedAndDropped) {
-    GameAssets::instance()->gameSoundClips.clear();
+    FindAssets(engine)->gameSoundClips.clear();
     LogCapture log;
     Audio().PlaySound(Sound::menuUnlock, 1, 1);
     EXPECT_TRUE(log.Contains("Sound menuUnlocknot found in assets!"));
@@ -58,8 +58,8 @@ TEST_F(AudioManagerTest, MissingClipIsLoggedAndDropped) {
 TEST_F(AudioManagerTest, MenuClipWinsOverGameClipAndASecondManagerGivesWay) {
     auto menuClip = std::make_shared<AudioClip>();
     menuClip->name = "menu version";
-    GameAssets::instance()->menuSoundClips.push_back({Sound::menuPositive, menuClip});
-    EXPECT_EQ(GameAssets::instance()->GetAudioClip(Sound::menuPositive), menuClip);
+    FindAssets(engine)->menuSoundClips.push_back({Sound::menuPositive, menuClip});
+    EXPECT_EQ(FindAssets(engine)->GetAudioClip(Sound::menuPositive), menuClip);
 
     AudioManager* first = AudioManager::instance();
     Node& second = engine.SceneRoot().AddChild("SecondAudio");
@@ -77,7 +77,7 @@ TEST_F(AudioManagerTest, MissingNameLogsAndReadsTypeNotFound) {
     EXPECT_EQ(names.LocalizedNameForType(CollectableType::gem), "Sets/Gem");
     EXPECT_EQ(names.LocalizedNameForType(CollectableType::alien), "TYPE NOT FOUND");
     EXPECT_TRUE(log.Contains("alien was not found in name list"));
-    EXPECT_THROW(GameAssets::instance()->GetIcon(CollectableType::alien), std::out_of_range);
+    EXPECT_THROW(FindAssets(engine)->GetIcon(CollectableType::alien), std::out_of_range);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/core/Geometry.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/Color.h"
 

@@ -13,6 +13,7 @@
 
 #include "PixelChecks.h"
 #include "content/MusicLoop.h"
+#include "platform/backends/desktop/ExternalAddress.h"
 #include "platform/backends/sdl/DesktopMedia.h"
 #include "platform/backends/sdl/SyntheticEvents.h"
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "flow/GameCoordinator.h"
-#include "flow/GameEffect.h"
+#include "flow/EndMessages.h"
+#include "presentation/GameEffect.h"
 #include "flow/GameOverManager.h"
 #include "gameplay/GameplayFixture.h"
 #include "menus/MenuManager.h"
-#include "menus/PlayerInputManager.h"
+#include "gameplay/PlayerInputManager.h"
+#include "menus/PlayerInputCoordinator.h"
 #include "platform/ui/Canvas.h"
 
 namespace twinless::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/GameplayFixture.h"
-#include "menus/PlayerInputManager.h"
+#include "gameplay/PlayerInputManager.h"
 #include "model/AttributeList.h"
 
 namespace twinless::test {
@@ -82,10 +82,10 @@ TEST_F(BoardTimerTest, HintsComeEveryTimeToHintUntilASelectionRestartsTheInterva
 TEST_F(BoardTimerTest, OpenMenuStopsTheClock) {
     RunDownTo(settings.StartTime - 1);
     float before = timer->TimeRemainng();
-    PlayerInputManager::instance().PauseInput();
+    InputGate(engine).PauseInput();
     Frames(120);
     EXPECT_FLOAT_EQ(timer->TimeRemainng(), before);
-    PlayerInputManager::instance().UnpauseInput();
+    InputGate(engine).UnpauseInput();
     Frames(60);
     EXPECT_NEAR(timer->TimeRemainng(), before - 1, 0.02);
 }

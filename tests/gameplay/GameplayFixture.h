@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/GameAssets.h"
+#include "content/GameAssets.h"
 #include "gameplay/BoardManager.h"
 #include "gameplay/BoardTimer.h"
 #include "gameplay/ScoreManagers.h"
@@ -58,7 +58,8 @@ protected:
 
     void Build() {
         Random::Seed(7);
-        GameStateComponent::SetDataDirectory(directory.path);
+        storeLocation.dataDirectory = directory.path;
+        engine.GetServices().Provide(storeLocation);
         engine.SetAudio(&audio);
         engine.Scenes().Register("Test", [this](Node& root) {
             root.AddChild("Store").AddComponent<GameStateComponent>();
@@ -79,7 +80,7 @@ protected:
         engine.Frame(FrameSeconds);
     }
 
-    GameState& Store() { return GameStateComponent::instance()->Store(); }
+    GameState& Store() { return SceneStore(engine); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Frame(FrameSeconds);
     }
@@ -98,6 +99,7 @@ protected:
 
     static constexpr float FrameSeconds = 1.0f / 60;
     testsupport::TempDirectory directory;
+    StoreLocation storeLocation;
     NullAudioDevice audio;
     Engine engine;
     FakeBoardDisplay* display = nullptr;

@@ -1,6 +1,6 @@
 #include "menus/CollectableSelectionMenu.h"
+#include "menus/PointsCollectedLabel.h"
 #include "menus/ProgressionFixture.h"
-#include "menus/ScoreMenu.h"
 #include "progression/UnlockStore.h"
 #include "theme/ColorSettingLibrary.h"
 

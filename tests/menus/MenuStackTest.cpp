@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/GameplayFixture.h"
-#include "flow/SceneNavigation.h"
+#include "navigation/SceneNavigation.h"
 #include "menus/MenuManager.h"
-#include "menus/PlayerInputManager.h"
+#include "gameplay/PlayerInput.h"
+#include "gameplay/PlayerInputManager.h"
+#include "menus/PlayerInputCoordinator.h"
 #include "menus/ScoreMenu.h"
 #include "menus/ScreenFitting.h"
 #include "platform/l10n/Localization.h"
@@ -87,6 +89,19 @@ TEST_F(MenuStackTest, PushHidesTheMenuBeneathAndPopBringsItBack) {
     EXPECT_FALSE(stack->menuStackBackground->ActiveSelf());
     stack->PopMenu();  // empty: nothing, no event
     EXPECT_EQ(events, (std::vector<std::string>{"started", "added", "added", "removed", "ended", "removed"}));
+}
+
+// The input gate belongs to its engine: a menu opened in one pauses none of another's pieces.
+TEST_F(MenuStackTest, AMenuPausesOnlyTheInputOfItsOwnEngine) {
+    Engine other;
+    other.Scenes().Register("Other", [](Node& root) { root.AddChild("Piece").AddComponent<PlayerInput>(); });
+    other.LoadSceneNow("Other");
+    PlayerInput* piece = other.FindFirst<PlayerInput>();
+    ASSERT_NE(piece, nullptr);
+    stack->PushMenu(Animated<MenuA>("A"));
+    EXPECT_FALSE(timer->PlayerInputsEnabled());
+    EXPECT_TRUE(piece->PlayerInputsEnabled());
+    EXPECT_EQ(InputGate(other).Count(), 1u);
 }
 
 TEST_F(MenuStackTest, ClosingTheWholeStackEndsItOnceWithoutRemovals) {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "audio/GameAssets.h"
-#include "flow/BackButtonManager.h"
+#include "content/GameAssets.h"
+#include "navigation/BackButtonManager.h"
 #include "gameplay/GameplayFixture.h"
 #include "menus/MenuManager.h"
-#include "menus/PlayerInputManager.h"
+#include "gameplay/PlayerInputManager.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/TempDirectory.h"
 #include "platform/backends/null/NullAudioDevice.h"
@@ -33,7 +33,8 @@ protected:
 
     void Build() {
         Random::Seed(3);
-        GameStateComponent::SetDataDirectory(directory.path);
+        storeLocation.dataDirectory = directory.path;
+        engine.GetServices().Provide(storeLocation);
         engine.SetAudio(&audio);
         engine.Scenes().Register("Test", [this](Node& root) {
             root.AddChild("Store").AddComponent<GameStateComponent>();
@@ -63,8 +64,8 @@ protected:
         engine.Frame(FrameSeconds);
     }
 
-    GameState& Store() { return GameStateComponent::instance()->Store(); }
-    GameAssets& Assets() { return *GameAssets::instance(); }
+    GameState& Store() { return SceneStore(engine); }
+    GameAssets& Assets() { return *FindAssets(engine); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Frame(FrameSeconds);
     }
@@ -92,6 +93,7 @@ protected:
 
     static constexpr float FrameSeconds = 1.0f / 60;
     testsupport::TempDirectory directory;
+    StoreLocation storeLocation;
     NullAudioDevice audio;
     Engine engine;
     MenuStack* stack = nullptr;

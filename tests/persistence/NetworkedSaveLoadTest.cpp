@@ -11,7 +11,7 @@
 #include "persistence/GameState.h"
 #include "persistence/NginxSaveServer.h"
 #include "persistence/TempDirectory.h"
-#include "platform/backends/sdl/CurlHttpClient.h"
+#include "platform/backends/desktop/CurlHttpClient.h"
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
 

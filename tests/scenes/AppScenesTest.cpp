@@ -5,14 +5,16 @@
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
 #include "audio/AudioManager.h"
-#include "audio/GameAssets.h"
+#include "content/GameAssets.h"
 #include "flow/InteruptHandling.h"
-#include "menus/CollectionDisplay.h"
+#include "presentation/CollectionDisplay.h"
 #include "menus/OptionsMenu.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/TempDirectory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "presentation/ProgressEffect.h"
+#include "presentation/ProgressEffectManager.h"
 #include "support/TestSupport.h"
 
 namespace twinless::test {
@@ -30,7 +32,7 @@ protected:
         MarkTutorialsSeen(Store());
     }
     nlohmann::json Do(const std::string& command) { return nlohmann::json::parse(driver->Execute(command)); }
-    GameState& Store() { return GameStateComponent::instance()->Store(); }
+    GameState& Store() { return SceneStore(app->GetEngine()); }
     Engine& GetEngine() { return app->GetEngine(); }
 
     testsupport::TempDirectory directory;

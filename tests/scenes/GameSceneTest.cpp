@@ -5,10 +5,13 @@
 
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
-#include "audio/GameAssets.h"
+#include "content/GameAssets.h"
+#include "flow/CollectablesFoundMenu.h"
 #include "flow/GameCoordinator.h"
 #include "flow/GameOverManager.h"
+#include "flow/GameOverScoreMenu.h"
 #include "gameplay/ScoreManagers.h"
+#include "menus/CollectableScoreMenu.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuStack.h"
 #include "menus/TutorialMenu.h"
@@ -33,7 +36,7 @@ int CountNamed(const Node& node, const std::string& name) {
 // The real game scene in process, driven as the automation driver drives it.
 class GameSceneTest : public ::testing::Test {
 protected:
-    GameSceneTest() : app(Options()), driver(app) { MarkTutorialsSeen(GameStateComponent::instance()->Store()); }
+    GameSceneTest() : app(Options()), driver(app) { MarkTutorialsSeen(SceneStore(app.GetEngine())); }
     AppOptions Options() {
         // A returning player who has read every tutorial, so that none opens over these games.
         auto progress = GameData::_DefaultValue();
@@ -212,7 +215,7 @@ TEST_F(GameSceneTest, OneBackPressActsOnTheTopMenuAloneWhateverLiesBeneath) {
     };
     auto tutorial = [this](bool optional) {
         return [this, optional](MenuManager& menus) {
-            menus.ShowTutorialMenu(*GameAssets::instance()->GetTutorialBook(TutorialType::mainGameplay), optional);
+            menus.ShowTutorialMenu(*FindAssets(app.GetEngine())->GetTutorialBook(TutorialType::mainGameplay), optional);
             Do("wait 0.4");
             Top<TutorialMenu>()->NextPage();  // on page 1, where back would turn it
         };

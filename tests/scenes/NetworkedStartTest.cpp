@@ -8,7 +8,7 @@
 #include "persistence/NetworkedSaveLoad.h"
 #include "persistence/NginxSaveServer.h"
 #include "persistence/TempDirectory.h"
-#include "platform/backends/sdl/CurlHttpClient.h"
+#include "platform/backends/desktop/CurlHttpClient.h"
 #include "platform/core/Log.h"
 
 namespace twinless::test {
@@ -25,18 +25,18 @@ TEST(NetworkedStart, TheGameScenesFlowWaitsForTheServersDocuments) {
         CurlHttpClient http;
         testsupport::FaultyHttpClient faulty(http);
         faulty.Hold("GET");
-        GameStateComponent::SetBackEndMaker([&](GameState& store) -> std::unique_ptr<ISaveLoad> {
-            auto networked = std::make_unique<NetworkedSaveLoad>(faulty, server.LocationUrl());
-            networked->Construct(store);
-            if (localCopy) {
-                networked->UseLocalCopy(
-                    [&](IGameState& delivery) { return MakeFileSaveLoad(delivery, folder.path); });
-            }
-            return networked;
-        });
         LogCapture log;
         {
             AppOptions options;
+            options.storeBackEnd = [&](GameState& store) -> std::unique_ptr<ISaveLoad> {
+                auto networked = std::make_unique<NetworkedSaveLoad>(faulty, server.LocationUrl());
+                networked->Construct(store);
+                if (localCopy) {
+                    networked->UseLocalCopy(
+                        [&](IGameState& delivery) { return MakeFileSaveLoad(delivery, folder.path); });
+                }
+                return networked;
+            };
             options.scene = "Game";
             options.dataDir = folder.path.string();
             options.seed = 5;
@@ -53,9 +53,8 @@ TEST(NetworkedStart, TheGameScenesFlowWaitsForTheServersDocuments) {
             EXPECT_EQ(started["points"], 80)
                 << "the server's progress is there when the flow begins";
             driver.Execute("wait 1");
-            GameStateComponent::FlushSaves();
+            RequireStore(app.GetEngine()).FlushSaves();
         }
-        GameStateComponent::SetBackEndMaker(nullptr);
         EXPECT_FALSE(log.Contains("There was an issue updating"));
     }
 }

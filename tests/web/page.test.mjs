@@ -13,8 +13,8 @@ import {
   startCrossOriginServer, useSiteAndBrowser, waitForEvents, waitForFirstFrame,
 } from './fixture.mjs';
 
-// The scenes the page may open with: the main menu, or what the build has in its place.
-const startScenes = ['MainMenu', 'Game', 'Demo'];
+// The scenes the page may open with: the main menu, or the game when the address asks for it.
+const startScenes = ['MainMenu', 'Game'];
 
 const web = useSiteAndBrowser();
 

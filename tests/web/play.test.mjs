@@ -19,20 +19,22 @@ for (const [device, options] of [['desktop', desktop], ['phone', phone]]) {
 
     test('a button pressed where it is drawn answers the press', async () => {
       const context = await web.browser.newContext(options);
-      const { page, problems } = await openGame(context, web.site.url + '?scene=Demo');
-      assert.equal((await gameState(page)).scene, 'Demo');
-      const shown = await buttons(page);
-      assert.equal(shown.length, 1, JSON.stringify(shown));
-      const counter = async () => (await game(page)).labels.taps;
-      const before = await counter();
-      await press(page, shown[0].rect, touch);
-      await waitFor(page, async () => ((await counter()) !== before ? true : undefined), 'the count to change');
-      assert.match(await counter(), /1/);
-      // A press beside the button changes nothing.
-      const [x, y, w, h] = shown[0].rect;
+      const { page, problems } = await openGame(context, web.site.url + '?scene=MainMenu');
+      assert.equal((await gameState(page)).scene, 'MainMenu');
+      // The buttons show once the title has dropped in.
+      const shownButtons = await waitFor(page, async () => {
+        const shown = await buttons(page);
+        return shown.some((b) => b.name === 'Credits') ? shown : undefined;
+      }, "the main menu's buttons");
+      const credits = shownButtons.find((b) => b.name === 'Credits');
+      // A press below the lowest button changes nothing.
+      const lowest = shownButtons.reduce((a, b) => (b.rect[1] > a.rect[1] ? b : a));
+      const [x, y, w, h] = lowest.rect;
       await press(page, [x, y + h + 40, w, 10], touch);
       await page.waitForTimeout(150);
-      assert.match(await counter(), /1/);
+      assert.equal((await gameState(page)).scene, 'MainMenu');
+      await press(page, credits.rect, touch);
+      await waitFor(page, async () => ((await gameState(page)).scene === 'Credits' ? true : undefined), 'the credits to open');
       assert.deepEqual(problems, []);
       await context.close();
     });

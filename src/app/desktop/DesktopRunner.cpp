@@ -90,6 +90,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     std::future<std::vector<AudioClipPtr>> synthesis = std::async(std::launch::async, Runner::MakeSounds);
     std::string error;
     DesktopMediaOptions mediaOptions;
+    mediaOptions.assetDirectory = appOptions.assetsDir;
     if (options.width > 0 && options.height > 0) {
         mediaOptions.window.width = options.width;
         mediaOptions.window.height = options.height;
@@ -133,7 +134,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
             return nlohmann::ordered_json{{"ok", true}, {"file", args[0]}};
         });
         const int status = driver.Run(std::cin, std::cout);
-        GameStateComponent::FlushSaves();
+        if (GameStateComponent* store = FindStore(app.GetEngine())) store->FlushSaves();
         return status;
     }
 
@@ -181,7 +182,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
             if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
         }
     }
-    GameStateComponent::FlushSaves();
+    if (GameStateComponent* store = FindStore(app.GetEngine())) store->FlushSaves();
     return exitCode;
 }
 

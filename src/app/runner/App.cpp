@@ -1,7 +1,6 @@
 #include "app/runner/App.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "persistence/GameStateComponent.h"
@@ -12,16 +11,6 @@
 #include "scenes/SceneCatalog.h"
 
 namespace twinless {
-
-std::string App::DefaultAssetsDir() {
-    if (const char* dir = std::getenv("TWINLESS_ASSETS_DIR"); dir && *dir) return dir;
-    if (auto installed = InstalledAssetDirectory()) return installed->string();
-#ifdef TWINLESS_ASSETS_DIR
-    return TWINLESS_ASSETS_DIR;
-#else
-    return "assets";
-#endif
-}
 
 std::vector<std::string> App::Languages(const std::string& assetsDir) {
     std::vector<std::string> languages;
@@ -39,7 +28,7 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     } else {
         Random::SeedFromEntropy();
     }
-    if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDir();
+    if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDirectory();
     std::string language = options.language;
     if (language.empty()) {
         // A system language the game has no texts in is no fault of the player's: English, quietly.
@@ -51,7 +40,11 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
         }
     }
     Localization::Current().Load(options.assetsDir + "/locale", language);
-    if (!options.dataDir.empty()) GameStateComponent::SetDataDirectory(options.dataDir);
+    storeLocation.dataDirectory = options.dataDir;
+    storeLocation.backEnd = options.storeBackEnd;
+    storeLocation.saveServerHttp = options.saveServerHttp;
+    storeLocation.saveServerAddress = options.saveServerAddress;
+    engine.GetServices().Provide(storeLocation);
     engine.SetRenderer(&nullRenderer);
     engine.SetAudio(&audioRecorder);
     RegisterAllScenes(engine.Scenes());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/runner/AudioRecorder.h"
+#include "persistence/GameStateComponent.h"
 #include "platform/backends/null/NullAudioDevice.h"
 #include "platform/backends/null/NullRenderer.h"
 #include "platform/core/Engine.h"
@@ -23,6 +24,13 @@ struct AppOptions {
     std::string assetsDir;   // "" : the assets the build was made with
     std::optional<uint64_t> seed;
     std::string language;    // "" : the system's
+    // The back-end to keep the documents with instead of files in the data folder (the web page's
+    // save server); empty: files.
+    StoreLocation::BackEndMaker storeBackEnd;
+    // A save server that keeps the documents as well as the data folder (SERVER/saves/KEY), and
+    // the client that reaches it, which outlives the app; null: none.
+    IHttpClient* saveServerHttp = nullptr;
+    std::string saveServerAddress;
 };
 
 class App {
@@ -46,12 +54,12 @@ public:
     // What the engine asked of whichever audio device is in use (the automation reports it).
     AudioRecorder& HeardAudio() { return audioRecorder; }
 
-    static std::string DefaultAssetsDir();
     // The languages the game has texts in ("en", "fr", ...): the locale tables in the assets.
     static std::vector<std::string> Languages(const std::string& assetsDir);
 
 private:
     AppOptions options;
+    StoreLocation storeLocation;  // before the engine, whose services name it
     // The backends before the engine: the scene's sprites and clips, freed with the engine, hand
     // their textures back to the renderer that made them.
     NullRenderer nullRenderer;

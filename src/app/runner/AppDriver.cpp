@@ -10,13 +10,15 @@
 #include "app/runner/HeadlessDriver.h"
 #include "app/runner/Interactables.h"
 #include "audio/AudioManager.h"
-#include "menus/CollectionDisplay.h"
+#include "presentation/CollectionDisplay.h"
 #include "menus/MenuStack.h"
 #include "platform/core/TypeName.h"
 #include "platform/ui/UiSystem.h"
 #include "persistence/GameStateComponent.h"
 #include "presentation/Collectable.h"
 #include "presentation/CollectableGridDisplay.h"
+#include "presentation/ProgressEffectManager.h"
+#include "presentation/UnlockCollectionView.h"
 #include "progression/UnlockStore.h"
 
 namespace twinless {
@@ -36,8 +38,8 @@ void AddMenus(App& app, Json& state) {
 }
 
 // The selected set, the points and the unlocked sets, from the saved documents.
-void AddProgress(App&, Json& state) {
-    GameStateComponent* store = GameStateComponent::instance();
+void AddProgress(App& app, Json& state) {
+    GameStateComponent* store = FindStore(app.GetEngine());
     if (!store) return;
     GameState& documents = store->Store();
     if (auto progress = documents.GameProgress()) state["selected"] = CollectableTypeName(progress->selectedType);

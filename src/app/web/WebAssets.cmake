@@ -31,7 +31,7 @@ add_dependencies(twinless_web twinless_web_font)
 
 set(TWINLESS_WEB_ASSETS
   "${TWINLESS_WEB_FONT}@/assets/fonts/Comfortaa-Regular.ttf"
-  "${TWINLESS_ASSET_DIR}/atlas/atlas.json@/assets/atlas/atlas.json"
+  "${TWINLESS_ASSETS_DIR}/atlas/atlas.json@/assets/atlas/atlas.json"
   "${PROJECT_SOURCE_DIR}/assets/locale@/assets/locale")
 file(GLOB TWINLESS_WEB_SPRITE_SETS LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/assets/sprites/*)
 file(GLOB TWINLESS_WEB_SPRITE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/sprites/*/*.svg
@@ -47,4 +47,4 @@ foreach(asset IN LISTS TWINLESS_WEB_ASSETS)
 endforeach()
 add_dependencies(twinless_web twinless_assets)
 set_property(TARGET twinless_web APPEND PROPERTY LINK_DEPENDS ${TWINLESS_WEB_SPRITE_FILES}
-  ${TWINLESS_ASSET_DIR}/atlas/atlas.json ${TWINLESS_WEB_FONT})
+  ${TWINLESS_ASSETS_DIR}/atlas/atlas.json ${TWINLESS_WEB_FONT})

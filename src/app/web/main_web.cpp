@@ -113,18 +113,19 @@ private:
         atlasFiles.reset();
         audio = OpenAlAudioDevice::Open();
         SetDataWrittenListener([this] { storage.Sync(); });
+        AppOptions options{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt, "", {}};
         if (saveServer) {
             // The documents are kept in the browser and on the server, in the player's own space
             // there (SERVER/saves/KEY, the key kept in the browser's storage too).
             if (auto address = PlayerSaveAddress(kDataDirectory, *saveServer)) {
                 http = std::make_unique<WebHttpClient>(fetch);
-                GameStateComponent::UseSaveServer(*http, *address);
+                options.saveServerHttp = http.get();
+                options.saveServerAddress = *address;
                 Log::Message("Save server in use");
             }
         }
         // The page has one thread: the sounds are made after the first frame is on screen.
-        runner = std::make_unique<Runner>(AppOptions{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt, ""},
-                                          RunnerMedia{renderer.get(), audio.get(), &atlas}, std::nullopt);
+        runner = std::make_unique<Runner>(std::move(options), RunnerMedia{renderer.get(), audio.get(), &atlas}, std::nullopt);
         Log::Message("Game made");
         WebPage::RunFrameLoop([this] { Frame(); });
     }
@@ -174,8 +175,8 @@ private:
     }
 
     // Whether the save server holds everything the game has (true without a server).
-    static bool SavesInStep() {
-        GameStateComponent* component = GameStateComponent::instance();
+    bool SavesInStep() const {
+        GameStateComponent* component = runner ? FindStore(runner->GetApp().GetEngine()) : nullptr;
         auto* networked = component ? dynamic_cast<NetworkedSaveLoad*>(component->Store().SaveLoad()) : nullptr;
         return !networked || networked->InStep();
     }
@@ -195,7 +196,8 @@ private:
             state["paused"] = runner->Hidden();
             state["storageMounted"] = storage.Mounted();
             state["saveServer"] = saveServer ? Json(*saveServer) : Json(nullptr);
-            state["saveAddress"] = GameStateComponent::SaveServerAddress();
+            GameStateComponent* store = FindStore(runner->GetApp().GetEngine());
+            state["saveAddress"] = store ? store->SaveServerAddress() : std::string();
             state["savesInStep"] = SavesInStep();
             state["sprites"] = atlas.Size();
         });

@@ -32,6 +32,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/core/Services.h"
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeName.h"
@@ -59,6 +60,8 @@ public:
     SceneRegistry& Scenes() { return scenes; }
     RoutineRunner& Routines() { return routines; }
     UiSystem& Ui() { return *ui; }
+    // The app-lifetime services of this engine (see Services.h).
+    Services& GetServices() { return services; }
     // The renderer and audio device in use; null ones (drawing and playing nothing) until set.
     // The engine does not own them.
     IRenderer& Renderer() { return *renderer; }
@@ -135,6 +138,7 @@ private:
     Input input;
     SceneRegistry scenes;
     RoutineRunner routines;
+    Services services;
     std::unique_ptr<UiSystem> ui;
     std::unique_ptr<IRenderer> nullRenderer;
     std::unique_ptr<IAudioDevice> nullAudio;

@@ -11,7 +11,7 @@
 // that it clicks nothing.
 #include <vector>
 
-#include "platform/media/Color.h"
+#include "platform/core/Geometry.h"
 
 namespace twinless {
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/media/Color.h"
+#include "platform/core/Geometry.h"
 
 namespace twinless {
 

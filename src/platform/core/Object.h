@@ -2,9 +2,11 @@
 // Object: the base of everything that lives in a scene (nodes and components) and can be destroyed.
 // Ref<T>: a weak reference that reads empty as soon as its object is destroyed, even though the
 // memory itself is only released at the end of the frame. Hold Refs, never raw pointers, across
-// frames.
+// frames. T may also be an interface that objects implement (Ref<ISceneCoordinator>): the object
+// behind it is then reached by a cross cast, and an implementation that is no Object is an error.
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 namespace twinless {
 
@@ -42,9 +44,11 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) {
-        if (object && !object->IsDestroyed()) {
+        if (!object) return;
+        Object* base = AsObject(object);
+        if (!base->IsDestroyed()) {
             ptr = object;
-            life = const_cast<Object*>(static_cast<const Object*>(object))->Life();
+            life = base->Life();
         }
     }
     Ref(T& object) : Ref(&object) {}
@@ -62,6 +66,15 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
 private:
+    static Object* AsObject(T* object) {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            return const_cast<Object*>(static_cast<const Object*>(object));
+        } else {
+            auto* base = const_cast<Object*>(dynamic_cast<const Object*>(object));
+            if (!base) throw std::logic_error("a reference to an implementation that is not an object");
+            return base;
+        }
+    }
     T& Checked() const {
         T* object = Get();
         if (!object) throw std::logic_error("empty reference: the object was destroyed or never set");

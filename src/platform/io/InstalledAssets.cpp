@@ -1,5 +1,6 @@
 #include "platform/io/InstalledAssets.h"
 
+#include <cstdlib>
 #include <system_error>
 
 namespace twinless {
@@ -18,6 +19,16 @@ std::optional<std::filesystem::path> InstalledAssetDirectory() {
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return std::nullopt;
     return InstalledAssetDirectory(program);
+}
+
+std::string DefaultAssetsDirectory() {
+    if (const char* dir = std::getenv("TWINLESS_ASSETS_DIR"); dir && *dir) return dir;
+    if (auto installed = InstalledAssetDirectory()) return installed->string();
+#ifdef TWINLESS_BUILD_ASSETS_DIR
+    return TWINLESS_BUILD_ASSETS_DIR;
+#else
+    return "assets";  // a program built outside the game's build (the fuzz targets)
+#endif
 }
 
 }  // namespace twinless

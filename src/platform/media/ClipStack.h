@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/media/Color.h"
+#include "platform/core/Geometry.h"
 #include "platform/media/GpuDevice.h"
 
 namespace twinless {

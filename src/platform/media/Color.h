@@ -1,5 +1,5 @@
 #pragma once
-// Colours and rectangles shared by drawing, the UI and the game's palettes.
+// Colours shared by drawing, the UI and the game's palettes.
 #include <cstdint>
 
 namespace twinless {
@@ -11,20 +11,6 @@ struct Color {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
     friend constexpr bool operator==(const Color&, const Color&) = default;
-};
-
-struct Vec2 {
-    float x = 0, y = 0;
-    friend constexpr bool operator==(const Vec2&, const Vec2&) = default;
-};
-
-// A rectangle in screen pixels: origin at the top left, y growing downwards.
-struct Rect {
-    float x = 0, y = 0, width = 0, height = 0;
-    bool Contains(Vec2 point) const {
-        return point.x >= x && point.y >= y && point.x < x + width && point.y < y + height;
-    }
-    friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
 }  // namespace twinless

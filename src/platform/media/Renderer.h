@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Geometry.h"
 #include "platform/media/Color.h"
 #include "platform/media/Material.h"
 #include "platform/media/Sprite.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/media/Color.h"
+#include "platform/core/Geometry.h"
 
 namespace twinless {
 

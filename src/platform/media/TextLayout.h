@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/media/Color.h"
+#include "platform/core/Geometry.h"
 #include "platform/media/Renderer.h"
 
 namespace twinless {

@@ -4,7 +4,7 @@
 // handles presses or clicks. A release over the same handler's subtree, without a drag in between,
 // is a click. Moving more than DragThreshold pixels while pressed starts a drag, delivered to the
 // nearest drag handler above the pressed graphic; a drag cancels the click.
-#include "platform/media/Color.h"
+#include "platform/core/Geometry.h"
 
 namespace twinless {
 

@@ -60,6 +60,24 @@ TEST(LookupTest, FindsActiveObjectsOfAnInterfaceInHierarchyOrder) {
     EXPECT_EQ(inactiveToo.size(), 5u);
 }
 
+// A reference held through an interface reads empty once the object behind it is destroyed, as
+// one held through the class does; an implementation that is no scene object cannot be held.
+TEST(LookupTest, ReferencesThroughAnInterfaceFollowTheObjectBehindIt) {
+    Engine engine;
+    engine.Scenes().Register("S", [](Node& root) { root.AddChild("A").AddComponent<Shape>(7); });
+    engine.LoadSceneNow("S");
+    Ref<IShape> shape = engine.FindFirst<IShape>();
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->Id(), 7);
+    engine.SceneRoot().Find("A")->Destroy();
+    EXPECT_FALSE(shape);
+
+    struct Loose : IShape {
+        int Id() const override { return 0; }
+    } loose;
+    EXPECT_THROW(Ref<IShape>{&loose}, std::logic_error);
+}
+
 TEST(LookupTest, RequireFailsWhenNothingIsFoundAndNodePathsResolve) {
     Engine engine;
     engine.Scenes().Register("S", [](Node& root) { root.AddChild("Canvas").AddChild("Play"); });

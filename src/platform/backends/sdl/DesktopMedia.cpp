@@ -4,12 +4,11 @@
 // Features:
 //  [x] the window and a GL ES 2 device, or a reason why not (no display, no EGL)
 //  [x] the font and the atlas pages are read and decoded on a second thread meanwhile
-//  [x] the Comfortaa font and the packed atlas from the build's assets ($TWINLESS_ASSET_DIR
-//      overrides); either missing is a warning, not a failure
+//  [x] the Comfortaa font and the packed atlas from the game's assets folder (the one the app
+//      reads its texts from); either missing is a warning, not a failure
 //  [x] the OpenAL audio device (silent without one)
 #include "platform/backends/sdl/DesktopMedia.h"
 
-#include <cstdlib>
 #include <future>
 #include <optional>
 
@@ -18,13 +17,6 @@
 #include "platform/io/InstalledAssets.h"
 
 namespace twinless {
-
-std::string DefaultAssetDirectory() {
-    if (const char* fromEnvironment = std::getenv("TWINLESS_ASSET_DIR"); fromEnvironment && *fromEnvironment)
-        return fromEnvironment;
-    if (auto installed = InstalledAssetDirectory()) return installed->string();
-    return TWINLESS_BUILD_ASSET_DIR;
-}
 
 namespace {
 // What can be read before the window exists.
@@ -44,7 +36,7 @@ ReadAssets Read(const std::string& assets) {
 }  // namespace
 
 std::unique_ptr<DesktopMedia> DesktopMedia::Open(const DesktopMediaOptions& options, std::string* error) {
-    const std::string assets = options.assetDirectory.empty() ? DefaultAssetDirectory() : options.assetDirectory;
+    const std::string assets = options.assetDirectory.empty() ? DefaultAssetsDirectory() : options.assetDirectory;
     // Decoding the atlas takes about as long as opening the window and its context: both at once.
     std::future<ReadAssets> reading = std::async(std::launch::async, Read, assets);
     std::unique_ptr<DesktopMedia> media(new DesktopMedia());

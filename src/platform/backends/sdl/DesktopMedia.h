@@ -13,7 +13,7 @@ namespace twinless {
 
 struct DesktopMediaOptions {
     WindowOptions window;
-    std::string assetDirectory;  // holds fonts/ and atlas/; empty: DefaultAssetDirectory()
+    std::string assetDirectory;  // holds fonts/ and atlas/; empty: DefaultAssetsDirectory()
 };
 
 class DesktopMedia {
@@ -41,8 +41,5 @@ private:
     SpriteAtlas atlas;
     std::unique_ptr<OpenAlAudioDevice> audio;
 };
-
-// $TWINLESS_ASSET_DIR when set, else the assets of the build this program belongs to.
-std::string DefaultAssetDirectory();
 
 }  // namespace twinless

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Geometry.h"
 #include "platform/core/PlatformEvent.h"
 
 namespace twinless {
@@ -43,11 +44,5 @@ private:
     explicit SdlWindow(std::unique_ptr<State> state);
     std::unique_ptr<State> state;
 };
-
-// Opens an outside address (a web page, a mail link) with the desktop's opener. The address
-// reaches the opener as one argument, never through a shell; addresses that are empty, carry
-// control characters or start with '-' (an opener's option) are refused. False when refused or
-// when the opener cannot be started.
-bool OpenExternalAddress(const std::string& address);
 
 }  // namespace twinless

@@ -3,7 +3,7 @@
 // [x] safe area from the viewport's safe-area insets, in device pixels
 // [x] WebGL 1 context (no alpha, depth, stencil or multisampling: the game draws flat sprites)
 // [x] context loss and restoration noticed and logged
-// [ ] rebuilding textures after a restored context (the renderer's job once it exists)
+// [ ] rebuilding textures after a restored context: nothing draws into the lost one again
 #include "platform/backends/web/WebCanvas.h"
 
 #include <emscripten/html5.h>

@@ -4,7 +4,7 @@
 // orientation or zoom change.
 #include <string>
 
-#include "platform/media/Color.h"
+#include "platform/core/Geometry.h"
 
 namespace twinless {
 

@@ -1,0 +1,13 @@
+#include "menus/GameScoreLabel.h"
+
+#include <string>
+
+#include "platform/l10n/Localization.h"
+
+namespace twinless {
+
+void GameScoreLabel::SetScore(int currentScore) {
+    if (Text* text = scoreText.Get()) text->SetText(Localization::Current().Get(scoreKey) + ": " + std::to_string(currentScore));
+}
+
+}  // namespace twinless

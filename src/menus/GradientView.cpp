@@ -1,0 +1,16 @@
+#include "menus/GradientView.h"
+
+#include <memory>
+
+#include "platform/core/Engine.h"
+
+namespace twinless {
+
+void GradientView::PaintGradient(Image* image, const ColorSettings& colors) {
+    if (!image) return;
+    if (!gradientMaker) gradientMaker = std::make_unique<GradientMaker>(GetEngine().Renderer());
+    image->SetSprite(gradientMaker->GraidentWithColors(colors.backgroundColors));
+    image->SetColor({1, 1, 1, 1});
+}
+
+}  // namespace twinless

@@ -1,0 +1,38 @@
+#include "menus/MainMenuView.h"
+
+#include "audio/AudioManager.h"
+#include "navigation/SceneCoordinator.h"
+
+namespace twinless {
+
+void MainMenuView::PlayGame() {
+    PlayGameSound(AudioManager::Sound::menuPositive);
+    if (SceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToGame();
+}
+
+void MainMenuView::GoToCollection() {
+    PlayGameSound(AudioManager::Sound::menuPositive);
+    if (SceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToCollection();
+}
+
+void MainMenuView::ShowCredits() {
+    PlayGameSound(AudioManager::Sound::menuPositive);
+    if (SceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToCredits();
+}
+
+void MainMenuView::ExitGame() {
+    PlayGameSound(AudioManager::Sound::menuNegitive);
+    if (SceneCoordinator* scenes = sceneCoordinator.Get()) scenes->ExitGame();
+}
+
+void MainMenuView::StartShown() {
+    for (const Ref<Node>& node : startObjects) {
+        if (Node* object = node.Get()) object->SetActive(true);
+    }
+}
+
+void MainMenuView::PlayOpenSound(float volume) { PlayGameSound(AudioManager::Sound::menuPositive, volume, 1); }
+
+void MainMenuView::DisplayColors(const ColorSettings& colors) { PaintGradient(menuBackground.Get(), colors); }
+
+}  // namespace twinless

@@ -1,1 +1,0 @@
-// Anchors the backend libraries; each backend's own sources live in its folder.
