@@ -57,6 +57,8 @@ public:
     void Save(const ISaveable* data) override;
     // Waits until every save asked for so far is on the disk, and logs what the writes met.
     void Flush();
+    // Writes to the disk wait for no network: all of them, whatever the limit.
+    void Flush(std::chrono::milliseconds) override { Flush(); }
 
     std::filesystem::path PathFor(const std::string& pathName) const;
 
