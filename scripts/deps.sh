@@ -13,7 +13,7 @@ packages=(
   emscripten
   xvfb xauth chromium
   nginx-light curl
-  python3
+  python3 python3-numpy
 )
 
 missing=()

@@ -48,6 +48,9 @@ public:
     Event<> MenuAdded;
     Event<> MenuRemoved;
 
+protected:
+    void OnDestroy() override;
+
 private:
     void StartStack();
     void EndStack();

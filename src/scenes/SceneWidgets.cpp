@@ -117,8 +117,9 @@ void AddSharedObjects(Node& root) {
     FillProgressionAssets(assets);
     AudioManager& audio = audioNode.AddComponent<AudioManager>();
     audio.musicPlayer = &audioNode.AddComponent<AdaptableMusicPlayer>();
-    // Effects sit a little under the music so that rapid taps never drown it.
-    audio.soundDampening = 0.8f;
+    // The effects' clips are made a few decibels above the music's bed, so the player's sound
+    // volume goes to the source as it is.
+    audio.soundDampening = 1.0f;
     root.AddChild("Colors").AddComponent<ColorContextManager>();
 }
 

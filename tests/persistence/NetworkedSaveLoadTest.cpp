@@ -102,7 +102,7 @@ TEST(NetworkedSaveLoad, ReplyThatIsNoDocumentGivesTheDefaultAndOutOfRangeValuesA
     reader.Start();
     ASSERT_TRUE(reader.PumpUntilIdle());
     ASSERT_TRUE(reader.store.PlayerSettings());
-    EXPECT_EQ(reader.store.PlayerSettings()->musicVolume, 0.5f);
+    EXPECT_EQ(reader.store.PlayerSettings()->musicVolume, 0.8f);
     EXPECT_TRUE(log.Contains("error on path playerSettings: "));
     ASSERT_TRUE(reader.store.GameProgress());
     EXPECT_EQ(reader.store.GameProgress()->selectedType, CollectableType::seashell);

@@ -97,12 +97,9 @@ private:
 int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     const auto mainStarted = std::chrono::steady_clock::now();
     KeepLargeBuffersReturnable();
-    // The sounds are synthesised on a second thread while the window opens, so neither the
-    // window nor the first frames wait for them.
-    std::future<std::vector<AudioClipPtr>> synthesis = std::async(std::launch::async, [] {
-        GetBuiltInAudio();
-        return SynthesiseMusicStems();
-    });
+    // The sound effects are synthesised on a second thread while the window opens, so neither
+    // the window nor the first frames wait for them; the music makes its bars as it plays.
+    std::future<void> synthesis = std::async(std::launch::async, [] { GetBuiltInAudio(); });
     std::string error;
     DesktopMediaOptions mediaOptions;
     if (options.width > 0 && options.height > 0) {
@@ -116,7 +113,8 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
                   << "\n(where there is no display, run it with --headless)\n";
         return 1;
     }
-    media->Audio().Music().SetStems(synthesis.get());
+    synthesis.get();
+    media->Audio().Music().SetScore(MakeMusicScore());
     const bool interactive = options.frames == 0 && !options.exitAfterFirstFrame;
     if (interactive && !media->Window().Visible()) {
         // Rendering off screen serves screenshots; a game nobody can see or quit does not.
@@ -139,12 +137,21 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         BatchRenderer& renderer = media->Renderer();
         std::vector<WindowEvent> ignored;
         bool drawn = false;
-        app.SetBeforeFrame([&window, &ignored, &drawn] {
+        auto due = std::chrono::steady_clock::now();
+        const bool realTime = options.realTime;
+        app.SetBeforeFrame([&window, &ignored, &drawn, &due, realTime] {
             // The window's own events are read and dropped: the commands are the only input.
             ignored.clear();
             window.PollEvents(ignored);
             if (drawn) window.Present();
             drawn = true;
+            if (realTime) {
+                // Frames stay 1/60 s of game time; here they also take 1/60 s of the wall clock.
+                due += std::chrono::microseconds(16667);
+                const auto now = std::chrono::steady_clock::now();
+                if (now < due) std::this_thread::sleep_until(due);
+                else if (now - due > std::chrono::milliseconds(100)) due = now;  // a stall is not made up
+            }
         });
         driver.AddCommand("screenshot", "screenshot FILE", [&renderer](const HeadlessDriver::Arguments& args) {
             if (args.size() != 1) throw HeadlessDriver::CommandError("usage: screenshot FILE");

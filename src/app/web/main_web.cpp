@@ -201,11 +201,11 @@ private:
         if (++frames == 1) {
             WebPage::FirstFrameShown();
         } else if (frames == 2) {
-            // The music is made after the first frame is on screen, so the player sees the game
-            // while it is being made; the effects are made with it.
+            // The effects are made after the first frame is on screen, so the player sees the
+            // game while they are being made; the music makes its bars as it plays.
             const auto started = std::chrono::steady_clock::now();
             GetBuiltInAudio();
-            audio->Music().SetStems(SynthesiseMusicStems());
+            audio->Music().SetScore(MakeMusicScore());
             Log::Message(Log::Format("Sounds made in {0} ms",
                                      std::lround(std::chrono::duration<double, std::milli>(
                                                      std::chrono::steady_clock::now() - started).count())));

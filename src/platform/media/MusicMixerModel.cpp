@@ -10,31 +10,38 @@ namespace twinless {
 
 float DecibelsToGain(float decibels) { return std::pow(10.0f, decibels / 20.0f); }
 
-void MusicMixerModel::SetStems(std::vector<AudioClipPtr> newStems) {
-    stems = std::move(newStems);
-    // Until a snapshot says otherwise the stems are silent.
-    gains.assign(stems.size(), 0.0f);
-    startGains = targetGains = gains;
-    elapsed = duration = 0;
-    stemsChanged = true;
+void MusicMixerModel::SetScore(MusicScorePtr newScore) {
+    score = std::move(newScore);
+    stems.assign(score ? size_t(score->StemCount()) : 0, Stem{});
+    bar = 0;
+    offset = 0;
+    rampFrames = 0;
+    prepareCursor = 0;
+    scoreChanged = true;
 }
 
 void MusicMixerModel::TransitionTo(const MixerSnapshot& snapshot, float seconds) {
     currentSnapshot = snapshot.name;
-    targetGains.assign(gains.size(), 0.0f);
-    for (size_t i = 0; i < gains.size() && i < snapshot.stemGains.size(); ++i)
-        targetGains[i] = std::clamp(snapshot.stemGains[i], 0.0f, 1.0f);
-    startGains = gains;
-    elapsed = 0;
-    duration = std::max(seconds, 0.0f);
-    if (duration == 0) gains = targetGains;
+    for (size_t i = 0; i < stems.size(); ++i) {
+        stems[i].to = i < snapshot.stemGains.size() ? std::clamp(snapshot.stemGains[i], 0.0f, 1.0f) : 0.0f;
+        stems[i].from = stems[i].gain;
+    }
+    if (!score || !(seconds > 0)) {
+        for (Stem& stem : stems) stem.gain = stem.from = stem.to;
+            rampFrames = 0;
+        return;
+    }
+    // On the next beat, so that the new colour comes in with the music and not across a note.
+    const uint64_t beat = std::max<uint64_t>(1, score->BarFrames() / size_t(std::max(1, score->BeatsPerBar())));
+    rampStart = (played + beat - 1) / beat * beat;
+    rampFrames = std::max<uint64_t>(1, uint64_t(seconds * float(score->SampleRate())));
 }
 
-void MusicMixerModel::Advance(float seconds) {
-    if (duration <= 0 || elapsed >= duration) return;
-    elapsed = std::min(duration, elapsed + std::max(seconds, 0.0f));
-    const float t = elapsed / duration;
-    for (size_t i = 0; i < gains.size(); ++i) gains[i] = startGains[i] + (targetGains[i] - startGains[i]) * t;
+void MusicMixerModel::SetMasterTarget(float seconds) {
+    masterTarget = DecibelsToGain(volumeDecibels) * DecibelsToGain(duckDecibels);
+    if (volumeDecibels <= -80) masterTarget = 0;  // the bottom of the volume is silence
+    const float rate = score ? float(score->SampleRate()) : 24000.0f;
+    masterStep = std::fabs(masterTarget - master) / std::max(1.0f, seconds * rate);
 }
 
 void MusicMixerModel::SetFloat(const std::string& parameter, float value) {
@@ -42,20 +49,146 @@ void MusicMixerModel::SetFloat(const std::string& parameter, float value) {
         Log::Warning("Mixer has no exposed parameter " + parameter);
         return;
     }
-    if (std::isfinite(value)) volumeDecibels = value;
+    if (!std::isfinite(value)) return;
+    volumeDecibels = value;
+    SetMasterTarget(volumeSet ? kVolumeGlide : kFadeIn);
+    volumeSet = true;
 }
 
 float MusicMixerModel::GetFloat(const std::string& parameter) const {
     return parameter == kVolumeParameter ? volumeDecibels : 0.0f;
 }
 
-std::vector<float> MusicMixerModel::EffectiveGains() const {
-    const float master = DecibelsToGain(volumeDecibels);
-    std::vector<float> result(gains.size());
-    for (size_t i = 0; i < gains.size(); ++i) result[i] = gains[i] * master;
-    return result;
+void MusicMixerModel::SetDucking(float decibels) {
+    if (!std::isfinite(decibels) || decibels == duckDecibels) return;
+    duckDecibels = std::min(0.0f, decibels);
+    if (volumeSet) SetMasterTarget(kDuckGlide);
 }
 
-bool MusicMixerModel::TakeStemsChanged() { return std::exchange(stemsChanged, false); }
+bool MusicMixerModel::TakeScoreChanged() { return std::exchange(scoreChanged, false); }
+
+std::vector<float> MusicMixerModel::StemGains() const {
+    std::vector<float> gains;
+    for (const Stem& stem : stems) gains.push_back(stem.gain);
+    return gains;
+}
+
+size_t MusicMixerModel::LoopPosition() const { return score ? size_t(bar) * score->BarFrames() + offset : 0; }
+
+void MusicMixerModel::Make(int index, int which, std::vector<float>& buffer) {
+    buffer.assign(score->BarFrames() + score->TailFrames(), 0.0f);
+    score->RenderBar(index, which, buffer.data());
+}
+
+void MusicMixerModel::PrepareAhead() {
+    if (!score || stems.empty()) return;
+    const int coming = (bar + 1) % score->Bars();
+    for (size_t tried = 0; tried < stems.size(); ++tried) {
+        const int index = prepareCursor;
+        prepareCursor = (prepareCursor + 1) % int(stems.size());
+        Stem& stem = stems[size_t(index)];
+        if (stem.Audible() && !stem.nextMade) {
+            Make(index, coming, stem.next);
+            stem.nextMade = true;
+            return;
+        }
+    }
+}
+
+void MusicMixerModel::NextBar(bool heard) {
+    const size_t barFrames = score->BarFrames(), tail = score->TailFrames();
+    bar = (bar + 1) % score->Bars();
+    offset = 0;
+    for (size_t i = 0; i < stems.size(); ++i) {
+        Stem& stem = stems[i];
+        if (!stem.Audible() || !heard) {
+            // A silent stem lets go of its bars; it is made again when a snapshot brings it in.
+            std::vector<float>().swap(stem.current);
+            std::vector<float>().swap(stem.next);
+            stem.currentMade = stem.nextMade = false;
+            continue;
+        }
+        if (!stem.nextMade) Make(int(i), bar, stem.next);
+        // The notes of the bar that ended ring on into this one.
+        if (stem.currentMade)
+            for (size_t f = 0; f < tail; ++f) stem.next[f] += stem.current[barFrames + f];
+        std::swap(stem.current, stem.next);
+        stem.currentMade = true;
+        stem.nextMade = false;
+    }
+}
+
+void MusicMixerModel::Step(float* out, size_t frames) {
+    if (!score || stems.empty()) {
+        if (out) std::fill(out, out + 2 * frames, 0.0f);
+        played += frames;
+        return;
+    }
+    const size_t barFrames = score->BarFrames();
+    while (frames > 0) {
+        if (offset >= barFrames) NextBar(out != nullptr);
+        const size_t count = std::min(frames, barFrames - offset);
+        if (out) std::fill(out, out + 2 * count, 0.0f);
+        for (size_t i = 0; i < stems.size(); ++i) {
+            Stem& stem = stems[i];
+            // The gain at each frame of this run: a blend that begins or goes on within it.
+            const bool ramping = rampFrames > 0 && played + count > rampStart && stem.gain != stem.to;
+            if (!stem.Audible()) continue;
+            if (out && !stem.currentMade) {
+                // Brought in mid-bar: the bar is made now and joins from where the music is.
+                Make(int(i), bar, stem.current);
+                stem.currentMade = true;
+            }
+            const float pan = std::clamp(score->StemPan(int(i)), -1.0f, 1.0f);
+            const float left = std::min(1.0f, 1.0f - pan), right = std::min(1.0f, 1.0f + pan);
+            float gain = stem.gain;
+            for (size_t f = 0; f < count; ++f) {
+                if (ramping) {
+                    const uint64_t now = played + f;
+                    if (now >= rampStart) {
+                        const float t = std::min(1.0f, float(now - rampStart) / float(rampFrames));
+                        gain = stem.from + (stem.to - stem.from) * t;
+                    }
+                }
+                if (out) {
+                    const float value = stem.current[offset + f] * gain;
+                    out[2 * f] += value * left;
+                    out[2 * f + 1] += value * right;
+                }
+            }
+            stem.gain = gain;
+        }
+        if (out) {
+            // The volume glides at the same pace on both channels.
+            float m = master;
+            for (size_t f = 0; f < count; ++f) {
+                if (m < masterTarget) m = std::min(masterTarget, m + masterStep);
+                else if (m > masterTarget) m = std::max(masterTarget, m - masterStep);
+                out[2 * f] *= m;
+                out[2 * f + 1] *= m;
+            }
+            master = m;
+            out += 2 * count;
+        } else {
+            const float change = masterStep * float(count);
+            master = master < masterTarget ? std::min(masterTarget, master + change) : std::max(masterTarget, master - change);
+        }
+        played += count;
+        offset += count;
+        frames -= count;
+        if (rampFrames > 0 && played >= rampStart + rampFrames) {
+            for (Stem& stem : stems) stem.gain = stem.from = stem.to;
+            rampFrames = 0;
+        }
+    }
+}
+
+void MusicMixerModel::Render(float* out, size_t frames) { Step(out, frames); }
+
+void MusicMixerModel::Advance(float seconds) {
+    if (!(seconds > 0)) return;
+    const float rate = score ? float(score->SampleRate()) : 24000.0f;
+    Step(nullptr, size_t(seconds * rate));
+}
 
 }  // namespace twinless
