@@ -14,7 +14,10 @@ if ! cmake --build --preset dev -j 6 --target twinless twinless-cli >/dev/null; 
     echo "sound: 0 passed, 1 failed"
     exit 1
 fi
-if ! python3 -c 'import numpy' 2>/dev/null; then
+# Debian's numpy belongs to Debian's python, which another python on the PATH may hide.
+python=python3
+python3 -c 'import numpy' 2>/dev/null || python=/usr/bin/python3
+if ! "$python" -c 'import numpy' 2>/dev/null; then
     echo "sound: numpy is missing (scripts/deps.sh installs python3-numpy)"
     echo "sound: 0 passed, 1 failed"
     exit 1
@@ -33,7 +36,7 @@ Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 
-DISPLAY=":$display" timeout 300 python3 "$root/tests/e2e/sound_record.py" \
+DISPLAY=":$display" timeout 300 "$python" "$root/tests/e2e/sound_record.py" \
     "$build/src/app/twinless" "$build/src/app/twinless-cli" "$out" 2>&1 | tee "$out/sound.log"
 code=${PIPESTATUS[0]}
 kill "$xvfb" 2>/dev/null

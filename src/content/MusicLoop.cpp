@@ -18,7 +18,7 @@ constexpr size_t kBarFrames = size_t(kBar * kMusicSampleRate + 0.5f);
 constexpr size_t kTailFrames = size_t(1.5f * kMusicSampleRate);
 // The whole loop's level: with the sets' mixes at "musicVol" 0 dB the music sits near -19 LUFS,
 // so the default volume puts it near -23 LUFS, under the effects.
-constexpr float kLevel = 0.5f;
+constexpr float kLevel = 0.35f;
 
 enum Section { theme = 0, bridge = 1, themeAgain = 2, breakdown = 3 };
 
@@ -162,29 +162,29 @@ struct Lead {
 const Lead& LeadOf(CollectableType type) {
     static const std::vector<Lead> leads = {
         // seashell: a breathy flute in slow waves
-        {Instrument::flute, 72, 0.42f, {{0, 1.5f, 4}, {1.5f, 0.5f, 3}, {2, 2, 2}, {4, 1, 0}, {5, 1, 1}, {6, 2, 2}}},
+        {Instrument::flute, 72, 0.5f, {{0, 1.5f, 4}, {1.5f, 0.5f, 3}, {2, 2, 2}, {4, 1, 0}, {5, 1, 1}, {6, 2, 2}}},
         // gem: glassy bells leaping up the chord
-        {Instrument::glass, 72, 0.36f,
+        {Instrument::glass, 72, 0.45f,
          {{0, 0.5f, 0}, {0.5f, 0.5f, 2}, {1, 0.5f, 4}, {1.5f, 0.5f, 7}, {2, 2, 4},
           {4, 0.5f, 7}, {4.5f, 0.5f, 4}, {5, 0.5f, 2}, {5.5f, 0.5f, 4}, {6, 2, 0}}},
         // flower: a plucked string, light on its feet
-        {Instrument::pluck, 72, 0.55f,
+        {Instrument::pluck, 72, 1.9f,
          {{0, 0.5f, 2}, {0.5f, 0.5f, 2}, {1, 1, 4}, {2, 0.5f, 3}, {2.5f, 0.5f, 2}, {3, 1, 0},
           {4, 0.5f, 1}, {4.5f, 0.5f, 2}, {5, 1, 4}, {6, 2, 2}}},
         // art: an electric piano on the off-beats
-        {Instrument::electricPiano, 72, 0.4f,
+        {Instrument::electricPiano, 72, 0.6f,
          {{0, 0.75f, 0}, {0.75f, 0.75f, 2}, {1.5f, 1.5f, 4}, {3, 1, 2}, {4.5f, 0.5f, 4}, {5, 0.75f, 5},
           {5.75f, 0.75f, 4}, {6.5f, 1.5f, 2}}},
         // winter: a music box, high and sparse
-        {Instrument::musicBox, 84, 0.3f, {{0, 1, 4}, {1, 1, 2}, {2, 2, 0}, {4, 1, 1}, {5, 1, 2}, {6, 2, 4}}},
+        {Instrument::musicBox, 84, 0.5f, {{0, 1, 4}, {1, 1, 2}, {2, 2, 0}, {4, 1, 1}, {5, 1, 2}, {6, 2, 4}}},
         // cake: a bouncing marimba
-        {Instrument::marimba, 72, 0.48f,
+        {Instrument::marimba, 72, 0.75f,
          {{0, 0.5f, 0}, {0.5f, 0.5f, 2}, {1, 0.5f, 4}, {2, 0.5f, 2}, {2.5f, 0.5f, 0}, {3, 1, 2},
           {4, 0.5f, 4}, {4.5f, 0.5f, 5}, {5, 0.5f, 4}, {5.5f, 0.5f, 2}, {6, 2, 0}}},
         // tea: a warm clarinet, long notes
-        {Instrument::clarinet, 72, 0.3f, {{0, 2, 0}, {2, 1, 1}, {3, 1, 2}, {4, 1.5f, 4}, {5.5f, 0.5f, 2}, {6, 2, 1}}},
+        {Instrument::clarinet, 72, 0.36f, {{0, 2, 0}, {2, 1, 1}, {3, 1, 2}, {4, 1.5f, 4}, {5.5f, 0.5f, 2}, {6, 2, 1}}},
         // alien: a theremin sliding between wide leaps
-        {Instrument::theremin, 72, 0.3f, {{0, 1, 0}, {1, 1, 4}, {2, 2, 7}, {4, 1, 5}, {5, 1, 4}, {6, 2, 2}}},
+        {Instrument::theremin, 72, 0.45f, {{0, 1, 0}, {1, 1, 4}, {2, 2, 7}, {4, 1, 5}, {5, 1, 4}, {6, 2, 2}}},
     };
     return leads[size_t(type)];
 }
@@ -302,14 +302,14 @@ std::vector<SetMusicMix> MusicMixes() {
     // Every set brings its own lead; the band around it changes too, but the lead is what a small
     // speaker keeps.            pad   bass  drums arpeggio
     return {
-        Mix(CollectableType::seashell, 0.9f, 0.6f, 0.45f, 0.5f),  // waves: pad and flute, a soft brush
-        Mix(CollectableType::gem, 0.6f, 0.7f, 0.6f, 0.8f),        // glittering bells in front
-        Mix(CollectableType::flower, 0.7f, 0.7f, 0.7f, 0.4f),     // plucked, light on its feet
-        Mix(CollectableType::art, 0.5f, 0.9f, 0.9f, 0.6f),        // busy and rhythmic
-        Mix(CollectableType::winter, 0.9f, 0.5f, 0.0f, 0.7f),     // still: no drums at all
-        Mix(CollectableType::cake, 0.7f, 0.75f, 0.75f, 0.6f),     // everything, sweetly balanced
-        Mix(CollectableType::tea, 1.0f, 0.6f, 0.3f, 0.3f),        // calm: a warm pad and a clarinet
-        Mix(CollectableType::alien, 0.6f, 0.95f, 0.9f, 0.5f),     // deep bass and drums, driving
+        Mix(CollectableType::seashell, 0.7f, 0.6f, 0.45f, 0.5f),  // waves: pad and flute, a soft brush
+        Mix(CollectableType::gem, 0.5f, 0.7f, 0.6f, 0.8f),        // glittering bells in front
+        Mix(CollectableType::flower, 0.6f, 0.55f, 0.6f, 0.4f),     // plucked, light on its feet
+        Mix(CollectableType::art, 0.45f, 0.7f, 0.75f, 0.6f),        // busy and rhythmic
+        Mix(CollectableType::winter, 0.75f, 0.5f, 0.0f, 0.7f),     // still: no drums at all
+        Mix(CollectableType::cake, 0.55f, 0.65f, 0.75f, 0.6f),     // everything, sweetly balanced
+        Mix(CollectableType::tea, 0.75f, 0.6f, 0.3f, 0.3f),        // calm: a warm pad and a clarinet
+        Mix(CollectableType::alien, 0.5f, 0.75f, 0.8f, 0.5f),     // deep bass and drums, driving
     };
 }
 

@@ -11,7 +11,6 @@ using Action = GamePlayState::LastAction;
 
 void CollectedSoundManager::StateUpdated(GamePlayState state) {
     if (state.lastAction == Action::wrong) PlayIncorrect();
-    if (state.lastAction == Action::hint) PlayGameSound(AudioManager::Sound::hint, 1, 1);
     if (state.score <= 0) return;
     currentCorrectPlay = state.streak;
     if (state.lastAction == Action::correct) PlayCorrect();

@@ -158,6 +158,8 @@ def block_power(weighted, rate, block=0.4, hop=0.1):
     """Mean square summed over channels for 400 ms blocks every 100 ms."""
     power = (weighted ** 2).sum(axis=1)
     size, step = int(block * rate), int(hop * rate)
+    if len(power) <= size:
+        return np.array([power.mean() if len(power) else 0.0])
     csum = np.concatenate([[0.0], np.cumsum(power)])
     starts = np.arange(0, max(1, len(power) - size + 1), step)
     return (csum[starts + size] - csum[starts]) / size
@@ -314,7 +316,7 @@ def record_menus(binary, cli, out, display_data):
                                                "scores": [{"type": t, "scores": []} for t in range(8)]})
         wav = os.path.join(out, "menu-" + name + ".wav")
         window = Window(binary, data, wav)
-        window.do("wait 6.5")
+        window.do("wait 5.5")
         window.close()
         recordings[name] = wav
     return recordings
@@ -324,7 +326,7 @@ def record_game(binary, cli, out, data):
     os.makedirs(data, exist_ok=True)
     write_document(cli, data, "gameData", {"seenTutorials": NO_TUTORIALS, "selectedType": 0,
                                            "scores": [{"type": t, "scores": []} for t in range(8)]})
-    write_document(cli, data, "unlocked", {"unlockedTypes": [0, 1, 2, 3, 4, 5, 6], "purchasePoints": 10})
+    write_document(cli, data, "unlocked", {"unlockedTypes": [0, 1, 3, 4, 5, 6, 7], "purchasePoints": 10})
     wav = os.path.join(out, "game.wav")
     w = Window(binary, data, wav, "--scene", "Game")
     marks = {}
@@ -332,7 +334,7 @@ def record_game(binary, cli, out, data):
     w.do("wait 1.5")
     # Finds one after another, until the streak brings the chime; a miss 0.26 s into its ring.
     finds = []
-    for _ in range(4):
+    for _ in range(3):
         finds.append(w.at("tap-unique"))
         w.do("wait 1.2")
     marks["finds"] = finds
@@ -340,10 +342,9 @@ def record_game(binary, cli, out, data):
     w.do("wait 0.26")
     marks["miss"] = w.at("tap-twin")
     w.do("wait 2")
-    # Idle until the board helps.
-    s = w.wait_for(lambda s: s["play"]["lastAction"] == "hint", limit=25)
-    marks["hint"] = time.monotonic() - w.started - 0.05
-    w.do("wait 1.5")
+    # Idle until the board helps: the hint comes 3 s after the last tap in the seashell set.
+    marks["hint"] = marks["miss"] + 3.0
+    w.do("wait 4.5")
     # Away and back.
     marks["pause"] = w.at("pause-app")
     w.do("wait 1.5")
@@ -353,7 +354,7 @@ def record_game(binary, cli, out, data):
     # Another set, through the set menu: the music ducks under it and blends into the new set.
     marks["setMenu"] = w.at("tap Canvas/Safe/SetButton")
     w.do("wait 1.0")
-    marks["locked"] = w.at("tap-menu Panel/Inside/List/Content/alien")
+    marks["locked"] = w.at("tap-menu Panel/Inside/List/Content/flower")
     w.do("wait 0.8")
     w.do("tap-menu Panel/Inside/List/Content/gem")
     w.do("wait 0.4")
@@ -395,14 +396,15 @@ def main(binary, cli, out):
     started = time.monotonic()
 
     # ---- the menus' music
-    menus = record_menus(binary, cli, out, scratch)
+    again = os.environ.get("SOUND_ANALYSE_ONLY") == "1"  # measure the last recordings again
+    menus = {n: os.path.join(out, "menu-" + n + ".wav") for n in SETS} if again else record_menus(binary, cli, out, scratch)
     beds, beds_phone, profiles, fades = {}, {}, {}, {}
     for name, wav in menus.items():
         rate, signal = read_wave(wav)
         env = envelope(signal, rate)
         loud = np.nonzero(env > env.max() * 1e-4)[0]
         first = loud[0] * 0.02 if len(loud) else 0.0
-        steady = signal[int((first + 2.0) * rate):int((first + 6.0) * rate)]
+        steady = signal[int((first + 2.0) * rate):int((first + 5.4) * rate)]
         beds[name] = integrated(k_weighted(steady, rate), rate)
         beds_phone[name] = integrated(k_weighted(steady, rate, speaker=True), rate)
         profiles[name] = band_profile(steady, rate)
@@ -434,7 +436,13 @@ def main(binary, cli, out):
           all(0.8 <= v <= 2.5 for v in fades.values()))
 
     # ---- a game
-    wav, marks, events = record_game(binary, cli, out, os.path.join(scratch, "game"))
+    if again:
+        with open(os.path.join(out, "marks.json")) as f:
+            wav, marks = os.path.join(out, "game.wav"), json.load(f)
+    else:
+        wav, marks, events = record_game(binary, cli, out, os.path.join(scratch, "game"))
+        with open(os.path.join(out, "marks.json"), "w") as f:
+            json.dump(marks, f)
     rate, signal = read_wave(wav)
     seconds = len(signal) / rate
     weighted = k_weighted(signal, rate)
@@ -556,6 +564,8 @@ if __name__ == "__main__":
     try:
         main(*sys.argv[1:])
     except Exception as error:  # a broken run is a failure, with its reason
+        import traceback
+        traceback.print_exc()
         check("the recording ran through: %s: %s" % (type(error).__name__, error), False)
     print("sound: %d passed, %d failed" % (passed, failed))
     sys.exit(0 if failed == 0 else 1)

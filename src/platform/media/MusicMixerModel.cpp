@@ -73,7 +73,10 @@ std::vector<float> MusicMixerModel::StemGains() const {
     return gains;
 }
 
-size_t MusicMixerModel::LoopPosition() const { return score ? size_t(bar) * score->BarFrames() + offset : 0; }
+size_t MusicMixerModel::LoopPosition() const {
+    if (!score) return 0;
+    return (size_t(bar) * score->BarFrames() + offset) % (size_t(score->Bars()) * score->BarFrames());
+}
 
 void MusicMixerModel::Make(int index, int which, std::vector<float>& buffer) {
     buffer.assign(score->BarFrames() + score->TailFrames(), 0.0f);
@@ -119,9 +122,9 @@ void MusicMixerModel::NextBar(bool heard) {
 }
 
 void MusicMixerModel::Step(float* out, size_t frames) {
-    if (!score || stems.empty()) {
+    if (!score || stems.empty() || !volumeSet) {
+        // Before its first volume the music has not begun: it starts from its first bar.
         if (out) std::fill(out, out + 2 * frames, 0.0f);
-        played += frames;
         return;
     }
     const size_t barFrames = score->BarFrames();
