@@ -69,7 +69,7 @@ AudioClipPtr MenuUnlock() {
 AudioClipPtr CorrectSelection() {
     Buffer buffer(kRate, 0.4f, false);
     const float root = MidiToFrequency(72);  // C5
-    buffer.AddTone(0.0f, 0.4f, root, 1.0f, Wavetable::Sine(), {0.005f, 0.0f, 0.12f, 0.05f});
+    buffer.AddTone(0.0f, 0.4f, root, 1.0f, Wavetable::Sine(), {0.005f, 0.02f, 0.2f, 0.05f});
     buffer.AddTone(0.0f, 0.15f, root * 4.0f, 0.22f, Wavetable::Sine(), {0.005f, 0.0f, 0.025f, 0.03f});
     buffer.AddTone(0.0f, 0.3f, root * 2.0f, 0.25f, Wavetable::Sine(), {0.005f, 0.0f, 0.06f, 0.05f});
     return Finish("correctSelection", buffer, 0.9f);

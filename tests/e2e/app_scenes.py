@@ -273,7 +273,7 @@ def options_sliders(binary, cli):
         s = app.state()
         saved = read(cli, data, "playerSettings")
         check("the sound slider writes playerSettings.dat", saved and abs(saved["soundVolume"] - 0.25) < 0.02)
-        check("the audio manager applies the sound volume at once (0.8 dampening)", abs(s["audio"]["soundVolume"] - 0.2) < 0.02)
+        check("the audio manager applies the sound volume at once (1.25 dampening)", abs(s["audio"]["soundVolume"] - 0.3125) < 0.02)
         check("the sound slider plays a sample", "correctSelection" in app.sounds(s))
         app.do("tap-at " + options + "Music/Slider 0 0.5")
         s = app.state()

@@ -13,6 +13,8 @@ Recordings:
 - game.wav: a game in the seashell set from launch: the start cue, finds up to the chime, a miss
   0.26 s into the ringing chime, a hint, a pause and resume, a switch of set through the set
   menu, the end of the game and the results' pages, and the music's loop seam at 80 s.
+- effects.wav: the same game at the same time in a second window with the music slider at 0, so
+  that every effect is measured alone; it ends after the results' pages.
 """
 import json
 import math
@@ -226,9 +228,10 @@ def band_profile(signal, rate, lo=300.0, hi=6000.0, bands=24):
 
 
 def click_level(signal, rate, at, spread=0.25):
-    """The strongest 5 ms burst above 13 kHz near `at`, in dB over that band's median there.
-    The music has nothing above 12 kHz and the effects little: a break in a waveform (a cut, a
-    jump of gain, a gap in the stream) spreads across the whole band and shows here."""
+    """How far the sharpest 1 ms burst above 13 kHz near `at` stands out of the 30 ms around it,
+    in dB. The music has nothing above 12 kHz and the effects little; a break in a waveform (a cut,
+    a jump of gain, a gap in the stream) is a burst there one sample wide, where a drum's noise
+    rises and falls over tens of milliseconds."""
     a, b = int(max(0, at - spread) * rate), int(min(len(signal) / rate, at + spread) * rate)
     piece = signal[a:b].mean(axis=1)
     if len(piece) < rate // 20:
@@ -236,10 +239,13 @@ def click_level(signal, rate, at, spread=0.25):
     spectrum = np.fft.rfft(piece)
     freqs = np.fft.rfftfreq(len(piece), 1.0 / rate)
     spectrum[freqs < 13000] = 0
-    high = np.fft.irfft(spectrum, n=len(piece))
-    hop = int(0.005 * rate)
-    levels = np.array([np.mean(high[i:i + hop] ** 2) for i in range(0, len(high) - hop, hop)]) + 1e-18
-    return 10 * math.log10(levels.max() / np.median(levels))
+    high = np.fft.irfft(spectrum, n=len(piece)) ** 2
+    ms = rate // 1000
+    short = np.convolve(high, np.ones(ms) / ms, mode="same")
+    wide = np.convolve(high, np.ones(30 * ms) / (30 * ms), mode="same")
+    inner = slice(15 * ms, len(piece) - 15 * ms)
+    ratio = (short[inner] + 1e-16) / (wide[inner] + 1e-15)
+    return float(10 * np.log10(ratio.max()))
 
 
 def strongest(signal, rate, a, b, lo, hi):
@@ -251,6 +257,11 @@ def strongest(signal, rate, a, b, lo, hi):
     freqs = np.fft.rfftfreq(n, 1.0 / rate)
     band = (freqs >= lo) & (freqs <= hi)
     return float(freqs[band][np.argmax(spectrum[band])])
+
+
+def below(signal, rate, hz=250.0):
+    """The part of a recording under `hz`: the music's pad, bass and drums, none of the effects."""
+    return filtered(signal, rate, lambda f: (f < hz).astype(float))
 
 
 def envelope(signal, rate, hop=0.02):
@@ -322,12 +333,16 @@ def record_menus(binary, cli, out, display_data):
     return recordings
 
 
-def record_game(binary, cli, out, data):
+def record_game(binary, cli, out, data, name, music=True):
+    """A game from launch (see the top). Without music, the effects are heard alone; with it, the
+    game goes on past the loop's seam."""
     os.makedirs(data, exist_ok=True)
+    if not music:
+        write_document(cli, data, "playerSettings", {"soundVolume": 0.3, "musicVolume": 0.0})
     write_document(cli, data, "gameData", {"seenTutorials": NO_TUTORIALS, "selectedType": 0,
                                            "scores": [{"type": t, "scores": []} for t in range(8)]})
     write_document(cli, data, "unlocked", {"unlockedTypes": [0, 1, 3, 4, 5, 6, 7], "purchasePoints": 10})
-    wav = os.path.join(out, "game.wav")
+    wav = os.path.join(out, name + ".wav")
     w = Window(binary, data, wav, "--scene", "Game")
     marks = {}
     w.wait_for(lambda s: s.get("flow") == "game")
@@ -372,8 +387,8 @@ def record_game(binary, cli, out, data):
         s = w.state()
         if s.get("flow") != "game":
             break
-        w.do("tap-twin")
-        w.do("wait 0.7")
+        marks.setdefault("misses", []).append(w.at("tap-twin"))
+        w.do("wait 1.3")
     s = w.wait_for(lambda s: s.get("flow") == "results", limit=15)
     marks["results"] = time.monotonic() - w.started
     w.do("wait 1.5")
@@ -383,7 +398,7 @@ def record_game(binary, cli, out, data):
         w.do("wait 1.5")
     marks["pages"] = pages
     # On past the loop's seam.
-    while time.monotonic() - w.started < LOOP_SECONDS + 6:
+    while music and time.monotonic() - w.started < LOOP_SECONDS + 6:
         w.do("wait 0.5")
     w.close()
     return wav, marks, w.events
@@ -436,50 +451,55 @@ def main(binary, cli, out):
           all(0.8 <= v <= 2.5 for v in fades.values()))
 
     # ---- a game
-    if again:
-        with open(os.path.join(out, "marks.json")) as f:
-            wav, marks = os.path.join(out, "game.wav"), json.load(f)
-    else:
-        wav, marks, events = record_game(binary, cli, out, os.path.join(scratch, "game"))
+    # ---- a game, twice at once: with the music, and with the effects alone
+    if not again:
+        import threading
+        runs = {}
+
+        def run(name, music):
+            runs[name] = record_game(binary, cli, out, os.path.join(scratch, name), name, music)
+
+        threads = [threading.Thread(target=run, args=("game", True)), threading.Thread(target=run, args=("effects", False))]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
         with open(os.path.join(out, "marks.json"), "w") as f:
-            json.dump(marks, f)
-    rate, signal = read_wave(wav)
-    seconds = len(signal) / rate
-    weighted = k_weighted(signal, rate)
-    weighted_phone = k_weighted(signal, rate, speaker=True)
+            json.dump({name: runs[name][1] for name in runs}, f)
+    with open(os.path.join(out, "marks.json")) as f:
+        all_marks = json.load(f)
+
+    # -- the effects alone
+    rate, alone = read_wave(os.path.join(out, "effects.wav"))
+    marks = all_marks["effects"]
+    weighted = k_weighted(alone, rate)
+    weighted_phone = k_weighted(alone, rate, speaker=True)
     # The wave writer starts with the audio device, a little before the first frame: the first
     # find's attack tells how far the recording runs ahead of the commands' clock.
-    shift = onset(signal, rate, marks["finds"][0] + 0.1, spread=0.6) - marks["finds"][0]
+    shift = onset(alone, rate, marks["finds"][0] + 0.1, spread=0.6) - marks["finds"][0]
     figures["recordingShift"] = shift
-
-    def when(t):
-        return t + shift
-
-    def bed_before(t, w=weighted, span=0.8):
-        piece = w[int((t - span - 0.1) * rate):int((t - 0.1) * rate)]
-        return float(np.median(block_power(piece, rate, hop=0.05))) if len(piece) > rate * 0.45 else 0.0
-
     effects = {}
 
     def measure(name, t, length):
-        at = onset(signal, rate, when(t), spread=0.2)
-        loud = effect_loudness(weighted, rate, at, length, bed_before(at))
-        loud_phone = effect_loudness(weighted_phone, rate, at, length, bed_before(at, weighted_phone))
+        at = onset(alone, rate, t + shift, spread=0.2)
+        loud = effect_loudness(weighted, rate, at, length, 0.0)
+        loud_phone = effect_loudness(weighted_phone, rate, at, length, 0.0)
         effects.setdefault(name, []).append({"at": round(at, 2), "lufs": round(loud, 1), "phoneLufs": round(loud_phone, 1)})
         return at
 
     for t in marks["finds"]:
         measure("correctSelection", t, 0.4)
     chime_at = measure("correctChime", marks["chime"], 1.2)
-    measure("incorrectSelection", marks["miss"], 0.3)
+    miss_at = measure("incorrectSelection", marks["miss"], 0.3)
+    for t in marks.get("misses", [])[:2]:
+        measure("incorrectSelection", t, 0.3)
     measure("hint", marks["hint"], 0.6)
     measure("menuPositive", marks["setMenu"], 0.3)
     measure("menuInvalid", marks["locked"], 0.3)
+    measure("menuNegitive", marks["setMenuClosed"], 0.3)
     for t in marks["pages"]:
         measure("results", t, 0.5)
     figures["effects"] = effects
-    game_bed = lufs_of_power(bed_before(when(marks["finds"][0]), span=1.2))
-    figures["gameBedLufs"] = game_bed
 
     def level(name, key="lufs"):
         return float(np.median([e[key] for e in effects[name]]))
@@ -494,62 +514,82 @@ def main(binary, cli, out):
         loss = level(name) - level(name, "phoneLufs")
         check("%s stays audible through a phone's speaker (%.1f LUFS, %.1f dB lost)"
               % (name, level(name, "phoneLufs"), loss), loss <= 6.0 and level(name, "phoneLufs") > bed - 3)
-    peak = true_peak(signal, rate)
-    menu_peak = max(true_peak(read_wave(w)[1], rate) for w in menus.values())
-    figures["truePeakDbtp"] = {"game": peak, "menus": menu_peak}
-    check("the true peak stays below -1 dBTP (game %.1f, menus %.1f dBTP)" % (peak, menu_peak),
-          max(peak, menu_peak) < -1.0)
-
     # The chime keeps ringing at its own pitch when the miss comes in.
-    before = strongest(signal, rate, chime_at + 0.03, chime_at + 0.25, 1150, 1500)
-    miss_at = effects["incorrectSelection"][0]["at"]
-    after = strongest(signal, rate, miss_at + 0.05, miss_at + 0.45, 1150, 1500)
+    before = strongest(alone, rate, chime_at + 0.03, miss_at - 0.01, 1150, 1500)
+    after = strongest(alone, rate, miss_at + 0.05, miss_at + 0.45, 1150, 1500)
     figures["chimePitch"] = {"before": before, "afterMiss": after}
     check("a ringing chime keeps its pitch under a following miss (%.0f Hz, then %.0f Hz)" % (before, after),
           abs(after - before) <= before * 0.01)
+    spectrogram(os.path.join(out, "effects.png"), alone, rate,
+                marks=[t + shift for t in marks["finds"] + [marks["chime"], marks["miss"], marks["hint"], marks["setMenu"],
+                                                             marks["locked"], marks["setMenuClosed"]] + marks["pages"]])
+
+    # -- the game with its music
+    marks = all_marks["game"]
+    rate, signal = read_wave(os.path.join(out, "game.wav"))
+    seconds = len(signal) / rate
+    shift = onset(signal, rate, marks["finds"][0] + 0.1, spread=0.6) - marks["finds"][0]
+
+    def when(t):
+        return t + shift
+
+    peak = true_peak(signal, rate)
+    menu_peak = max(true_peak(read_wave(w)[1], rate) for w in menus.values())
+    figures["truePeakDbtp"] = {"game": peak, "menus": menu_peak, "effects": true_peak(alone, rate)}
+    check("the true peak stays below -1 dBTP (game %.1f, menus %.1f dBTP)" % (peak, menu_peak),
+          max(peak, menu_peak) < -1.0)
 
     # Changes without a break: the loop's seam, the set's blend, pause and resume, menus.
     music_start = float(np.nonzero(envelope(signal, rate) > 1e-9)[0][0] * 0.02)
-    seams = {"loopSeam": music_start + LOOP_SECONDS, "switch": when(marks["switch"]) + 0.6,
-             "pause": when(marks["pause"]) + 0.2, "resume": when(marks["resume"]) + 0.2,
-             "setMenu": when(marks["setMenu"]) + 0.2, "setMenuClosed": when(marks["setMenuClosed"]) + 0.2}
-    clicks = {k: click_level(signal, rate, t) for k, t in seams.items() if t + 0.3 < seconds}
+    seams = {"loopSeam": music_start + LOOP_SECONDS, "switch": when(marks["switch"]) + 0.4,
+             "pause": when(marks["pause"]) + 0.3, "resume": when(marks["resume"]) + 0.3,
+             "setMenu": when(marks["setMenu"]) + 0.3, "setMenuClosed": when(marks["setMenuClosed"]) + 0.3,
+             "endChime": when(marks["results"]) - 1.0}
+    clicks = {k: click_level(signal, rate, t, spread=0.5) for k, t in seams.items() if t + 0.6 < seconds}
     figures["breaks"] = clicks
     figures["seamTimes"] = seams
-    check("no break in the waveform at the loop's seam or any change (strongest burst %.1f dB, at %s)"
-          % (max(clicks.values()), max(clicks, key=clicks.get)), "loopSeam" in clicks and max(clicks.values()) < 20)
+    check("no break in the waveform at the loop's seam or any change (sharpest burst %.1f dB, at %s)"
+          % (max(clicks.values()), max(clicks, key=clicks.get)), "loopSeam" in clicks and max(clicks.values()) < 12)
 
-    # Pause and resume fade; the menus and the end chime duck the music.
-    env = 10 * np.log10(envelope(signal, rate, hop=0.01) + 1e-20)
+    # Pause and resume fade; the menus duck the music (heard under 250 Hz, where no effect plays).
+    low = below(signal, rate)
+    env = 10 * np.log10(envelope(low, rate, hop=0.01) + 1e-20)
 
-    def at_level(t):
-        i = int(t / 0.01)
-        return float(np.median(env[max(0, i - 5):i + 5]))
+    def at_level(a, b):
+        return float(np.median(env[int(a / 0.01):int(b / 0.01)]))
 
-    p = when(marks["pause"])
-    start_level = at_level(p - 0.1)
-    fall = np.nonzero(env[int(p / 0.01):int((p + 1.0) / 0.01)] < start_level - 30)[0]
-    fade_out = float(fall[0] * 0.01) if len(fall) else 1.0
-    r = when(marks["resume"])
-    rise_target = at_level(r + 1.5)
-    rise = np.nonzero(env[int(r / 0.01):int((r + 1.5) / 0.01)] > rise_target - 3)[0]
-    fade_in = float(rise[0] * 0.01) if len(rise) else 1.5
+    def fade(t, falling, span=1.5):
+        """From the first 1 dB of change to within 1 dB of the far end (or 30 dB down)."""
+        trace = env[int(t / 0.01):int((t + span) / 0.01)]
+        smooth = np.convolve(trace, np.ones(5) / 5, mode="same")
+        start = at_level(t - 0.6, t - 0.05) if falling else -200.0
+        end = start - 30 if falling else at_level(t + span, t + span + 0.6)
+        if falling:
+            moved = np.nonzero(smooth < start - 1)[0]
+            done = np.nonzero(smooth < end)[0]
+        else:
+            moved = np.nonzero(smooth > -150)[0]
+            done = np.nonzero(smooth > end - 1)[0]
+        return float((done[0] - moved[0]) * 0.01) if len(moved) and len(done) else -1.0
+
+    fade_out, fade_in = fade(when(marks["pause"]), True), fade(when(marks["resume"]), False)
     figures["pauseFadeSeconds"] = {"out": fade_out, "in": fade_in}
     check("pausing fades the music out and resuming fades it back (%.2f s out, %.2f s in)" % (fade_out, fade_in),
           0.15 <= fade_out <= 0.6 and 0.15 <= fade_in <= 0.7)
+    weighted_low = k_weighted(low, rate)
 
     def music_level(a, b):
-        piece = weighted[int(a * rate):int(b * rate)]
-        return lufs_of_power(float(np.median(block_power(piece, rate, hop=0.05))))
+        piece = weighted_low[int(a * rate):int(b * rate)]
+        return lufs_of_power(float(np.mean(block_power(piece, rate, hop=0.05))))
 
     open_menu = when(marks["setMenu"])
-    duck = music_level(open_menu - 2.0, open_menu - 0.2) - music_level(open_menu + 0.6, open_menu + 1.0)
+    duck = music_level(open_menu - 1.2, open_menu - 0.1) - music_level(open_menu + 0.6, open_menu + 1.8)
     figures["menuDuckDb"] = duck
     check("the music steps back 3 to 6 dB under a menu (%.1f dB)" % duck, 2.5 <= duck <= 6.5)
 
     png_marks = [when(t) for t in marks["finds"] + [marks["chime"], marks["miss"], marks["hint"], marks["pause"],
                                                      marks["resume"], marks["setMenu"], marks["switch"]] + marks["pages"]]
-    spectrogram(os.path.join(out, "game.png"), signal, rate, marks=png_marks)
+    spectrogram(os.path.join(out, "game.png"), signal, rate, marks=png_marks, pixels_per_second=25)
     figures["marks"] = {k: v for k, v in marks.items()}
     figures["recordingSeconds"] = {"game": seconds, "stage": time.monotonic() - started}
     with open(os.path.join(out, "sound.json"), "w") as f:

@@ -39,10 +39,12 @@ namespace twinless {
 
 namespace {
 constexpr size_t kEffectVoices = 8;
-// The music's queue: six buffers of 2048 frames hold about half a second at 24 kHz, enough to
-// ride out a slow frame; the mixer makes the next buffer as one is played out.
+// The music's queue: six buffers of 1024 frames hold a quarter of a second at 24 kHz, enough to
+// ride out a slow frame, and short enough that a pause or a set change is heard at once.
 constexpr size_t kStreamBuffers = 6;
-constexpr size_t kStreamFrames = 2048;
+constexpr size_t kStreamFrames = 1024;
+// The effects' voices may go above 1, for a dampening above 1; the limiter keeps the sum in bounds.
+constexpr float kEffectMaxGain = 2.0f;
 constexpr float kLimiterRelease = 0.5f;
 }  // namespace
 
@@ -253,6 +255,7 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open() {
         for (State::Voice& voice : state->voices) {
             alGenSources(1, &voice.source);
             alSourcef(voice.source, AL_GAIN, 1.0f);
+            alSourcef(voice.source, AL_MAX_GAIN, kEffectMaxGain);
             if (state->directChannels) alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
         }
         alGenSources(1, &state->musicSource);
