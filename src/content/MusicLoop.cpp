@@ -45,9 +45,10 @@ const Wavetable& Warm() {
     static const Wavetable wave({1.0f, 0.35f, 0.15f, 0.06f, 0.03f});
     return wave;
 }
-// Strong low harmonics: the bass line stays audible where a small speaker drops its fundamental.
+// Harmonics as strong as the fundamental: the bass line stays audible where a small speaker drops
+// its fundamental, and does not swamp the low end where a big one plays it.
 const Wavetable& Reedy() {
-    static const Wavetable wave({1.0f, 0.75f, 0.55f, 0.35f, 0.2f, 0.1f});
+    static const Wavetable wave({0.7f, 0.75f, 0.55f, 0.35f, 0.2f, 0.1f});
     return wave;
 }
 const Wavetable& Breathy() {
@@ -100,7 +101,7 @@ void Drums(Buffer& buffer, int bar) {
     const int inSection = bar % kSectionBars;
     uint32_t seed = 11 + uint32_t(bar) * 97;
     auto kick = [&buffer](float beat, float gain) {
-        buffer.AddKick(beat * kBeat, gain);
+        buffer.AddKick(beat * kBeat, 0.7f * gain);
         // A short knock above the thump, for speakers that cannot move the air at 50 Hz.
         buffer.AddGlide(beat * kBeat, 0.05f, 260.0f, 170.0f, 0.25f * gain, {0.002f, 0.0f, 0.02f, 0.02f});
     };

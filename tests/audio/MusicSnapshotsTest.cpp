@@ -24,7 +24,8 @@ std::vector<std::vector<float>> WholeLoop(const IMusicScore& score) {
 }
 
 // Switching sets changes the instrumentation, not the level: every full mix over the whole loop
-// sits within a decibel and a half of the others, and each set's mix brings in its own lead alone.
+// sits within 3 dB of the others (the recording stage measures them as heard, in LUFS and through
+// a phone's speaker), and each set's mix brings in its own lead alone.
 TEST(MusicSnapshots, EverySetSoundsItsOwnAtTheSameLoudness) {
     const MusicScorePtr score = MakeMusicScore();
     const auto stems = WholeLoop(*score);
@@ -44,7 +45,7 @@ TEST(MusicSnapshots, EverySetSoundsItsOwnAtTheSameLoudness) {
         }
     }
     auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
-    EXPECT_LT(*loudest - *quietest, 1.5) << "loudest " << *loudest << " dB, quietest " << *quietest << " dB";
+    EXPECT_LT(*loudest - *quietest, 3.0) << "loudest " << *loudest << " dB, quietest " << *quietest << " dB";
 }
 
 }  // namespace

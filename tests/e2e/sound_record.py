@@ -259,9 +259,21 @@ def strongest(signal, rate, a, b, lo, hi):
     return float(freqs[band][np.argmax(spectrum[band])])
 
 
-def below(signal, rate, hz=250.0):
-    """The part of a recording under `hz`: the music's pad, bass and drums, none of the effects."""
-    return filtered(signal, rate, lambda f: (f < hz).astype(float))
+def music_band(signal, rate):
+    """100 to 450 Hz of a recording: the music's pad and bass, with nothing of the effects heard
+    at the moments measured (a menu opening or closing, the pause's end), which start at 523 Hz."""
+    return filtered(signal, rate, lambda f: ((f > 100) & (f < 450)).astype(float))
+
+
+def band_level(signal, rate, a, b, hz):
+    """The level in dB of the spectrum within 1 % of `hz` in [a, b) seconds."""
+    piece = signal[int(a * rate):int(b * rate)].mean(axis=1)
+    piece = piece * np.hanning(len(piece))
+    n = 1 << 17
+    spectrum = np.abs(np.fft.rfft(piece, n=n))
+    freqs = np.fft.rfftfreq(n, 1.0 / rate)
+    band = (freqs >= hz * 0.99) & (freqs <= hz * 1.01)
+    return float(20 * np.log10(spectrum[band].max() + 1e-12))
 
 
 def envelope(signal, rate, hop=0.02):
@@ -368,7 +380,7 @@ def record_game(binary, cli, out, data, name, music=True):
     w.do("wait 2")
     # Another set, through the set menu: the music ducks under it and blends into the new set.
     marks["setMenu"] = w.at("tap Canvas/Safe/SetButton")
-    w.do("wait 1.0")
+    w.do("wait 2.0")
     marks["locked"] = w.at("tap-menu Panel/Inside/List/Content/flower")
     w.do("wait 0.8")
     w.do("tap-menu Panel/Inside/List/Content/gem")
@@ -387,7 +399,9 @@ def record_game(binary, cli, out, data, name, music=True):
         s = w.state()
         if s.get("flow") != "game":
             break
-        marks.setdefault("misses", []).append(w.at("tap-twin"))
+        sent = time.monotonic() - w.started
+        if w.do("tap-twin").get("ok"):
+            marks.setdefault("misses", []).append(sent)
         w.do("wait 1.3")
     s = w.wait_for(lambda s: s.get("flow") == "results", limit=15)
     marks["results"] = time.monotonic() - w.started
@@ -515,11 +529,14 @@ def main(binary, cli, out):
         check("%s stays audible through a phone's speaker (%.1f LUFS, %.1f dB lost)"
               % (name, level(name, "phoneLufs"), loss), loss <= 6.0 and level(name, "phoneLufs") > bed - 3)
     # The chime keeps ringing at its own pitch when the miss comes in.
-    before = strongest(alone, rate, chime_at + 0.03, miss_at - 0.01, 1150, 1500)
-    after = strongest(alone, rate, miss_at + 0.05, miss_at + 0.45, 1150, 1500)
-    figures["chimePitch"] = {"before": before, "afterMiss": after}
-    check("a ringing chime keeps its pitch under a following miss (%.0f Hz, then %.0f Hz)" % (before, after),
-          abs(after - before) <= before * 0.01)
+    # (played at the streak's top pitch, 2: its partials lie from 1.5 to 2.7 kHz, above the miss's)
+    before = strongest(alone, rate, chime_at + 0.03, miss_at - 0.01, 1400, 2800)
+    after = strongest(alone, rate, miss_at + 0.05, miss_at + 0.45, before * 0.97, before * 1.03)
+    near = band_level(alone, rate, miss_at + 0.05, miss_at + 0.45, after)
+    bent = band_level(alone, rate, miss_at + 0.05, miss_at + 0.45, before / 2)
+    figures["chimePitch"] = {"before": before, "afterMiss": after, "levelThere": near, "levelAnOctaveDown": bent}
+    check("a ringing chime keeps its pitch under a following miss (%.0f Hz, then %.0f Hz; %.0f dB over an octave down)"
+          % (before, after, near - bent), abs(after - before) <= before * 0.01 and near > bent + 10)
     spectrogram(os.path.join(out, "effects.png"), alone, rate,
                 marks=[t + shift for t in marks["finds"] + [marks["chime"], marks["miss"], marks["hint"], marks["setMenu"],
                                                              marks["locked"], marks["setMenuClosed"]] + marks["pages"]])
@@ -551,8 +568,8 @@ def main(binary, cli, out):
     check("no break in the waveform at the loop's seam or any change (sharpest burst %.1f dB, at %s)"
           % (max(clicks.values()), max(clicks, key=clicks.get)), "loopSeam" in clicks and max(clicks.values()) < 12)
 
-    # Pause and resume fade; the menus duck the music (heard under 250 Hz, where no effect plays).
-    low = below(signal, rate)
+    # Pause and resume fade; the menus duck the music (heard where no effect plays then).
+    low = music_band(signal, rate)
     env = 10 * np.log10(envelope(low, rate, hop=0.01) + 1e-20)
 
     def at_level(a, b):
@@ -562,13 +579,13 @@ def main(binary, cli, out):
         """From the first 1 dB of change to within 1 dB of the far end (or 30 dB down)."""
         trace = env[int(t / 0.01):int((t + span) / 0.01)]
         smooth = np.convolve(trace, np.ones(5) / 5, mode="same")
-        start = at_level(t - 0.6, t - 0.05) if falling else -200.0
+        start = at_level(t - 0.6, t - 0.05)
         end = start - 30 if falling else at_level(t + span, t + span + 0.6)
         if falling:
             moved = np.nonzero(smooth < start - 1)[0]
             done = np.nonzero(smooth < end)[0]
         else:
-            moved = np.nonzero(smooth > -150)[0]
+            moved = np.nonzero(smooth > start + 10)[0]
             done = np.nonzero(smooth > end - 1)[0]
         return float((done[0] - moved[0]) * 0.01) if len(moved) and len(done) else -1.0
 
