@@ -599,8 +599,9 @@ def main(binary, cli, out):
         piece = weighted_low[int(a * rate):int(b * rate)]
         return lufs_of_power(float(np.mean(block_power(piece, rate, hop=0.05))))
 
+    # Against the same bar's chord and patterns four bars (10 s) earlier, where no menu was open.
     open_menu = when(marks["setMenu"])
-    duck = music_level(open_menu - 1.2, open_menu - 0.1) - music_level(open_menu + 0.6, open_menu + 1.8)
+    duck = music_level(open_menu + 0.6 - 4 * 4 * BEAT, open_menu + 1.8 - 4 * 4 * BEAT) - music_level(open_menu + 0.6, open_menu + 1.8)
     figures["menuDuckDb"] = duck
     check("the music steps back 3 to 6 dB under a menu (%.1f dB)" % duck, 2.5 <= duck <= 6.5)
 

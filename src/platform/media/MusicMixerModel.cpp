@@ -37,12 +37,7 @@ void MusicMixerModel::TransitionTo(const MixerSnapshot& snapshot, float seconds)
     rampFrames = std::max<uint64_t>(1, uint64_t(seconds * float(score->SampleRate())));
 }
 
-void MusicMixerModel::SetMasterTarget(float seconds) {
-    masterTarget = DecibelsToGain(volumeDecibels) * DecibelsToGain(duckDecibels);
-    if (volumeDecibels <= -80) masterTarget = 0;  // the bottom of the volume is silence
-    const float rate = score ? float(score->SampleRate()) : 24000.0f;
-    masterStep = std::fabs(masterTarget - master) / std::max(1.0f, seconds * rate);
-}
+float MusicMixerModel::Rate() const { return score ? float(score->SampleRate()) : 24000.0f; }
 
 void MusicMixerModel::SetFloat(const std::string& parameter, float value) {
     if (parameter != kVolumeParameter) {
@@ -51,7 +46,8 @@ void MusicMixerModel::SetFloat(const std::string& parameter, float value) {
     }
     if (!std::isfinite(value)) return;
     volumeDecibels = value;
-    SetMasterTarget(volumeSet ? kVolumeGlide : kFadeIn);
+    // The bottom of the volume is silence.
+    volume.To(value <= -80 ? 0.0f : DecibelsToGain(value), volumeSet ? kVolumeGlide : kFadeIn, Rate());
     volumeSet = true;
 }
 
@@ -62,7 +58,7 @@ float MusicMixerModel::GetFloat(const std::string& parameter) const {
 void MusicMixerModel::SetDucking(float decibels) {
     if (!std::isfinite(decibels) || decibels == duckDecibels) return;
     duckDecibels = std::min(0.0f, decibels);
-    if (volumeSet) SetMasterTarget(kDuckGlide);
+    duck.To(DecibelsToGain(duckDecibels), kDuckGlide, Rate());
 }
 
 bool MusicMixerModel::TakeScoreChanged() { return std::exchange(scoreChanged, false); }
@@ -162,19 +158,18 @@ void MusicMixerModel::Step(float* out, size_t frames) {
             stem.gain = gain;
         }
         if (out) {
-            // The volume glides at the same pace on both channels.
-            float m = master;
+            // The volume and the ducking glide at the same pace on both channels.
             for (size_t f = 0; f < count; ++f) {
-                if (m < masterTarget) m = std::min(masterTarget, m + masterStep);
-                else if (m > masterTarget) m = std::max(masterTarget, m - masterStep);
+                volume.Advance(1);
+                duck.Advance(1);
+                const float m = volume.value * duck.value;
                 out[2 * f] *= m;
                 out[2 * f + 1] *= m;
             }
-            master = m;
             out += 2 * count;
         } else {
-            const float change = masterStep * float(count);
-            master = master < masterTarget ? std::min(masterTarget, master + change) : std::max(masterTarget, master - change);
+            volume.Advance(float(count));
+            duck.Advance(float(count));
         }
         played += count;
         offset += count;

@@ -6,6 +6,8 @@
 // Changes are never abrupt: a snapshot given a duration begins on the next beat and blends over
 // that duration; the volume ("musicVol") and the ducking glide; the very first volume fades the
 // music in.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,7 +52,7 @@ public:
     // Each stem's snapshot gain now.
     std::vector<float> StemGains() const;
     // The gain of the whole mix now: the volume times the ducking.
-    float MasterGain() const { return master; }
+    float MasterGain() const { return volume.value * duck.value; }
     uint64_t FramesPlayed() const { return played; }
     // Frames into the loop.
     size_t LoopPosition() const;
@@ -65,7 +67,18 @@ private:
     void Step(float* out, size_t frames);
     void NextBar(bool heard);
     void Make(int index, int bar, std::vector<float>& buffer);
-    void SetMasterTarget(float seconds);
+    // A gain moving in a straight line to its target, at a pace set when the target is.
+    struct Glide {
+        float value = 0, target = 0, step = 0;
+        void To(float goal, float seconds, float rate) {
+            target = goal;
+            step = std::fabs(goal - value) / std::max(1.0f, seconds * rate);
+        }
+        void Advance(float frames) {
+            value = value < target ? std::min(target, value + step * frames) : std::max(target, value - step * frames);
+        }
+    };
+    float Rate() const;
 
     MusicScorePtr score;
     std::vector<Stem> stems;
@@ -77,7 +90,7 @@ private:
     uint64_t rampStart = 0, rampFrames = 0;
     float volumeDecibels = 0, duckDecibels = 0;
     bool volumeSet = false;
-    float master = 0, masterTarget = 0, masterStep = 0;
+    Glide volume, duck{1, 1, 0};  // the volume and the ducking glide each at its own pace
     int prepareCursor = 0;
     bool scoreChanged = false;
 };
