@@ -101,7 +101,7 @@ AudioClipPtr GameEndChime() {
     for (int i = 0; i < 5; ++i)
         buffer.AddBell(0.09f * float(i), 1.8f - 0.09f * float(i), MidiToFrequency(notes[i]), 0.55f, 3.5f, 1.0f,
                        {0.005f, 0.0f, 0.5f, 0.2f});
-    const float chord[] = {60, 64, 67};
+    const float chord[] = {72, 76, 79};  // C5 E5 G5: an octave above middle C, which a phone's speaker drops
     for (float note : chord)
         buffer.AddTone(0.4f, 1.4f, MidiToFrequency(note), 0.25f, Mellow(), {0.25f, 0.2f, 0.5f, 0.3f}, 1.003f);
     return Finish("gameEndChime", buffer, 0.8f);

@@ -15,6 +15,8 @@ Recordings:
   menu, the end of the game and the results' pages, and the music's loop seam at 80 s.
 - effects.wav: the same game at the same time in a second window with the music slider at 0, so
   that every effect is measured alone; it ends after the results' pages.
+- loud.wav: at the same time, a third window with both sliders at the top and finds in quick
+  succession, for the limiter.
 """
 import json
 import math
@@ -418,6 +420,26 @@ def record_game(binary, cli, out, data, name, music=True):
     return wav, marks, w.events
 
 
+def record_loud(binary, cli, out, data):
+    """Both sliders at the top and the effects in quick succession: the limiter's work."""
+    os.makedirs(data, exist_ok=True)
+    write_document(cli, data, "playerSettings", {"soundVolume": 1.0, "musicVolume": 1.0})
+    write_document(cli, data, "gameData", {"seenTutorials": NO_TUTORIALS, "selectedType": 7,
+                                           "scores": [{"type": t, "scores": []} for t in range(8)]})
+    wav = os.path.join(out, "loud.wav")
+    w = Window(binary, data, wav, "--scene", "Game")
+    w.wait_for(lambda s: s.get("flow") == "game")
+    for _ in range(6):
+        w.do("tap-unique")
+        w.do("wait 0.15")
+    w.do("tap-twin")
+    w.do("wait 0.12")
+    w.do("tap-unique")
+    w.do("wait 2")
+    w.close()
+    return wav
+
+
 def main(binary, cli, out):
     os.makedirs(out, exist_ok=True)
     scratch = os.path.join(out, "data")
@@ -473,7 +495,8 @@ def main(binary, cli, out):
         def run(name, music):
             runs[name] = record_game(binary, cli, out, os.path.join(scratch, name), name, music)
 
-        threads = [threading.Thread(target=run, args=("game", True)), threading.Thread(target=run, args=("effects", False))]
+        threads = [threading.Thread(target=run, args=("game", True)), threading.Thread(target=run, args=("effects", False)),
+                   threading.Thread(target=lambda: record_loud(binary, cli, out, os.path.join(scratch, "loud")))]
         for t in threads:
             t.start()
         for t in threads:
@@ -552,9 +575,13 @@ def main(binary, cli, out):
 
     peak = true_peak(signal, rate)
     menu_peak = max(true_peak(read_wave(w)[1], rate) for w in menus.values())
-    figures["truePeakDbtp"] = {"game": peak, "menus": menu_peak, "effects": true_peak(alone, rate)}
+    loud_rate, loud = read_wave(os.path.join(out, "loud.wav"))
+    loud_peak = true_peak(loud, loud_rate)
+    figures["truePeakDbtp"] = {"game": peak, "menus": menu_peak, "effects": true_peak(alone, rate), "atTheTop": loud_peak}
     check("the true peak stays below -1 dBTP (game %.1f, menus %.1f dBTP)" % (peak, menu_peak),
           max(peak, menu_peak) < -1.0)
+    check("with both sliders at the top the limiter holds the peak below -1 dBTP (%.1f dBTP)" % loud_peak,
+          loud_peak < -1.0)
 
     # Changes without a break: the loop's seam, the set's blend, pause and resume, menus.
     music_start = float(np.nonzero(envelope(signal, rate) > 1e-9)[0][0] * 0.02)
