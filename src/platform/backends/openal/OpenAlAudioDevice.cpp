@@ -117,18 +117,21 @@ struct OpenAlAudioDevice::State {
         for (Voice& voice : voices) alSourcef(voice.source, AL_GAIN, effects.volume * voice.volumeScale);
     }
 
-    // The loudest sample everything playing may still reach, before the master's gain.
-    float ComingPeak() {
+    // The loudest sample everything playing (and the voice about to start) may still reach,
+    // before the master's gain.
+    float ComingPeak(const Voice* starting) {
         float coming = 0;
         for (Voice& voice : voices) {
             if (!voice.clip) continue;
             ALint state = 0, offset = 0;
-            alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
-            if (state != AL_PLAYING) {
-                voice.clip = nullptr;
-                continue;
+            if (&voice != starting) {
+                alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+                if (state != AL_PLAYING) {
+                    voice.clip = nullptr;
+                    continue;
+                }
+                alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &offset);
             }
-            alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &offset);
             coming += voice.clip->peaks.From(size_t(std::max(0, offset))) * effects.volume * voice.volumeScale;
         }
         float music = 0;
@@ -136,9 +139,9 @@ struct OpenAlAudioDevice::State {
         return coming + music;
     }
 
-    void Limit(float seconds) {
+    void Limit(float seconds, const Voice* starting = nullptr) {
         const float before = limiter.Gain();
-        const float gain = limiter.Update(ComingPeak(), seconds);
+        const float gain = limiter.Update(ComingPeak(starting), seconds);
         if (gain != before) alListenerf(AL_GAIN, gain);
     }
 
@@ -165,7 +168,7 @@ struct OpenAlAudioDevice::State {
         // OpenAL takes only positive pitches; a zero or negative request plays as slowly as allowed.
         const float pitch = std::isfinite(effects.pitch) ? std::max(effects.pitch, 0.01f) : 1.0f;
         alSourcef(chosen->source, AL_PITCH, pitch);
-        Limit(0);  // before the sound is heard
+        Limit(0, chosen);  // before the sound is heard
         alSourcePlay(chosen->source);
     }
 
