@@ -148,7 +148,7 @@ void BM_SynthesiseSoundEffects(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesiseSoundEffects)->Unit(benchmark::kMillisecond);
 
-// One bar of one stem: the most the music makes in a frame (the pad is the dearest stem).
+// One bar of one stem: the most the music makes in a frame (the arpeggio's bells are the dearest).
 void BM_MusicBar(benchmark::State& state) {
     const MusicScorePtr score = MakeMusicScore();
     std::vector<float> bar(score->BarFrames() + score->TailFrames());

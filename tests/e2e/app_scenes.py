@@ -255,7 +255,7 @@ def pausing_the_application(binary, cli):
         s = app.state()
         check("closing it lets time run, brings the sound back and plays the negative sound",
               s["menus"] == [] and s["timeLeft"] < left and not s["audio"]["muted"]
-              and s["audio"]["soundVolume"] == 0.4 and s["audio"]["timeScale"] == 1 and "menuNegitive" in app.sounds(s))
+              and s["audio"]["soundVolume"] == 0.625 and s["audio"]["timeScale"] == 1 and "menuNegitive" in app.sounds(s))
         app.close()
 
 
