@@ -164,8 +164,8 @@ const Lead& LeadOf(CollectableType type) {
     static const std::vector<Lead> leads = {
         // seashell: a breathy flute in slow waves
         {Instrument::flute, 72, 0.5f, {{0, 1.5f, 4}, {1.5f, 0.5f, 3}, {2, 2, 2}, {4, 1, 0}, {5, 1, 1}, {6, 2, 2}}},
-        // gem: glassy bells leaping up the chord
-        {Instrument::glass, 72, 0.45f,
+        // gem: glassy bells leaping up the chord, an octave above the others' leads
+        {Instrument::glass, 84, 0.38f,
          {{0, 0.5f, 0}, {0.5f, 0.5f, 2}, {1, 0.5f, 4}, {1.5f, 0.5f, 7}, {2, 2, 4},
           {4, 0.5f, 7}, {4.5f, 0.5f, 4}, {5, 0.5f, 2}, {5.5f, 0.5f, 4}, {6, 2, 0}}},
         // flower: a plucked string, light on its feet
@@ -176,8 +176,8 @@ const Lead& LeadOf(CollectableType type) {
         {Instrument::electricPiano, 72, 0.6f,
          {{0, 0.75f, 0}, {0.75f, 0.75f, 2}, {1.5f, 1.5f, 4}, {3, 1, 2}, {4.5f, 0.5f, 4}, {5, 0.75f, 5},
           {5.75f, 0.75f, 4}, {6.5f, 1.5f, 2}}},
-        // winter: a music box, high and sparse
-        {Instrument::musicBox, 84, 0.5f, {{0, 1, 4}, {1, 1, 2}, {2, 2, 0}, {4, 1, 1}, {5, 1, 2}, {6, 2, 4}}},
+        // winter: a music box, sparse
+        {Instrument::musicBox, 72, 0.58f, {{0, 1, 4}, {1, 1, 2}, {2, 2, 0}, {4, 1, 1}, {5, 1, 2}, {6, 2, 4}}},
         // cake: a bouncing marimba
         {Instrument::marimba, 72, 0.75f,
          {{0, 0.5f, 0}, {0.5f, 0.5f, 2}, {1, 0.5f, 4}, {2, 0.5f, 2}, {2.5f, 0.5f, 0}, {3, 1, 2},
