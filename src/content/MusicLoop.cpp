@@ -169,15 +169,15 @@ const Lead& LeadOf(CollectableType type) {
          {{0, 0.5f, 0}, {0.5f, 0.5f, 2}, {1, 0.5f, 4}, {1.5f, 0.5f, 7}, {2, 2, 4},
           {4, 0.5f, 7}, {4.5f, 0.5f, 4}, {5, 0.5f, 2}, {5.5f, 0.5f, 4}, {6, 2, 0}}},
         // flower: a plucked string, light on its feet
-        {Instrument::pluck, 72, 1.9f,
+        {Instrument::pluck, 72, 2.25f,
          {{0, 0.5f, 2}, {0.5f, 0.5f, 2}, {1, 1, 4}, {2, 0.5f, 3}, {2.5f, 0.5f, 2}, {3, 1, 0},
           {4, 0.5f, 1}, {4.5f, 0.5f, 2}, {5, 1, 4}, {6, 2, 2}}},
         // art: an electric piano on the off-beats
-        {Instrument::electricPiano, 72, 0.6f,
+        {Instrument::electricPiano, 72, 0.55f,
          {{0, 0.75f, 0}, {0.75f, 0.75f, 2}, {1.5f, 1.5f, 4}, {3, 1, 2}, {4.5f, 0.5f, 4}, {5, 0.75f, 5},
           {5.75f, 0.75f, 4}, {6.5f, 1.5f, 2}}},
         // winter: a music box, sparse
-        {Instrument::musicBox, 72, 0.58f, {{0, 1, 4}, {1, 1, 2}, {2, 2, 0}, {4, 1, 1}, {5, 1, 2}, {6, 2, 4}}},
+        {Instrument::musicBox, 72, 0.53f, {{0, 1, 4}, {1, 1, 2}, {2, 2, 0}, {4, 1, 1}, {5, 1, 2}, {6, 2, 4}}},
         // cake: a bouncing marimba
         {Instrument::marimba, 72, 0.75f,
          {{0, 0.5f, 0}, {0.5f, 0.5f, 2}, {1, 0.5f, 4}, {2, 0.5f, 2}, {2.5f, 0.5f, 0}, {3, 1, 2},

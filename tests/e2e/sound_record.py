@@ -478,11 +478,11 @@ def main(binary, cli, out):
     bed = float(np.mean(list(beds.values())))
     check("the music bed at the default volumes is about -23 LUFS (%.1f to %.1f LUFS over the sets)"
           % (min(beds.values()), max(beds.values())), all(-25.5 <= v <= -20.5 for v in beds.values()))
-    check("through a phone's speaker the sets' beds stay within 3 dB of each other (%.1f dB apart)"
+    check("through a phone's speaker the sets' beds stay within 2.5 dB of each other (%.1f dB apart)"
           % (max(beds_phone.values()) - min(beds_phone.values())),
-          max(beds_phone.values()) - min(beds_phone.values()) <= 3.0)
+          max(beds_phone.values()) - min(beds_phone.values()) <= 2.5)
     check("every pair of sets sounds apart through a 300 Hz high-pass (closest: %s at %.2f of 2)"
-          % (closest, distances[closest]), distances[closest] >= 0.25)
+          % (closest, distances[closest]), distances[closest] >= 0.3)
     check("the music fades in at launch (%.1f to %.1f s)" % (min(fades.values()), max(fades.values())),
           all(0.8 <= v <= 2.5 for v in fades.values()))
 

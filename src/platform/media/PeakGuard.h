@@ -38,7 +38,8 @@ private:
     float gain = 1;
 };
 
-// -1 dBTP with room for the peaks between samples and for resampling: 0.84 is -1.5 dBFS.
-inline constexpr float kMasterCeiling = 0.84f;
+// -1 dBTP with room for the peaks between samples, for resampling and for the device's own
+// smoothing of a gain change over its first milliseconds: 0.8 is -1.9 dBFS.
+inline constexpr float kMasterCeiling = 0.8f;
 
 }  // namespace twinless
