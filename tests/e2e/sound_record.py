@@ -61,9 +61,11 @@ class Window:
         conf = wav + ".conf"
         with open(conf, "w") as f:
             # As a sound card would take it: 48 kHz float, and OpenAL Soft's own limiter off, so
-            # that what is measured is the game's mix and its limiter.
+            # that what is measured is the game's mix and its limiter. The band-limited resampler
+            # leaves nothing above 12 kHz of the 24 kHz music, so a break stands out there (a
+            # step of 0.001 or a 3 dB jump of gain measures 13 to 15 dB, the music alone 6 to 9).
             f.write("[general]\nfrequency = 48000\nsample-type = float32\nchannels = stereo\n"
-                    "output-limiter = false\n[wave]\nfile = %s\n" % wav)
+                    "output-limiter = false\nresampler = bsinc24\n[wave]\nfile = %s\n" % wav)
         if os.path.exists(wav):
             os.remove(wav)
         env = dict(os.environ, SDL_VIDEO_X11_FORCE_EGL="1", ALSOFT_DRIVERS="wave", ALSOFT_CONF=conf)
@@ -593,7 +595,7 @@ def main(binary, cli, out):
     figures["breaks"] = clicks
     figures["seamTimes"] = seams
     check("no break in the waveform at the loop's seam or any change (sharpest burst %.1f dB, at %s)"
-          % (max(clicks.values()), max(clicks, key=clicks.get)), "loopSeam" in clicks and max(clicks.values()) < 12)
+          % (max(clicks.values()), max(clicks, key=clicks.get)), "loopSeam" in clicks and max(clicks.values()) < 11)
 
     # Pause and resume fade; the menus duck the music (heard where no effect plays then).
     low = music_band(signal, rate)
