@@ -13,6 +13,13 @@ float DecibelsToGain(float decibels) { return std::pow(10.0f, decibels / 20.0f);
 void MusicMixerModel::SetScore(MusicScorePtr newScore) {
     score = std::move(newScore);
     stems.assign(score ? size_t(score->StemCount()) : 0, Stem{});
+    // A snapshot taken before the score came (the web page makes its music after the first
+    // frame) holds for the new stems at once.
+    for (size_t i = 0; i < stems.size() && i < snapshotGains.size(); ++i)
+        stems[i].gain = stems[i].from = stems[i].to = snapshotGains[i];
+    // Glides under way go on at the new score's rate; a volume that came first fades the music in.
+    if (volumeSet) volume.To(volume.target, volume.value == 0 ? kFadeIn : kVolumeGlide, Rate());
+    duck.To(duck.target, kDuckGlide, Rate());
     bar = 0;
     offset = 0;
     rampFrames = 0;
@@ -22,6 +29,8 @@ void MusicMixerModel::SetScore(MusicScorePtr newScore) {
 
 void MusicMixerModel::TransitionTo(const MixerSnapshot& snapshot, float seconds) {
     currentSnapshot = snapshot.name;
+    snapshotGains.clear();
+    for (float gain : snapshot.stemGains) snapshotGains.push_back(std::clamp(gain, 0.0f, 1.0f));
     for (size_t i = 0; i < stems.size(); ++i) {
         stems[i].to = i < snapshot.stemGains.size() ? std::clamp(snapshot.stemGains[i], 0.0f, 1.0f) : 0.0f;
         stems[i].from = stems[i].gain;

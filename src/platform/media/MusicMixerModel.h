@@ -83,6 +83,7 @@ private:
     MusicScorePtr score;
     std::vector<Stem> stems;
     std::string currentSnapshot;
+    std::vector<float> snapshotGains;  // of the latest snapshot, for a score that comes later
     int bar = 0;
     size_t offset = 0;  // frames into the bar
     uint64_t played = 0;

@@ -141,6 +141,15 @@ TEST(MusicMixerModel, BarsRingIntoTheNextAndSilentStemsAreNotMade) {
     EXPECT_EQ(score->made, made);
 }
 
+TEST(MusicMixerModel, AScoreThatComesAfterTheSnapshotAndVolumePlaysThem) {
+    MusicMixerModel mixer;
+    mixer.TransitionTo({"low", {0, 1}}, 0);
+    mixer.SetFloat("musicVol", 0);
+    mixer.SetScore(std::make_shared<FlatScore>(2));
+    EXPECT_EQ(mixer.StemGains(), (std::vector<float>{0, 1}));
+    EXPECT_NEAR(Left(mixer, 2000).back(), 0.2f, 1e-5f);  // faded in
+}
+
 TEST(MusicMixerModel, WithoutADeviceTheMusicStillKeepsTime) {
     auto score = std::make_shared<FlatScore>(2);
     MusicMixerModel mixer;
