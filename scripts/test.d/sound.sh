@@ -3,7 +3,7 @@
 # Xvfb paced in real time, at the default volumes, and measures it: the music bed and effects'
 # loudness, the true peak, breaks at the loop's seam and at changes, a ringing chime's pitch, how
 # far apart the sets' mixes sound on a phone. Spectrograms and figures go to build/dev/e2e/sound/.
-# About two minutes and a half, most of it real-time recording.
+# About two minutes, most of it real-time recording.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${TWINLESS_BUILD_DIR:-$root/build/dev}"

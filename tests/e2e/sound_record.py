@@ -8,8 +8,9 @@ spectrograms (PNG) to OUT_DIR. Prints one line per check and closes with
 "sound: N passed, N failed".
 
 Recordings:
-- menus/SET.wav: the main menu of each set from launch, for the music bed, the launch fade-in and
-  how far apart the sets' mixes sound through a phone's speaker (a 300 Hz high-pass).
+- menu-SET.wav: the main menu of each set from launch (two windows at a time), for the music bed,
+  the launch fade-in and how far apart the sets' mixes sound through a phone's speaker (a 300 Hz
+  high-pass).
 - game.wav: a game in the seashell set from launch: the start cue, finds up to the chime, a miss
   0.26 s into the ringing chime, a hint, a pause and resume, a switch of set through the set
   menu, the end of the game and the results' pages, and the music's loop seam at 80 s.
@@ -334,9 +335,11 @@ def spectrogram(path, signal, rate, marks=(), pixels_per_second=50, height=300, 
 # ---------------------------------------------------------------- the recordings
 
 def record_menus(binary, cli, out, display_data):
-    """Each set's main menu from launch: 6 seconds of music."""
+    """Each set's main menu from launch, two windows at a time: 5.5 seconds of music."""
+    import threading
     recordings = {}
-    for index, name in enumerate(SETS):
+
+    def one(index, name):
         data = os.path.join(display_data, "menus-" + name)
         os.makedirs(data, exist_ok=True)
         write_document(cli, data, "gameData", {"seenTutorials": NO_TUTORIALS, "selectedType": index,
@@ -346,6 +349,13 @@ def record_menus(binary, cli, out, display_data):
         window.do("wait 5.5")
         window.close()
         recordings[name] = wav
+
+    for pair in range(0, len(SETS), 2):
+        threads = [threading.Thread(target=one, args=(i, SETS[i])) for i in range(pair, pair + 2)]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
     return recordings
 
 
