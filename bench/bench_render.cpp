@@ -13,6 +13,7 @@
 #include "content/MusicLoop.h"
 #include "content/SoundEffects.h"
 #include "platform/media/BatchRenderer.h"
+#include "platform/media/MusicMixerModel.h"
 #ifdef TWINLESS_BENCH_GLES
 #include "platform/backends/gles/GlesGpuDevice.h"
 #include "platform/backends/sdl/SdlWindow.h"
@@ -147,9 +148,32 @@ void BM_SynthesiseSoundEffects(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesiseSoundEffects)->Unit(benchmark::kMillisecond);
 
-void BM_SynthesiseMusicStems(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(SynthesiseMusicStems());
+// One bar of one stem: the most the music makes in a frame (the arpeggio's bells are the dearest).
+void BM_MusicBar(benchmark::State& state) {
+    const MusicScorePtr score = MakeMusicScore();
+    std::vector<float> bar(score->BarFrames() + score->TailFrames());
+    const int stem = int(state.range(0));
+    for (auto _ : state) {
+        score->RenderBar(stem, 9, bar.data());
+        benchmark::DoNotOptimize(bar.data());
+    }
 }
-BENCHMARK(BM_SynthesiseMusicStems)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MusicBar)->DenseRange(0, kMusicStemCount - 1)->Unit(benchmark::kMillisecond);
+
+// A whole loop of the music as the game plays it: one set's stems mixed to stereo.
+void BM_MusicLoopMix(benchmark::State& state) {
+    const std::vector<SetMusicMix> mixes = MusicMixes();
+    std::vector<float> out(2 * 2048);
+    for (auto _ : state) {
+        MusicMixerModel mixer;
+        mixer.SetScore(MakeMusicScore());
+        mixer.TransitionTo(mixes[5].fullTrack, 0);
+        mixer.SetFloat("musicVol", 0);
+        const size_t frames = size_t(kMusicBars) * mixer.Score()->BarFrames();
+        for (size_t done = 0; done < frames; done += 2048) mixer.Render(out.data(), 2048);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_MusicLoopMix)->Unit(benchmark::kMillisecond);
 
 }  // namespace

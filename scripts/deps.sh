@@ -33,13 +33,15 @@ if [ "$web" -eq 1 ]; then
   packages+=(emscripten fonttools python3)
 fi
 # The tests: unit test and benchmark libraries, the fuzzer, a virtual display, the browser, the
-# networked-save server, and git for the fresh-clone stage.
+# networked-save server, git for the fresh-clone stage, clang-format for the format check, and
+# numpy for measuring the recorded sound.
 if [ "$test" -eq 1 ]; then
   packages+=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libfuzzer-14-dev libclang-rt-14-dev
     xvfb xauth chromium
     nginx-light curl git
+    clang-format python3-numpy
   )
 fi
 

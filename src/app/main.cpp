@@ -41,6 +41,7 @@ struct Arguments {
     int frames = 0;
     bool exitAfterFirstFrame = false;
     bool drive = false;
+    bool realTime = false;
     bool gallery = false;
     int width = 0, height = 0;
     std::optional<std::string> saveServer;
@@ -171,6 +172,11 @@ const std::vector<Option>& Options() {
              out.drive = true;
              return std::string();
          }},
+        {"--real-time", "", "with --drive: each frame also waits its 1/60 s on the wall clock, so sound keeps pace",
+         [](const std::string&, Arguments& out) {
+             out.realTime = true;
+             return std::string();
+         }},
         {"--window", "WxH", "window only: the window's size in pixels, e.g. 1280x720 (default 540x960)",
          [](const std::string& v, Arguments& out) {
              size_t x = v.find('x');
@@ -284,7 +290,7 @@ int main(int argc, char** argv) {
             const int firstShown = arguments.gallery ? 5 : 1;
             const int frames = arguments.frames > 0 || arguments.screenshot.empty() ? arguments.frames : firstShown;
             return RunDesktop(arguments.options, {arguments.screenshot, frames, arguments.exitAfterFirstFrame, arguments.drive,
-                                                  arguments.width, arguments.height});
+                                                  arguments.width, arguments.height, arguments.realTime});
         } catch (const std::exception& error) {
             std::cerr << "twinless: " << error.what() << '\n';
             return 1;

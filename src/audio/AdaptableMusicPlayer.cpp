@@ -56,8 +56,19 @@ void AdaptableMusicPlayer::UpdateVolume(float value) {
     fullTrack = instruments.fullTrack;
     softTrack = instruments.softTrack;
     IMusicMixer& music = Mixer();
-    music.TransitionTo(fullTrack, 0);
+    // The first set comes in with the music's fade-in; a new set blends in on the beat. The same
+    // set again (a saved score) changes nothing.
+    if (music.CurrentSnapshot() != fullTrack.name) music.TransitionTo(fullTrack, music.CurrentSnapshot().empty() ? 0 : kCrossFade);
     music.SetFloat("musicVol", MusicVolumeToDecibels(volume));
+}
+
+void AdaptableMusicPlayer::MenusShown(bool shown) { menusShown = shown; }
+
+void AdaptableMusicPlayer::FanfarePlayed(float seconds) { fanfareLeft = std::max(fanfareLeft, seconds); }
+
+void AdaptableMusicPlayer::Update() {
+    fanfareLeft = std::max(0.0f, fanfareLeft - GetTime().UnscaledDeltaTime());
+    Mixer().SetDucking(menusShown || fanfareLeft > 0 ? kDucking : 0.0f);
 }
 
 }  // namespace twinless

@@ -3,7 +3,8 @@
 // selected set. The player switches the mixer to the set's full-track snapshot whenever the game
 // progress is loaded or saved, and sets the music loudness ("musicVol", in dB) from the music
 // volume the audio manager passes on. It needs both a set and a volume; whichever comes second
-// applies both.
+// applies both. The first set applies at once; a change of set blends over kCrossFade from the
+// next beat. The music ducks by kDucking while menus are open and while a fanfare rings.
 #include <optional>
 
 #include "audio/AudioManager.h"
@@ -19,7 +20,12 @@ class GameData;
 
 class AdaptableMusicPlayer : public Component, public IMusicVolume {
 public:
+    static constexpr float kCrossFade = 1.2f;
+    static constexpr float kDucking = -4.5f;
+
     void UpdateVolume(float volume) override;
+    void MenusShown(bool shown) override;
+    void FanfarePlayed(float seconds) override;
     void UpdatedCollectable(const GameData& gameData);
     float Volume() const { return volume; }
     const std::optional<CollectableType>& Collectable() const { return collectableType; }
@@ -33,6 +39,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -47,6 +54,8 @@ private:
     bool setVolume = false;
     std::optional<CollectableType> collectableType;
     EventHandle progressUpdate = 0;
+    bool menusShown = false;
+    float fanfareLeft = 0;
 };
 
 }  // namespace twinless

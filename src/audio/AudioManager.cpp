@@ -1,5 +1,7 @@
 #include "audio/AudioManager.h"
 
+#include <algorithm>
+
 #include "audio/AudioAssets.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
@@ -20,6 +22,9 @@ const char* SoundName(AudioManager::Sound sound) {
         case AudioManager::Sound::correctChime: return "correctChime";
         case AudioManager::Sound::incorrectSelection: return "incorrectSelection";
         case AudioManager::Sound::gameEndChime: return "gameEndChime";
+        case AudioManager::Sound::hint: return "hint";
+        case AudioManager::Sound::gameStart: return "gameStart";
+        case AudioManager::Sound::results: return "results";
     }
     return "unknown";
 }
@@ -109,6 +114,11 @@ void AudioManager::PlaySound(Sound sound, float volumeScale, float pitchScale) {
     ISoundSource& source = Source();
     source.SetPitch(pitchScale);
     source.PlayOneShot(clip, volumeScale);
+    if (sound == Sound::gameEndChime && musicPlayer) musicPlayer->FanfarePlayed(clip->Length() / std::max(pitchScale, 0.01f));
+}
+
+void AudioManager::MenusShown(bool shown) {
+    if (musicPlayer) musicPlayer->MenusShown(shown);
 }
 
 }  // namespace twinless

@@ -20,6 +20,9 @@ class IMusicVolume {
 public:
     virtual ~IMusicVolume() = default;
     virtual void UpdateVolume(float musicVolume) = 0;
+    // The music steps back while menus are open and while a fanfare rings.
+    virtual void MenusShown(bool shown) = 0;
+    virtual void FanfarePlayed(float seconds) = 0;
 };
 
 class AudioManager : public Component, public IGameStateListener<PlayerSettings> {
@@ -33,8 +36,11 @@ public:
         correctChime = 5,
         incorrectSelection = 6,
         gameEndChime = 7,
+        hint = 8,        // the board loses a group of twins to help the player
+        gameStart = 9,   // a game begins
+        results = 10,    // the results move on to their next page
     };
-    static constexpr int SoundCount = 8;
+    static constexpr int SoundCount = 11;
 
     // The living audio manager, or null.
     static AudioManager* instance() { return current.Get(); }
@@ -46,6 +52,8 @@ public:
     void SetSoundVolume(float soundVolume);
     void SetMusicVolume(float musicVolume);
     bool Muted() const { return muted; }
+    // Told by the menu stack when its first menu opens and its last one closes.
+    void MenusShown(bool shown);
     void StateUpdated(std::shared_ptr<PlayerSettings> newState) override;
 
     // Set in the scene.

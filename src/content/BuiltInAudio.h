@@ -1,8 +1,8 @@
 #pragma once
 // The game's sound effects and music mixes, synthesised once, at the first call (the desktop and
-// web programs call it at start-up), then shared for the life of the program. The music stems
-// are not kept here: they go to the audio device's mixer (SynthesiseMusicStems), which keeps only
-// what it plays.
+// web programs call it at start-up), then shared for the life of the program. The music itself
+// is not kept here: its score (MakeMusicScore) goes to the audio device's mixer, which makes
+// each bar as it comes.
 #include <vector>
 
 #include "content/MusicLoop.h"

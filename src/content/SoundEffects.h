@@ -1,7 +1,8 @@
 #pragma once
-// The game's eight sound effects, made in code at start-up. Clips are named after the sounds
-// they serve and come in the sounds' order: menuPositive, menuNegitive, menuInvalid, menuUnlock,
-// correctSelection, correctChime, incorrectSelection, gameEndChime.
+// The game's sound effects, made in code at start-up. Clips are named after the sounds they serve
+// and come in the sounds' order: menuPositive, menuNegitive, menuInvalid, menuUnlock,
+// correctSelection, correctChime, incorrectSelection, gameEndChime, hint, gameStart, results.
+// Every one is pitched above 300 Hz, so a phone's small speaker keeps it.
 #include <vector>
 
 #include "platform/media/AudioDevice.h"

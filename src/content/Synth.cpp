@@ -113,6 +113,24 @@ void Buffer::AddGlide(float start, float duration, float from, float to, float g
     }
 }
 
+void Buffer::AddSlide(float start, float duration, float from, float to, float glide, float gain, const Wavetable& wave,
+                      const Envelope& envelope, float vibrato) {
+    const size_t first = Index(start);
+    const size_t count = size_t(duration * float(sampleRate));
+    const float dt = 1.0f / float(sampleRate);
+    const float ratio = std::log(to / from);
+    const float semitone = std::log(2.0f) / 12.0f;
+    uint32_t phase = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const float t = float(i) * dt;
+        const float slid = glide > 0 ? std::min(1.0f, t / glide) : 1.0f;
+        const float wobble = vibrato * std::min(1.0f, t * 2.0f) * std::sin(kTwoPi * 5.5f * t);
+        const float frequency = from * std::exp(ratio * slid + wobble * semitone);
+        Add(first + i, wave.At(phase) * gain * Level(envelope, t, duration));
+        phase += PhaseStep(frequency, sampleRate);
+    }
+}
+
 void Buffer::AddBell(float start, float duration, float frequency, float gain, float ratio, float index,
                      const Envelope& envelope) {
     const size_t first = Index(start);

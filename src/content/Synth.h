@@ -50,11 +50,15 @@ public:
     const std::vector<float>& Samples() const { return samples; }
 
     // A note of a table oscillator; `detune` multiplies the frequency of a second, equal voice
-    // (0: one voice). `vibrato` in semitones at 5 Hz.
+    // (0: one voice).
     void AddTone(float start, float duration, float frequency, float gain, const Wavetable& wave,
                  const Envelope& envelope, float detune = 0.0f);
     // A sine whose frequency slides exponentially from `from` to `to`.
     void AddGlide(float start, float duration, float from, float to, float gain, const Envelope& envelope);
+    // A table oscillator whose pitch slides from `from` to `to` over `glide` seconds and then
+    // sings with a vibrato of `vibrato` semitones that grows in over the first half second.
+    void AddSlide(float start, float duration, float from, float to, float glide, float gain, const Wavetable& wave,
+                  const Envelope& envelope, float vibrato);
     // Two-operator FM: a bell (ratio 3.5) or an electric piano (ratio 1); the brightness decays.
     void AddBell(float start, float duration, float frequency, float gain, float ratio, float index,
                  const Envelope& envelope);

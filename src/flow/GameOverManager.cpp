@@ -50,6 +50,7 @@ void GameOverManager::UpdateButtonsListPosition() {
 
 void GameOverManager::NextMenu() {
     if (listIndex >= int(menus.size()) - 1) return;
+    PlayGameSound(AudioManager::Sound::results);
     ++listIndex;
     menuManager->ShowMenu(menus[size_t(listIndex)]);
     UpdateButtonsListPosition();

@@ -1,5 +1,6 @@
 #include "gameplay/BoardManager.h"
 
+#include "audio/AudioManager.h"
 #include "persistence/GameState.h"
 #include "persistence/GameStateAccess.h"
 #include "platform/core/Log.h"
@@ -89,6 +90,7 @@ void BoardManager::SelectedWrongCollectable(const ICollectableStatePtr& piece) {
 void BoardManager::TimerSegmentEnded() {
     if (!boardState) return;
     boardState->RemoveNonUnquie();
+    PlayGameSound(AudioManager::Sound::hint);
     if (IBoardDisplay* display = Display()) display->UpdateBoard(boardState);
 }
 

@@ -2,18 +2,27 @@
 
 #include <typeinfo>
 
+#include "audio/AudioManager.h"
 #include "platform/core/Node.h"
 
 namespace twinless {
 
 void MenuStack::StartStack() {
+    if (AudioManager* audio = AudioManager::instance()) audio->MenusShown(true);
     StackStarted.Notify();
     if (Node* backdrop = menuStackBackground.Get()) backdrop->SetActive(true);
 }
 
 void MenuStack::EndStack() {
+    if (AudioManager* audio = AudioManager::instance()) audio->MenusShown(false);
     StackEnded.Notify();
     if (Node* backdrop = menuStackBackground.Get()) backdrop->SetActive(false);
+}
+
+void MenuStack::OnDestroy() {
+    // A scene left with menus open takes them along: the music need not stay lowered for them.
+    if (!menuStack.empty())
+        if (AudioManager* audio = AudioManager::instance()) audio->MenusShown(false);
 }
 
 Menu& MenuStack::PushMenu(const Template<Menu>& menu) {

@@ -34,6 +34,9 @@ public:
     Event<> MenuAdded;
     Event<> MenuRemoved;
 
+protected:
+    void OnDestroy() override;
+
 private:
     void StartStack();
     void EndStack();

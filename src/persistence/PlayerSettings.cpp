@@ -18,7 +18,9 @@ void Recover(float& volume) {
 }  // namespace
 
 std::shared_ptr<PlayerSettings> PlayerSettings::_DefaultValue() {
-    return std::make_shared<PlayerSettings>(0.3f, 0.5f);
+    // The music's volume follows a steep curve (-4 dB at 0.8, -20 dB at 0.5): at 0.8 a new player
+    // hears the music as a bed about 5 dB under the effects at their 0.3.
+    return std::make_shared<PlayerSettings>(0.3f, 0.8f);
 }
 
 void PlayerSettings::RecoverIfNeeded() {

@@ -58,7 +58,7 @@ void StartEndCoordinator::StartGameFlowState(CollectableType collectableType) {
     effect.StartGameFlowState(collectableType);
     GameFlowEffect* raised = &effect;
     effectSubscription = effect.End().Subscribe([this, raised] { EffectEnded(*raised); });
-    if (isEnd) PlayGameSound(AudioManager::Sound::gameEndChime);
+    PlayGameSound(isEnd ? AudioManager::Sound::gameEndChime : AudioManager::Sound::gameStart);
 }
 
 void StartEndCoordinator::EffectEnded(GameFlowEffect& effect) {

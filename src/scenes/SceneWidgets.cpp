@@ -118,8 +118,9 @@ void AddSharedObjects(Node& root) {
     FillProgressionAssets(assets);
     AudioManager& audio = audioNode.AddComponent<AudioManager>();
     audio.musicPlayer = &audioNode.AddComponent<AdaptableMusicPlayer>();
-    // Effects sit a little under the music so that rapid taps never drown it.
-    audio.soundDampening = 0.8f;
+    // Effects sit a few decibels above the music's bed at the default volumes (sound 0.3: the
+    // source at 0.375); near the top of the slider the master's limiter keeps their peaks in bounds.
+    audio.soundDampening = 1.25f;
     root.AddChild("Colors").AddComponent<ColorContextManager>();
 }
 

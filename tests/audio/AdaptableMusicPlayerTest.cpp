@@ -39,10 +39,10 @@ TEST_F(AdaptableMusicPlayerTest, TheSetAndTheVolumeWaitForEachOtherThenFollowEve
     player->UpdateVolume(0.25f);
     EXPECT_EQ(audio.music.CurrentSnapshot(), "seashell");
     EXPECT_NEAR(audio.music.GetFloat("musicVol"), -37.5f, 1e-4);
+    EXPECT_EQ(audio.music.transitions.back().seconds, 0);  // the first set comes in with the music
     Select(CollectableType::alien);
-    ASSERT_FALSE(audio.music.transitions.empty());
     EXPECT_EQ(audio.music.transitions.back().snapshot, "alien");
-    EXPECT_EQ(audio.music.transitions.back().seconds, 0);  // at once, no cross-fade
+    EXPECT_EQ(audio.music.transitions.back().seconds, AdaptableMusicPlayer::kCrossFade);  // a new set blends in
     EXPECT_NEAR(audio.music.GetFloat("musicVol"), -37.5f, 1e-4);
 
     // Muting silences the music and leaves the instrumentation alone.
@@ -50,12 +50,36 @@ TEST_F(AdaptableMusicPlayerTest, TheSetAndTheVolumeWaitForEachOtherThenFollowEve
     AudioManager::instance()->Mute();
     EXPECT_NEAR(audio.music.GetFloat("musicVol"), -80, 1e-4);
     EXPECT_EQ(audio.music.CurrentSnapshot(), "alien");
-    // A saved score re-applies the same snapshot and volume.
+    // A saved score re-applies the volume and leaves the snapshot (and any blend under way) alone.
     size_t transitions = audio.music.transitions.size();
     Store().SaveData(Store().GameProgress());
-    EXPECT_EQ(audio.music.transitions.size(), transitions + 1);
+    EXPECT_EQ(audio.music.transitions.size(), transitions);
     EXPECT_EQ(audio.music.CurrentSnapshot(), "alien");
     EXPECT_NEAR(audio.music.GetFloat("musicVol"), -80, 1e-4);
+}
+
+TEST_F(AdaptableMusicPlayerTest, TheMusicStepsBackUnderMenusAndWhileTheEndChimeRings) {
+    player->UpdateVolume(1);
+    AudioManager::instance()->musicPlayer = player;
+    Frames(1);
+    EXPECT_EQ(audio.music.ducking, 0);
+    AudioManager::instance()->MenusShown(true);
+    Frames(1);
+    EXPECT_EQ(audio.music.ducking, AdaptableMusicPlayer::kDucking);
+    AudioManager::instance()->MenusShown(false);
+    Frames(1);
+    EXPECT_EQ(audio.music.ducking, 0);
+    // The music stays down for as long as the chime's clip lasts: a second here.
+    auto chime = std::make_shared<AudioClip>();
+    chime->name = "gameEndChime";
+    chime->samples.resize(size_t(chime->sampleRate));
+    FindAssets(engine)->menuSoundClips.insert(FindAssets(engine)->menuSoundClips.begin(),
+                                                  {AudioManager::Sound::gameEndChime, chime});
+    AudioManager::instance()->PlaySound(AudioManager::Sound::gameEndChime, 1, 1);
+    Frames(58);
+    EXPECT_EQ(audio.music.ducking, AdaptableMusicPlayer::kDucking);
+    Frames(4);
+    EXPECT_EQ(audio.music.ducking, 0);
 }
 
 TEST_F(AdaptableMusicPlayerTest, ASetWithoutInstrumentsIsReportedAsAnAssetFault) {

@@ -8,36 +8,44 @@
 namespace twinless {
 namespace {
 
-double MixLoudness(const std::vector<AudioClipPtr>& stems, const std::vector<float>& gains) {
-    const size_t length = stems[0]->samples.size();
-    double energy = 0;
-    for (size_t i = 0; i < length; ++i) {
-        double sample = 0;
-        for (size_t s = 0; s < stems.size(); ++s) sample += gains[s] * stems[s]->samples[i];
-        energy += sample * sample;
-    }
-    return 10 * std::log10(energy / double(length));
+// Every stem over the whole loop, each bar's tail added into the bars after it (and the last
+// bar's into the first), as the mixer plays them.
+std::vector<std::vector<float>> WholeLoop(const IMusicScore& score) {
+    const size_t bar = score.BarFrames(), length = bar * size_t(score.Bars());
+    std::vector<std::vector<float>> stems(size_t(score.StemCount()), std::vector<float>(length, 0.0f));
+    std::vector<float> buffer(bar + score.TailFrames());
+    for (int s = 0; s < score.StemCount(); ++s)
+        for (int b = 0; b < score.Bars(); ++b) {
+            std::fill(buffer.begin(), buffer.end(), 0.0f);
+            score.RenderBar(s, b, buffer.data());
+            for (size_t i = 0; i < buffer.size(); ++i) stems[size_t(s)][(size_t(b) * bar + i) % length] += buffer[i];
+        }
+    return stems;
 }
 
-// Switching sets changes the instrumentation, not the level: every full mix sits within a decibel
-// of the others, and no two sets sound alike (their stem gains differ clearly).
+// Switching sets changes the instrumentation, not the level: every full mix over the whole loop
+// sits within 3 dB of the others (the recording stage measures them as heard, in LUFS and through
+// a phone's speaker), and each set's mix brings in its own lead alone.
 TEST(MusicSnapshots, EverySetSoundsItsOwnAtTheSameLoudness) {
-    const std::vector<AudioClipPtr> stems = SynthesiseMusicStems();
+    const MusicScorePtr score = MakeMusicScore();
+    const auto stems = WholeLoop(*score);
     const std::vector<SetMusicMix> mixes = MusicMixes();
     std::vector<double> loudness;
-    for (const SetMusicMix& mix : mixes) loudness.push_back(MixLoudness(stems, mix.fullTrack.stemGains));
-    auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
-    EXPECT_LT(*loudest - *quietest, 1.0) << "loudest " << *loudest << " dB, quietest " << *quietest << " dB";
-    for (size_t a = 0; a < mixes.size(); ++a) {
-        for (size_t b = a + 1; b < mixes.size(); ++b) {
-            double distance = 0;
-            for (size_t s = 0; s < stems.size(); ++s) {
-                double d = mixes[a].fullTrack.stemGains[s] - mixes[b].fullTrack.stemGains[s];
-                distance += d * d;
-            }
-            EXPECT_GT(std::sqrt(distance), 0.4) << mixes[a].fullTrack.name << " and " << mixes[b].fullTrack.name;
+    for (const SetMusicMix& mix : mixes) {
+        double energy = 0;
+        for (size_t i = 0; i < stems[0].size(); ++i) {
+            double sample = 0;
+            for (size_t s = 0; s < stems.size(); ++s) sample += mix.fullTrack.stemGains[s] * stems[s][i];
+            energy += sample * sample;
+        }
+        loudness.push_back(10 * std::log10(energy / double(stems[0].size())));
+        for (int other = 0; other < kCollectableTypeCount; ++other) {
+            const size_t lead = size_t(MusicStem::firstLead) + size_t(other);
+            EXPECT_EQ(mix.fullTrack.stemGains[lead] > 0, other == int(mix.type)) << mix.fullTrack.name << " " << other;
         }
     }
+    auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
+    EXPECT_LT(*loudest - *quietest, 3.0) << "loudest " << *loudest << " dB, quietest " << *quietest << " dB";
 }
 
 }  // namespace

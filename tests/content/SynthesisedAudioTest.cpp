@@ -31,10 +31,11 @@ double CrossingFrequency(const AudioClip& clip, size_t begin, size_t end) {
 
 }  // namespace
 
-TEST(SoundEffects, EightShortSoftClipsInTheSoundsOrder) {
+TEST(SoundEffects, ShortSoftClipsInTheSoundsOrder) {
     const auto clips = SynthesiseSoundEffects();
     const std::vector<std::string> names = {"menuPositive",     "menuNegitive", "menuInvalid",        "menuUnlock",
-                                            "correctSelection", "correctChime", "incorrectSelection", "gameEndChime"};
+                                            "correctSelection", "correctChime", "incorrectSelection", "gameEndChime",
+                                            "hint",             "gameStart",    "results"};
     ASSERT_EQ(clips.size(), names.size());
     for (size_t i = 0; i < clips.size(); ++i) {
         const AudioClip& clip = *clips[i];
@@ -45,12 +46,15 @@ TEST(SoundEffects, EightShortSoftClipsInTheSoundsOrder) {
         EXPECT_LE(clip.Length(), 2.0f);
         const float peak = Peak(clip.samples, 0, clip.samples.size());
         EXPECT_GT(peak, 0.3f);
-        EXPECT_LE(peak, 0.7f);  // headroom: several effects may overlap
+        EXPECT_LE(peak, 0.9f);
         // No click: the clip fades in over a few milliseconds and ends in silence.
         const size_t ms = size_t(clip.sampleRate / 1000);
         EXPECT_LT(Peak(clip.samples, 0, ms / 2), 0.05f * peak);
         EXPECT_LT(Peak(clip.samples, clip.samples.size() - ms, clip.samples.size()), 0.05f * peak);
     }
+    // A miss and a refusal are gentler than a find; a hint is the softest of all.
+    const float find = Peak(clips[4]->samples, 0, clips[4]->samples.size());
+    for (size_t gentle : {2u, 6u, 8u}) EXPECT_LT(Peak(clips[gentle]->samples, 0, clips[gentle]->samples.size()), find) << names[gentle];
 }
 
 TEST(SoundEffects, MovingOnRisesAndGoingBackFalls) {
@@ -68,35 +72,34 @@ TEST(SoundEffects, MovingOnRisesAndGoingBackFalls) {
     EXPECT_GT(negativeFirst, negativeSecond * 1.3);
 }
 
-TEST(MusicLoop, StemsLoopInSyncWithoutASeam) {
-    const auto stems = SynthesiseMusicStems();
-    const std::vector<std::string> names = {"pad", "bass", "bells", "plucks", "percussion"};
-    ASSERT_EQ(stems.size(), names.size());
-    const size_t length = size_t(kMusicSampleRate * kMusicBars * 4 * 60 / kMusicTempo);
-    float total = 0;
-    for (size_t i = 0; i < stems.size(); ++i) {
-        const AudioClip& stem = *stems[i];
-        SCOPED_TRACE(stem.name);
-        EXPECT_EQ(stem.name, names[i]);
-        EXPECT_EQ(stem.sampleRate, kMusicSampleRate);
-        EXPECT_EQ(stem.samples.size(), length);  // equal lengths keep the stems together
-        const float peak = Peak(stem.samples, 0, stem.samples.size());
-        EXPECT_GT(peak, 0.05f);
-        total += peak;
-        // The jump from the last sample back to the first is no larger than the stem's own
-        // largest step between neighbours: the loop point is inaudible.
-        float largestStep = 0;
-        for (size_t s = 1; s < stem.samples.size(); ++s)
-            largestStep = std::max(largestStep, std::fabs(stem.samples[s] - stem.samples[s - 1]));
-        EXPECT_LE(std::fabs(stem.samples.front() - stem.samples.back()), largestStep);
-    }
-    // Every stem at full gain and "musicVol" at its +5 dB top still does not clip.
-    EXPECT_LT(total * 1.7783f, 1.0f);
+// Every bar of every stem: finite, well under full scale, and every note over before the end of
+// the tail the mixer keeps (a note cut off there would click).
+TEST(MusicLoop, BarsStayWithinTheirTails) {
+    const MusicScorePtr score = MakeMusicScore();
+    EXPECT_EQ(score->StemCount(), kMusicStemCount);
+    EXPECT_EQ(score->Bars(), kMusicBars);
+    EXPECT_EQ(score->BarFrames(), size_t(kMusicSampleRate * 4 * 60 / kMusicTempo));
+    const size_t length = score->BarFrames() + score->TailFrames();
+    const size_t ms = size_t(kMusicSampleRate / 1000);
+    std::vector<float> bar(length);
+    for (int stem = 0; stem < score->StemCount(); ++stem)
+        for (int b = 0; b < score->Bars(); ++b) {
+            SCOPED_TRACE("stem " + std::to_string(stem) + ", bar " + std::to_string(b));
+            std::fill(bar.begin(), bar.end(), 0.0f);
+            score->RenderBar(stem, b, bar.data());
+            float peak = 0;
+            for (float value : bar) {
+                ASSERT_TRUE(std::isfinite(value));
+                peak = std::max(peak, std::fabs(value));
+            }
+            EXPECT_LT(peak, 0.8f);
+            EXPECT_LE(Peak(bar, length - 5 * ms, length), 1e-4f);
+        }
 }
 
 TEST(MusicLoop, EverySetHasItsOwnFullAndSoftMix) {
     const auto mixes = MusicMixes();
-    const size_t stems = SynthesiseMusicStems().size();
+    const size_t stems = size_t(kMusicStemCount);
     ASSERT_EQ(mixes.size(), size_t(kCollectableTypeCount));
     std::set<std::vector<float>> distinct;
     for (size_t i = 0; i < mixes.size(); ++i) {

@@ -249,7 +249,7 @@ def pausing_the_application(binary, cli):
         s = app.state()
         check("closing it lets time run, brings the sound back and plays the negative sound",
               s["menus"] == [] and s["timeLeft"] < left and not s["audio"]["muted"]
-              and s["audio"]["soundVolume"] == 0.4 and s["audio"]["timeScale"] == 1 and "menuNegitive" in app.sounds(s))
+              and s["audio"]["soundVolume"] == 0.625 and s["audio"]["timeScale"] == 1 and "menuNegitive" in app.sounds(s))
         app.close()
 
 
@@ -267,7 +267,7 @@ def options_sliders(binary, cli):
         s = app.state()
         saved = read(cli, data, "playerSettings")
         check("the sound slider writes playerSettings.dat", saved and abs(saved["soundVolume"] - 0.25) < 0.02)
-        check("the audio manager applies the sound volume at once (0.8 dampening)", abs(s["audio"]["soundVolume"] - 0.2) < 0.02)
+        check("the audio manager applies the sound volume at once (1.25 dampening)", abs(s["audio"]["soundVolume"] - 0.3125) < 0.02)
         check("the sound slider plays a sample", "correctSelection" in app.sounds(s))
         app.do("tap-at " + options + "Music/Slider 0 0.5")
         s = app.state()

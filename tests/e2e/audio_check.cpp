@@ -2,7 +2,7 @@
 // wave writer (ALSOFT_DRIVERS=wave, the file named in ALSOFT_CONF): a 440 Hz clip played at
 // pitch 2 must be written at 880 Hz.
 //   audio_check WAVE_FILE          plays a clip at pitch 2 and analyses it
-//   audio_check --music WAVE_FILE  plays music stems through snapshots and "musicVol"
+//   audio_check --music WAVE_FILE  plays a score's stems through snapshots and "musicVol"
 //   audio_check --silent           expects no device: silent, one warning, every call accepted
 #include <chrono>
 #include <cmath>
@@ -134,32 +134,48 @@ void Wait(IAudioDevice& device, int milliseconds) {
     }
 }
 
-// Two looping stems of one second, 440 Hz and 660 Hz: the snapshot picks which one sounds,
-// they keep sounding past the loop's end, and "musicVol" at -80 dB silences them.
+// A score of two stems, 440 Hz and 660 Hz, in bars of half a second: the snapshot picks which
+// one sounds, they keep sounding bar after bar and past the loop's end, and "musicVol" at -80 dB
+// silences them.
+class TwoTones final : public IMusicScore {
+public:
+    int SampleRate() const override { return 24000; }
+    int StemCount() const override { return 2; }
+    int Bars() const override { return 2; }
+    int BeatsPerBar() const override { return 4; }
+    size_t BarFrames() const override { return 12000; }
+    size_t TailFrames() const override { return 0; }
+    float StemPan(int) const override { return 0; }
+    void RenderBar(int stem, int, float* out) const override {
+        const double frequency = stem == 0 ? 440 : 660;
+        // Whole periods fit a bar (220 and 330 of them), so bars join without a seam.
+        for (size_t i = 0; i < BarFrames(); ++i) out[i] += 0.5f * float(std::sin(6.283185307 * frequency * double(i) / 24000.0));
+    }
+};
+
 void Music(Tally& tally, const std::string& path) {
     {
         auto device = OpenAlAudioDevice::Open();
         tally.Check(!device->Silent(), "music: an OpenAL device opens");
-        auto a = Sine(440, 1.0f), b = Sine(660, 1.0f);
-        device->Music().SetStems({a, b});
-        device->Music().SetFloat("musicVol", 0);
+        device->Music().SetScore(std::make_shared<TwoTones>());
         device->Music().TransitionTo({"low", {1, 0}}, 0);
-        Wait(*device, 1500);  // 0 - 1.5 s: the low stem, looping past its one second
+        device->Music().SetFloat("musicVol", 0);  // fades in over 1.5 s
+        Wait(*device, 2500);  // 0 - 2.5 s: the low stem, looping past its one second
         device->Music().TransitionTo({"high", {0, 1}}, 0);
-        Wait(*device, 700);   // 1.5 - 2.2 s: the high stem
+        Wait(*device, 1000);  // 2.5 - 3.5 s: the high stem
         device->Music().SetFloat("musicVol", -80);
-        Wait(*device, 500);   // 2.2 - 2.7 s: silence
+        Wait(*device, 1500);  // 3.5 - 5 s: fading out, then silence
     }
     Wave wave;
     std::string error;
     if (!ReadWave(path, wave, error)) return tally.Check(false, "music: wave file readable " + error);
+    // The stream runs about half a second behind the calls; the windows leave room for that.
     struct Window {
         double from, to, frequency;
         std::string what;
     };
-    for (const Window& w : std::vector<Window>{{0.2, 0.9, 440, "the first snapshot's stem"},
-                                               {1.05, 1.4, 440, "the stem loops past its end"},
-                                               {1.7, 2.05, 660, "the second snapshot's stem"}}) {
+    for (const Window& w : std::vector<Window>{{1.9, 2.6, 440, "the first snapshot's stem, past the loop's end"},
+                                               {3.3, 3.8, 660, "the second snapshot's stem"}}) {
         float peak = 0;
         const double frequency = FrequencyBetween(wave, w.from, w.to, peak);
         tally.Check(std::fabs(frequency - w.frequency) < w.frequency * 0.01 && peak > 0.2f,
@@ -167,7 +183,7 @@ void Music(Tally& tally, const std::string& path) {
                         std::to_string(peak) + ")");
     }
     float quiet = 0;
-    FrequencyBetween(wave, 2.4, 2.65, quiet);
+    FrequencyBetween(wave, 4.6, std::min(4.9, double(wave.mono.size()) / wave.sampleRate), quiet);
     tally.Check(quiet < 0.001f, std::string("music: musicVol -80 dB is silence (peak ") + std::to_string(quiet) + ")");
 }
 
@@ -178,7 +194,7 @@ int Silent(Tally& tally) {
     device->Effects().SetVolume(0.4f);
     device->Effects().SetPitch(1.5f);
     device->Effects().PlayOneShot(Sine(440, 0.1f), 1.0f);
-    device->Music().SetStems(SynthesiseMusicStems());
+    device->Music().SetScore(MakeMusicScore());
     device->Music().TransitionTo(MusicMixes()[0].fullTrack, 0);
     device->Music().SetFloat("musicVol", -12);
     device->Update(0.016f);

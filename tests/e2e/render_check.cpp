@@ -210,9 +210,8 @@ int main(int argc, char** argv) {
     if (!atlas->Find("test/quadrants") || !atlas->Find("test/disc")) return 1;
 
     // Music playing while the frame is drawn, as in the game.
-    auto stems = SynthesiseMusicStems();
     OpenAlAudioDevice& audio = media->Audio();
-    audio.Music().SetStems(std::move(stems));
+    audio.Music().SetScore(MakeMusicScore());
     audio.Music().TransitionTo(MusicMixes()[1].fullTrack, 0);
     audio.Update(0);
 

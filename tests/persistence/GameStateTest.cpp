@@ -80,7 +80,7 @@ TEST_F(GameStateTest, StartUpLoadsInOrderAndInstallsUnwrittenDefaultsForMissingD
     EXPECT_EQ(order, loadOrder);
     EXPECT_TRUE(backEnd->saved.empty());
     ASSERT_TRUE(store.PlayerSettings());
-    EXPECT_EQ(store.PlayerSettings()->musicVolume, 0.5f);
+    EXPECT_EQ(store.PlayerSettings()->musicVolume, 0.8f);
 }
 
 TEST_F(GameStateTest, DebugInitWritesAndBroadcastsEveryDefaultInLoadOrder) {

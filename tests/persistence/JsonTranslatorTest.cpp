@@ -24,7 +24,7 @@ std::string Json(const std::shared_ptr<T>& document) {
 
 TEST(JsonTranslator, DefaultsAreCompactWithMembersInFieldOrder) {
     EXPECT_EQ(Json(UnlockData::_DefaultValue()), R"({"unlockedTypes":[0],"purchasePoints":0})");
-    EXPECT_EQ(Json(PlayerSettings::_DefaultValue()), R"({"soundVolume":0.3,"musicVolume":0.5})");
+    EXPECT_EQ(Json(PlayerSettings::_DefaultValue()), R"({"soundVolume":0.3,"musicVolume":0.8})");
     EXPECT_EQ(Json(CollectionData::_DefaultValue()), R"({"collectedCollectables":[]})");
     EXPECT_EQ(Json(GameData::_DefaultValue()),
               R"({"seenTutorials":[{"seen":false,"tutorialType":0},{"seen":false,"tutorialType":1},)"

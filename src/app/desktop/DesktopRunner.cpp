@@ -85,9 +85,9 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         return 2;
     }
     KeepLargeBuffersReturnable();
-    // The sounds are synthesised on a second thread while the window opens, so neither the
-    // window nor the first frames wait for them.
-    std::future<std::vector<AudioClipPtr>> synthesis = std::async(std::launch::async, Runner::MakeSounds);
+    // The sound effects are synthesised on a second thread while the window opens, so neither
+    // the window nor the first frames wait for them; the music makes its bars as it plays.
+    std::future<void> synthesis = std::async(std::launch::async, Runner::MakeSounds);
     std::string error;
     DesktopMediaOptions mediaOptions;
     mediaOptions.assetDirectory = appOptions.assetsDir;
@@ -110,7 +110,8 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     }
 
     SdlWindow& window = media->Window();
-    Runner runner(appOptions, {&media->Renderer(), &media->Audio(), &media->Atlas()}, synthesis.get());
+    synthesis.get();
+    Runner runner(appOptions, {&media->Renderer(), &media->Audio(), &media->Atlas()}, true);
     App& app = runner.GetApp();
     runner.Handle({PlatformEventKind::Resized, 0, {float(window.DrawableWidth()), float(window.DrawableHeight())}});
 
@@ -120,12 +121,21 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         BatchRenderer& renderer = media->Renderer();
         std::vector<PlatformEvent> ignored;
         bool drawn = false;
-        app.SetBeforeFrame([&window, &ignored, &drawn] {
+        auto due = std::chrono::steady_clock::now();
+        const bool realTime = options.realTime;
+        app.SetBeforeFrame([&window, &ignored, &drawn, &due, realTime] {
             // The window's own events are read and dropped: the commands are the only input.
             ignored.clear();
             window.PollEvents(ignored);
             if (drawn) window.Present();
             drawn = true;
+            if (realTime) {
+                // Frames stay 1/60 s of game time; here they also take 1/60 s of the wall clock.
+                due += std::chrono::microseconds(16667);
+                const auto now = std::chrono::steady_clock::now();
+                if (now < due) std::this_thread::sleep_until(due);
+                else if (now - due > std::chrono::milliseconds(100)) due = now;  // a stall is not made up
+            }
         });
         driver.AddCommand("screenshot", "screenshot FILE", [&renderer](const HeadlessDriver::Arguments& args) {
             if (args.size() != 1) throw HeadlessDriver::CommandError("usage: screenshot FILE");

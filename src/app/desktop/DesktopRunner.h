@@ -14,6 +14,8 @@ struct DesktopOptions {
     bool drive = false;               // take automation commands on stdin, drawn in the window; its
                                       // `screenshot FILE` writes the last frame drawn
     int width = 0, height = 0;        // the window's size (0: the default portrait phone size)
+    bool realTime = false;            // with drive: each 1/60 s frame waits for its moment on the
+                                      // wall clock, so sound plays at its own pace (recordings)
 };
 
 // The exit code: 0 after a normal end, 1 when the window cannot open or the screenshot cannot

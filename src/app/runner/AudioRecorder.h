@@ -54,7 +54,8 @@ private:
     class RecordedMusic final : public IMusicMixer {
     public:
         explicit RecordedMusic(AudioRecorder& owner) : owner(owner) {}
-        void SetStems(std::vector<AudioClipPtr> stems) override { Mixer().SetStems(std::move(stems)); }
+        void SetScore(MusicScorePtr score) override { Mixer().SetScore(std::move(score)); }
+        void SetDucking(float decibels) override { Mixer().SetDucking(decibels); }
         void TransitionTo(const MixerSnapshot& snapshot, float seconds) override {
             setUp = true;
             Mixer().TransitionTo(snapshot, seconds);

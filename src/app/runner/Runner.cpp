@@ -4,22 +4,20 @@
 #include <cmath>
 
 #include "content/BuiltInAudio.h"
+#include "content/MusicLoop.h"
 #include "platform/core/Log.h"
 #include "presentation/SpriteCatalog.h"
 
 namespace twinless {
 
-std::vector<AudioClipPtr> Runner::MakeSounds() {
-    GetBuiltInAudio();
-    return SynthesiseMusicStems();
-}
+void Runner::MakeSounds() { GetBuiltInAudio(); }
 
-Runner::Runner(const AppOptions& options, RunnerMedia media, std::optional<std::vector<AudioClipPtr>> stems)
+Runner::Runner(const AppOptions& options, RunnerMedia media, bool soundsMade)
     : atlasSprites(media.atlas ? std::make_unique<UsingAtlas>(*media.atlas) : nullptr),
       app(std::make_unique<App>(options)),
       audio(media.audio),
-      soundsPending(!stems && media.audio) {
-    if (stems && audio) audio->Music().SetStems(std::move(*stems));
+      soundsPending(!soundsMade && media.audio) {
+    if (soundsMade && audio) audio->Music().SetScore(MakeMusicScore());
     app->UseBackends(media.renderer, media.audio);
     last = std::chrono::steady_clock::now();
 }
@@ -73,7 +71,8 @@ void Runner::Step(float seconds) {
         // The first frame has been shown (the platform presented it between the two calls).
         soundsPending = false;
         const auto started = std::chrono::steady_clock::now();
-        audio->Music().SetStems(MakeSounds());
+        MakeSounds();
+        audio->Music().SetScore(MakeMusicScore());
         Log::Message(Log::Format("Sounds made in {0} ms",
                                  std::lround(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count())));
     }

@@ -32,15 +32,15 @@ public:
     static constexpr float kLongestFrame = 0.1f;
     static constexpr float kFixedFrame = 1.0f / 60;
 
-    // Given sounds go to the device at once; without them the runner makes them after the first
-    // frame is on screen, so the player sees the game while they are made (the page, which has
-    // one thread). `stems` are the music's, from MakeSounds.
-    Runner(const AppOptions& options, RunnerMedia media, std::optional<std::vector<AudioClipPtr>> stems);
+    // With the effects made already (MakeSounds), the music's score goes to the device at once;
+    // otherwise the runner makes the effects after the first frame is on screen, so the player
+    // sees the game while they are made (the page, which has one thread).
+    Runner(const AppOptions& options, RunnerMedia media, bool soundsMade);
     ~Runner();
 
-    // The effects (kept for the program's life) and the music's stems: about a second of
-    // synthesis, on any thread.
-    static std::vector<AudioClipPtr> MakeSounds();
+    // The effects, kept for the program's life: a few milliseconds of synthesis, on any thread.
+    // The music makes its bars as it plays.
+    static void MakeSounds();
 
     App& GetApp() { return *app; }
     Engine& GetEngine() { return app->GetEngine(); }

@@ -125,7 +125,7 @@ private:
             }
         }
         // The page has one thread: the sounds are made after the first frame is on screen.
-        runner = std::make_unique<Runner>(std::move(options), RunnerMedia{renderer.get(), audio.get(), &atlas}, std::nullopt);
+        runner = std::make_unique<Runner>(std::move(options), RunnerMedia{renderer.get(), audio.get(), &atlas}, false);
         Log::Message("Game made");
         WebPage::RunFrameLoop([this] { Frame(); });
     }

@@ -40,11 +40,12 @@ private:
 
 class SilentMixer final : public IMusicMixer {
 public:
-    void SetStems(std::vector<AudioClipPtr>) override {}
+    void SetScore(MusicScorePtr) override {}
     void TransitionTo(const MixerSnapshot& snapshot, float) override { current = snapshot.name; }
     const std::string& CurrentSnapshot() const override { return current; }
     void SetFloat(const std::string&, float value) override { volume = value; }
     float GetFloat(const std::string&) const override { return volume; }
+    void SetDucking(float) override {}
 
 private:
     std::string current;

@@ -1,6 +1,7 @@
 #pragma once
 // The sound seam: one effects source and one music mixer. OpenAL serves the desktop and the web;
 // the null device records what was asked, so tests hear without a sound card.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ struct AudioClip {
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-// One sound source: its volume and pitch apply to everything it plays.
+// One sound source. Its volume applies to everything it plays, also to sounds already ringing;
+// its pitch is taken by each sound as it starts, so a new pitch never bends a ringing sound.
 class ISoundSource {
 public:
     virtual ~ISoundSource() = default;
@@ -33,15 +35,36 @@ struct MixerSnapshot {
     std::vector<float> stemGains;
 };
 
-// Stems loop in sync; snapshots blend the stems' gains; "musicVol" is the exposed volume in dB.
+// A loop of music made bar by bar in mono stems, so that only the bars about to play are ever
+// in memory and the cost of making them is spread over the frames.
+class IMusicScore {
+public:
+    virtual ~IMusicScore() = default;
+    virtual int SampleRate() const = 0;
+    virtual int StemCount() const = 0;
+    virtual int Bars() const = 0;  // in the loop
+    virtual int BeatsPerBar() const = 0;
+    virtual size_t BarFrames() const = 0;
+    // How far past its bar a note may ring.
+    virtual size_t TailFrames() const = 0;
+    // Where a stem sits between the speakers: -1 left, 0 centre, 1 right.
+    virtual float StemPan(int stem) const = 0;
+    // Adds the notes of `stem` that begin in `bar` into `out`, BarFrames() + TailFrames() long.
+    virtual void RenderBar(int stem, int bar, float* out) const = 0;
+};
+using MusicScorePtr = std::shared_ptr<const IMusicScore>;
+
+// Plays a score's stems in a loop; snapshots blend the stems' gains; "musicVol" is the exposed
+// volume in dB. Ducking lowers the whole music by some decibels, for menus and fanfares.
 class IMusicMixer {
 public:
     virtual ~IMusicMixer() = default;
-    virtual void SetStems(std::vector<AudioClipPtr> stems) = 0;
+    virtual void SetScore(MusicScorePtr score) = 0;
     virtual void TransitionTo(const MixerSnapshot& snapshot, float seconds) = 0;
     virtual const std::string& CurrentSnapshot() const = 0;
     virtual void SetFloat(const std::string& parameter, float value) = 0;
     virtual float GetFloat(const std::string& parameter) const = 0;
+    virtual void SetDucking(float decibels) = 0;
 };
 
 class IAudioDevice {

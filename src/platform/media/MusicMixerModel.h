@@ -1,7 +1,14 @@
 #pragma once
-// The music mixer's state without a sound card: the stems, the gain of each stem as snapshots
-// blend over their durations, and the exposed "musicVol" parameter in decibels. Audio devices
-// keep one and turn its gains into their sources' volumes.
+// The music mixer without a sound card: it plays a score's stems in a loop, bar by bar, weighs
+// them with the snapshots' gains and mixes them to stereo. Audio devices pull the mix from it;
+// with no device it still keeps time, so snapshots and volumes go on as if heard.
+//
+// Changes are never abrupt: a snapshot given a duration begins on the next beat and blends over
+// that duration; the volume ("musicVol") and the ducking glide; the very first volume fades the
+// music in.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,34 +22,78 @@ float DecibelsToGain(float decibels);
 class MusicMixerModel : public IMusicMixer {
 public:
     static constexpr const char* kVolumeParameter = "musicVol";
+    // A change of volume (a slider, the pause's mute) glides over this long.
+    static constexpr float kVolumeGlide = 0.3f;
+    // The first volume after the score arrives fades the music in over this long.
+    static constexpr float kFadeIn = 1.5f;
+    static constexpr float kDuckGlide = 0.4f;
 
-    void SetStems(std::vector<AudioClipPtr> stems) override;
-    // Gains blend linearly from where they stand to the snapshot's over `seconds` (0: at once).
+    void SetScore(MusicScorePtr score) override;
+    // Without a duration the gains jump at once; with one the blend begins on the next beat.
     // A snapshot lists one gain per stem; stems it leaves out are silent.
     void TransitionTo(const MixerSnapshot& snapshot, float seconds) override;
     const std::string& CurrentSnapshot() const override { return currentSnapshot; }
     // Only "musicVol" is exposed; other names are refused with a warning.
     void SetFloat(const std::string& parameter, float value) override;
     float GetFloat(const std::string& parameter) const override;
+    void SetDucking(float decibels) override;
+    float Ducking() const { return duckDecibels; }
 
+    // Mixes the next `frames` frames of music into `out` (interleaved stereo, the score's rate).
+    void Render(float* out, size_t frames);
+    // Moves the music on by `seconds` without making a sound (no audio device).
     void Advance(float seconds);
-    const std::vector<AudioClipPtr>& Stems() const { return stems; }
-    size_t StemCount() const { return gains.size(); }
-    // Lets go of the stems' samples once a device has its own copy; gains and snapshots go on.
-    void ReleaseStems() { stems.clear(); }
-    // Each stem's gain, snapshot blend times the volume parameter.
-    std::vector<float> EffectiveGains() const;
-    const std::vector<float>& StemGains() const { return gains; }
-    // Stems changed since the last call (an audio device then rebuilds its sources).
-    bool TakeStemsChanged();
+    // Makes one stem of the coming bar ahead of time, so that no single frame makes a whole bar.
+    void PrepareAhead();
+
+    const MusicScorePtr& Score() const { return score; }
+    // The score changed since the last call (a device then restarts its stream).
+    bool TakeScoreChanged();
+    // Each stem's snapshot gain now.
+    std::vector<float> StemGains() const;
+    // The gain of the whole mix now: the volume times the ducking.
+    float MasterGain() const { return volume.value * duck.value; }
+    uint64_t FramesPlayed() const { return played; }
+    // Frames into the loop.
+    size_t LoopPosition() const;
 
 private:
-    std::vector<AudioClipPtr> stems;
-    std::vector<float> gains, startGains, targetGains;
-    float elapsed = 0, duration = 0;
+    struct Stem {
+        float gain = 0, from = 0, to = 0;
+        std::vector<float> current, next;  // this bar and the coming one, each with its tail
+        bool currentMade = false, nextMade = false;
+        bool Audible() const { return gain > 0 || to > 0; }
+    };
+    void Step(float* out, size_t frames);
+    void NextBar(bool heard);
+    void Make(int index, int bar, std::vector<float>& buffer);
+    // A gain moving in a straight line to its target, at a pace set when the target is.
+    struct Glide {
+        float value = 0, target = 0, step = 0;
+        void To(float goal, float seconds, float rate) {
+            target = goal;
+            step = std::fabs(goal - value) / std::max(1.0f, seconds * rate);
+        }
+        void Advance(float frames) {
+            value = value < target ? std::min(target, value + step * frames) : std::max(target, value - step * frames);
+        }
+    };
+    float Rate() const;
+
+    MusicScorePtr score;
+    std::vector<Stem> stems;
     std::string currentSnapshot;
-    float volumeDecibels = 0;
-    bool stemsChanged = false;
+    std::vector<float> snapshotGains;  // of the latest snapshot, for a score that comes later
+    int bar = 0;
+    size_t offset = 0;  // frames into the bar
+    uint64_t played = 0;
+    // The blend of the latest snapshot: from rampStart for rampFrames.
+    uint64_t rampStart = 0, rampFrames = 0;
+    float volumeDecibels = 0, duckDecibels = 0;
+    bool volumeSet = false;
+    Glide volume, duck{1, 1, 0};  // the volume and the ducking glide each at its own pace
+    int prepareCursor = 0;
+    bool scoreChanged = false;
 };
 
 }  // namespace twinless

@@ -1,7 +1,7 @@
 #pragma once
 // The audio device of tests and the headless driver: plays nothing and records what was asked:
 // every sound with its clip, volume factor and the source's volume and pitch at that moment, the
-// mixer's stems, its snapshot transitions and its parameters ("musicVol"). Sounds and transitions
+// mixer's score, its snapshot transitions and its parameters ("musicVol"). Sounds and transitions
 // are kept up to a bound (the latest ones), so that a long headless run stays in bounded memory.
 #include <map>
 #include <string>
@@ -39,19 +39,21 @@ private:
 
 class NullMusicMixer final : public IMusicMixer {
 public:
-    void SetStems(std::vector<AudioClipPtr> value) override { stems = std::move(value); }
+    void SetScore(MusicScorePtr value) override { score = std::move(value); }
     void TransitionTo(const MixerSnapshot& snapshot, float seconds) override;
     const std::string& CurrentSnapshot() const override { return current; }
     void SetFloat(const std::string& parameter, float value) override { parameters[parameter] = value; }
     // 0 for a parameter never set.
     float GetFloat(const std::string& parameter) const override;
+    void SetDucking(float decibels) override { ducking = decibels; }
 
     struct Transition {
         std::string snapshot;
         float seconds = 0;
     };
     static constexpr size_t kKeptTransitions = 1024;
-    std::vector<AudioClipPtr> stems;
+    MusicScorePtr score;
+    float ducking = 0;
     BoundedRecord<Transition> transitions{kKeptTransitions};
     std::map<std::string, float> parameters;
 

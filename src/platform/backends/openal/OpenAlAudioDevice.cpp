@@ -2,14 +2,15 @@
 //
 // Features:
 //  [x] one effects source: volume, pitch, play a clip once with a volume factor; clips overlap
-//      on a fixed pool of voices made at start-up (no source is made per sound); volume and pitch
-//      apply to every voice, also to sounds already playing
-//  [x] music: stems start together with one alSourcePlayv and loop in sync
-//  [x] snapshots blend stem gains over their duration; "musicVol" in dB scales every stem
-//  [x] effect clips become 16-bit mono buffers once and are kept while the device lives
-//  [x] music stems become buffers of the music's own, and the mixer lets go of their samples
-//  [x] no device: silent, one warning
-//  [x] OpenAL 1.1 calls only, so the web build compiles the same file
+//      on a fixed pool of voices made at start-up (no source is made per sound); the volume
+//      applies to every voice, also to sounds already playing; the pitch is taken by each voice
+//      as its sound starts, so a new sound never bends one still ringing
+//  [x] effects play as stereo buffers straight to the speakers: no panning loss on the way
+//  [x] music: the mixer's stereo mix streams through one source in a queue of short buffers
+//  [x] a limiter on the master: the listener's gain keeps everything below kMasterCeiling
+//  [x] effect clips become 16-bit buffers once and are kept while the device lives
+//  [x] no device: silent, one warning; the music still keeps time
+//  [x] OpenAL 1.1 calls only (the extensions are asked for), so the web build compiles the same file
 //  [ ] device lost at run time (the game keeps running; sound stays off)
 #include "platform/backends/openal/OpenAlAudioDevice.h"
 
@@ -19,54 +20,62 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/media/MusicMixerModel.h"
+#include "platform/media/PeakGuard.h"
+
+#ifndef AL_DIRECT_CHANNELS_SOFT
+#define AL_DIRECT_CHANNELS_SOFT 0x1033
+#endif
+#ifndef AL_FORMAT_STEREO_FLOAT32
+#define AL_FORMAT_STEREO_FLOAT32 0x10011
+#endif
 
 namespace twinless {
 
 namespace {
 constexpr size_t kEffectVoices = 8;
-// "musicVol" goes up to +5 dB; OpenAL clamps a source's gain to its AL_MAX_GAIN (1 by default).
-constexpr float kMusicMaxGain = 2.0f;
-
-// Emscripten's OpenAL of Debian (3.1.6) passes a source's name where its alSourcePlayv and
-// alSourceStopv need the source, and fails; there each source is started or stopped on its own.
-// The page's audio clock does not move within one call, so the stems still start together.
-void PlaySources(const std::vector<ALuint>& sources) {
-#ifdef __EMSCRIPTEN__
-    for (ALuint source : sources) alSourcePlay(source);
-#else
-    alSourcePlayv(ALsizei(sources.size()), sources.data());
-#endif
-}
-
-void StopSources(const std::vector<ALuint>& sources) {
-#ifdef __EMSCRIPTEN__
-    for (ALuint source : sources) alSourceStop(source);
-#else
-    alSourceStopv(ALsizei(sources.size()), sources.data());
-#endif
-}
+// The music's queue: six buffers of 1024 frames hold a quarter of a second at 24 kHz, enough to
+// ride out a slow frame, and short enough that a pause or a set change is heard at once.
+constexpr size_t kStreamBuffers = 6;
+constexpr size_t kStreamFrames = 1024;
+// The effects' voices may go above 1, for a dampening above 1; the limiter keeps the sum in bounds.
+constexpr float kEffectMaxGain = 2.0f;
+constexpr float kLimiterRelease = 0.5f;
 }  // namespace
 
 struct OpenAlAudioDevice::State {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    bool directChannels = false;
+    bool floatFormat = false;
 
+    struct Clip {
+        AudioClipPtr clip;
+        ALuint buffer = 0;
+        RemainingPeaks peaks;
+    };
     struct Voice {
         ALuint source = 0;
         float volumeScale = 1;
         uint64_t startedAt = 0;
+        const Clip* clip = nullptr;
     };
     std::array<Voice, kEffectVoices> voices{};
     uint64_t playCount = 0;
-    std::unordered_map<const AudioClip*, std::pair<AudioClipPtr, ALuint>> buffers;
-    std::vector<ALuint> musicSources;
-    std::vector<ALuint> musicBuffers;
+    std::unordered_map<const AudioClip*, Clip> clips;
+
+    ALuint musicSource = 0;
+    std::vector<ALuint> freeStreamBuffers;
+    std::deque<float> queuedPeaks;  // of the buffers in the music's queue, oldest first
+    std::vector<float> mix;
+    std::vector<int16_t> pcm;
     MusicMixerModel mixer;
+    PeakGuard limiter{kMasterCeiling, kLimiterRelease};
 
     class Effects : public ISoundSource {
     public:
@@ -76,10 +85,7 @@ struct OpenAlAudioDevice::State {
             state.ApplyEffectGains();
         }
         float Volume() const override { return volume; }
-        void SetPitch(float value) override {
-            pitch = value;
-            state.ApplyEffectPitch();
-        }
+        void SetPitch(float value) override { pitch = value; }
         float Pitch() const override { return pitch; }
         void PlayOneShot(const AudioClipPtr& clip, float volumeScale) override { state.PlayOneShot(clip, volumeScale); }
 
@@ -92,22 +98,18 @@ struct OpenAlAudioDevice::State {
 
     bool Live() const { return context != nullptr; }
 
-    static ALuint MakeBuffer(const AudioClip& clip) {
-        std::vector<int16_t> pcm(clip.samples.size());
-        for (size_t i = 0; i < pcm.size(); ++i)
-            pcm[i] = int16_t(std::lround(std::clamp(clip.samples[i], -1.0f, 1.0f) * 32767.0f));
+    const Clip& ClipFor(const AudioClipPtr& clip) {
+        auto it = clips.find(clip.get());
+        if (it != clips.end()) return it->second;
+        // Both channels carry the clip: a stereo buffer goes to the speakers as it is, where a
+        // mono one would be panned to the centre and lose some 3 to 4.5 dB on the way.
+        std::vector<int16_t> data(clip->samples.size() * 2);
+        for (size_t i = 0; i < clip->samples.size(); ++i)
+            data[2 * i] = data[2 * i + 1] = int16_t(std::lround(std::clamp(clip->samples[i], -1.0f, 1.0f) * 32767.0f));
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * sizeof(int16_t)), clip.sampleRate);
-        return buffer;
-    }
-
-    ALuint Buffer(const AudioClipPtr& clip) {
-        auto it = buffers.find(clip.get());
-        if (it != buffers.end()) return it->second.second;
-        const ALuint buffer = MakeBuffer(*clip);
-        buffers.emplace(clip.get(), std::make_pair(clip, buffer));
-        return buffer;
+        alBufferData(buffer, AL_FORMAT_STEREO16, data.data(), ALsizei(data.size() * sizeof(int16_t)), clip->sampleRate);
+        return clips.emplace(clip.get(), Clip{clip, buffer, RemainingPeaks(*clip)}).first->second;
     }
 
     void ApplyEffectGains() {
@@ -115,11 +117,32 @@ struct OpenAlAudioDevice::State {
         for (Voice& voice : voices) alSourcef(voice.source, AL_GAIN, effects.volume * voice.volumeScale);
     }
 
-    void ApplyEffectPitch() {
-        if (!Live()) return;
-        // OpenAL takes only positive pitches; a zero or negative request plays as slowly as allowed.
-        const float pitch = std::isfinite(effects.pitch) ? std::max(effects.pitch, 0.01f) : 1.0f;
-        for (Voice& voice : voices) alSourcef(voice.source, AL_PITCH, pitch);
+    // The loudest sample everything playing (and the voice about to start) may still reach,
+    // before the master's gain.
+    float ComingPeak(const Voice* starting) {
+        float coming = 0;
+        for (Voice& voice : voices) {
+            if (!voice.clip) continue;
+            ALint state = 0, offset = 0;
+            if (&voice != starting) {
+                alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+                if (state != AL_PLAYING) {
+                    voice.clip = nullptr;
+                    continue;
+                }
+                alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &offset);
+            }
+            coming += voice.clip->peaks.From(size_t(std::max(0, offset))) * effects.volume * voice.volumeScale;
+        }
+        float music = 0;
+        for (float peak : queuedPeaks) music = std::max(music, peak);
+        return coming + music;
+    }
+
+    void Limit(float seconds, const Voice* starting = nullptr) {
+        const float before = limiter.Gain();
+        const float gain = limiter.Update(ComingPeak(starting), seconds);
+        if (gain != before) alListenerf(AL_GAIN, gain);
     }
 
     void PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
@@ -136,49 +159,65 @@ struct OpenAlAudioDevice::State {
             if (!chosen || voice.startedAt < chosen->startedAt) chosen = &voice;
         }
         alSourceStop(chosen->source);
-        alSourcei(chosen->source, AL_BUFFER, ALint(Buffer(clip)));
+        const Clip& entry = ClipFor(clip);
+        alSourcei(chosen->source, AL_BUFFER, ALint(entry.buffer));
+        chosen->clip = &entry;
         chosen->volumeScale = std::max(0.0f, volumeScale);
         chosen->startedAt = ++playCount;
         alSourcef(chosen->source, AL_GAIN, effects.volume * chosen->volumeScale);
+        // OpenAL takes only positive pitches; a zero or negative request plays as slowly as allowed.
+        const float pitch = std::isfinite(effects.pitch) ? std::max(effects.pitch, 0.01f) : 1.0f;
+        alSourcef(chosen->source, AL_PITCH, pitch);
+        Limit(0, chosen);  // before the sound is heard
         alSourcePlay(chosen->source);
     }
 
-    void StopMusic() {
-        if (!musicSources.empty()) {
-            StopSources(musicSources);
-            alDeleteSources(ALsizei(musicSources.size()), musicSources.data());
-            musicSources.clear();
+    void RestartMusic() {
+        alSourceStop(musicSource);
+        ALint queued = 0;
+        alGetSourcei(musicSource, AL_BUFFERS_QUEUED, &queued);
+        for (ALint i = 0; i < queued; ++i) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(musicSource, 1, &buffer);
+            freeStreamBuffers.push_back(buffer);
         }
-        if (!musicBuffers.empty()) alDeleteBuffers(ALsizei(musicBuffers.size()), musicBuffers.data());
-        musicBuffers.clear();
+        queuedPeaks.clear();
     }
 
-    void RebuildMusic() {
-        StopMusic();
-        std::vector<ALuint> sources;
-        for (const AudioClipPtr& stem : mixer.Stems()) {
-            // An empty stem keeps its place (and its gain's index) as a silent source.
-            ALuint source = 0;
-            alGenSources(1, &source);
-            if (stem && !stem->samples.empty() && stem->sampleRate > 0) {
-                musicBuffers.push_back(MakeBuffer(*stem));
-                alSourcei(source, AL_BUFFER, ALint(musicBuffers.back()));
+    void Stream() {
+        ALint processed = 0;
+        alGetSourcei(musicSource, AL_BUFFERS_PROCESSED, &processed);
+        for (ALint i = 0; i < processed; ++i) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(musicSource, 1, &buffer);
+            freeStreamBuffers.push_back(buffer);
+            if (!queuedPeaks.empty()) queuedPeaks.pop_front();
+        }
+        if (!mixer.Score()) return;
+        const int rate = mixer.Score()->SampleRate();
+        mix.resize(kStreamFrames * 2);
+        while (!freeStreamBuffers.empty()) {
+            const ALuint buffer = freeStreamBuffers.back();
+            freeStreamBuffers.pop_back();
+            mixer.Render(mix.data(), kStreamFrames);
+            float peak = 0;
+            for (float value : mix) peak = std::max(peak, std::fabs(value));
+            if (floatFormat) {
+                alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, mix.data(), ALsizei(mix.size() * sizeof(float)), rate);
+            } else {
+                pcm.resize(mix.size());
+                for (size_t i = 0; i < mix.size(); ++i)
+                    pcm[i] = int16_t(std::lround(std::clamp(mix[i], -1.0f, 1.0f) * 32767.0f));
+                alBufferData(buffer, AL_FORMAT_STEREO16, pcm.data(), ALsizei(pcm.size() * sizeof(int16_t)), rate);
             }
-            alSourcei(source, AL_LOOPING, AL_TRUE);
-            alSourcef(source, AL_MAX_GAIN, kMusicMaxGain);
-            alSourcef(source, AL_GAIN, 0.0f);
-            sources.push_back(source);
+            alSourceQueueBuffers(musicSource, 1, &buffer);
+            queuedPeaks.push_back(peak);
         }
-        musicSources = sources;
-        if (!musicSources.empty()) PlaySources(musicSources);
-        // The buffers hold the music now; the samples need not stay in memory twice.
-        mixer.ReleaseStems();
-    }
-
-    void ApplyMusicGains() {
-        const std::vector<float> gains = mixer.EffectiveGains();
-        for (size_t i = 0; i < musicSources.size() && i < gains.size(); ++i)
-            alSourcef(musicSources[i], AL_GAIN, std::min(gains[i], kMusicMaxGain));
+        // A queue that ran dry (a long stall) stops the source: it starts again where it is.
+        ALint state = 0;
+        alGetSourcei(musicSource, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) alSourcePlay(musicSource);
+        mixer.PrepareAhead();
     }
 
     ~State() {
@@ -187,8 +226,10 @@ struct OpenAlAudioDevice::State {
             alSourceStop(voice.source);
             alDeleteSources(1, &voice.source);
         }
-        StopMusic();
-        for (auto& entry : buffers) alDeleteBuffers(1, &entry.second.second);
+        RestartMusic();
+        alDeleteSources(1, &musicSource);
+        alDeleteBuffers(ALsizei(freeStreamBuffers.size()), freeStreamBuffers.data());
+        for (auto& entry : clips) alDeleteBuffers(1, &entry.second.buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context);
         alcCloseDevice(device);
@@ -212,10 +253,20 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open() {
     if (!state->Live()) {
         Log::Warning("No audio device; the game runs silent");
     } else {
+        state->directChannels = alIsExtensionPresent("AL_SOFT_direct_channels") == AL_TRUE;
+        state->floatFormat = alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
         for (State::Voice& voice : state->voices) {
             alGenSources(1, &voice.source);
             alSourcef(voice.source, AL_GAIN, 1.0f);
+            alSourcef(voice.source, AL_MAX_GAIN, kEffectMaxGain);
+            if (state->directChannels) alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
         }
+        alGenSources(1, &state->musicSource);
+        // The source plays at gain 1: the mix carries the music's volume (and the float buffers
+        // keep its top, +5 dB, unclipped for the limiter to handle).
+        if (state->directChannels) alSourcei(state->musicSource, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        state->freeStreamBuffers.resize(kStreamBuffers);
+        alGenBuffers(ALsizei(kStreamBuffers), state->freeStreamBuffers.data());
     }
     return std::unique_ptr<OpenAlAudioDevice>(new OpenAlAudioDevice(std::move(state)));
 }
@@ -228,13 +279,13 @@ IMusicMixer& OpenAlAudioDevice::Music() { return state->mixer; }
 bool OpenAlAudioDevice::Silent() const { return !state->Live(); }
 
 void OpenAlAudioDevice::Update(float unscaledDeltaTime) {
-    state->mixer.Advance(unscaledDeltaTime);
     if (!state->Live()) {
-        if (state->mixer.TakeStemsChanged()) state->mixer.ReleaseStems();  // nothing will play them
+        state->mixer.Advance(unscaledDeltaTime);  // nothing is heard, but the music keeps time
         return;
     }
-    if (state->mixer.TakeStemsChanged()) state->RebuildMusic();
-    state->ApplyMusicGains();
+    if (state->mixer.TakeScoreChanged()) state->RestartMusic();
+    state->Stream();
+    state->Limit(unscaledDeltaTime);
 }
 
 }  // namespace twinless
