@@ -4,7 +4,7 @@
 // one to the engine (app/runner/Runner.h).
 #include <string_view>
 
-#include "platform/media/Color.h"
+#include "platform/core/Geometry.h"
 
 namespace twinless {
 
