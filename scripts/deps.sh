@@ -10,7 +10,7 @@ packages=(
   fonts-comfortaa librsvg2-bin fonttools
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
-  emscripten
+  emscripten binaryen zopfli
   xvfb xauth chromium
   nginx-light curl
   python3

@@ -102,6 +102,7 @@ private:
 constexpr const char* kDataDirectory = "/twinless";
 constexpr const char* kAssetsDirectory = "/assets";
 constexpr const char* kFontFile = "/assets/fonts/Comfortaa-Regular.ttf";
+constexpr float kOpeningSeconds = 0.5f;   // the main menu's title drops in over 0.4 s
 
 class WebApp {
 public:
@@ -190,6 +191,11 @@ private:
             Log::Message(Log::Format("Canvas {0}x{1} at pixel ratio {2}", canvas.Width(), canvas.Height(),
                                      canvas.PixelRatio()));
             engine.SetScreen({float(canvas.Width()), float(canvas.Height())}, canvas.SafeArea());
+        }
+        if (frames == 0 && engine.SceneName() == "MainMenu") {
+            // The loading screen stood in for the menu's opening: the game is run past it before
+            // the first frame, which then shows the buttons and takes the taps held meanwhile.
+            app->Frame(kOpeningSeconds);
         }
         for (const WebEvent& event : input.TakeEvents()) Handle(event, engine.GetInput());
         fetch.Pump();
