@@ -33,7 +33,9 @@ async function waitForPort(port, nginx, errorLog) {
   throw new Error(`nginx did not start on port ${port}: ${log}`);
 }
 
-export async function startSite(root) {
+// `cacheControl: false` serves with nginx's default headers (Last-Modified, no Cache-Control), as
+// a host that nobody configured does.
+export async function startSite(root, { cacheControl = true } = {}) {
   const port = await freePort();
   const dir = mkdtempSync(join(tmpdir(), 'twinless-web-nginx-'));
   const errorLog = join(dir, 'error.log');
@@ -62,7 +64,7 @@ http {
   server {
     listen 127.0.0.1:${port};
     root ${root};
-    location / { add_header Cache-Control "no-cache"; }
+    location / { ${cacheControl ? 'add_header Cache-Control "no-cache";' : ''} }
   }
 }
 `);

@@ -2,8 +2,8 @@
 # icons rendered from web/icon.svg, the service worker, and a gzip copy of each big file for
 # servers that send precompressed files (nginx's gzip_static).
 #
-# The same sources give the same bytes: the data packer's random package id is replaced by the
-# data file's digest, and the version is drawn from the digests of what the page loads. The page
+# The same sources give the same bytes wherever they are built: the data packer's random package id
+# is replaced by the data file's digest, its package name loses the build's path, and the version is drawn from the digests of what the page loads. The page
 # shell and the worker are stamped with that version, the files the worker keeps with their
 # digests (the worker checks what it downloads against them) and the page with their sizes (its
 # loading bar counts the bytes).
@@ -16,6 +16,8 @@ file(SHA256 ${SITE}/twinless.data data_digest)
 string(REGEX REPLACE "^(........)(....)(....)(....)(............).*$" "\\1-\\2-\\3-\\4-\\5" package_id "${data_digest}")
 file(READ ${script} text)
 string(REGEX REPLACE "\"package_uuid\":\"[^\"]*\"" "\"package_uuid\":\"${package_id}\"" stamped "${text}")
+# The packer also names the package by the path it was written to, which only names it.
+string(REPLACE "${SITE}/twinless.data" "twinless.data" stamped "${stamped}")
 if(NOT stamped STREQUAL text)
   file(WRITE ${script} "${stamped}")
 endif()
