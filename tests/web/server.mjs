@@ -58,6 +58,7 @@ http {
   }
   default_type application/octet-stream;
   gzip on;
+  gzip_static on;   # the build's precompressed copies, as the site config in deploy/nginx serves them
   gzip_comp_level 6;
   gzip_min_length 256;
   gzip_types text/javascript application/wasm application/manifest+json image/svg+xml application/octet-stream;
