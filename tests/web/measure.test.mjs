@@ -131,13 +131,22 @@ test('the first frame is the main menu, and a tap on Play then or before starts 
   await page.waitForFunction(() => JSON.parse(window.twinlessTest.call('state')).scene === 'Game', null, { timeout: 5000 });
   await page.close();
 
-  // Before the game is ready: the tap lands while the page is still loading.
-  const early = await context.newPage();
+  await context.close();
+
+  // Before the game is ready: the tap lands while a first visit over a slow network still loads.
+  const slow = await browser.newContext(viewport);
+  const early = await slow.newPage();
+  const session = await slow.newCDPSession(early);
+  await session.send('Network.enable');
+  await session.send('Network.emulateNetworkConditions', {
+    offline: false, latency: throttled.latency,
+    downloadThroughput: throttled.bitsPerSecond / 8, uploadThroughput: throttled.bitsPerSecond / 8,
+  });
   await early.goto(game.url, { waitUntil: 'commit' });
   await early.waitForSelector('#canvas', { state: 'attached' });
   await early.touchscreen.tap(x, y);
   await early.waitForFunction(() => window.twinlessTest && window.twinlessTest.firstFrameAt !== null &&
                                     JSON.parse(window.twinlessTest.call('state')).scene === 'Game', null, { timeout: 10000 });
   assert.ok(await early.evaluate(() => window.twinlessSite.heldInput) >= 2, 'the page held the touch until the game listened');
-  await context.close();
+  await slow.close();
 });
