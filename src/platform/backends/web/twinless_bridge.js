@@ -95,6 +95,9 @@ var TwinlessBridge = {
     // An invisible element padded by the safe-area insets: its computed padding is their size.
     insetProbe: null,
 
+    // Pages being drawn that are to be kept once the game has finished them, by the game's job.
+    spritePagesToKeep: {},
+
     ArmBackGuard: function () {
       if (TWB.guardArmed) return;
       TWB.guardArmed = true;
@@ -265,18 +268,14 @@ var TwinlessBridge = {
     var hash = 5381;
     for (var i = 0; i < list.length; i++) hash = (hash * 33 + list.charCodeAt(i)) >>> 0;
     var key = 'sprite-page-' + width + 'x' + height + '-' + hash.toString(16);
-    var answer = function (pixels, error) {
+    var answer = function (pixels, error, kept) {
       var message = error ? TWB.CopyIn(new TextEncoder().encode(error + '\0')) : 0;
-      {{{ makeDynCall('viiiii', 'done') }}}(user, TWB.CopyIn(pixels), width, height, message);
+      {{{ makeDynCall('viiiiii', 'done') }}}(user, TWB.CopyIn(pixels), width, height, message, kept);
     };
     var draw = function () {
-      TWB.DrawSvgPage(width, height, list, function (pixels, error) {
-        answer(pixels, error);
-        if (!error && cacheName) {
-          caches.open(cacheName).then(function (cache) { return cache.put(key, new Response(pixels)); })
-            .catch(function () { /* a full or refused store: the next visit draws again */ });
-        }
-      });
+      // The game finishes the page (its gutters) and hands it back to be kept.
+      if (cacheName) TWB.spritePagesToKeep[user] = {'cache': cacheName, 'key': key, 'size': width * height * 4};
+      TWB.DrawSvgPage(width, height, list, function (pixels, error) { answer(pixels, error, 0); });
     };
     if (!cacheName) { draw(); return; }
     caches.open(cacheName).then(function (cache) { return cache.match(key); })
@@ -284,12 +283,21 @@ var TwinlessBridge = {
       .then(function (bytes) {
         if (bytes && bytes.byteLength == width * height * 4) {
           TWB.Hook()['spritePagesKept'] = (TWB.Hook()['spritePagesKept'] || 0) + 1;
-          answer(new Uint8Array(bytes), '');
+          answer(new Uint8Array(bytes), '', 1);
         } else {
           draw();
         }
       }, draw);
   },
+  twinless_bridge_keep_sprite_page: function (user, rgba) {
+    var keep = TWB.spritePagesToKeep[user];
+    delete TWB.spritePagesToKeep[user];
+    if (!keep) return;
+    var pixels = HEAPU8.slice(rgba, rgba + keep['size']);
+    caches.open(keep['cache']).then(function (cache) { return cache.put(keep['key'], new Response(pixels)); })
+      .catch(function () { /* a full or refused store: the next visit draws again */ });
+  },
+
   twinless_bridge_watch_first_gesture: function (notice, user) {
     var events = ['pointerup', 'touchend', 'click', 'keydown'];
     var first = function () {
