@@ -84,11 +84,29 @@ test('the console stays quiet over a game and a reload; ?log=debug tells more', 
   assert.deepEqual(pageLines.filter((line) => /^(error|pageerror)/.test(line)), []);
   assert.deepEqual(pageLines.filter((line) => /Web event/.test(line)), [], 'no line per tap');
 
+  // The back key on the main menu asks nothing: a page has no exit.
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(300);
+  assert.deepEqual((await call(page, 'buttons')).map((button) => button.name), ['Play', 'Collection', 'Credits']);
+
   const debug = await context.newPage();
   const debugLines = [];
   debug.on('console', (message) => debugLines.push(message.text()));
   await debug.goto(`${site.url}?log=debug`);
   await waitForFirstFrame(debug);
   assert.ok(debugLines.includes('Game made'), 'the game\'s messages at ?log=debug');
+  await context.close();
+});
+
+test('the credits name what the page uses', async () => {
+  const context = await browser.newContext(desktop);
+  const page = await context.newPage();
+  await page.goto(`${site.url}?scene=Credits`);
+  await waitForFirstFrame(page);
+  const texts = (await call(page, 'texts')).map((text) => text.text);
+  for (const used of ['Emscripten', 'stb', 'Comfortaa']) assert.ok(texts.includes(used), `${used} is credited`);
+  for (const unused of ['SDL2', 'libcurl', 'OpenAL Soft', 'GoogleTest and Google Benchmark']) {
+    assert.ok(!texts.includes(unused), `${unused} is not`);
+  }
   await context.close();
 });
