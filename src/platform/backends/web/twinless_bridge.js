@@ -98,6 +98,16 @@ var TwinlessBridge = {
     // Pages being drawn that are to be kept once the game has finished them, by the game's job.
     spritePagesToKeep: {},
 
+    // The keys of the pages the cache `name` holds, as noted when they were kept.
+    KeptSpritePages: function (name) {
+      try {
+        var note = JSON.parse(localStorage.getItem('twinless-sprite-pages') || 'null');
+        return note && note['cache'] == name && Array.isArray(note['pages']) ? note['pages'] : [];
+      } catch (error) {
+        return [];
+      }
+    },
+
     ArmBackGuard: function () {
       if (TWB.guardArmed) return;
       TWB.guardArmed = true;
@@ -277,7 +287,9 @@ var TwinlessBridge = {
       if (cacheName) TWB.spritePagesToKeep[user] = {'cache': cacheName, 'key': key, 'size': width * height * 4};
       TWB.DrawSvgPage(width, height, list, function (pixels, error) { answer(pixels, error, 0); });
     };
-    if (!cacheName) { draw(); return; }
+    // Opening Cache Storage costs a first visit tens of milliseconds: the store is asked only for
+    // pages that a note in localStorage says it holds.
+    if (!cacheName || TWB.KeptSpritePages(cacheName).indexOf(key) < 0) { draw(); return; }
     caches.open(cacheName).then(function (cache) { return cache.match(key); })
       .then(function (hit) { return hit ? hit.arrayBuffer() : null; })
       .then(function (bytes) {
@@ -289,12 +301,19 @@ var TwinlessBridge = {
         }
       }, draw);
   },
+
   twinless_bridge_keep_sprite_page: function (user, rgba) {
     var keep = TWB.spritePagesToKeep[user];
     delete TWB.spritePagesToKeep[user];
     if (!keep) return;
     var pixels = HEAPU8.slice(rgba, rgba + keep['size']);
     caches.open(keep['cache']).then(function (cache) { return cache.put(keep['key'], new Response(pixels)); })
+      .then(function () {
+        var kept = TWB.KeptSpritePages(keep['cache']).concat([keep['key']]);
+        try {
+          localStorage.setItem('twinless-sprite-pages', JSON.stringify({'cache': keep['cache'], 'pages': kept}));
+        } catch (error) { /* no note: the next visit draws again */ }
+      })
       .catch(function () { /* a full or refused store: the next visit draws again */ });
   },
 
