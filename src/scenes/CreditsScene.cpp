@@ -16,21 +16,31 @@ namespace twinless {
 
 namespace {
 
-// One heading line, then what it credits; each a localization key under "Credits/".
+// One heading line, then what it credits; each a localization key under "Credits/". The page
+// credits what the page carries: no window library, no HTTP library, no test libraries, and
+// Emscripten's runtime, sound and libraries where the desktop has its own.
+enum class CreditedIn { Both, Desktop, Web };
 struct CreditEntry {
     const char* heading;
     const char* text;
+    CreditedIn where;
 };
 constexpr CreditEntry kCredits[] = {
-    {"Credits/GameHeading", "Credits/Game"},
-    {"Credits/SDLHeading", "Credits/SDL"},
-    {"Credits/OpenALHeading", "Credits/OpenAL"},
-    {"Credits/StbHeading", "Credits/Stb"},
-    {"Credits/JsonHeading", "Credits/Json"},
-    {"Credits/CurlHeading", "Credits/Curl"},
-    {"Credits/FontHeading", "Credits/Font"},
-    {"Credits/TestsHeading", "Credits/Tests"},
+    {"Credits/GameHeading", "Credits/Game", CreditedIn::Both},
+    {"Credits/SDLHeading", "Credits/SDL", CreditedIn::Desktop},
+    {"Credits/OpenALHeading", "Credits/OpenAL", CreditedIn::Desktop},
+    {"Credits/EmscriptenHeading", "Credits/Emscripten", CreditedIn::Web},
+    {"Credits/StbHeading", "Credits/Stb", CreditedIn::Both},
+    {"Credits/JsonHeading", "Credits/Json", CreditedIn::Both},
+    {"Credits/CurlHeading", "Credits/Curl", CreditedIn::Desktop},
+    {"Credits/FontHeading", "Credits/Font", CreditedIn::Both},
+    {"Credits/TestsHeading", "Credits/Tests", CreditedIn::Desktop},
 };
+#ifdef __EMSCRIPTEN__
+constexpr CreditedIn kThisBuild = CreditedIn::Web;
+#else
+constexpr CreditedIn kThisBuild = CreditedIn::Desktop;
+#endif
 
 void BuildCredits(Node& root) {
     AddSharedObjects(root);
@@ -77,6 +87,7 @@ void BuildCredits(Node& root) {
     column.childForceExpandWidth = true;
     float height = 60;
     for (const CreditEntry& entry : kCredits) {
+        if (entry.where != CreditedIn::Both && entry.where != kThisBuild) continue;
         Node& heading = content.AddChild("Heading");
         heading.SetSize({900, 70});
         AddText(heading, texts.Get(entry.heading), 52);

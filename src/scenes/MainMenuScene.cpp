@@ -1,5 +1,7 @@
 #include "scenes/MainMenuScene.h"
 
+#include <vector>
+
 #include "flow/BackButton.h"
 #include "menus/MainMenuView.h"
 #include "menus/MainTitleView.h"
@@ -17,6 +19,13 @@
 namespace twinless {
 
 namespace {
+
+// A web page cannot close its tab: the page has no Exit, neither on the menu nor behind the back key.
+#ifdef __EMSCRIPTEN__
+constexpr bool kCanQuit = false;
+#else
+constexpr bool kCanQuit = true;
+#endif
 
 // The title drops in over 0.4 s on unscaled time; then the buttons appear (StartShown).
 AnimatorControllerPtr OpeningController() {
@@ -83,10 +92,14 @@ void BuildMainMenu(Node& root) {
     bind(collection, &MainMenuView::GoToCollection);
     Button& credits = AddButton(buttons, "Credits", "Menu/Credits", {600, 170});
     bind(credits, &MainMenuView::ShowCredits);
-    Button& exit = AddButton(buttons, "Exit", "Menu/Exit", {600, 170});
-    exit.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
-    bind(exit, &MainMenuView::ExitGame);
-    PlaceColumn({&play.GetNode(), &collection.GetNode(), &credits.GetNode(), &exit.GetNode()}, 40);
+    std::vector<Node*> column = {&play.GetNode(), &collection.GetNode(), &credits.GetNode()};
+    if (kCanQuit) {
+        Button& exit = AddButton(buttons, "Exit", "Menu/Exit", {600, 170});
+        exit.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
+        bind(exit, &MainMenuView::ExitGame);
+        column.push_back(&exit.GetNode());
+    }
+    PlaceColumn(column, 40);
     // Hidden until the title has dropped in.
     buttons.SetActive(false);
     view.startObjects = {buttons};
@@ -96,7 +109,8 @@ void BuildMainMenu(Node& root) {
     opening.SetController(OpeningController());
 
     MenuManager& menus = AddMenuLayer(canvasNode, managers);
-    menus.exitGameMenu = ExitGameMenuTemplate();
+    // Without an exit menu the back key on the main menu asks nothing.
+    if (kCanQuit) menus.exitGameMenu = ExitGameMenuTemplate();
     BackButtonMainMenuCoordinator& back = managers.AddComponent<BackButtonMainMenuCoordinator>();
     back.menuManager = menus;
     managers.AddComponent<BackButtonManager>();

@@ -33,7 +33,9 @@ async function waitForPort(port, nginx, errorLog) {
   throw new Error(`nginx did not start on port ${port}: ${log}`);
 }
 
-export async function startSite(root) {
+// `cacheControl: false` serves with nginx's default headers (Last-Modified, no Cache-Control), as
+// a host that nobody configured does.
+export async function startSite(root, { cacheControl = true } = {}) {
   const port = await freePort();
   const dir = mkdtempSync(join(tmpdir(), 'twinless-web-nginx-'));
   const errorLog = join(dir, 'error.log');
@@ -56,13 +58,14 @@ http {
   }
   default_type application/octet-stream;
   gzip on;
+  gzip_static on;   # the build's precompressed copies, as the site config in deploy/nginx serves them
   gzip_comp_level 6;
   gzip_min_length 256;
   gzip_types text/javascript application/wasm application/manifest+json image/svg+xml application/octet-stream;
   server {
     listen 127.0.0.1:${port};
     root ${root};
-    location / { add_header Cache-Control "no-cache"; }
+    location / { ${cacheControl ? 'add_header Cache-Control "no-cache";' : ''} }
   }
 }
 `);

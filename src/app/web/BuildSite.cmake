@@ -1,33 +1,100 @@
-# Assembles the static site next to twinless.js and twinless.wasm: the page shell and manifest as
-# they are, the icons rendered from web/icon.svg, and the service worker stamped with a version
-# drawn from every file it caches, so that a new build replaces the offline copy.
-# Run as: cmake -DSOURCE=<web folder> -DSITE=<site folder> -P BuildSite.cmake
-foreach(file index.html manifest.webmanifest)
-  configure_file(${SOURCE}/${file} ${SITE}/${file} COPYONLY)
-endforeach()
+# Assembles the static site next to twinless.js and twinless.wasm: the page shell and manifest, the
+# icons rendered from web/icon.svg, the service worker, and a gzip copy of each big file for
+# servers that send precompressed files (nginx's gzip_static).
+#
+# The same sources give the same bytes wherever they are built: the data packer's random package id
+# is replaced by the data file's digest, its package name loses the build's path, and the version is drawn from the digests of what the page loads. The page
+# shell and the worker are stamped with that version, the files the worker keeps with their
+# digests (the worker checks what it downloads against them) and the page with their sizes (its
+# loading bar counts the bytes).
+# Run as: cmake -DSOURCE=<web folder> -DSITE=<site folder> -DLOCALES=<locale folder>
+#               -DGAME_VERSION=<x.y.z> -P BuildSite.cmake
+cmake_minimum_required(VERSION 3.25)
 
+set(script ${SITE}/twinless.js)
+file(SHA256 ${SITE}/twinless.data data_digest)
+string(REGEX REPLACE "^(........)(....)(....)(....)(............).*$" "\\1-\\2-\\3-\\4-\\5" package_id "${data_digest}")
+file(READ ${script} text)
+string(REGEX REPLACE "\"package_uuid\":\"[^\"]*\"" "\"package_uuid\":\"${package_id}\"" stamped "${text}")
+# The packer also names the package by the path it was written to, which only names it.
+string(REPLACE "${SITE}/twinless.data" "twinless.data" stamped "${stamped}")
+if(NOT stamped STREQUAL text)
+  file(WRITE ${script} "${stamped}")
+endif()
+
+configure_file(${SOURCE}/manifest.webmanifest ${SITE}/manifest.webmanifest COPYONLY)
+configure_file(${SOURCE}/icon.svg ${SITE}/icon.svg COPYONLY)
+
+# The maskable icons are the artwork as drawn (it keeps to the middle 80%, the mask's safe zone);
+# the any-purpose ones have round corners, since nothing masks them.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-foreach(size 180 192 512)
-  set(icon ${SITE}/icon-${size}.png)
-  if(NOT EXISTS ${icon} OR ${SOURCE}/icon.svg IS_NEWER_THAN ${icon})
-    execute_process(COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${icon} ${SOURCE}/icon.svg
+file(READ ${SOURCE}/icon.svg artwork)
+string(REPLACE "<rect width=\"512\" height=\"512\"" "<rect width=\"512\" height=\"512\" rx=\"112\"" rounded "${artwork}")
+file(WRITE ${SITE}/icon-rounded.svg.tmp "${rounded}")
+foreach(icon "180;icon.svg;icon-180.png" "192;icon-rounded.svg.tmp;icon-192.png"
+             "512;icon-rounded.svg.tmp;icon-512.png" "512;icon.svg;icon-maskable-512.png")
+  list(GET icon 0 size)
+  list(GET icon 1 source)
+  list(GET icon 2 png)
+  if(NOT EXISTS ${SITE}/${png} OR ${SOURCE}/icon.svg IS_NEWER_THAN ${SITE}/${png}
+     OR ${CMAKE_CURRENT_LIST_FILE} IS_NEWER_THAN ${SITE}/${png})
+    execute_process(COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${SITE}/${png} ${SITE}/${source}
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endforeach()
+file(REMOVE ${SITE}/icon-rounded.svg.tmp)
 
-# Everything in the site but the worker itself is cached (twinless.data too, once assets are packed).
-file(GLOB cached RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM cached sw.js)
-list(SORT cached)
-set(TWINLESS_SITE_FILES "")
-foreach(file IN LISTS cached)
-  string(APPEND TWINLESS_SITE_FILES ", '${file}'")
-endforeach()
+# What the worker keeps for an offline start: the page and what it loads. The icons stay out: the
+# browser fetches the manifest's icons itself when the game is added to a home screen.
+set(kept twinless.js twinless.wasm twinless.data manifest.webmanifest icon.svg)
 set(digests "")
-foreach(file IN LISTS cached)
+foreach(file IN LISTS kept)
   file(SHA256 ${SITE}/${file} digest)
-  string(APPEND digests "${digest}")
+  string(APPEND digests "${file} ${digest}\n")
 endforeach()
-string(SHA256 version "${digests}")
-string(SUBSTRING "${version}" 0 16 TWINLESS_SITE_VERSION)
+file(SHA256 ${SOURCE}/index.html shell_digest)
+file(SHA256 ${SOURCE}/sw.js worker_digest)
+string(SHA256 version "${digests}index.html ${shell_digest}\nsw.js ${worker_digest}\n")
+string(SUBSTRING "${version}" 0 12 TWINLESS_SITE_VERSION)
+set(TWINLESS_GAME_VERSION "${GAME_VERSION}")
+
+# The languages the game has texts for: the page shell speaks the browser's one among them.
+file(GLOB locale_files RELATIVE ${LOCALES} ${LOCALES}/*.json)
+list(SORT locale_files)
+set(TWINLESS_SITE_LANGUAGES "")
+foreach(file IN LISTS locale_files)
+  string(REGEX REPLACE "\\.json$" "" language "${file}")
+  string(APPEND TWINLESS_SITE_LANGUAGES "${TWINLESS_SITE_LANGUAGES_SEP}'${language}'")
+  set(TWINLESS_SITE_LANGUAGES_SEP ", ")
+endforeach()
+
+foreach(file twinless.js twinless.wasm twinless.data)
+  file(SIZE ${SITE}/${file} size)
+  string(MAKE_C_IDENTIFIER "${file}" key)
+  set(TWINLESS_SIZE_${key} ${size})
+endforeach()
+configure_file(${SOURCE}/index.html ${SITE}/index.html @ONLY)
+
+file(SHA256 ${SITE}/index.html page_digest)
+set(TWINLESS_SITE_FILES "'./': '${page_digest}'")
+foreach(file IN LISTS kept)
+  file(SHA256 ${SITE}/${file} digest)
+  string(APPEND TWINLESS_SITE_FILES ",\n  '${file}': '${digest}'")
+endforeach()
 configure_file(${SOURCE}/sw.js ${SITE}/sw.js @ONLY)
+
+# Precompressed copies, the best the machine can make (zopfli when installed, else gzip -9), without
+# names or dates inside, so that they too come out the same every time.
+find_program(ZOPFLI zopfli)
+find_program(GZIP gzip REQUIRED)
+foreach(file index.html twinless.js twinless.wasm twinless.data manifest.webmanifest sw.js)
+  set(source ${SITE}/${file})
+  if(EXISTS ${source}.gz AND NOT ${source} IS_NEWER_THAN ${source}.gz)
+    continue()
+  endif()
+  if(ZOPFLI)
+    execute_process(COMMAND ${ZOPFLI} -c --i15 ${source} OUTPUT_FILE ${source}.gz COMMAND_ERROR_IS_FATAL ANY)
+  else()
+    execute_process(COMMAND ${GZIP} -9 -n -c ${source} OUTPUT_FILE ${source}.gz COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+endforeach()

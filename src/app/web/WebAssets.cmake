@@ -9,7 +9,8 @@ if(NOT TARGET twinless_assets)
   return()
 endif()
 # The font keeps the characters the game's languages write (Latin, Latin-1 and Latin Extended-A,
-# punctuation, the euro and arrows) and loses the rest: 55 kB instead of 135.
+# punctuation, the euro and arrows) and loses the rest, and its hinting, which the game's
+# rasteriser (stb_truetype) never reads: 38 kB instead of 135.
 set(TWINLESS_WEB_FONT ${CMAKE_BINARY_DIR}/web-assets/Comfortaa-Regular.ttf)
 find_program(TWINLESS_PYFTSUBSET pyftsubset NO_CMAKE_FIND_ROOT_PATH)
 if(TWINLESS_PYFTSUBSET)
@@ -17,7 +18,7 @@ if(TWINLESS_PYFTSUBSET)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-assets
     COMMAND ${TWINLESS_PYFTSUBSET} ${TWINLESS_FONT_FILE}
             --unicodes=U+0020-007E,U+00A0-017F,U+2000-206F,U+20AC,U+2190-2193,U+2212,U+FFFD
-            --layout-features=* --output-file=${TWINLESS_WEB_FONT}
+            --layout-features=* --no-hinting --output-file=${TWINLESS_WEB_FONT}
     DEPENDS ${TWINLESS_FONT_FILE}
     COMMENT "Subsetting the font for the web page" VERBATIM)
 else()

@@ -50,6 +50,7 @@ constexpr const char* kDataDirectory = "/twinless";
 constexpr const char* kAssetsDirectory = "/assets";
 constexpr const char* kFontFile = "/assets/fonts/Comfortaa-Regular.ttf";
 constexpr size_t kEventsKept = 2000;
+constexpr float kOpeningSeconds = 0.5f;   // the main menu's title drops in over 0.4 s
 
 class WebApp {
 public:
@@ -135,6 +136,11 @@ private:
             Log::Message(Log::Format("Canvas {0}x{1} at pixel ratio {2}", canvas.Width(), canvas.Height(),
                                      canvas.PixelRatio()));
             runner->Handle({PlatformEventKind::Resized, 0, {float(canvas.Width()), float(canvas.Height())}, canvas.SafeArea()});
+        }
+        if (runner->Frames() == 0 && runner->GetEngine().SceneName() == "MainMenu") {
+            // The loading screen stood in for the menu's opening: the game is run past it before
+            // the first frame, which then shows the buttons and takes the taps held meanwhile.
+            runner->GetApp().Frame(kOpeningSeconds);
         }
         for (const PlatformEvent& event : input.TakeEvents()) Handle(event);
         fetch.Pump();

@@ -73,31 +73,35 @@ bool SavePng(const std::string& path, const Bitmap& image, std::string* error) {
 }
 
 void BleedColours(Bitmap& image, int passes) {
+    const int width = image.width, height = image.height;
+    if (image.Empty()) return;
+    std::vector<uint8_t> next;
     for (int pass = 0; pass < passes; ++pass) {
-        Bitmap next = image;
+        next = image.rgba;
         bool changed = false;
-        for (int y = 0; y < image.height; ++y) {
-            for (int x = 0; x < image.width; ++x) {
-                if (image.Pixel(x, y)[3] != 0) continue;
+        const uint8_t* pixels = image.rgba.data();
+        for (int y = 0; y < height; ++y) {
+            const int top = std::max(0, y - 1), bottom = std::min(height - 1, y + 1);
+            for (int x = 0; x < width; ++x) {
+                if (pixels[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3] != 0) continue;
+                const int left = std::max(0, x - 1), right = std::min(width - 1, x + 1);
                 int sum[3] = {0, 0, 0}, count = 0;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= image.width || ny >= image.height) continue;
-                        const uint8_t* neighbour = image.Pixel(nx, ny);
+                for (int ny = top; ny <= bottom; ++ny) {
+                    const uint8_t* neighbour = pixels + (size_t(ny) * size_t(width) + size_t(left)) * 4;
+                    for (int nx = left; nx <= right; ++nx, neighbour += 4) {
                         // A neighbour counts when visible or already bled (non-black) on an earlier pass.
-                        if (neighbour[3] == 0 && neighbour[0] == 0 && neighbour[1] == 0 && neighbour[2] == 0) continue;
+                        if ((neighbour[0] | neighbour[1] | neighbour[2] | neighbour[3]) == 0) continue;
                         for (int c = 0; c < 3; ++c) sum[c] += neighbour[c];
                         ++count;
                     }
                 }
                 if (count == 0) continue;
-                uint8_t* out = next.Pixel(x, y);
+                uint8_t* out = next.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
                 for (int c = 0; c < 3; ++c) out[c] = uint8_t(sum[c] / count);
                 changed = true;
             }
         }
-        image = std::move(next);
+        image.rgba.swap(next);
         if (!changed) break;
     }
 }

@@ -2,6 +2,7 @@
 // [x] the desktop tool's index read from the page's files; its pages drawn from the SVG sources
 // [x] every page drawn at once; the atlas is ready when the last one is
 // [x] gutters bled around each sprite, so filtering shows no fringe
+// [x] pages kept finished per site version: a later visit neither draws nor bleeds them
 // [x] sources the browser cannot draw named in one warning; the rest of the atlas still works
 #include "platform/backends/web/WebSpriteAtlas.h"
 
@@ -29,7 +30,7 @@ struct PageJob {
     int page = 0;
 };
 
-void OnPageDrawn(void* user, unsigned char* rgba, int width, int height, char* error) {
+void OnPageDrawn(void* user, unsigned char* rgba, int width, int height, char* error, int kept) {
     std::unique_ptr<PageJob> job(static_cast<PageJob*>(user));
     AtlasJob& atlas = *job->atlas;
     Bitmap& page = atlas.files.pages[size_t(job->page)];
@@ -38,7 +39,11 @@ void OnPageDrawn(void* user, unsigned char* rgba, int width, int height, char* e
     if (error) atlas.problems += (atlas.problems.empty() ? "" : "; ") + std::string(error);
     std::free(rgba);
     std::free(error);
-    WebSpriteAtlas::BleedGutters(page, atlas.files.index, job->page);
+    // A kept page was bled before it was kept; a page drawn whole is kept once bled.
+    if (!kept) {
+        WebSpriteAtlas::BleedGutters(page, atlas.files.index, job->page);
+        if (rgba && !error) twinless_bridge_keep_sprite_page(user, page.rgba.data());
+    }
     if (--atlas.pagesLeft > 0) return;
     if (!atlas.problems.empty()) Log::Warning("Some sprites could not be drawn: " + atlas.problems);
     auto ready = std::move(atlas.ready);

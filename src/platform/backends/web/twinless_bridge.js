@@ -6,7 +6,7 @@
 // [x] safe-area insets of the viewport (env(safe-area-inset-*))
 // [x] HTTP requests with fetch: any method, a body, a timeout, cancelling, no redirects, a reply cap
 // [x] IndexedDB storage: mount and first sync-in, serialised sync-out, persistent-storage request
-// [x] SVG sprites drawn into atlas pages with a 2D canvas
+// [x] SVG sprites drawn into atlas pages with a 2D canvas, kept in Cache Storage per version
 // [x] first gesture: resume suspended OpenAL contexts, arm the back-button guard
 // [x] OpenAL contexts suspended while the page is hidden
 // [x] the browser's back button as a notice (a guard entry in the session history)
@@ -95,11 +95,76 @@ var TwinlessBridge = {
     // An invisible element padded by the safe-area insets: its computed padding is their size.
     insetProbe: null,
 
+    // Pages being drawn that are to be kept once the game has finished them, by the game's job.
+    spritePagesToKeep: {},
+
+    // The keys of the pages the cache `name` holds, as noted when they were kept.
+    KeptSpritePages: function (name) {
+      try {
+        var note = JSON.parse(localStorage.getItem('twinless-sprite-pages') || 'null');
+        return note && note['cache'] == name && Array.isArray(note['pages']) ? note['pages'] : [];
+      } catch (error) {
+        return [];
+      }
+    },
+
     ArmBackGuard: function () {
       if (TWB.guardArmed) return;
       TWB.guardArmed = true;
       // Browsers skip history entries added without a gesture, so the guard waits for one.
       history.pushState({'twinlessGuard': true}, '');
+    },
+
+    // One picture is drawn far faster than a hundred small ones: the sources become nested
+    // documents of one SVG, their ids made unique so that one's gradients never paint another.
+    DrawSvgPage: function (width, height, list, done) {
+      var failed = [];
+      var parts = list.split('\n').filter(function (line) { return line; }).map(function (line, n) {
+        var field = line.split('\t');
+        var text;
+        try {
+          text = new TextDecoder().decode(FS.readFile(field[0]));
+        } catch (error) {
+          failed.push(field[0]);
+          return '';
+        }
+        var root = /<svg\b([^>]*)>/.exec(text);
+        var end = text.lastIndexOf('</svg>');
+        if (!root || end < root.index) {
+          failed.push(field[0]);
+          return '';
+        }
+        var attribute = function (name) {
+          var found = new RegExp('\\s' + name + '="([^"]*)"').exec(root[1]);
+          return found ? found[1] : null;
+        };
+        var box = attribute('viewBox') ||
+          ('0 0 ' + parseFloat(attribute('width') || field[3]) + ' ' + parseFloat(attribute('height') || field[4]));
+        var prefix = 's' + n + '_';
+        var inner = text.slice(root.index + root[0].length, end)
+          .replace(/\bid="([^"]*)"/g, 'id="' + prefix + '$1"')
+          .replace(/url\(#([^)]*)\)/g, 'url(#' + prefix + '$1)')
+          .replace(/href="#([^"]*)"/g, 'href="#' + prefix + '$1"');
+        return '<svg x="' + field[1] + '" y="' + field[2] + '" width="' + field[3] + '" height="' + field[4] +
+          '" viewBox="' + box + '" preserveAspectRatio="none" overflow="hidden">' + inner + '</svg>';
+      });
+      var document = '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="' +
+        width + '" height="' + height + '" viewBox="0 0 ' + width + ' ' + height + '">' + parts.join('') + '</svg>';
+      var url = URL.createObjectURL(new Blob([document], {'type': 'image/svg+xml'}));
+      var image = new Image();
+      image.src = url;
+      var finish = function (drawn) {
+        URL.revokeObjectURL(url);
+        var canvas = window.document.createElement('canvas');
+        canvas.width = width;
+        canvas.height = height;
+        var context = canvas.getContext('2d', {'willReadFrequently': true});
+        if (drawn) context.drawImage(image, 0, 0, width, height);
+        else failed.push('the page of ' + parts.length + ' pictures');
+        var pixels = context.getImageData(0, 0, width, height).data;
+        done(pixels, failed.length ? 'cannot draw ' + failed.join(', ') : '');
+      };
+      image.decode().then(function () { finish(true); }, function () { finish(false); });
     },
   },
 
@@ -247,56 +312,51 @@ var TwinlessBridge = {
 
   twinless_bridge_draw_svg_page__deps: ['$FS', 'malloc'],
   twinless_bridge_draw_svg_page: function (width, height, entries, done, user) {
-    // One picture is drawn far faster than a hundred small ones: the sources become nested
-    // documents of one SVG, their ids made unique so that one's gradients never paint another.
-    var failed = [];
-    var parts = UTF8ToString(entries).split('\n').filter(function (line) { return line; }).map(function (line, n) {
-      var field = line.split('\t');
-      var text;
-      try {
-        text = new TextDecoder().decode(FS.readFile(field[0]));
-      } catch (error) {
-        failed.push(field[0]);
-        return '';
-      }
-      var root = /<svg\b([^>]*)>/.exec(text);
-      var end = text.lastIndexOf('</svg>');
-      if (!root || end < root.index) {
-        failed.push(field[0]);
-        return '';
-      }
-      var attribute = function (name) {
-        var found = new RegExp('\\s' + name + '="([^"]*)"').exec(root[1]);
-        return found ? found[1] : null;
-      };
-      var box = attribute('viewBox') ||
-        ('0 0 ' + parseFloat(attribute('width') || field[3]) + ' ' + parseFloat(attribute('height') || field[4]));
-      var prefix = 's' + n + '_';
-      var inner = text.slice(root.index + root[0].length, end)
-        .replace(/\bid="([^"]*)"/g, 'id="' + prefix + '$1"')
-        .replace(/url\(#([^)]*)\)/g, 'url(#' + prefix + '$1)')
-        .replace(/href="#([^"]*)"/g, 'href="#' + prefix + '$1"');
-      return '<svg x="' + field[1] + '" y="' + field[2] + '" width="' + field[3] + '" height="' + field[4] +
-        '" viewBox="' + box + '" preserveAspectRatio="none" overflow="hidden">' + inner + '</svg>';
-    });
-    var document = '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="' +
-      width + '" height="' + height + '" viewBox="0 0 ' + width + ' ' + height + '">' + parts.join('') + '</svg>';
-    var url = URL.createObjectURL(new Blob([document], {'type': 'image/svg+xml'}));
-    var image = new Image();
-    image.src = url;
-    var finish = function (drawn) {
-      URL.revokeObjectURL(url);
-      var canvas = window.document.createElement('canvas');
-      canvas.width = width;
-      canvas.height = height;
-      var context = canvas.getContext('2d', {'willReadFrequently': true});
-      if (drawn) context.drawImage(image, 0, 0, width, height);
-      else failed.push('the page of ' + parts.length + ' pictures');
-      var pixels = context.getImageData(0, 0, width, height).data;
-      var error = failed.length ? TWB.CopyIn(new TextEncoder().encode('cannot draw ' + failed.join(', ') + '\0')) : 0;
-      {{{ makeDynCall('viiiii', 'done') }}}(user, TWB.CopyIn(pixels), width, height, error);
+    // A page drawn once is kept in Cache Storage under the site's version, so that later visits
+    // of the same version take its pixels instead of drawing it again.
+    var list = UTF8ToString(entries);
+    var site = window['twinlessSite'];
+    var cacheName = site && site['version'] && typeof caches == 'object' ? 'twinless-sprites-' + site['version'] : null;
+    var hash = 5381;
+    for (var i = 0; i < list.length; i++) hash = (hash * 33 + list.charCodeAt(i)) >>> 0;
+    var key = 'sprite-page-' + width + 'x' + height + '-' + hash.toString(16);
+    var answer = function (pixels, error, kept) {
+      var message = error ? TWB.CopyIn(new TextEncoder().encode(error + '\0')) : 0;
+      {{{ makeDynCall('viiiiii', 'done') }}}(user, TWB.CopyIn(pixels), width, height, message, kept);
     };
-    image.decode().then(function () { finish(true); }, function () { finish(false); });
+    var draw = function () {
+      // The game finishes the page (its gutters) and hands it back to be kept.
+      if (cacheName) TWB.spritePagesToKeep[user] = {'cache': cacheName, 'key': key, 'size': width * height * 4};
+      TWB.DrawSvgPage(width, height, list, function (pixels, error) { answer(pixels, error, 0); });
+    };
+    // Opening Cache Storage costs a first visit tens of milliseconds: the store is asked only for
+    // pages that a note in localStorage says it holds.
+    if (!cacheName || TWB.KeptSpritePages(cacheName).indexOf(key) < 0) { draw(); return; }
+    caches.open(cacheName).then(function (cache) { return cache.match(key); })
+      .then(function (hit) { return hit ? hit.arrayBuffer() : null; })
+      .then(function (bytes) {
+        if (bytes && bytes.byteLength == width * height * 4) {
+          TWB.Hook()['spritePagesKept'] = (TWB.Hook()['spritePagesKept'] || 0) + 1;
+          answer(new Uint8Array(bytes), '', 1);
+        } else {
+          draw();
+        }
+      }, draw);
+  },
+
+  twinless_bridge_keep_sprite_page: function (user, rgba) {
+    var keep = TWB.spritePagesToKeep[user];
+    delete TWB.spritePagesToKeep[user];
+    if (!keep) return;
+    var pixels = HEAPU8.slice(rgba, rgba + keep['size']);
+    caches.open(keep['cache']).then(function (cache) { return cache.put(keep['key'], new Response(pixels)); })
+      .then(function () {
+        var kept = TWB.KeptSpritePages(keep['cache']).concat([keep['key']]);
+        try {
+          localStorage.setItem('twinless-sprite-pages', JSON.stringify({'cache': keep['cache'], 'pages': kept}));
+        } catch (error) { /* no note: the next visit draws again */ }
+      })
+      .catch(function () { /* a full or refused store: the next visit draws again */ });
   },
 
   twinless_bridge_watch_first_gesture: function (notice, user) {
@@ -354,7 +414,12 @@ var TwinlessBridge = {
     var log = TWB.Hook()['log'];
     log.push({'level': ['message', 'warning', 'error'][level] || 'message', 'text': message, 'at': performance.now()});
     if (log.length > 2000) log.splice(0, log.length - 2000);
-    (level == 2 ? console.error : level == 1 ? console.warn : console.log)(message);
+    // The console stays quiet for players: only warnings and errors, and as warnings, since the
+    // game has handled whatever it logs (a first visit's missing documents, an unreadable file);
+    // ?log=debug writes every line at its own level.
+    if (TWB.debugLog === undefined) TWB.debugLog = new URLSearchParams(location.search).get('log') == 'debug';
+    if (TWB.debugLog) (level == 2 ? console.error : level == 1 ? console.warn : console.log)(message);
+    else if (level >= 1) console.warn(message);
   },
 
   twinless_bridge_set_test_call: function (call) {
