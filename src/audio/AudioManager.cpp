@@ -20,6 +20,7 @@ const char* SoundName(AudioManager::Sound sound) {
         case AudioManager::Sound::correctChime: return "correctChime";
         case AudioManager::Sound::incorrectSelection: return "incorrectSelection";
         case AudioManager::Sound::gameEndChime: return "gameEndChime";
+        case AudioManager::Sound::lowTimeTick: return "lowTimeTick";
     }
     return "unknown";
 }

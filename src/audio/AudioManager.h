@@ -33,8 +33,9 @@ public:
         correctChime = 5,
         incorrectSelection = 6,
         gameEndChime = 7,
+        lowTimeTick = 8,  // a soft tick each second of the last few on the clock
     };
-    static constexpr int SoundCount = 8;
+    static constexpr int SoundCount = 9;
 
     // The living audio manager, or null.
     static AudioManager* instance() { return current.Get(); }

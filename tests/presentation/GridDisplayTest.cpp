@@ -276,7 +276,8 @@ TEST_F(CorrectSelectionTest, TheBurstPlaysAtTheUniquePieceScaledToTheFirstPieceC
     EXPECT_EQ(system->GetNode().LocalScale(), (Vec2{2, 3}));
 
     // A board whose pieces are half as wide gets a burst half as large.
-    const float firstWidth = unique.width;
+    // The rectangle's own size: a new board's pieces are still popping in, scaled, on screen.
+    const float firstWidth = board->UniqueCollectable()->Transform().Size().x;
     std::vector<ICollectableStatePtr> many;
     auto gems = AllPieces(CollectableType::gem);
     for (int i = 0; i < 30; ++i) many.push_back(gems[static_cast<size_t>(i % 15)]);
