@@ -62,7 +62,7 @@ public:
     Color gainColor = Color::FromBytes(140, 240, 160);
     Color lossColor = Color::FromBytes(255, 110, 98);
     Color outlineColor = Color::FromBytes(46, 42, 71, 217);
-    float rise = 110;        // units it climbs over its life
+    float rise = 70;         // units it climbs over its life
     float lifetime = 0.9f;   // seconds
 
     const std::vector<Floating>& Floats() const { return floats; }

@@ -27,7 +27,7 @@ public:
     float dealSeconds = 0.2f;
     float dealFromScale = 0.85f;
     float flashSeconds = 0.45f;
-    float flashAlpha = 0.75f;
+    float flashAlpha = 0.65f;  // the piece's face still shows through
     float shakeSeconds = 0.3f;
     float shakeWidth = 0.06f;  // of the item's width, each way
 

@@ -219,9 +219,10 @@ void BuildGame(Node& root) {
     bar.sliderRectTrans = fill;
     Node& seconds = safe.AddChild("TimeLeft");
     Place(seconds, {0.85f, 0.083f}, {0.95f, 0.127f});
+    // Light on the palette's pastels: white in an ink outline reads on every set's background.
     Text& secondsText = AddText(seconds, "", 60);
-    ColoredTextPro& secondsColors = seconds.AddComponent<ColoredTextPro>();
-    secondsColors.text = secondsText;
+    secondsText.SetColor({1, 1, 1, 1});
+    secondsText.SetOutline(Color::FromBytes(46, 42, 71, 217));
     seconds.AddComponent<ReportedLabel>("timeLeft");
     TimerReadout& readout = seconds.AddComponent<TimerReadout>();
     readout.label = secondsText;
@@ -231,9 +232,10 @@ void BuildGame(Node& root) {
     // nag through a normal game, early enough to hurry a last find.
     readout.warningSeconds = 5;
     bar.readout = readout;
-    // The time a selection gives or takes rises from the seconds and fades over 0.9 s.
+    // The time a selection gives or takes rises from the bar's end, beside the seconds, and fades
+    // over 0.9 s.
     Node& timeChanges = safe.AddChild("TimeChanges");
-    Place(timeChanges, {0.72f, 0.083f}, {0.98f, 0.127f});
+    Place(timeChanges, {0.62f, 0.083f}, {0.84f, 0.127f});
     TimeChangeFloater& floater = timeChanges.AddComponent<TimeChangeFloater>();
     floater.gainKey = "Game/TimeGained";
     floater.lossKey = "Game/TimeLost";

@@ -7,6 +7,7 @@
 #include "presentation/SpriteCatalog.h"
 #include "platform/core/Engine.h"
 #include "theme/ColorSettingLibrary.h"
+#include "theme/Contrast.h"
 #include "theme/GradientMaker.h"
 
 namespace twinless {
@@ -16,24 +17,29 @@ namespace {
 Template<ParticleSystem> CorrectBurst(CollectableType type) {
     ColorSettings palette = ColorSettingLibrary::instance().SettingsForCollectable(type);
     Color accent = palette.accent.ToColor();
+    // A pale accent (the tea sets' light blue) vanishes on its own pale board: deepened towards
+    // the palette's dark colour, the sparks still stand out.
+    if (ContrastRatio(accent, palette.lightBase.ToColor()) < 1.8f) accent = MixColors(accent, palette.darkBase.ToColor(), 0.45f);
     Color highlight = palette.highlight.ToColor();
     return Template<ParticleSystem>("CorrectParticles", [accent, highlight](Node& node) -> ParticleSystem& {
         ParticleSystem& system = node.AddComponent<ParticleSystem>();
         ParticleSettings& s = system.settings;
-        // One burst of 24 soft round sparks in the set's accent, fading to its highlight in half a
-        // second.
+        // One burst of 32 soft round sparks in the set's accent, fading to its highlight in half a
+        // second; their speeds and sizes differ, so they fill a disc around the piece.
         s.loop = false;
         s.duration = 0.6f;
         s.emissionRate = 0;
-        s.bursts = {{0, 24}};
+        s.bursts = {{0, 32}};
         s.startLifetime = 0.5f;
-        s.startSpeed = 420;
-        s.startSize = 34;  // the dot's soft rim makes it look smaller than its square
+        s.startSpeed = 560;
+        s.speedVariation = 0.75f;
+        s.startSize = 64;  // the dot's soft rim makes it look smaller than its square
+        s.sizeVariation = 0.5f;
         s.sizeStart = 1;
-        s.sizeEnd = 0.2f;
+        s.sizeEnd = 0.25f;
         s.sprite = SoftDotSprite(node.GetEngine().Renderer());
         s.colorStart = accent;
-        s.colorEnd = {highlight.r, highlight.g, highlight.b, 0};
+        s.colorEnd = {highlight.r, highlight.g, highlight.b, 0.2f};
         s.maxParticles = 64;
         return system;
     });
