@@ -28,9 +28,10 @@ void ScorePop::StateUpdated(GamePlayState state) {
 
 float ScorePop::CurrentScale() const {
     if (!Popping()) return 1;
-    // Up to the peak in the first quarter, then settling back.
+    // Most of the way up in the frame of the selection, at the peak after a quarter, then settling
+    // back.
     const float t = time / seconds;
-    const float up = t < 0.25f ? EaseOutCubic(t / 0.25f) : 1 - EaseOutCubic((t - 0.25f) / 0.75f);
+    const float up = t < 0.25f ? 0.6f + 0.4f * EaseOutCubic(t / 0.25f) : 1 - EaseOutCubic((t - 0.25f) / 0.75f);
     return 1 + (peakScale - 1) * up;
 }
 

@@ -15,18 +15,25 @@ namespace {
 constexpr Color kInk = Color::FromBytes(46, 42, 71);
 }  // namespace
 
-TimerBarColors TimerBarColorsFor(const ColorSettings& palette) {
+TimerBarColors TimerBarColorsFor(const ColorSettings& palette, Color warningColor) {
     TimerBarColors colors;
     colors.holder = palette.midBase.ToColor();
-    colors.empty = MixColors(palette.darkBase.ToColor(), kInk, 0.6f);
-    colors.empty.a = 1;
-    // The accent stays the fill's hue; a dark accent is lightened until it stands out from the
-    // track by a little more than the minimum, so the warm shift of the last seconds keeps it too.
+    Color empty = MixColors(palette.darkBase.ToColor(), kInk, 0.6f);
     Color fill = palette.accent.ToColor();
-    fill.a = 1;
+    empty.a = fill.a = 1;
+    // The fill keeps the accent's hue and the track is a dark recess; the least contrast between
+    // them, over the whole shift to the warning red, must clear the minimum with a little to spare.
+    // A track not dark enough sinks towards the ink; a fill still too dark is lightened.
+    auto least = [&] {
+        float lowest = 1e9f;
+        for (float t = 0; t <= 1.001f; t += 0.125f) lowest = std::min(lowest, ContrastRatio(MixColors(fill, warningColor, t), empty));
+        return lowest;
+    };
+    const float wanted = TimerReadout::minimumContrast + 0.2f;
+    for (int step = 0; step < 12 && least() < wanted; ++step) empty = MixColors(empty, kInk, 0.3f);
     const Color white{1, 1, 1, 1};
-    for (int step = 0; step < 20 && ContrastRatio(fill, colors.empty) < TimerReadout::minimumContrast + 0.4f; ++step)
-        fill = MixColors(fill, white, 0.1f);
+    for (int step = 0; step < 20 && least() < wanted; ++step) fill = MixColors(fill, white, 0.1f);
+    colors.empty = empty;
     colors.fill = fill;
     return colors;
 }

@@ -18,13 +18,16 @@
 
 namespace twinless {
 
+// The warm red the clock turns to as its last seconds run out.
+inline constexpr Color kTimerWarningColor = Color::FromBytes(255, 90, 78);
+
 struct TimerBarColors {
     Color holder;  // the frame around the track
     Color empty;   // the track the fill leaves behind
     Color fill;    // the time left
 };
 
-TimerBarColors TimerBarColorsFor(const ColorSettings& palette);
+TimerBarColors TimerBarColorsFor(const ColorSettings& palette, Color warningColor = kTimerWarningColor);
 
 class TimerReadout : public Component {
 public:
@@ -35,7 +38,7 @@ public:
     Ref<Image> fill;                 // tinted by the time left
     std::vector<Ref<Node>> pulsed;   // swell once a second in the last seconds
     float warningSeconds = 5;
-    Color warningColor = Color::FromBytes(255, 90, 78);
+    Color warningColor = kTimerWarningColor;
     float pulseSeconds = 0.25f;
     float pulseScale = 1.08f;
 
