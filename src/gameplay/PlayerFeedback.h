@@ -65,8 +65,6 @@ public:
     void StateUpdated(GamePlayState state) override;
     void FlowUpdated(IGameFlowState& gameFlow) override;
     float Timer() const { return timer; }
-    // The praise on screen, or null: a new praise replaces the one still showing.
-    PlayerInterationEffect* CurrentPraise() const { return currentPraise.Get(); }
 
     // Set in the scene.
     float difficultyTimeMultipler = 0;
@@ -87,7 +85,7 @@ private:
     bool isPlayingGame = false;
     int lastScore = 0;
     int streak = 0;
-    Ref<PlayerInterationEffect> currentPraise;
+    Ref<PlayerInterationEffect> currentPraise;  // a new praise replaces the one still showing
 };
 
 class BoardHolderDisplay : public PlayerInput, public IGamePlayStateListener {
