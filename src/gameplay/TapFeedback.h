@@ -59,7 +59,7 @@ public:
     std::string gainKey;  // a text with the token {[seconds]}
     std::string lossKey;
     float fontSize = 48;
-    Color gainColor = Color::FromBytes(140, 240, 160);
+    Color gainColor = Color::FromBytes(255, 226, 120);  // the gold of the score's flash: a reward
     Color lossColor = Color::FromBytes(255, 110, 98);
     Color outlineColor = Color::FromBytes(46, 42, 71, 217);
     float rise = 70;         // units it climbs over its life

@@ -21,8 +21,13 @@ float EaseOutBack(float t) {
 }  // namespace
 
 void PieceFeedback::Awake() {
+    // Left enabled: a board's items deal in as soon as they are made, and an item that has nothing
+    // to play goes to sleep in its first frame.
     group = GetNode().GetComponent<CanvasGroup>();
-    SetEnabled(false);
+}
+
+void PieceFeedback::Wake() {
+    if (!Enabled()) SetEnabled(true);
 }
 
 void PieceFeedback::Sleep() {
@@ -33,14 +38,15 @@ void PieceFeedback::DealIn(float wait) {
     delay = std::max(wait, 0.0f);
     dealTime = 0;
     ApplyDeal();
-    SetEnabled(true);
+    Wake();
 }
 
 void PieceFeedback::ApplyDeal() {
     const float t = std::clamp((dealTime - delay) / dealSeconds, 0.0f, 1.0f);
     const float scale = dealFromScale + (1 - dealFromScale) * EaseOutBack(t);
     GetNode().SetLocalScale({scale, scale});
-    if (CanvasGroup* fade = group.Get()) fade->SetAlpha(std::min(1.0f, t * 1.6f));
+    // Waiting items show faintly, so a new board never flashes empty between two boards.
+    if (CanvasGroup* fade = group.Get()) fade->SetAlpha(dealFromAlpha + (1 - dealFromAlpha) * std::min(1.0f, t * 1.6f));
 }
 
 Node* PieceFeedback::EnsureFlashLayer() {
@@ -68,7 +74,7 @@ void PieceFeedback::FlashWrong() {
     EnsureFlashLayer();
     flashTime = 0;
     ApplyFlash();
-    SetEnabled(true);
+    Wake();
 }
 
 void PieceFeedback::SetLayerOffset(float x) {

@@ -6,7 +6,7 @@
 //   frame on, delay or not.
 // - FlashWrong: a wrongly tapped item flashes red (its silhouette in red over it, fading) and
 //   shakes sideways; the item's hiding holds back until the flash has been seen.
-// The component sleeps (is disabled) while it plays nothing, so an idle board costs nothing.
+// The component sleeps (is disabled) once it plays nothing, so an idle board costs nothing.
 //
 // WrongSelectionFeedback: the gameplay listener that flashes the items a wrong selection takes
 // off the board: the tapped piece and its twins.
@@ -26,6 +26,7 @@ public:
     MaterialPtr flashMaterial;  // a silhouette in the flash's red
     float dealSeconds = 0.2f;
     float dealFromScale = 0.85f;
+    float dealFromAlpha = 0.25f;
     float flashSeconds = 0.45f;
     float flashAlpha = 0.65f;  // the piece's face still shows through
     float shakeSeconds = 0.3f;
@@ -47,6 +48,7 @@ private:
     void ApplyFlash();
     void SetLayerOffset(float x);
     void Sleep();
+    void Wake();
     Node* EnsureFlashLayer();
 
     float delay = 0;
