@@ -5,8 +5,10 @@ usage: frame_pair.py OLD_TWINLESS NEW_TWINLESS TWINLESS_CLI [ROUNDS] [--drive]
 Each round plays one game with each build in turn (a returning player, seashells, seed 60): 60
 quick correct taps bring the board to difficulty 60 (34 pieces, the most at that difficulty),
 then 170 frames are timed from the frame after the last tap (the new board dealing in), and 170
-more after a wrong tap (the red flash and the shake). Prints each build's median and 95th
-percentile over all rounds, in milliseconds, and the new build's p95 over the old one's.
+more after a wrong tap (the red flash and the shake). Prints, for each build, the median and 95th
+percentile over all frames and the median of the rounds' 95th percentiles (a round that other
+work on the machine slowed weighs less there), in milliseconds, and the new build's p95 over the
+old one's by that median.
 With --drive both draw through the real renderer in a window (DISPLAY must be set, e.g. Xvfb).
 """
 import json
@@ -43,19 +45,25 @@ def frames(binary, cli, mode):
         return times
 
 
-def summary(times):
+def percentile95(times):
     times = sorted(times)
-    return {"frames": len(times), "median_ms": times[len(times) // 2],
-            "p95_ms": times[min(len(times) - 1, len(times) * 95 // 100)]}
+    return times[min(len(times) - 1, len(times) * 95 // 100)]
+
+
+def summary(rounds):
+    times = sorted(t for r in rounds for t in r)
+    p95s = sorted(percentile95(r) for r in rounds)
+    return {"frames": len(times), "median_ms": times[len(times) // 2], "p95_ms": percentile95(times),
+            "round_p95_ms": [round(p, 3) for p in p95s], "median_round_p95_ms": p95s[len(p95s) // 2]}
 
 
 def main(old, new, cli, rounds, mode):
     measured = {"old": [], "new": []}
     for _ in range(rounds):
         for name, binary in (("old", old), ("new", new)):
-            measured[name] += frames(binary, cli, mode)
-    result = {name: summary(times) for name, times in measured.items()}
-    result["p95_ratio"] = round(result["new"]["p95_ms"] / result["old"]["p95_ms"], 3)
+            measured[name].append(frames(binary, cli, mode))
+    result = {name: summary(r) for name, r in measured.items()}
+    result["p95_ratio"] = round(result["new"]["median_round_p95_ms"] / result["old"]["median_round_p95_ms"], 3)
     print(json.dumps(result))
 
 
