@@ -13,7 +13,9 @@
 namespace twinless {
 
 namespace {
-float EaseOutCubic(float t) { return 1 - std::pow(1 - std::clamp(t, 0.0f, 1.0f), 3.0f); }
+float EaseOutCubic(float t) {
+    return 1 - std::pow(1 - std::clamp(t, 0.0f, 1.0f), 3.0f);
+}
 }  // namespace
 
 void ScorePop::StateUpdated(GamePlayState state) {
@@ -31,7 +33,8 @@ float ScorePop::CurrentScale() const {
     // Most of the way up in the frame of the selection, at the peak after a quarter, then settling
     // back.
     const float t = time / seconds;
-    const float up = t < 0.25f ? 0.6f + 0.4f * EaseOutCubic(t / 0.25f) : 1 - EaseOutCubic((t - 0.25f) / 0.75f);
+    const float up =
+        t < 0.25f ? 0.6f + 0.4f * EaseOutCubic(t / 0.25f) : 1 - EaseOutCubic((t - 0.25f) / 0.75f);
     return 1 + (peakScale - 1) * up;
 }
 
@@ -67,7 +70,8 @@ void TimeChangeFloater::Start() {
     if (!timer) timer = GetEngine().FindFirst<BoardTimer>();
     if (BoardTimer* clock = timer.Get()) {
         subscribedTimer = clock;
-        subscription = clock->TimeChanged().Subscribe([this](float seconds) { TimeChanged(seconds); });
+        subscription =
+            clock->TimeChanged().Subscribe([this](float seconds) { TimeChanged(seconds); });
     }
 }
 
@@ -79,7 +83,8 @@ void TimeChangeFloater::Refresh(Floating& floating) const {
     Text* text = floating.text.Get();
     if (!text) return;
     const bool gain = floating.seconds > 0;
-    text->SetText(Localization::Current().Get(gain ? gainKey : lossKey, {{"seconds", FormatSeconds(std::fabs(floating.seconds))}}));
+    text->SetText(Localization::Current().Get(
+        gain ? gainKey : lossKey, {{"seconds", FormatSeconds(std::fabs(floating.seconds))}}));
     text->SetColor(gain ? gainColor : lossColor);
 }
 
@@ -113,7 +118,8 @@ void TimeChangeFloater::Update() {
         const float t = std::clamp(floating.age / lifetime, 0.0f, 1.0f);
         node->SetLocalPosition({0, -rise * EaseOutCubic(t)});
         // Fully there for the first half, then fading as it leaves.
-        if (CanvasGroup* group = floating.group.Get()) group->SetAlpha(t < 0.5f ? 1 : 1 - (t - 0.5f) * 2);
+        if (CanvasGroup* group = floating.group.Get())
+            group->SetAlpha(t < 0.5f ? 1 : 1 - (t - 0.5f) * 2);
         if (floating.age >= lifetime) node->Destroy();
     }
     std::erase_if(floats, [this](const Floating& f) { return f.age >= lifetime || !f.node; });

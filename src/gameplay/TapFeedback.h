@@ -20,7 +20,7 @@
 namespace twinless {
 
 class ScorePop : public Component, public IGamePlayStateListener {
-public:
+  public:
     // Set in the scene.
     Ref<Text> text;
     float seconds = 0.3f;
@@ -33,10 +33,10 @@ public:
     float CurrentScale() const;
     Color CurrentTint() const;
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     void Apply();
 
     int lastScore = 0;
@@ -44,14 +44,14 @@ private:
 };
 
 class TimeChangeFloater : public Component {
-public:
+  public:
     struct Floating {
         Ref<Node> node;
         Ref<Text> text;
         Ref<CanvasGroup> group;
-        float seconds = 0;   // the change it shows, in seconds (added above 0)
+        float seconds = 0;  // the change it shows, in seconds (added above 0)
         float age = 0;
-        int64_t frame = 0;   // the frame it was made in
+        int64_t frame = 0;  // the frame it was made in
     };
 
     // Set in the scene.
@@ -62,19 +62,19 @@ public:
     Color gainColor = Color::FromBytes(255, 226, 120);  // the gold of the score's flash: a reward
     Color lossColor = Color::FromBytes(255, 110, 98);
     Color outlineColor = Color::FromBytes(46, 42, 71, 217);
-    float rise = 70;         // units it climbs over its life
-    float lifetime = 0.9f;   // seconds
+    float rise = 70;        // units it climbs over its life
+    float lifetime = 0.9f;  // seconds
 
     const std::vector<Floating>& Floats() const { return floats; }
     // "4" or "1.5": whole seconds without a decimal point.
     static std::string FormatSeconds(float seconds);
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
     void Update() override;
 
-private:
+  private:
     void TimeChanged(float seconds);
     void Refresh(Floating& floating) const;
 

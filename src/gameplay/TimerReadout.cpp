@@ -26,7 +26,8 @@ TimerBarColors TimerBarColorsFor(const ColorSettings& palette, Color warningColo
     // A track not dark enough sinks towards the ink; a fill still too dark is lightened.
     auto least = [&] {
         float lowest = 1e9f;
-        for (float t = 0; t <= 1.001f; t += 0.125f) lowest = std::min(lowest, ContrastRatio(MixColors(fill, warningColor, t), empty));
+        for (float t = 0; t <= 1.001f; t += 0.125f)
+            lowest = std::min(lowest, ContrastRatio(MixColors(fill, warningColor, t), empty));
         return lowest;
     };
     const float wanted = TimerReadout::minimumContrast + 0.2f;
@@ -43,7 +44,9 @@ void TimerReadout::SetFillColor(Color color) {
     if (Image* image = fill.Get()) image->SetColor(CurrentFillColor());
 }
 
-Color TimerReadout::CurrentFillColor() const { return MixColors(baseFill, warningColor, warning); }
+Color TimerReadout::CurrentFillColor() const {
+    return MixColors(baseFill, warningColor, warning);
+}
 
 void TimerReadout::Show(float timeLeft) {
     timeLeft = std::max(timeLeft, 0.0f);
@@ -59,7 +62,9 @@ void TimerReadout::Show(float timeLeft) {
             PlayGameSound(AudioManager::Sound::lowTimeTick, 1, 1);
         }
     }
-    warning = warningSeconds > 0 ? std::clamp((warningSeconds - timeLeft) / warningSeconds, 0.0f, 1.0f) : 0.0f;
+    warning = warningSeconds > 0
+                  ? std::clamp((warningSeconds - timeLeft) / warningSeconds, 0.0f, 1.0f)
+                  : 0.0f;
     if (Image* image = fill.Get()) image->SetColor(CurrentFillColor());
 }
 

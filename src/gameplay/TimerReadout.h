@@ -27,16 +27,17 @@ struct TimerBarColors {
     Color fill;    // the time left
 };
 
-TimerBarColors TimerBarColorsFor(const ColorSettings& palette, Color warningColor = kTimerWarningColor);
+TimerBarColors TimerBarColorsFor(const ColorSettings& palette,
+                                 Color warningColor = kTimerWarningColor);
 
 class TimerReadout : public Component {
-public:
+  public:
     static constexpr float minimumContrast = 3.0f;
 
     // Set in the scene.
-    Ref<Text> label;                 // the whole seconds left
-    Ref<Image> fill;                 // tinted by the time left
-    std::vector<Ref<Node>> pulsed;   // swell once a second in the last seconds
+    Ref<Text> label;                // the whole seconds left
+    Ref<Image> fill;                // tinted by the time left
+    std::vector<Ref<Node>> pulsed;  // swell once a second in the last seconds
     float warningSeconds = 5;
     Color warningColor = kTimerWarningColor;
     float pulseSeconds = 0.25f;
@@ -53,10 +54,10 @@ public:
     bool Pulsing() const { return pulseTime < pulseSeconds; }
     Color CurrentFillColor() const;
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     void ApplyPulse(float scale);
 
     Color baseFill{1, 1, 1, 1};

@@ -46,7 +46,8 @@ void PieceFeedback::ApplyDeal() {
     const float scale = dealFromScale + (1 - dealFromScale) * EaseOutBack(t);
     GetNode().SetLocalScale({scale, scale});
     // Waiting items show faintly, so a new board never flashes empty between two boards.
-    if (CanvasGroup* fade = group.Get()) fade->SetAlpha(dealFromAlpha + (1 - dealFromAlpha) * std::min(1.0f, t * 1.6f));
+    if (CanvasGroup* fade = group.Get())
+        fade->SetAlpha(dealFromAlpha + (1 - dealFromAlpha) * std::min(1.0f, t * 1.6f));
 }
 
 Node* PieceFeedback::EnsureFlashLayer() {
@@ -120,7 +121,9 @@ void WrongSelectionFeedback::StateUpdated(GamePlayState state) {
     // Told before the board loses them: the tapped piece and every piece equal to it go together.
     for (const Ref<Collectable>& ref : board->BoardCollectables()) {
         Collectable* item = ref.Get();
-        if (!item || !item->Selectable() || !item->State() || !item->State()->Equals(*state.lastCollected)) continue;
+        if (!item || !item->Selectable() || !item->State() ||
+            !item->State()->Equals(*state.lastCollected))
+            continue;
         if (PieceFeedback* feedback = item->GetComponent<PieceFeedback>()) feedback->FlashWrong();
     }
 }

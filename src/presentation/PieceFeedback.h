@@ -21,7 +21,7 @@ namespace twinless {
 class BoardDisplay;
 
 class PieceFeedback : public Component {
-public:
+  public:
     // Set in the template.
     MaterialPtr flashMaterial;  // a silhouette in the flash's red
     float dealSeconds = 0.2f;
@@ -39,11 +39,11 @@ public:
     bool Flashing() const { return flashTime < flashSeconds; }
     bool Shaking() const { return flashTime < shakeSeconds; }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void ApplyDeal();
     void ApplyFlash();
     void SetLayerOffset(float x);
@@ -60,7 +60,7 @@ private:
 };
 
 class WrongSelectionFeedback : public Component, public IGamePlayStateListener {
-public:
+  public:
     // Set in the scene.
     Ref<BoardDisplay> boardDisplay;
     void StateUpdated(GamePlayState state) override;

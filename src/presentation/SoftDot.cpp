@@ -17,7 +17,8 @@ SpritePtr SoftDotSprite(IRenderer& renderer) {
     std::vector<uint8_t> rgba(size_t(size * size * 4));
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const float dx = (float(x) + 0.5f) / size * 2 - 1, dy = (float(y) + 0.5f) / size * 2 - 1;
+            const float dx = (float(x) + 0.5f) / size * 2 - 1,
+                        dy = (float(y) + 0.5f) / size * 2 - 1;
             const float r = std::sqrt(dx * dx + dy * dy);
             // A smooth fall-off from a solid core to the rim.
             const float t = std::clamp((r - 0.35f) / 0.65f, 0.0f, 1.0f);
@@ -27,12 +28,15 @@ SpritePtr SoftDotSprite(IRenderer& renderer) {
             texel[3] = uint8_t(std::lround(alpha * 255));
         }
     }
-    const TextureId texture = renderer.CreateTexture(size, size, rgba.data(), TextureFilter::Linear);
+    const TextureId texture =
+        renderer.CreateTexture(size, size, rgba.data(), TextureFilter::Linear);
     IRenderer* owner = &renderer;
-    SpritePtr sprite(new Sprite{"softDot", texture, Rect{0, 0, 1, 1}, Vec2{float(size), float(size)}}, [owner](const Sprite* made) {
-        owner->DestroyTexture(made->texture);
-        delete made;
-    });
+    SpritePtr sprite(
+        new Sprite{"softDot", texture, Rect{0, 0, 1, 1}, Vec2{float(size), float(size)}},
+        [owner](const Sprite* made) {
+            owner->DestroyTexture(made->texture);
+            delete made;
+        });
     shared = sprite;
     sharedOwner = &renderer;
     return sprite;

@@ -11,7 +11,9 @@ float Linear(float channel) {
 }
 }  // namespace
 
-float RelativeLuminance(Color c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
+float RelativeLuminance(Color c) {
+    return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
+}
 
 float ContrastRatio(Color a, Color b) {
     const float la = RelativeLuminance(a), lb = RelativeLuminance(b);
@@ -19,7 +21,8 @@ float ContrastRatio(Color a, Color b) {
 }
 
 Color MixColors(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
 }
 
 }  // namespace twinless

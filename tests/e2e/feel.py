@@ -160,6 +160,8 @@ def clock(binary, cli):
         returning_player(cli, data)
         game = Game(binary, data, 24)
         s = game.wait_for_play()
+        bar = s["feedback"]["timer"]
+        check("the bar's fill stands 3:1 from its track", bar["contrast"] >= 3, bar)
         label_ok = True
         ticks = []  # time left at each state that heard a tick
         menu_checked = False
@@ -198,6 +200,7 @@ def clock(binary, cli):
         warm = end["feedback"]["timer"]
         check("the spent clock reads 0 in warm red", end["labels"]["timeLeft"] == "0" and warm["warning"] == 1 and
               warm["fill"][0] > warm["fill"][1] + 60, warm)
+        check("the warm red stands 3:1 from the track too", warm["contrast"] >= 3, warm)
         game.close()
 
 

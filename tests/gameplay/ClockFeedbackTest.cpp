@@ -15,9 +15,10 @@ namespace {
 
 // The game with the clock's bar, its readout, the score pop and the floating time changes.
 class ClockFeedbackTest : public GameplayFixture {
-protected:
+  protected:
     void SetUp() override {
-        Localization::Current().SetTable("en", {{"T/Gain", "+{[seconds]} s"}, {"T/Loss", "-{[seconds]} s"}});
+        Localization::Current().SetTable(
+            "en", {{"T/Gain", "+{[seconds]} s"}, {"T/Loss", "-{[seconds]} s"}});
         extra = [this](Node& root) {
             Node& barNode = root.AddChild("Bar");
             bar = &barNode.AddComponent<BoardTimerDisplay>();
@@ -51,7 +52,10 @@ protected:
         while (timer->TimeRemainng() > left && timer->TimerStarted()) engine.Frame(FrameSeconds);
     }
     // A wrong selection as the clock hears it: hints may have left the board without a twin to tap.
-    void Wrong() { timer->StateUpdated(GamePlayState(GamePlayState::LastAction::wrong, CollectableType::gem, nullptr, 0, 0)); }
+    void Wrong() {
+        timer->StateUpdated(
+            GamePlayState(GamePlayState::LastAction::wrong, CollectableType::gem, nullptr, 0, 0));
+    }
     int Ticks() const {
         int n = 0;
         for (const std::string& name : SoundsPlayed()) n += name == "lowTimeTick";
@@ -66,7 +70,8 @@ protected:
     TimeChangeFloater* floater = nullptr;
 };
 
-TEST_F(ClockFeedbackTest, TheLabelShowsWholeSecondsAndTicksOnceASecondOnlyInTheLastFiveWhileTheClockRuns) {
+TEST_F(ClockFeedbackTest,
+       TheLabelShowsWholeSecondsAndTicksOnceASecondOnlyInTheLastFiveWhileTheClockRuns) {
     for (float left : {settings.StartTime - 0.5f, 7.5f, 5.5f}) {
         RunDownTo(left);
         EXPECT_EQ(Label(), std::to_string(int(std::ceil(timer->TimeRemainng()))));
@@ -97,7 +102,8 @@ TEST_F(ClockFeedbackTest, AWrongTapIntoTheLastSecondsTicksOnceAndTimeGivenBackDo
     const int before = Ticks();
     Wrong();  // several seconds at once
     Frames(1);
-    EXPECT_EQ(Ticks(), before + 1) << "from 8 to 3 on the label: one tick, not one per second skipped";
+    EXPECT_EQ(Ticks(), before + 1)
+        << "from 8 to 3 on the label: one tick, not one per second skipped";
     Frames(10);
     const int settled = Ticks();
     manager->CollectableSelected(Unique());  // the clock counts up: no tick
@@ -113,7 +119,8 @@ TEST_F(ClockFeedbackTest, OneTextFloatsPerSelectionWithTheSecondsReallyChanged) 
     };
     // Gems: a correct selection gives 2 s twice, capped at the full 15 s; a wrong one takes 5 s,
     // or what is left.
-    for (Case c : {Case{14.5f, true, 0.5f}, Case{4, true, 4}, Case{8, false, -5}, Case{3, false, -3}}) {
+    for (Case c :
+         {Case{14.5f, true, 0.5f}, Case{4, true, 4}, Case{8, false, -5}, Case{3, false, -3}}) {
         SCOPED_TRACE(c.left);
         manager->StartGameFlowState(CollectableType::gem);
         RunDownTo(c.left);
@@ -123,11 +130,14 @@ TEST_F(ClockFeedbackTest, OneTextFloatsPerSelectionWithTheSecondsReallyChanged) 
         } else {
             Wrong();
         }
-        ASSERT_EQ(floater->Floats().size(), 1u) << "the two announcements of a correct selection make one text";
+        ASSERT_EQ(floater->Floats().size(), 1u)
+            << "the two announcements of a correct selection make one text";
         const TimeChangeFloater::Floating& f = floater->Floats()[0];
         EXPECT_NEAR(f.seconds, timer->TimeRemainng() - before, 1e-4);
         EXPECT_NEAR(f.seconds, c.changed, 0.02f);
-        EXPECT_EQ(f.text->GetText(), std::string(c.correct ? "+" : "-") + TimeChangeFloater::FormatSeconds(std::fabs(f.seconds)) + " s");
+        EXPECT_EQ(f.text->GetText(), std::string(c.correct ? "+" : "-") +
+                                         TimeChangeFloater::FormatSeconds(std::fabs(f.seconds)) +
+                                         " s");
         Frames(60);  // it floats away within a second
         EXPECT_TRUE(floater->Floats().empty());
     }
@@ -152,7 +162,8 @@ TEST(TimeChangeText, WholeSecondsWithoutADecimalPoint) {
         float seconds;
         const char* text;
     };
-    for (Case c : {Case{4, "4"}, Case{4.02f, "4"}, Case{1.5f, "1.5"}, Case{0.26f, "0.3"}, Case{10, "10"}})
+    for (Case c :
+         {Case{4, "4"}, Case{4.02f, "4"}, Case{1.5f, "1.5"}, Case{0.26f, "0.3"}, Case{10, "10"}})
         EXPECT_EQ(TimeChangeFloater::FormatSeconds(c.seconds), c.text) << c.seconds;
 }
 
@@ -162,7 +173,8 @@ TEST(TimerBarColors, TheFillStandsOutFromTheTrackInEveryPalette) {
     const TimerReadout defaults;
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        const TimerBarColors bar = TimerBarColorsFor(ColorSettingLibrary::instance().SettingsForCollectable(CollectableType(i)));
+        const TimerBarColors bar = TimerBarColorsFor(
+            ColorSettingLibrary::instance().SettingsForCollectable(CollectableType(i)));
         for (float warning : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
             const Color fill = MixColors(bar.fill, defaults.warningColor, warning);
             EXPECT_GE(ContrastRatio(fill, bar.empty), TimerReadout::minimumContrast) << warning;

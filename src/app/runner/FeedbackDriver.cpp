@@ -25,9 +25,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-double Rounded(double value, double step = 1000) { return std::round(value * step) / step; }
+double Rounded(double value, double step = 1000) {
+    return std::round(value * step) / step;
+}
 
-Json Rgb(Color c) { return Json::array({std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255)}); }
+Json Rgb(Color c) {
+    return Json::array({std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255)});
+}
 
 Json ScreenPoint(const Node& node) {
     const Placement placement = node.WorldPlacement();
@@ -42,20 +46,25 @@ void AddFeedbackMembers(App& app, Json& state) {
     Json feedback = Json::object();
 
     if (ScorePop* pop = engine.FindFirst<ScorePop>()) {
-        feedback["scorePop"] = {{"popping", pop->Popping()}, {"scale", Rounded(pop->CurrentScale())}, {"tint", Rgb(pop->CurrentTint())}};
+        feedback["scorePop"] = {{"popping", pop->Popping()},
+                                {"scale", Rounded(pop->CurrentScale())},
+                                {"tint", Rgb(pop->CurrentTint())}};
     }
     Json changes = Json::array();
     if (TimeChangeFloater* floater = engine.FindFirst<TimeChangeFloater>()) {
         for (const TimeChangeFloater::Floating& f : floater->Floats()) {
             const Text* text = f.text.Get();
             if (!text || !f.node) continue;
-            changes.push_back({{"text", text->GetText()}, {"seconds", Rounded(f.seconds)}, {"age", Rounded(f.age)}});
+            changes.push_back({{"text", text->GetText()},
+                               {"seconds", Rounded(f.seconds)},
+                               {"age", Rounded(f.age)}});
         }
     }
     feedback["timeChanges"] = changes;
     if (CorrectSelectionManager* correct = engine.FindFirst<CorrectSelectionManager>()) {
         if (ParticleSystem* system = correct->CurrentParticleSystem()) {
-            feedback["burst"] = {{"playing", system->IsPlaying()}, {"particles", system->ParticleCount()},
+            feedback["burst"] = {{"playing", system->IsPlaying()},
+                                 {"particles", system->ParticleCount()},
                                  {"at", ScreenPoint(system->GetNode())}};
         }
     }
@@ -87,12 +96,15 @@ void AddFeedbackMembers(App& app, Json& state) {
     }
     feedback["praise"] = praise;
     if (TimerReadout* readout = engine.FindFirst<TimerReadout>()) {
-        Json timer = {{"seconds", readout->ShownSeconds()}, {"warning", Rounded(readout->Warning())}, {"pulsing", readout->Pulsing()},
+        Json timer = {{"seconds", readout->ShownSeconds()},
+                      {"warning", Rounded(readout->Warning())},
+                      {"pulsing", readout->Pulsing()},
                       {"fill", Rgb(readout->CurrentFillColor())}};
         if (BoardTimerDisplay* bar = engine.FindFirst<BoardTimerDisplay>()) {
             if (Image* empty = bar->sliderBackground.Get()) {
                 timer["empty"] = Rgb(empty->GetColor());
-                timer["contrast"] = Rounded(ContrastRatio(readout->CurrentFillColor(), empty->GetColor()), 100);
+                timer["contrast"] =
+                    Rounded(ContrastRatio(readout->CurrentFillColor(), empty->GetColor()), 100);
             }
         }
         feedback["timer"] = timer;
@@ -102,6 +114,8 @@ void AddFeedbackMembers(App& app, Json& state) {
 
 }  // namespace
 
-void AddFeedbackDriverMembers(HeadlessDriver& driver) { driver.State().Add("feedback", AddFeedbackMembers); }
+void AddFeedbackDriverMembers(HeadlessDriver& driver) {
+    driver.State().Add("feedback", AddFeedbackMembers);
+}
 
 }  // namespace twinless
