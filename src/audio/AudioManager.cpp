@@ -25,6 +25,7 @@ const char* SoundName(AudioManager::Sound sound) {
         case AudioManager::Sound::hint: return "hint";
         case AudioManager::Sound::gameStart: return "gameStart";
         case AudioManager::Sound::results: return "results";
+        case AudioManager::Sound::lowTimeTick: return "lowTimeTick";
     }
     return "unknown";
 }

@@ -39,8 +39,9 @@ public:
         hint = 8,        // the board loses a group of twins to help the player
         gameStart = 9,   // a game begins
         results = 10,    // the results move on to their next page
+        lowTimeTick = 11,  // a soft tick each second of the last few on the clock
     };
-    static constexpr int SoundCount = 11;
+    static constexpr int SoundCount = 12;
 
     // The living audio manager, or null.
     static AudioManager* instance() { return current.Get(); }

@@ -10,7 +10,10 @@
 
 namespace twinless {
 
-void BoardTimerDisplay::UpdateTimerDisplay(float percent, float) { SetSliderToPercentFull(percent); }
+void BoardTimerDisplay::UpdateTimerDisplay(float percent, float timeLeft) {
+    SetSliderToPercentFull(percent);
+    if (TimerReadout* seconds = readout.Get()) seconds->Show(timeLeft);
+}
 
 void BoardTimerDisplay::SetSliderToPercentFull(float percent) {
     percentFull = percent;
@@ -18,16 +21,23 @@ void BoardTimerDisplay::SetSliderToPercentFull(float percent) {
     if (!fill) return;
     float width = fill->Size().x;
     fill->SetLocalPosition({-(1 - percent) * width, fill->LocalPosition().y});
+    // An empty bar is a stopped clock: its number reads 0.
+    if (TimerReadout* seconds = readout.Get(); seconds && percent <= 0) seconds->Show(0);
 }
 
 void BoardTimerDisplay::DisplayColors(const ColorSettings& colors) {
-    if (Image* holder = sliderHolder.Get()) holder->SetColor(colors.midBase.ToColor());
-    if (Image* background = sliderBackground.Get()) background->SetColor(colors.lightBase.ToColor());
+    // The fill is the bright part and the track a dark recess in every palette, so the bar reads
+    // from full to empty at a glance (a pale track beside a darker fill read backwards).
+    const TimerBarColors bar = TimerBarColorsFor(colors);
+    if (Image* holder = sliderHolder.Get()) holder->SetColor(bar.holder);
+    if (Image* background = sliderBackground.Get()) background->SetColor(bar.empty);
     if (Image* fill = sliderFill.Get()) {
-        ColorList gradient{colors.accent, colors.accent, colors.lightBase};
-        fill->SetSprite(GradientMaker(GetEngine().Renderer()).GraidentWithColors(&gradient));
-        fill->SetColor({1, 1, 1, 1});
+        // A light top edge on the fill, in white and grey so that its tint sets the colour.
+        ColorList shading{{222, 222, 222, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}};
+        fill->SetSprite(GradientMaker(GetEngine().Renderer()).GraidentWithColors(&shading));
+        fill->SetColor(bar.fill);
     }
+    if (TimerReadout* seconds = readout.Get()) seconds->SetFillColor(bar.fill);
 }
 
 twinless::TimerSettings BoardTimer::GetTimerSettings(CollectableType collectableType) {
@@ -41,16 +51,22 @@ float BoardTimer::TimeRemainng() const { return std::max(timerSettings.TotalTime
 
 void BoardTimer::StateUpdated(GamePlayState state) {
     switch (state.lastAction) {
-        case GamePlayState::LastAction::correct:
+        case GamePlayState::LastAction::correct: {
             hintTime = 0;
+            const float before = TimeRemainng();
             currentTime = std::max(currentTime - timerSettings.CorrectTimeAdded, 0.0f);
+            if (timerStarted && TimeRemainng() != before) timeChanged.Notify(TimeRemainng() - before);
             break;
-        case GamePlayState::LastAction::wrong:
+        }
+        case GamePlayState::LastAction::wrong: {
             hintTime = 0;
+            const float before = TimeRemainng();
             currentTime += timerSettings.IncorrectTimeRemoval;
+            if (timerStarted && TimeRemainng() != before) timeChanged.Notify(TimeRemainng() - before);
             // A wrong selection can end the game on the spot.
             EndCheck();
             break;
+        }
         case GamePlayState::LastAction::gameStart:
             hintTime = 0;
             timerSettings = GetTimerSettings(state.collectableType.value_or(CollectableType(0)));

@@ -6,7 +6,9 @@
 #include "gameplay/GamePlayState.h"
 #include "gameplay/SceneObjects.h"
 #include "gameplay/PlayerInput.h"
+#include "gameplay/TimerReadout.h"
 #include "model/AttributeRecords.h"
+#include "platform/core/Event.h"
 #include "platform/ui/Image.h"
 #include "theme/ColoredView.h"
 
@@ -25,6 +27,8 @@ public:
     Ref<Image> sliderBackground;
     Ref<Image> sliderFill;
     Ref<Node> sliderRectTrans;
+    // The whole seconds beside the bar and the warning of the last seconds; none when not set.
+    Ref<TimerReadout> readout;
 
 private:
     float percentFull = 1;
@@ -37,6 +41,10 @@ public:
     bool TimerStarted() const { return timerStarted; }
     const twinless::TimerSettings& Settings() const { return timerSettings; }
     static twinless::TimerSettings GetTimerSettings(CollectableType collectableType);
+    // Raised when a selection changes the time left of a running clock, with the seconds it
+    // really changed by (added above 0, taken below): a correct selection on a nearly full bar
+    // gives back less than the set's reward, and a wrong one cannot take more than is left.
+    Event<float>& TimeChanged() { return timeChanged; }
 
     // Set in the scene.
     Ref<BoardTimerDisplay> display;
@@ -54,6 +62,7 @@ private:
     float hintTime = 0;
     float currentTime = 0;  // used up, not left
     twinless::TimerSettings timerSettings{};
+    Event<float> timeChanged;
 };
 
 }  // namespace twinless

@@ -1,7 +1,10 @@
 #include "presentation/BoardDisplay.h"
 
+#include <algorithm>
+
 #include "gameplay/CorrectSelectionManager.h"
 #include "platform/core/Engine.h"
+#include "presentation/PieceFeedback.h"
 
 namespace twinless {
 
@@ -27,6 +30,20 @@ void BoardDisplay::MakeBoard(std::shared_ptr<IBoardState> state) {
     boardState = std::move(state);
     collectableGridDisplay->ResetGrid();
     boardCollectables = collectableGridDisplay->SetGridObjects(boardState->CollectableStates(), BoardManager());
+    DealIn();
+}
+
+void BoardDisplay::DealIn() {
+    // A wave from the top left: each step along a row or down a column comes dealStagger later.
+    for (const Ref<Collectable>& ref : boardCollectables) {
+        Collectable* item = ref.Get();
+        PieceFeedback* feedback = item ? item->GetComponent<PieceFeedback>() : nullptr;
+        if (!feedback) continue;
+        const Node& node = item->GetNode();
+        const int column = node.SiblingIndex();
+        const int row = node.Parent() ? node.Parent()->SiblingIndex() : 0;
+        feedback->DealIn(dealStagger * float(std::max(row, 0) + std::max(column, 0)));
+    }
 }
 
 void BoardDisplay::UpdateBoard(std::shared_ptr<IBoardState> state) { collectableGridDisplay->UpdateBoard(*state); }

@@ -17,6 +17,8 @@ class CorrectSelectionManager;
 class BoardDisplay : public Component, public IBoardDisplay {
 public:
     Ref<CollectableGridDisplay> collectableGridDisplay;  // set in the scene
+    // Set in the scene: how much later each next row or column of a new board pops in.
+    float dealStagger = 0.02f;
 
     void MakeBoard(std::shared_ptr<IBoardState> state) override;
     void UpdateBoard(std::shared_ptr<IBoardState> state) override;
@@ -36,6 +38,7 @@ private:
     // Found when the display starts, or at the first board if that comes first.
     void FindCollaborators();
     ICollectableListener* BoardManager() const;
+    void DealIn();
 
     Ref<CorrectSelectionManager> correctSelectionManager;
     ICollectableListener* boardManager = nullptr;

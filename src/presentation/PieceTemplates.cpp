@@ -1,6 +1,7 @@
 #include "presentation/PieceTemplates.h"
 
 #include "platform/anim/Animator.h"
+#include "presentation/PieceFeedback.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "presentation/DisplayContent.h"
@@ -114,7 +115,10 @@ std::string ViewName(const char* set, const AttributeValue& key) { return std::s
 }  // namespace
 
 PieceMaterials PieceMaterials::Make() {
-    return {std::make_shared<Material>(MaterialKind::Locked), std::make_shared<Material>(MaterialKind::Shadow)};
+    auto flash = std::make_shared<Material>(MaterialKind::Shadow);
+    // A warm, clear red: read as "no" on every set's colours, the same red as the clock's warning.
+    flash->SetColor(Collectable::shadowColorProperty, Color::FromBytes(235, 64, 52));
+    return {std::make_shared<Material>(MaterialKind::Locked), std::make_shared<Material>(MaterialKind::Shadow), flash};
 }
 
 std::vector<CollectableDisplayDataPtr> MakeDisplayInformation(Node& templates) {
@@ -213,8 +217,9 @@ AnimatorControllerPtr HidingController() {
     AnimationState hidden;
     hidden.name = kHiddenState;
     // A quick fade and shrink: the piece is plainly gone, and its place stays, so nothing else moves.
-    hidden.tracks.push_back({"", TrackProperty::Alpha, {{0, {1}}, {0.2f, {0}}}, false});
-    hidden.tracks.push_back({"", TrackProperty::Scale, {{0, {1, 1}}, {0.2f, {0.6f, 0.6f}}}, false});
+    // It waits 0.3 s first, long enough to see a wrong tap's red flash and shake on it.
+    hidden.tracks.push_back({"", TrackProperty::Alpha, {{0, {1}}, {0.3f, {1}}, {0.5f, {0}}}, false});
+    hidden.tracks.push_back({"", TrackProperty::Scale, {{0, {1, 1}}, {0.3f, {1, 1}}, {0.5f, {0.6f, 0.6f}}}, false});
     layer.states = {shown, hidden};
     layer.defaultState = "Shown";
     layer.transitions.push_back({"", kHiddenState, "Show", false, false});
@@ -243,6 +248,8 @@ Template<Collectable> CollectableTemplate(const PieceMaterials& materials) {
         Animator& animator = root.AddComponent<Animator>();
         animator.SetController(hiding);
         Collectable& item = root.AddComponent<Collectable>();
+        PieceFeedback& feedback = root.AddComponent<PieceFeedback>();
+        feedback.flashMaterial = materials.flashMaterial;
         Button& button = root.AddComponent<Button>();
         button.OnClick().Subscribe([&item] { item.DidSelect(); });
 

@@ -20,6 +20,7 @@ namespace twinless {
 struct PieceMaterials {
     MaterialPtr lockedMaterial;
     MaterialPtr shadowMaterial;
+    MaterialPtr flashMaterial;  // the red silhouette of a wrong tap
     static PieceMaterials Make();
 };
 

@@ -1,5 +1,7 @@
 #include "presentation/PlayerFeedback.h"
 
+#include <algorithm>
+
 #include "audio/AudioManager.h"
 #include "model/Math.h"
 #include "platform/core/Time.h"
@@ -27,14 +29,20 @@ void CollectedSoundManager::PlayCorrect() {
 
 void CollectedSoundManager::PlayIncorrect() { PlayGameSound(AudioManager::Sound::incorrectSelection, 1, 1); }
 
+const std::string& PlayerInterationEffect::KeyForStreak(const std::string& first, const std::vector<std::string>& higher, int streak) {
+    if (streak <= 1 || higher.empty()) return first;
+    return higher[size_t(std::min(streak - 2, int(higher.size()) - 1))];
+}
+
 void PlayerInterationEffect::Show(const std::string& key, ParticleSystem* particle) {
+    shownKey = key;
     if (Text* label = text.Get()) label->SetText(Localization::Current().Get(key));
     if (particle) particle->Play();
     Construct(std::nullopt, nullptr, std::nullopt, std::nullopt);
 }
 
-void PlayerInterationEffect::ShowAmazing() { Show(amazingText, amazingParticle.Get()); }
-void PlayerInterationEffect::ShowGood() { Show(goodText, goodParticle.Get()); }
+void PlayerInterationEffect::ShowAmazing() { Show(KeyForStreak(amazingText, amazingStreakTexts, streak), amazingParticle.Get()); }
+void PlayerInterationEffect::ShowGood() { Show(KeyForStreak(goodText, goodStreakTexts, streak), goodParticle.Get()); }
 
 void PlayerFeedBackManager::Update() {
     if (playerInputsEnabled && isPlayingGame) timer += GetTime().DeltaTime();
@@ -54,6 +62,7 @@ bool PlayerFeedBackManager::ShouldShowPlayerFeedback(const GamePlayState& state)
 
 void PlayerFeedBackManager::StateUpdated(GamePlayState state) {
     if (state.lastAction == Action::gameStart) SetInternalState(state.score);
+    streak = state.streak;
     if (ShouldShowPlayerFeedback(state)) ShowPlayerFeedbackEffect(state.difficulty);
     if (state.lastAction == Action::correct) SetInternalState(state.score);
     if (state.lastAction == Action::wrong) choseIncorrect = true;
@@ -65,7 +74,11 @@ void PlayerFeedBackManager::ShowPlayerFeedbackEffect(int difficulty) {
     bool amazing = timer < amazingTimeMultipler * (1 + k);
     bool good = !amazing && timer < goodTimeMultipler * (1 + k);
     if ((!amazing && !good) || playerInteration.Empty()) return;
+    // One praise at a time: two words on top of each other read as neither.
+    if (PlayerInterationEffect* previous = currentPraise.Get()) previous->EndEffect();
     PlayerInterationEffect& effect = playerInteration.Instantiate(GetNode());
+    currentPraise = effect;
+    effect.SetStreak(streak);
     if (amazing) {
         effect.ShowAmazing();
     } else {

@@ -4,6 +4,7 @@
 // selections, more time allowed at higher difficulty), PlayerInterationEffect (the praise itself)
 // and BoardHolderDisplay (the board frame's animations).
 #include <string>
+#include <vector>
 
 #include "presentation/GameEffect.h"
 #include "gameplay/GameFlow.h"
@@ -35,16 +36,28 @@ class PlayerInterationEffect : public GameEffect {
 public:
     void ShowAmazing();
     void ShowGood();
+    // The streak the praise is for, told before it shows: a longer streak earns a stronger word.
+    void SetStreak(int value) { streak = value; }
+    const std::string& ShownKey() const { return shownKey; }
 
-    // Set in the template.
+    // Set in the template. amazingText and goodText praise a streak of 1; entry i of a streak
+    // list praises a streak of i + 2, and its last entry every longer streak.
     Ref<Text> text;
     std::string amazingText;
     std::string goodText;
+    std::vector<std::string> amazingStreakTexts;
+    std::vector<std::string> goodStreakTexts;
     Ref<ParticleSystem> amazingParticle;
     Ref<ParticleSystem> goodParticle;
 
+    // The key for a streak: the first text up to a streak of 1, then one step up the list per
+    // streak, staying on the list's last word.
+    static const std::string& KeyForStreak(const std::string& first, const std::vector<std::string>& higher, int streak);
+
 private:
     void Show(const std::string& key, ParticleSystem* particle);
+    int streak = 1;
+    std::string shownKey;
 };
 
 class PlayerFeedBackManager : public PlayerInput, public IGamePlayStateListener, public IGameFlowStateListener {
@@ -71,6 +84,8 @@ private:
     bool choseIncorrect = false;
     bool isPlayingGame = false;
     int lastScore = 0;
+    int streak = 0;
+    Ref<PlayerInterationEffect> currentPraise;  // a new praise replaces the one still showing
 };
 
 class BoardHolderDisplay : public PlayerInput, public IGamePlayStateListener {

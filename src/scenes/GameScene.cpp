@@ -26,6 +26,8 @@
 #include "gameplay/CorrectSelectionManager.h"
 #include "presentation/PlayerFeedback.h"
 #include "gameplay/ScoreManagers.h"
+#include "gameplay/TapFeedback.h"
+#include "gameplay/TimerReadout.h"
 #include "menus/MenuManager.h"
 #include "gameplay/PlayerInputManager.h"
 #include "menus/ScoreMenu.h"
@@ -43,7 +45,9 @@
 #include "presentation/BoardScaler.h"
 #include "presentation/Collectable.h"
 #include "presentation/CollectableGridDisplay.h"
+#include "presentation/PieceFeedback.h"
 #include "presentation/PieceTemplates.h"
+#include "presentation/SoftDot.h"
 #include "scenes/GameSceneContent.h"
 #include "scenes/ProgressionScene.h"
 #include "scenes/SceneWidgets.h"
@@ -152,15 +156,21 @@ Template<PlayerInterationEffect> PraiseEffect() {
         root.SetSize({800, 200});
         PlayerInterationEffect& effect = root.AddComponent<PlayerInterationEffect>();
         effect.desiredPostion = {0, -700};  // over the board's top edge, clear of the pieces
+        // Each word a step up from the last as a streak of quick finds grows.
         effect.amazingText = "Game/Amazing";
+        effect.amazingStreakTexts = {"Game/Superb", "Game/Brilliant", "Game/Fantastic", "Game/Unstoppable"};
         effect.goodText = "Game/Good";
+        effect.goodStreakTexts = {"Game/Nice", "Game/Great", "Game/Excellent"};
         effect.text = AddText(root, "", 88);
+        SpritePtr dot = SoftDotSprite(root.GetEngine().Renderer());
         Node& amazing = root.AddChild("AmazingParticles");
         effect.amazingParticle = amazing.AddComponent<ParticleSystem>();
         effect.amazingParticle->settings = PraiseParticles(true);
+        effect.amazingParticle->settings.sprite = dot;
         Node& good = root.AddChild("GoodParticles");
         effect.goodParticle = good.AddComponent<ParticleSystem>();
         effect.goodParticle->settings = PraiseParticles(false);
+        effect.goodParticle->settings.sprite = dot;
         Animator& animator = root.AddComponent<Animator>();
         animator.SetController(PraiseController());
         return effect;
@@ -196,10 +206,15 @@ void BuildGame(Node& root) {
     ColoredTextPro& scoreColors = score.AddComponent<ColoredTextPro>();
     scoreColors.text = scoreLabel.scoreText;
     score.AddComponent<ReportedLabel>("score");
+    // The score pops from its left edge, where the text starts, so it swells in place.
+    score.SetPivot({0, 0.5f});
+    ScorePop& scorePop = score.AddComponent<ScorePop>();
+    scorePop.text = scoreLabel.scoreText;
 
     score.GetComponent<Text>()->SetAlignment(TextAlign::MiddleLeft);
     Node& timerNode = safe.AddChild("Timer");
-    Place(timerNode, {0.05f, 0.09f}, {0.95f, 0.12f});
+    // The bar leaves the right end of its row to the whole seconds left.
+    Place(timerNode, {0.05f, 0.09f}, {0.84f, 0.12f});
     timerNode.AddComponent<RectMask>();
     BoardTimerDisplay& bar = timerNode.AddComponent<BoardTimerDisplay>();
     bar.sliderHolder = timerNode.AddComponent<Image>();
@@ -210,6 +225,29 @@ void BuildGame(Node& root) {
     fill.Stretch();
     bar.sliderFill = fill.AddComponent<Image>();
     bar.sliderRectTrans = fill;
+    Node& seconds = safe.AddChild("TimeLeft");
+    Place(seconds, {0.85f, 0.083f}, {0.95f, 0.127f});
+    // Light on the palette's pastels: white in an ink outline reads on every set's background.
+    Text& secondsText = AddText(seconds, "", 60);
+    secondsText.SetColor({1, 1, 1, 1});
+    secondsText.SetOutline(Color::FromBytes(46, 42, 71, 217));
+    seconds.AddComponent<ReportedLabel>("timeLeft");
+    TimerReadout& readout = seconds.AddComponent<TimerReadout>();
+    readout.label = secondsText;
+    readout.fill = bar.sliderFill;
+    readout.pulsed = {timerNode, seconds};
+    // From 5 s left the bar warms to red and pulses with a tick each second: late enough not to
+    // nag through a normal game, early enough to hurry a last find.
+    readout.warningSeconds = 5;
+    bar.readout = readout;
+    // The time a selection gives or takes rises from the bar's end, beside the seconds, and fades
+    // over 0.9 s.
+    Node& timeChanges = safe.AddChild("TimeChanges");
+    Place(timeChanges, {0.62f, 0.083f}, {0.84f, 0.127f});
+    TimeChangeFloater& floater = timeChanges.AddComponent<TimeChangeFloater>();
+    floater.gainKey = "Game/TimeGained";
+    floater.lossKey = "Game/TimeLost";
+    floater.fontSize = 52;
 
     Node& holder = safe.AddChild("BoardHolder");
     // Anchored at a point: the board scaler sets the height when it starts, before the first
@@ -236,6 +274,8 @@ void BuildGame(Node& root) {
     Node& boardNode = holder.AddChild("Board");
     Place(boardNode, {0, 0}, {1, 1}, {24, 24}, {-24, -24});
     BoardDisplay& board = boardNode.AddComponent<BoardDisplay>();
+    // A new board pops in as a wave, 20 ms a step: 0.26 s corner to corner on a 7 x 7 board.
+    board.dealStagger = 0.02f;
     Template<Collectable> item = CollectableTemplate(PieceMaterials::Make());
     board.collectableGridDisplay = AddCollectableGrid(boardNode, kBoardGrid, item);
 
@@ -289,6 +329,7 @@ void BuildGame(Node& root) {
 
     BoardTimer& timer = managers.AddComponent<BoardTimer>();
     timer.display = bar;
+    floater.timer = timer;
     ScoreManager& scores = managers.AddComponent<ScoreManager>();
     scores.scoreLabel = scoreLabel;
     managers.AddComponent<AddPointManager>();
@@ -305,6 +346,8 @@ void BuildGame(Node& root) {
     feedback.goodTimeMultipler = 2.5f;
     feedback.difficultyTimeMultipler = 0.05f;
     feedback.playerInteration = PraiseEffect();
+    WrongSelectionFeedback& wrongFeedback = managers.AddComponent<WrongSelectionFeedback>();
+    wrongFeedback.boardDisplay = board;
     CorrectSelectionManager& correct = managers.AddComponent<CorrectSelectionManager>();
     correct.particleParent = particles;
 

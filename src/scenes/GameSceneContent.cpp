@@ -3,9 +3,11 @@
 #include "content/BuiltInAudio.h"
 #include "presentation/GameEffect.h"
 #include "presentation/DisplayContent.h"
+#include "presentation/SoftDot.h"
 #include "presentation/SpriteCatalog.h"
 #include "platform/core/Engine.h"
 #include "theme/ColorSettingLibrary.h"
+#include "theme/Contrast.h"
 #include "theme/GradientMaker.h"
 
 namespace twinless {
@@ -15,22 +17,29 @@ namespace {
 Template<ParticleSystem> CorrectBurst(CollectableType type) {
     ColorSettings palette = ColorSettingLibrary::instance().SettingsForCollectable(type);
     Color accent = palette.accent.ToColor();
+    // A pale accent (the tea sets' light blue) vanishes on its own pale board: deepened towards
+    // the palette's dark colour, the sparks still stand out.
+    if (ContrastRatio(accent, palette.lightBase.ToColor()) < 1.8f) accent = MixColors(accent, palette.darkBase.ToColor(), 0.45f);
     Color highlight = palette.highlight.ToColor();
     return Template<ParticleSystem>("CorrectParticles", [accent, highlight](Node& node) -> ParticleSystem& {
         ParticleSystem& system = node.AddComponent<ParticleSystem>();
         ParticleSettings& s = system.settings;
-        // One burst of 24 sparks in the set's accent, fading to its highlight in half a second.
+        // One burst of 32 soft round sparks in the set's accent, fading to its highlight in half a
+        // second; their speeds and sizes differ, so they fill a disc around the piece.
         s.loop = false;
         s.duration = 0.6f;
         s.emissionRate = 0;
-        s.bursts = {{0, 24}};
+        s.bursts = {{0, 32}};
         s.startLifetime = 0.5f;
-        s.startSpeed = 420;
-        s.startSize = 22;
+        s.startSpeed = 560;
+        s.speedVariation = 0.75f;
+        s.startSize = 64;  // the dot's soft rim makes it look smaller than its square
+        s.sizeVariation = 0.5f;
         s.sizeStart = 1;
-        s.sizeEnd = 0.2f;
+        s.sizeEnd = 0.25f;
+        s.sprite = SoftDotSprite(node.GetEngine().Renderer());
         s.colorStart = accent;
-        s.colorEnd = {highlight.r, highlight.g, highlight.b, 0};
+        s.colorEnd = {highlight.r, highlight.g, highlight.b, 0.2f};
         s.maxParticles = 64;
         return system;
     });
@@ -128,13 +137,10 @@ AnimatorControllerPtr BoardFrameController() {
     // Hiding shrinks the frame away under a menu in 0.2 s; showing brings it back as quickly.
     layer.states.push_back(Scale("HideGameBoard", {{0, {1, 1}}, {0.2f, {0.9f, 0.9f}}}));
     layer.states.push_back(Scale("ShowGameBoard", {{0, {0.9f, 0.9f}}, {0.2f, {1, 1}}}));
-    // A correct tap gives a small pulse, a wrong one a sideways shake.
-    layer.states.push_back(Scale("CorrectSelection", {{0, {1, 1}}, {0.08f, {1.03f, 1.03f}}, {0.2f, {1, 1}}}));
-    AnimationState wrong;
-    wrong.name = "WrongSelection";
-    wrong.tracks.push_back({"", TrackProperty::Position,
-                            {{0, {0, 0}}, {0.05f, {-18, 0}}, {0.1f, {18, 0}}, {0.15f, {-10, 0}}, {0.2f, {0, 0}}}, false});
-    layer.states.push_back(wrong);
+    // Selections hold the frame still: the pieces themselves answer (a burst and a new board
+    // dealt in, or a red flash and a shake on the tapped pieces), and a moving frame would blur them.
+    layer.states.push_back(Scale("CorrectSelection", {{0, {1, 1}}}));
+    layer.states.push_back(Scale("WrongSelection", {{0, {1, 1}}}));
     controller->layers.push_back(layer);
     return controller;
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/MusicLoop.h"
+#include "content/LowTimeTick.h"
 #include "content/SoundEffects.h"
 
 using namespace twinless;
@@ -117,4 +118,17 @@ TEST(MusicLoop, EverySetHasItsOwnFullAndSoftMix) {
         distinct.insert(mix.fullTrack.stemGains);
     }
     EXPECT_EQ(distinct.size(), mixes.size());
+}
+
+TEST(SoundEffects, TheLowTimeTickIsAShortSoftKnockWithoutAClick) {
+    const AudioClipPtr tick = SynthesiseLowTimeTick();
+    const auto clips = SynthesiseSoundEffects();
+    EXPECT_EQ(tick->name, "lowTimeTick");
+    EXPECT_LE(tick->Length(), 0.12f);  // a tick, over long before the next second
+    const float peak = Peak(tick->samples, 0, tick->samples.size());
+    // Heard once a second under the music: well under the correct sound.
+    EXPECT_LT(peak, 0.7f * Peak(clips[4]->samples, 0, clips[4]->samples.size()));
+    const size_t ms = size_t(tick->sampleRate / 1000);
+    EXPECT_LT(Peak(tick->samples, 0, ms / 4), 0.2f * peak);
+    EXPECT_LT(Peak(tick->samples, tick->samples.size() - ms, tick->samples.size()), 0.05f * peak);
 }

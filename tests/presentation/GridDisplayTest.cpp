@@ -5,7 +5,9 @@
 #include "persistence/GameState.h"
 #include "presentation/BoardDisplay.h"
 #include "presentation/BoardScaler.h"
+#include "presentation/PieceFeedback.h"
 #include "presentation/PieceTemplates.h"
+#include "platform/ui/Canvas.h"
 #include "presentation/PresentationFixture.h"
 #include "presentation/UniformGridDisplay.h"
 
@@ -166,6 +168,52 @@ TEST_F(BoardDisplayTest, EveryBoardItemReportsItsTapToTheBoardManager) {
     EXPECT_EQ(listener->selected[0], state->CollectableStates()[2]);
 }
 
+TEST_F(BoardDisplayTest, ANewBoardDealsInAsAWaveThatTakesTapsFromItsFirstFrame) {
+    auto state = Board();
+    board->MakeBoard(state);
+    const auto& items = board->BoardCollectables();
+    ASSERT_EQ(items.size(), 5u);  // two columns, three rows
+    // Before any frame every item is dealing, the top left one first and the bottom one last.
+    for (const auto& item : items) EXPECT_TRUE(item->GetComponent<PieceFeedback>()->Dealing());
+    items[4]->DidSelect();
+    ASSERT_EQ(listener->selected.size(), 1u) << "a tap on an item still dealing in counts";
+    Frames(8);  // 0.13 s: the first item is well on its way, the last (0.04 s later) behind it
+    EXPECT_GT(items[0]->GetNode().LocalScale().x, items[4]->GetNode().LocalScale().x);
+    Frames(10);  // 0.3 s in all: the wave (0.04 s of stagger and 0.2 s each) is over
+    for (const auto& item : items) {
+        EXPECT_FALSE(item->GetComponent<PieceFeedback>()->Dealing());
+        EXPECT_FLOAT_EQ(item->GetNode().LocalScale().x, 1);
+        EXPECT_FLOAT_EQ(item->GetNode().GetComponent<CanvasGroup>()->Alpha(), 1);
+    }
+}
+
+TEST_F(BoardDisplayTest, AWrongTapFlashesAndShakesTheTappedPieceAndItsTwinOnly) {
+    WrongSelectionFeedback& wrong = canvas->AddChild("Wrong").AddComponent<WrongSelectionFeedback>();
+    wrong.boardDisplay = *board;
+    auto state = Board();
+    board->MakeBoard(state);
+    Frames(20);
+    const ICollectableStatePtr tapped = state->CollectableStates()[2];
+    wrong.StateUpdated(GamePlayState(GamePlayState::LastAction::wrong, CollectableType::gem, tapped, 0, 0));
+    const auto& items = board->BoardCollectables();
+    const std::vector<bool> twins{false, false, true, true, false};
+    Frames(3);
+    for (size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        const PieceFeedback* feedback = items[i]->GetComponent<PieceFeedback>();
+        EXPECT_EQ(feedback->Flashing(), twins[i]);
+        EXPECT_EQ(feedback->Shaking(), twins[i]);
+        // The red silhouette is made only for the pieces that flash, and the piece moves, not its place.
+        EXPECT_EQ(items[i]->GetNode().Find("Flash") != nullptr, twins[i]);
+        EXPECT_EQ(items[i]->GetNode().Find("Piece")->LocalPosition().x != 0, twins[i]);
+    }
+    Frames(30);
+    for (const auto& item : items) {
+        EXPECT_FALSE(item->GetComponent<PieceFeedback>()->Flashing());
+        EXPECT_EQ(item->GetNode().Find("Piece")->LocalPosition(), (Vec2{0, 0}));
+    }
+}
+
 TEST_F(BoardDisplayTest, RemovedPiecesAreHiddenInPlaceAndTheUniqueNeverIs) {
     auto state = Board();
     board->MakeBoard(state);
@@ -276,7 +324,8 @@ TEST_F(CorrectSelectionTest, TheBurstPlaysAtTheUniquePieceScaledToTheFirstPieceC
     EXPECT_EQ(system->GetNode().LocalScale(), (Vec2{2, 3}));
 
     // A board whose pieces are half as wide gets a burst half as large.
-    const float firstWidth = unique.width;
+    // The rectangle's own size: a new board's pieces are still popping in, scaled, on screen.
+    const float firstWidth = board->UniqueCollectable()->Transform().Size().x;
     std::vector<ICollectableStatePtr> many;
     auto gems = AllPieces(CollectableType::gem);
     for (int i = 0; i < 30; ++i) many.push_back(gems[static_cast<size_t>(i % 15)]);

@@ -30,6 +30,7 @@ protected:
                 auto& effect = node.AddComponent<PlayerInterationEffect>();
                 effect.amazingText = "Praise/Amazing";
                 effect.goodText = "Praise/Good";
+                effect.amazingStreakTexts = {"Praise/Superb", "Praise/Brilliant"};
                 effect.location = EffectLocation::gamespace;
                 praised.push_back(&effect);
                 return effect;
@@ -106,6 +107,26 @@ TEST_F(PlayerFeedbackTest, PraiseDependsOnSpeedAndDifficultyAndNeverFollowsAWron
     EXPECT_TRUE(praised.empty());
     manager->CollectableSelected(Unique());
     EXPECT_EQ(praised.size(), 1u);
+}
+
+TEST_F(PlayerFeedbackTest, ANewPraiseReplacesTheOneShowingAndItsWordRisesWithTheStreak) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < 4; ++i) {
+        Frames(18);  // 0.3 s: the earlier praise is still playing
+        manager->CollectableSelected(Unique());
+        std::vector<PlayerInterationEffect*> showing;
+        engine.FindAll(showing);
+        ASSERT_EQ(showing.size(), 1u) << "tap " << i;
+        keys.push_back(showing[0]->ShownKey());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"Praise/Amazing", "Praise/Superb", "Praise/Brilliant", "Praise/Brilliant"}));
+}
+
+TEST(PraiseWords, OneStepUpTheListPerStreakStayingOnTheLast) {
+    const std::vector<std::string> higher{"B", "C"};
+    const std::pair<int, const char*> cases[] = {{0, "A"}, {1, "A"}, {2, "B"}, {3, "C"}, {9, "C"}};
+    for (auto [streak, key] : cases) EXPECT_EQ(PlayerInterationEffect::KeyForStreak("A", higher, streak), key) << streak;
+    EXPECT_EQ(PlayerInterationEffect::KeyForStreak("A", {}, 5), "A");
 }
 
 TEST_F(PlayerFeedbackTest, MenuTimeDoesNotCountAndTheFrameHidesAndShows) {

@@ -44,9 +44,10 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && int(particles.size()) < settings.maxParticles; ++i) {
         float angle = (settings.direction + (RandomUnit() - 0.5f) * settings.spread) * 3.14159265f / 180.0f;
         Particle p;
-        p.velocity = {std::sin(angle) * settings.startSpeed, -std::cos(angle) * settings.startSpeed};
+        const float speed = settings.startSpeed * (settings.speedVariation > 0 ? 1 - settings.speedVariation * RandomUnit() : 1.0f);
+        p.velocity = {std::sin(angle) * speed, -std::cos(angle) * speed};
         p.lifetime = std::max(settings.startLifetime, 1e-3f);
-        p.size = settings.startSize;
+        p.size = settings.startSize * (settings.sizeVariation > 0 ? 1 - settings.sizeVariation * RandomUnit() : 1.0f);
         p.color = settings.startColor;
         particles.push_back(p);
     }

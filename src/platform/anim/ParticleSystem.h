@@ -28,6 +28,10 @@ struct ParticleSettings {
     float startLifetime = 1;
     float startSpeed = 100;
     float startSize = 16;
+    // Each particle's speed and size are cut by up to this fraction at random (0: all alike), so a
+    // burst fills a disc instead of drawing a ring.
+    float speedVariation = 0;
+    float sizeVariation = 0;
     Color startColor{};
     float emissionRate = 10;
     std::vector<ParticleBurst> bursts;

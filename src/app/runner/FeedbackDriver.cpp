@@ -1,0 +1,121 @@
+// The game scene's feedback in the `state` answer (member "feedback"): what answers a selection
+// on screen in the frame it is reported in: the score's pop, the time changes floating from the
+// clock, the correct-selection burst, the board items' flashes, shakes and deal-in, the praise
+// showing, and the clock's readout.
+#include <cmath>
+
+#include "app/runner/App.h"
+#include "app/runner/GameDriver.h"
+#include "app/runner/HeadlessDriver.h"
+#include "gameplay/BoardTimer.h"
+#include "gameplay/CorrectSelectionManager.h"
+#include "presentation/PlayerFeedback.h"
+#include "gameplay/TapFeedback.h"
+#include "gameplay/TimerReadout.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "presentation/BoardDisplay.h"
+#include "presentation/Collectable.h"
+#include "presentation/PieceFeedback.h"
+#include "theme/Contrast.h"
+
+namespace twinless {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+double Rounded(double value, double step = 1000) {
+    return std::round(value * step) / step;
+}
+
+Json Rgb(Color c) {
+    return Json::array({std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255)});
+}
+
+Json ScreenPoint(const Node& node) {
+    const Placement placement = node.WorldPlacement();
+    const Vec2 pivot = node.Pivot();
+    const Vec2 at = placement.ToScreen({placement.size.x * pivot.x, placement.size.y * pivot.y});
+    return Json::array({Rounded(at.x, 10), Rounded(at.y, 10)});
+}
+
+void AddFeedbackMembers(App& app, Json& state) {
+    Engine& engine = app.GetEngine();
+    if (!engine.FindFirst<BoardTimer>()) return;
+    Json feedback = Json::object();
+
+    if (ScorePop* pop = engine.FindFirst<ScorePop>()) {
+        feedback["scorePop"] = {{"popping", pop->Popping()},
+                                {"scale", Rounded(pop->CurrentScale())},
+                                {"tint", Rgb(pop->CurrentTint())}};
+    }
+    Json changes = Json::array();
+    if (TimeChangeFloater* floater = engine.FindFirst<TimeChangeFloater>()) {
+        for (const TimeChangeFloater::Floating& f : floater->Floats()) {
+            const Text* text = f.text.Get();
+            if (!text || !f.node) continue;
+            changes.push_back({{"text", text->GetText()},
+                               {"seconds", Rounded(f.seconds)},
+                               {"age", Rounded(f.age)}});
+        }
+    }
+    feedback["timeChanges"] = changes;
+    if (CorrectSelectionManager* correct = engine.FindFirst<CorrectSelectionManager>()) {
+        if (ParticleSystem* system = correct->CurrentParticleSystem()) {
+            feedback["burst"] = {{"playing", system->IsPlaying()},
+                                 {"particles", system->ParticleCount()},
+                                 {"at", ScreenPoint(system->GetNode())}};
+        }
+    }
+    Json flashing = Json::array(), shaking = Json::array();
+    int dealing = 0;
+    Json uniqueAt = nullptr;
+    std::vector<Collectable*> items = BoardItems(engine);
+    const BoardDisplay* board = engine.FindFirst<BoardDisplay>();
+    const Collectable* unique = board ? board->UniqueCollectable() : nullptr;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i] == unique) uniqueAt = ScreenPoint(items[i]->GetNode());
+        const PieceFeedback* piece = items[i]->GetComponent<PieceFeedback>();
+        if (!piece) continue;
+        if (piece->Flashing()) flashing.push_back(i);
+        if (piece->Shaking()) shaking.push_back(i);
+        if (piece->Dealing()) ++dealing;
+    }
+    feedback["flashing"] = flashing;
+    feedback["shaking"] = shaking;
+    feedback["dealing"] = dealing;
+    feedback["uniqueAt"] = uniqueAt;
+    Json praise = Json::array();
+    std::vector<PlayerInterationEffect*> effects;
+    engine.FindAll(effects);
+    for (PlayerInterationEffect* effect : effects) {
+        if (effect->IsDestroyed()) continue;
+        const Text* text = effect->text.Get();
+        praise.push_back({{"key", effect->ShownKey()}, {"text", text ? text->GetText() : ""}});
+    }
+    feedback["praise"] = praise;
+    if (TimerReadout* readout = engine.FindFirst<TimerReadout>()) {
+        Json timer = {{"seconds", readout->ShownSeconds()},
+                      {"warning", Rounded(readout->Warning())},
+                      {"pulsing", readout->Pulsing()},
+                      {"fill", Rgb(readout->CurrentFillColor())}};
+        if (BoardTimerDisplay* bar = engine.FindFirst<BoardTimerDisplay>()) {
+            if (Image* empty = bar->sliderBackground.Get()) {
+                timer["empty"] = Rgb(empty->GetColor());
+                timer["contrast"] =
+                    Rounded(ContrastRatio(readout->CurrentFillColor(), empty->GetColor()), 100);
+            }
+        }
+        feedback["timer"] = timer;
+    }
+    state["feedback"] = feedback;
+}
+
+}  // namespace
+
+void AddFeedbackDriverMembers(HeadlessDriver& driver) {
+    driver.State().Add("feedback", AddFeedbackMembers);
+}
+
+}  // namespace twinless

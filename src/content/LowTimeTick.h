@@ -1,0 +1,10 @@
+#pragma once
+// The soft tick of the last seconds on the clock: a short, muted wooden knock, quiet enough to sit
+// under the music and to repeat once a second without nagging.
+#include "platform/media/AudioDevice.h"
+
+namespace twinless {
+
+AudioClipPtr SynthesiseLowTimeTick();
+
+}  // namespace twinless

@@ -1,0 +1,218 @@
+#!/usr/bin/env python3
+"""Checks through the headless driver that play answers every selection at once and readably.
+
+usage: feel.py TWINLESS TWINLESS_CLI
+A returning player (every tutorial read) plays seashells. Prints one line per check and closes
+with "feel: N passed, N failed".
+"""
+import json
+import math
+import subprocess
+import sys
+import tempfile
+
+FRAME = 1 / 60
+
+
+class Game:
+    def __init__(self, binary, data_dir, seed):
+        self.proc = subprocess.Popen([binary, "--headless", "--data-dir", data_dir, "--seed", str(seed), "--scene", "Game"],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+
+    def do(self, command):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        answer = json.loads(self.proc.stdout.readline())
+        if "error" in answer:
+            raise AssertionError(command + ": " + answer["error"])
+        return answer
+
+    def state(self):
+        return self.do("state")
+
+    def wait_for_play(self):
+        for _ in range(100):
+            s = self.state()
+            if s.get("flow") == "game" and s["play"]["lastAction"] == "gameStart":
+                return s
+            self.do("wait 0.1")
+        raise AssertionError("the play stage never began")
+
+    def close(self):
+        self.do("quit")
+        self.proc.wait(timeout=10)
+
+
+passed = failed = 0
+
+
+def check(name, condition, detail=""):
+    global passed, failed
+    print(("ok   " if condition else "FAIL ") + name + ("" if condition else "  " + str(detail)))
+    if condition:
+        passed += 1
+    else:
+        failed += 1
+
+
+def returning_player(cli, data):
+    seen = {"seenTutorials": [{"seen": True, "tutorialType": t} for t in range(4)], "selectedType": 0,
+            "scores": [{"type": t, "scores": []} for t in range(8)]}
+    subprocess.run([cli, "save", "write", data + "/gameData.dat"], input=json.dumps(seen), text=True, check=True,
+                   capture_output=True)
+
+
+def seconds_text(sign, seconds):
+    rounded = round(seconds)
+    number = str(int(rounded)) if abs(seconds - rounded) < 0.05 else "%.1f" % seconds
+    return sign + number + " s"
+
+
+def hidden(state):
+    return {i for i, p in enumerate(state["board"]["pieces"]) if p["hidden"]}
+
+
+def correct_tap(binary, cli):
+    """A correct tap answers in its own frame: the burst at the piece, the score pop and the time
+    really given back floating from the clock."""
+    with tempfile.TemporaryDirectory() as data:
+        returning_player(cli, data)
+        game = Game(binary, data, 21)
+        game.wait_for_play()
+        game.do("wait 6")  # room on the bar, so the whole reward shows
+        before = game.state()
+        game.do("tap-unique")
+        after = game.state()
+        fb = after["feedback"]
+        check("a correct tap scores", after["play"]["score"] == 1, after["play"])
+        check("the score pops in the frame of the tap (scaled and flashed)",
+              fb["scorePop"]["popping"] and fb["scorePop"]["scale"] > 1.05 and fb["scorePop"]["tint"] != [255, 255, 255],
+              fb["scorePop"])
+        added = after["timeLeft"] - before["timeLeft"] + FRAME
+        changes = fb["timeChanges"]
+        check("one time text floats from the clock", len(changes) == 1, changes)
+        if changes:
+            check("it shows the time really added, as +N s",
+                  abs(changes[0]["seconds"] - added) < 0.02 and changes[0]["text"] == seconds_text("+", added),
+                  (changes, added))
+        burst = fb.get("burst", {})
+        at, piece = burst.get("at", [0, 0]), before["feedback"]["uniqueAt"]
+        check("the burst plays in that frame at the piece tapped",
+              burst.get("playing") and burst.get("particles", 0) > 0 and math.dist(at, piece) < 2, (burst, piece))
+        check("the next board deals in and takes taps at once", fb["dealing"] > 0 and after["inputEnabled"], fb["dealing"])
+        nxt = game.do("tap-unique")
+        check("a tap on a board still dealing in counts", game.state()["play"]["score"] == 2, nxt)
+        game.close()
+
+
+def wrong_tap(binary, cli):
+    """A wrong tap flashes red and shakes the pieces it takes off the board, and only those, and
+    floats the seconds it took."""
+    with tempfile.TemporaryDirectory() as data:
+        returning_player(cli, data)
+        game = Game(binary, data, 22)
+        game.wait_for_play()
+        for _ in range(4):
+            game.do("tap-unique")  # a board with more than one group of twins
+        game.do("wait 0.5")
+        before = game.state()
+        game.do("tap-twin")
+        after = game.state()
+        fb = after["feedback"]
+        taken = hidden(after) - hidden(before)
+        check("the wrong tap takes the tapped piece and its twins", after["play"]["lastAction"] == "wrong" and len(taken) >= 2,
+              taken)
+        check("exactly those pieces flash red", set(fb["flashing"]) == taken, (fb["flashing"], taken))
+        check("exactly those pieces shake", set(fb["shaking"]) == taken, (fb["shaking"], taken))
+        removed = before["timeLeft"] - after["timeLeft"] - FRAME
+        lost = [c for c in fb["timeChanges"] if c["seconds"] < 0]
+        check("-N s floats from the clock with the seconds taken",
+              len(lost) == 1 and abs(-lost[0]["seconds"] - removed) < 0.02 and lost[0]["text"] == seconds_text("\u2212", removed),
+              (lost, removed))
+        game.do("wait 0.5")
+        s = game.state()
+        check("the flash is over within half a second", s["feedback"]["flashing"] == [], s["feedback"]["flashing"])
+        game.close()
+
+
+def one_praise(binary, cli):
+    """Two quick correct taps 0.3 s apart leave one praise on screen, the second one's."""
+    with tempfile.TemporaryDirectory() as data:
+        returning_player(cli, data)
+        game = Game(binary, data, 23)
+        game.wait_for_play()
+        game.do("tap-unique")
+        first = game.state()["feedback"]["praise"]
+        game.do("wait 0.3")
+        game.do("tap-unique")
+        second = game.state()["feedback"]["praise"]
+        check("a quick correct tap is praised", len(first) == 1, first)
+        check("two correct taps 0.3 s apart leave exactly one praise text", len(second) == 1, second)
+        check("the later praise is a word higher up the streak's list",
+              len(first) == 1 and len(second) == 1 and first[0]["key"] != second[0]["key"], (first, second))
+        game.close()
+
+
+def clock(binary, cli):
+    """The clock reads in whole seconds; in the last five it ticks once a second, never with a
+    menu open."""
+    with tempfile.TemporaryDirectory() as data:
+        returning_player(cli, data)
+        game = Game(binary, data, 24)
+        s = game.wait_for_play()
+        bar = s["feedback"]["timer"]
+        check("the bar's fill stands 3:1 from its track", bar["contrast"] >= 3, bar)
+        label_ok = True
+        ticks = []  # time left at each state that heard a tick
+        menu_checked = False
+        for _ in range(400):
+            game.do("wait 0.1")
+            s = game.state()
+            if s.get("flow") != "game":
+                break
+            left = s["timeLeft"]
+            label_ok &= s["labels"]["timeLeft"] == str(math.ceil(left - 1e-4))
+            heard = [x for x in s.get("sounds", []) if x["sound"] == "lowTimeTick"]
+            ticks += [left] * len(heard)
+            if heard:
+                check("the bar pulses with the tick at %.1f s left" % left, s["feedback"]["timer"]["pulsing"])
+            if not menu_checked and left < 3.5:
+                menu_checked = True
+                game.do("tap Canvas/Safe/Pause")
+                opened = game.state()
+                game.do("wait 3")
+                during = game.state()
+                check("a menu stops the clock", opened["menus"] and during["timeLeft"] == opened["timeLeft"],
+                      (opened["menus"], opened["timeLeft"], during["timeLeft"]))
+                check("no tick with a menu open",
+                      not [x for x in during.get("sounds", []) if x["sound"] == "lowTimeTick"], during.get("sounds"))
+                game.do("back")
+                game.do("wait 0.3")
+                closed = game.state()
+                check("the menu closed", not closed["menus"], closed["menus"])
+                ticks += [closed["timeLeft"]] * len([x for x in closed.get("sounds", []) if x["sound"] == "lowTimeTick"])
+        check("the label shows the whole seconds left throughout", label_ok)
+        # One tick as each of the last five seconds begins: at 5, 4, 3, 2 and 1 s left (heard
+        # in the state that follows, up to a tenth of a second later).
+        check("five ticks, one a second, in the last five seconds",
+              len(ticks) == 5 and all(n - 0.35 < t <= n for t, n in zip(ticks, [5, 4, 3, 2, 1])), ticks)
+        end = game.state()
+        warm = end["feedback"]["timer"]
+        check("the spent clock reads 0 in warm red", end["labels"]["timeLeft"] == "0" and warm["warning"] == 1 and
+              warm["fill"][0] > warm["fill"][1] + 60, warm)
+        check("the warm red stands 3:1 from the track too", warm["contrast"] >= 3, warm)
+        game.close()
+
+
+def main(binary, cli):
+    for run in (correct_tap, wrong_tap, one_praise, clock):
+        try:
+            run(binary, cli)
+        except Exception as error:  # a check that could not be made counts as failed
+            check(run.__name__ + " ran", False, error)
+    print("feel: %d passed, %d failed" % (passed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2]))
