@@ -1,4 +1,5 @@
 #include "gameplay/PlayerFeedback.h"
+#include "platform/core/Engine.h"
 
 #include "audio/AudioManager.h"
 #include "model/Math.h"
@@ -37,7 +38,9 @@ void PlayerInterationEffect::ShowAmazing() { Show(amazingText, amazingParticle.G
 void PlayerInterationEffect::ShowGood() { Show(goodText, goodParticle.Get()); }
 
 void PlayerFeedBackManager::Update() {
-    if (playerInputsEnabled && isPlayingGame) timer += GetTime().DeltaTime();
+    if (!playerInputsEnabled || !isPlayingGame) return;
+    timer += GetTime().DeltaTime();
+    GetEngine().RequestFrameWhileTimeRuns(false);
 }
 
 void PlayerFeedBackManager::FlowUpdated(IGameFlowState& gameFlow) { isPlayingGame = gameFlow.StateValue() == GameFlowValue::game; }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
@@ -181,7 +182,23 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     int frame = 0;
     int exitCode = 0;
     bool hidden = false;
+    BatchRenderer& renderer = media->Renderer();
+    // A window on screen draws a frame only when it would differ from the one shown.
+    renderer.SetSkipUnchangedFrames(interactive);
+    long presented = 0;
+    const auto loopStarted = std::chrono::steady_clock::now();
     while (!app.QuitRequested()) {
+        // Frames on demand: while nothing would change, sleep until input or the next timed
+        // change. A hidden window runs the game no more than ten times a second and draws nothing.
+        float longestStep = 0.1f;
+        if (interactive) {
+            double wait = engine.NextChangeIn();
+            if (hidden) wait = std::max(wait, 0.1);
+            window.WaitForEvent(wait);
+            // A step as long as the wait, so that a timed change is due when the wait ends; after
+            // waiting for input alone nothing was moving, and the frame steps as one at 60 Hz.
+            if (wait > 0) longestStep = std::isinf(wait) ? 1.0f / 60 : std::max(0.1f, float(wait) + 1.0f / 60);
+        }
         events.clear();
         window.PollEvents(events);
         Input& input = engine.GetInput();
@@ -195,6 +212,11 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
                 case WindowEventKind::Resumed:
                     input.SetApplicationPaused(false);
                     hidden = false;
+                    renderer.Invalidate();
+                    break;
+                case WindowEventKind::Exposed:
+                    renderer.Invalidate();
+                    engine.RequestFrame();
                     break;
                 case WindowEventKind::FocusGained: input.SetApplicationFocused(true); break;
                 case WindowEventKind::FocusLost: input.SetApplicationFocused(false); break;
@@ -207,8 +229,9 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
 
         const auto now = std::chrono::steady_clock::now();
         // A long stall (a dragged window, a debugger) counts as a tenth of a second, not a leap.
-        const float elapsed = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+        const float elapsed = std::min(longestStep, std::chrono::duration<float>(now - last).count());
         last = now;
+        engine.SetDrawing(!hidden);
         app.Frame(fixedSteps ? 1.0f / 60 : elapsed);
         ++frame;
 
@@ -219,7 +242,10 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
                 exitCode = 1;
             }
         }
-        window.Present();
+        if (!hidden && renderer.LastFrameDrawn()) {
+            window.Present();
+            ++presented;
+        }
         if (frame == 1 && options.exitAfterFirstFrame) {
             const double sinceMain = std::chrono::duration<double>(std::chrono::steady_clock::now() - mainStarted).count();
             const double sinceStart = SecondsSinceProcessStart().value_or(sinceMain);
@@ -228,16 +254,16 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
             std::printf("resident memory %.1f MB\n", ResidentMegabytes());
         }
         if (lastFrame) break;
-        // A hidden window is not paced by the display: a few frames a second keep the game
-        // responsive to being restored without spinning a core.
-        if (hidden) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        } else if (interactive) {
+        if (interactive && !hidden) {
             // Where the display does not pace the swap (no vsync), frames come no faster than 60 a
             // second, so the game does not spin a core.
             const auto frameEnd = now + std::chrono::microseconds(16667);
             if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
         }
+    }
+    if (interactive) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStarted).count();
+        Log::Message(Log::Format("Ran {0} frames and presented {1} in {2} s", frame, presented, seconds));
     }
     return exitCode;
 }

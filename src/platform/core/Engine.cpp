@@ -108,6 +108,7 @@ void Engine::SetAudio(IAudioDevice* value) { audio = value ? value : nullAudio.g
 void Engine::SetScreen(Vec2 size) { SetScreen(size, {0, 0, size.x, size.y}); }
 
 void Engine::SetScreen(Vec2 size, Rect safe) {
+    frameRequested = true;
     screenSize = size;
     safeArea = safe;
     UpdateRootSizes();
@@ -251,6 +252,7 @@ void Engine::Frame(float seconds) {
         explicit FrameScope(bool& f) : flag(f) { flag = true; }
         ~FrameScope() { flag = false; }
     } scope(inFrame);
+    frameRequested = false;
     time.BeginFrame(seconds);
     ApplicationEvents();
     input.BeginFrame();
@@ -264,9 +266,16 @@ void Engine::Frame(float seconds) {
     routines.Resume(time);
     if (layoutDirty) ui->Layout();
     audio->Update(time.UnscaledDeltaTime());
-    ui->Draw(*renderer);
+    if (drawing) ui->Draw(*renderer);
     FlushDestroyed();
     ApplyPendingScene();
+}
+
+double Engine::NextChangeIn() const {
+    if (frameRequested || layoutDirty || !startQueue.empty() || !destroyQueue.empty() || !pendingScene.empty() ||
+        input.HasPending() || quitRequested || audio->Busy())
+        return 0;
+    return routines.NextWakeIn(time);
 }
 
 void Engine::ApplicationEvents() {

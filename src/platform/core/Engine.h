@@ -19,6 +19,12 @@
 //   9. destruction  objects destroyed during the frame get OnDisable, then OnDestroy, and are freed
 //  10. scene        a requested scene load replaces the current scene
 //
+// Frames on demand: a frame looks like the one before it unless something moved or changed. What
+// moves says so: animators, tweens, particles, scroll inertia and running timers call
+// RequestFrame from their Update while they move; input, layout, starts, destructions, scene
+// loads and waiting routines are seen by the engine itself. NextChangeIn tells the runner how long
+// it may wait (for input or for that time) before a frame could differ.
+//
 // Lookups (FindFirst, FindAll) see active, not destroyed objects in hierarchy order: keep-alive
 // objects first, then the current scene, each tree depth first, a node's components before its
 // children.
@@ -105,6 +111,19 @@ public:
     // FindFirst that raises std::runtime_error when nothing is found.
     template <class T> T& Require();
 
+    // Something moved or changed this frame: the next frame is wanted at once. Moving things on
+    // game time pass unscaled=false, so that a paused game (time scale 0) asks for nothing.
+    void RequestFrame() { frameRequested = true; }
+    void RequestFrameWhileTimeRuns(bool unscaled) {
+        if (unscaled || time.TimeScale() > 0) frameRequested = true;
+    }
+    // Real seconds until the next frame could differ from the last one: 0 when one is wanted now,
+    // a routine's remaining wait, or infinity when only input can change anything.
+    double NextChangeIn() const;
+    // A window nobody can see draws nothing: frames still run the game, the draw step is skipped.
+    void SetDrawing(bool value) { drawing = value; }
+    bool Drawing() const { return drawing; }
+
     // Whether anything is waiting to be started or destroyed (tests).
     size_t PendingDestructions() const { return destroyQueue.size(); }
 
@@ -156,6 +175,8 @@ private:
     bool updateListDirty = true;
     bool quitRequested = false;
     bool inFrame = false;
+    bool frameRequested = true;
+    bool drawing = true;
     std::function<void(const std::string&)> urlOpener;
     std::vector<std::string> openedUrls;
 };

@@ -51,6 +51,9 @@ public:
     virtual IMusicMixer& Music() = 0;
     // Advances fades and streams; called once a frame with the unscaled frame time.
     virtual void Update(float unscaledDeltaTime) = 0;
+    // Whether the next Update has work (a fade under way, stems to take in): frames keep coming
+    // while it has, even when nothing on screen moves.
+    virtual bool Busy() const { return false; }
 };
 
 }  // namespace twinless

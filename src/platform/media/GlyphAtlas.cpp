@@ -108,7 +108,8 @@ GlyphImage GlyphAtlas::Place(const GlyphBitmap& bitmap) {
     return image;
 }
 
-void GlyphAtlas::Flush() {
+bool GlyphAtlas::Flush() {
+    bool uploaded = false;
     for (Page& page : pages) {
         if (page.dirtyBottom <= page.dirtyTop) continue;
         const size_t first = size_t(page.dirtyTop) * kPageSize, count = size_t(page.dirtyBottom - page.dirtyTop) * kPageSize;
@@ -117,7 +118,9 @@ void GlyphAtlas::Flush() {
         gpu.UpdateTexture(page.texture, 0, page.dirtyTop, kPageSize, page.dirtyBottom - page.dirtyTop, upload.data());
         page.dirtyTop = kPageSize;
         page.dirtyBottom = 0;
+        uploaded = true;
     }
+    return uploaded;
 }
 
 }  // namespace twinless

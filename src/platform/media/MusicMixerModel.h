@@ -35,6 +35,8 @@ public:
     const std::vector<float>& StemGains() const { return gains; }
     // Stems changed since the last call (an audio device then rebuilds its sources).
     bool TakeStemsChanged();
+    // A snapshot blend is under way, or new stems wait to be taken.
+    bool Busy() const { return stemsChanged || (duration > 0 && elapsed < duration); }
 
 private:
     std::vector<AudioClipPtr> stems;

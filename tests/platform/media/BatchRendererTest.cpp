@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "FakeGpuDevice.h"
 #include "platform/core/Log.h"
 #include "platform/media/BatchRenderer.h"
@@ -169,6 +173,63 @@ TEST(BatchRenderer, ATextureReleasedMidFrameLivesUntilTheFrameIsDrawn) {
     renderer.EndFrame();
     EXPECT_TRUE(gpu.alive);
     EXPECT_TRUE(gpu.textures.empty());
+}
+
+TEST(BatchRenderer, AFrameLikeTheOneDrawnBeforeIsSkippedAndAnyDifferenceDrawsIt) {
+    FakeGpuDevice gpu;
+    BatchRenderer renderer(gpu, Comfortaa());
+    renderer.SetSkipUnchangedFrames(true);
+    const uint8_t pixel[] = {1, 2, 3, 4};
+    Sprite sprite{"s", renderer.CreateTexture(1, 1, pixel, TextureFilter::Nearest), {0, 0, 1, 1}, {1, 1}};
+    struct Look {
+        Color tint{1, 1, 1, 1};
+        float x = 0;
+        std::string text = "12";
+        Color clear{};
+        int width = 100;
+    };
+    auto draw = [&](const Look& look) {
+        renderer.BeginFrame(look.width, 100, look.clear);
+        renderer.DrawSprite(&sprite, {look.x, 0, 10, 10}, look.tint, nullptr);
+        renderer.DrawText(look.text, {0, 20, 100, 40}, TextStyle{});
+        renderer.EndFrame();
+        return renderer.LastFrameDrawn();
+    };
+    const Look base;
+    EXPECT_TRUE(draw(base)) << "the first frame";
+    EXPECT_FALSE(draw(base)) << "nothing changed";
+    EXPECT_EQ(gpu.frames, 1);
+
+    struct Change {
+        const char* name;
+        std::function<void(Look&)> change;
+    };
+    const std::vector<Change> changes = {
+        {"tint", [](Look& l) { l.tint.a = 0.5f; }},
+        {"position", [](Look& l) { l.x = 1; }},
+        {"text", [](Look& l) { l.text = "13"; }},
+        {"clear colour", [](Look& l) { l.clear = {0, 0, 1, 1}; }},
+        {"size", [](Look& l) { l.width = 120; }},
+    };
+    for (const Change& c : changes) {
+        Look changed = base;
+        c.change(changed);
+        EXPECT_TRUE(draw(changed)) << c.name;
+        EXPECT_FALSE(draw(changed)) << c.name << ", again";
+        EXPECT_TRUE(draw(base)) << c.name << ", back";
+    }
+    // Same quads over other pixels: a texture made, or the window's pixels lost.
+    renderer.DestroyTexture(renderer.CreateTexture(1, 1, pixel, TextureFilter::Nearest));
+    EXPECT_TRUE(draw(base)) << "textures changed";
+    renderer.Invalidate();
+    EXPECT_TRUE(draw(base)) << "invalidated";
+    EXPECT_FALSE(draw(base));
+
+    renderer.SetSkipUnchangedFrames(false);
+    const int before = gpu.frames;
+    EXPECT_TRUE(draw(base));
+    EXPECT_TRUE(draw(base));
+    EXPECT_EQ(gpu.frames, before + 2) << "screenshots need every frame drawn";
 }
 
 TEST(GlyphAtlas, DilatedCoverageGrowsByTheRadiusAndCoversTheGlyph) {

@@ -227,6 +227,8 @@ ISoundSource& OpenAlAudioDevice::Effects() { return state->effects; }
 IMusicMixer& OpenAlAudioDevice::Music() { return state->mixer; }
 bool OpenAlAudioDevice::Silent() const { return !state->Live(); }
 
+bool OpenAlAudioDevice::Busy() const { return state->mixer.Busy(); }
+
 void OpenAlAudioDevice::Update(float unscaledDeltaTime) {
     state->mixer.Advance(unscaledDeltaTime);
     if (!state->Live()) {

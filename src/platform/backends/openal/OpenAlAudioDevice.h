@@ -17,6 +17,7 @@ public:
     ISoundSource& Effects() override;
     IMusicMixer& Music() override;
     void Update(float unscaledDeltaTime) override;
+    bool Busy() const override;
     bool Silent() const;
 
     struct State;

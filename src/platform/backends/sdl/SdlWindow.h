@@ -26,6 +26,7 @@ enum class WindowEventKind {
     FocusGained,  // the window gets the keyboard focus
     FocusLost,
     Resized,      // the drawable size changed; `position` holds the new size
+    Exposed,      // the window's pixels were lost (uncovered, restored): the next frame must draw
     Quit,         // the window was closed or the system asked the program to end
 };
 
@@ -46,6 +47,9 @@ public:
 
     // Appends the events since the last call, in the order they happened.
     void PollEvents(std::vector<WindowEvent>& events);
+    // Sleeps until an event arrives or `seconds` pass (infinity: until an event); the event stays
+    // for PollEvents.
+    void WaitForEvent(double seconds);
     // The size in pixels to render at (larger than the logical size on high-DPI screens).
     int DrawableWidth() const;
     int DrawableHeight() const;
