@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "ReturningPlayer.h"
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
 #include "gameplay/BoardManager.h"
@@ -15,8 +16,7 @@ namespace twinless {
 namespace {
 
 void GameFrameAtDifficulty60(benchmark::State& state) {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "twinless-bench-game";
-    std::filesystem::remove_all(data);
+    const std::filesystem::path data = ReturningPlayerData("twinless-bench-game");
     AppOptions options;
     options.scene = "Game";
     options.dataDir = data.string();

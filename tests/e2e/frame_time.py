@@ -2,6 +2,8 @@
 """Measures the frame time of the game scene with the largest board of difficulty 60.
 
 usage: frame_time.py TWINLESS [FRAMES] [--drive]
+The game starts from a returning player's data folder (every tutorial read, written by the
+twinless-cli next to TWINLESS), so that no first-time tutorial takes the taps.
 With --drive the game draws through the real renderer in a window (DISPLAY must be set, e.g. Xvfb);
 otherwise it runs headless, drawing into the recording renderer.
 A seashell board of difficulty 60 holds 34 pieces, the most of any set at that difficulty. Each
@@ -10,6 +12,7 @@ which a hint would thin the board) are timed; games follow until FRAMES frames a
 the median and 95th percentile in milliseconds.
 """
 import json
+import os
 import subprocess
 import sys
 import tempfile
@@ -17,6 +20,10 @@ import tempfile
 
 def main(binary, wanted, mode):
     with tempfile.TemporaryDirectory() as data:
+        cli = os.path.join(os.path.dirname(os.path.abspath(binary)), "twinless-cli")
+        seen = {"seenTutorials": [{"seen": True, "tutorialType": t} for t in range(4)], "selectedType": 0}
+        subprocess.run([cli, "save", "write", os.path.join(data, "gameData.dat")], input=json.dumps(seen), text=True,
+                       check=True, capture_output=True)
         proc = subprocess.Popen([binary, mode, "--data-dir", data, "--seed", "60", "--scene", "Game"],
                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
 

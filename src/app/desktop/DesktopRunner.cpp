@@ -190,14 +190,11 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     while (!app.QuitRequested()) {
         // Frames on demand: while nothing would change, sleep until input or the next timed
         // change. A hidden window runs the game no more than ten times a second and draws nothing.
-        float longestStep = 0.1f;
+        double wait = 0;
         if (interactive) {
-            double wait = engine.NextChangeIn();
+            wait = engine.NextChangeIn();
             if (hidden) wait = std::max(wait, 0.1);
             window.WaitForEvent(wait);
-            // A step as long as the wait, so that a timed change is due when the wait ends; after
-            // waiting for input alone nothing was moving, and the frame steps as one at 60 Hz.
-            if (wait > 0) longestStep = std::isinf(wait) ? 1.0f / 60 : std::max(0.1f, float(wait) + 1.0f / 60);
         }
         events.clear();
         window.PollEvents(events);
@@ -229,7 +226,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
 
         const auto now = std::chrono::steady_clock::now();
         // A long stall (a dragged window, a debugger) counts as a tenth of a second, not a leap.
-        const float elapsed = std::min(longestStep, std::chrono::duration<float>(now - last).count());
+        const float elapsed = std::min(Engine::LongestStepAfter(wait), std::chrono::duration<float>(now - last).count());
         last = now;
         engine.SetDrawing(!hidden);
         app.Frame(fixedSteps ? 1.0f / 60 : elapsed);

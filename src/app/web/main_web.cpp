@@ -161,6 +161,8 @@ private:
         std::unique_ptr<Font> font = Font::Load(kFontFile, &error);
         if (!font) Log::Warning("Cannot load the font: " + error);
         renderer = std::make_unique<BatchRenderer>(*gpu, std::move(font));
+        // The canvas keeps showing the last frame drawn; one like it is not drawn again.
+        renderer->SetSkipUnchangedFrames(true);
         if (atlasFiles) atlas = SpriteAtlas::Upload(std::move(*atlasFiles), *renderer);
         atlasFiles.reset();
         // The scenes take their pictures from the catalogue, which must know the atlas before the
@@ -194,8 +196,16 @@ private:
         for (const WebEvent& event : input.TakeEvents()) Handle(event, engine.GetInput());
         fetch.Pump();
         const auto now = std::chrono::steady_clock::now();
-        // A stall (a debugger, a slow tab) counts as a tenth of a second, not a leap.
-        const float elapsed = std::min(0.1f, std::chrono::duration<float>(now - lastFrame).count());
+        // Frames on demand: while nothing would change, the browser's frames return here, before
+        // any GL work, until input arrives or the next timed change is due.
+        const double sinceLast = std::chrono::duration<double>(now - lastFrame).count();
+        if (frames > 2) {
+            const double next = engine.NextChangeIn();
+            if (waitingFor == 0) waitingFor = next;
+            if (next != 0 && waitingFor > sinceLast) return;
+        }
+        const float elapsed = std::min(Engine::LongestStepAfter(waitingFor), float(sinceLast));
+        waitingFor = 0;
         lastFrame = now;
         app->Frame(frames == 0 ? 1.0f / 60 : elapsed);
         if (++frames == 1) {
@@ -405,6 +415,7 @@ private:
     std::unique_ptr<WebHttpClient> http;
     std::unique_ptr<App> app;
     std::chrono::steady_clock::time_point lastFrame;
+    double waitingFor = 0;  // what NextChangeIn said when the page began to skip frames
     int frames = 0;
     bool paused = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Log.h"
 #include "platform/media/AudioDevice.h"
@@ -276,6 +277,13 @@ double Engine::NextChangeIn() const {
         input.HasPending() || quitRequested || audio->Busy())
         return 0;
     return routines.NextWakeIn(time);
+}
+
+float Engine::LongestStepAfter(double waited) {
+    constexpr float kStall = 0.1f, kFrame = 1.0f / 60;
+    if (!(waited > 0)) return kStall;
+    if (std::isinf(waited)) return kFrame;
+    return std::max(kStall, float(waited) + kFrame);
 }
 
 void Engine::ApplicationEvents() {

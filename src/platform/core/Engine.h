@@ -120,6 +120,11 @@ public:
     // Real seconds until the next frame could differ from the last one: 0 when one is wanted now,
     // a routine's remaining wait, or infinity when only input can change anything.
     double NextChangeIn() const;
+    // The longest step for the frame after the runner slept `waited` seconds on NextChangeIn: as
+    // long as a timed wait, so that the change is due when it runs; one 60 Hz frame after sleeping
+    // until input (nothing was moving); a tenth of a second when it did not sleep, so that a
+    // stall (a dragged window, a debugger) is not a leap.
+    static float LongestStepAfter(double waited);
     // A window nobody can see draws nothing: frames still run the game, the draw step is skipped.
     void SetDrawing(bool value) { drawing = value; }
     bool Drawing() const { return drawing; }
