@@ -46,7 +46,32 @@ void BatchRenderer::BeginFrame(int frameWidth, int frameHeight, Color clearColor
     clips.Reset();
 }
 
+namespace {
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+}  // namespace
+
+void BatchRenderer::DrawGradient(const std::vector<Color>& rows, const Rect& rect, Color tint) {
+    // What linear filtering of a 1 x N texture stretched over the rectangle gives: each row's
+    // colour at its texel's centre, straight blends between centres, and the first and last
+    // colours held over the half texel at either end.
+    BatchState state;
+    state.scissor = clips.Top();
+    const float n = float(rows.size());
+    auto band = [&](float from, float to, Color top, Color bottom) {
+        if (to <= from) return;
+        batcher.AddQuad(state, {rect.x, rect.y + from * rect.height, rect.width, (to - from) * rect.height}, {0, 0, 1, 1},
+                        Times(top, tint), Times(bottom, tint));
+    };
+    band(0, 0.5f / n, rows.front(), rows.front());
+    for (size_t i = 0; i + 1 < rows.size(); ++i) band((float(i) + 0.5f) / n, (float(i) + 1.5f) / n, rows[i], rows[i + 1]);
+    band(1 - 0.5f / n, 1, rows.back(), rows.back());
+}
+
 void BatchRenderer::DrawSprite(const Sprite* sprite, const Rect& rect, Color tint, const Material* material) {
+    if (sprite && !sprite->rows.empty() && (!material || material->Kind() == MaterialKind::Default)) {
+        DrawGradient(sprite->rows, rect, tint);
+        return;
+    }
     BatchState state;
     state.texture = sprite ? sprite->texture : 0;
     state.scissor = clips.Top();

@@ -62,6 +62,7 @@ private:
         uint64_t lastUsedFrame = 0;
     };
     const TextBlock* Layout(std::string_view utf8, Vec2 box, float size, TextAlign align, bool wrap);
+    void DrawGradient(const std::vector<Color>& rows, const Rect& rect, Color tint);
     void AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize, int outlineRadius, Color color);
     void ForgetUnusedLayouts();
     bool HasFont();
