@@ -1,9 +1,11 @@
 // Whole frames of the game in a real 540 x 960 window, the buffer swap included (a software
 // rasteriser such as llvmpipe does its work there). Needs a display, e.g. Xvfb with
 // SDL_VIDEO_X11_FORCE_EGL=1; skipped without one. CPU is the whole process's, so the
-// rasteriser's threads count. Every run starts from a returning player's data.
-//   WholeFrame/MainMenu, WholeFrame/Game: one frame drawn and presented per iteration, however
-//     alike the frames are; counters wall_ms and cpu_ms per frame.
+// rasteriser's threads count. Every run starts from a returning player's data. The rasteriser's
+// thread count is chosen for the first window of the process (set LP_NUM_THREADS to compare).
+//   WholeFrame/MainMenu, WholeFrame/Game (540 x 960), WholeFrame/Game1080x1920: one frame drawn
+//     and presented per iteration, however alike the frames are; counters wall_ms and cpu_ms per
+//     frame.
 //   PlayPaced: ten seconds of play as the window runs it (frames on demand, at most 60 a second)
 //     with a correct tap every 0.5 s; counters cpu_percent (of one core) and presented frames.
 #include <benchmark/benchmark.h>
@@ -47,9 +49,11 @@ struct WindowedGame {
     std::unique_ptr<HeadlessDriver> driver;
     std::vector<WindowEvent> events;
 
-    explicit WindowedGame(const std::string& scene, std::string* error) {
+    WindowedGame(const std::string& scene, std::string* error, int width = 540, int height = 960) {
         Log::SetEcho(false);
         DesktopMediaOptions options;
+        options.window.width = width;
+        options.window.height = height;
         options.window.vsync = false;  // Xvfb has no vertical sync; the paced run sleeps instead
         media = DesktopMedia::Open(options, error);
         if (!media) return;
@@ -79,9 +83,9 @@ struct WindowedGame {
     }
 };
 
-void WholeFrame(benchmark::State& state, const char* scene) {
+void WholeFrame(benchmark::State& state, const char* scene, int width, int height) {
     std::string error;
-    WindowedGame game(scene, &error);
+    WindowedGame game(scene, &error, width, height);
     if (!game.media) {
         state.SkipWithError(("no window: " + error).c_str());
         return;
@@ -97,8 +101,9 @@ void WholeFrame(benchmark::State& state, const char* scene) {
     state.counters["wall_ms"] = SecondsSince(wallStart) * 1000 / double(frames);
     state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000 / double(frames);
 }
-BENCHMARK_CAPTURE(WholeFrame, MainMenu, "MainMenu")->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
-BENCHMARK_CAPTURE(WholeFrame, Game, "Game")->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK_CAPTURE(WholeFrame, MainMenu, "MainMenu", 540, 960)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK_CAPTURE(WholeFrame, Game, "Game", 540, 960)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK_CAPTURE(WholeFrame, Game1080x1920, "Game", 1080, 1920)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
 
 void PlayPaced(benchmark::State& state) {
     std::string error;
