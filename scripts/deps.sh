@@ -33,13 +33,15 @@ if [ "$web" -eq 1 ]; then
   packages+=(emscripten fonttools python3)
 fi
 # The tests: unit test and benchmark libraries, the fuzzer, a virtual display, the browser, the
-# networked-save server, and git for the fresh-clone stage.
+# networked-save server, git for the fresh-clone stage, and GTK and xwininfo for the side-by-side
+# benchmark's peer and hidden window (bench/side_by_side.sh).
 if [ "$test" -eq 1 ]; then
   packages+=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libfuzzer-14-dev libclang-rt-14-dev
     xvfb xauth chromium
     nginx-light curl git
+    libgtk-3-dev x11-utils
   )
 fi
 

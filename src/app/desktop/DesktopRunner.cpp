@@ -204,10 +204,12 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
                 case WindowEventKind::Back: input.PressBack(); break;
                 case WindowEventKind::Paused:
                     input.SetApplicationPaused(true);
+                    if (!hidden) Log::Message(Log::Format("Window hidden after {0} frames presented", presented));
                     hidden = true;
                     break;
                 case WindowEventKind::Resumed:
                     input.SetApplicationPaused(false);
+                    if (hidden) Log::Message(Log::Format("Window shown after {0} frames presented", presented));
                     hidden = false;
                     renderer.Invalidate();
                     break;
