@@ -22,9 +22,21 @@ try {
   const task = ((await metric('TaskDuration')) - taskBefore) * 1000 / seconds;
   const script = ((await metric('ScriptDuration')) - scriptBefore) * 1000 / seconds;
   const frames = (await call(page, 'state')).frames - framesBefore;
-  const report = { seconds, mainThreadMsPerSecond: task, scriptMsPerSecond: script, gameFramesRun: frames };
+  // The floor: a blank page of the same browser over the same stretch.
+  const blank = await context.newPage();
+  await blank.goto('about:blank');
+  const blankCdp = await context.newCDPSession(blank);
+  await blankCdp.send('Performance.enable');
+  const blankMetric = async () =>
+    (await blankCdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const blankBefore = await blankMetric();
+  await blank.waitForTimeout(seconds * 1000);
+  const blankTask = ((await blankMetric()) - blankBefore) * 1000 / seconds;
+  const report = { seconds, mainThreadMsPerSecond: task, scriptMsPerSecond: script, gameFramesRun: frames,
+                   blankPageMsPerSecond: blankTask };
   console.log(`page idle main menu (phone): ${task.toFixed(3)} ms of main-thread time a second ` +
-              `(${script.toFixed(3)} ms in script), ${frames} game frames in ${seconds} s`);
+              `(${script.toFixed(3)} ms in script), ${frames} game frames in ${seconds} s; ` +
+              `a blank page ${blankTask.toFixed(3)} ms a second`);
   console.log(JSON.stringify(report));
 } finally {
   await browser.close();

@@ -202,7 +202,11 @@ private:
         if (frames > 2) {
             const double next = engine.NextChangeIn();
             if (waitingFor == 0) waitingFor = next;
-            if (next != 0 && waitingFor > sinceLast) return;
+            if (next != 0 && waitingFor > sinceLast) {
+                // Longer than a few frames: the browser need not call at all until then.
+                if (waitingFor - sinceLast > 0.05) WebPage::SleepFrames(waitingFor - sinceLast);
+                return;
+            }
         }
         const float elapsed = std::min(Engine::LongestStepAfter(waitingFor), float(sinceLast));
         waitingFor = 0;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/backends/web/Bridge.h"
+#include "platform/backends/web/WebPage.h"
 #include "platform/core/Log.h"
 
 namespace twinless {
@@ -32,6 +33,7 @@ void OnFinished(void* user, int id, int status, char* body, int bodyLength, char
         result.error = Log::Format("{0} {1} answered {2}", method, url, status);
     }
     state.arrived.emplace_back(id, std::move(result));
+    WebPage::Wake();
 }
 
 }  // namespace
