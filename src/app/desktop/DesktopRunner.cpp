@@ -135,7 +135,6 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         std::cerr << "twinless: cannot open the window: " << error << " (where there is no display, run it with --headless)\n";
         return 1;
     }
-    media->Audio().Music().SetStems(synthesis.get());
     if (interactive && !media->Window().Visible()) {
         // Rendering off screen serves screenshots; a game nobody can see or quit does not.
         std::cerr << "twinless: there is no display to show the window on (video driver "
@@ -143,6 +142,15 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         return 2;
     }
 
+    // The music joins at the first frame after its synthesis is done, so the first frame never
+    // waits for it; the driver's commands take it at once (what they report must not depend on
+    // timing).
+    auto takeMusic = [&media, &synthesis](bool wait) {
+        if (!synthesis.valid()) return;
+        if (!wait && synthesis.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        media->Audio().Music().SetStems(synthesis.get());
+    };
+    if (options.drive) takeMusic(true);
     const UsingAtlas atlasSprites(media->Atlas());
     App app(appOptions);
     app.UseBackends(&media->Renderer(), &media->Audio());
@@ -194,8 +202,10 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         if (interactive) {
             wait = engine.NextChangeIn();
             if (hidden) wait = std::max(wait, 0.1);
+            if (synthesis.valid()) wait = std::min(wait, 0.05);  // look again for the music soon
             window.WaitForEvent(wait);
         }
+        takeMusic(false);
         events.clear();
         window.PollEvents(events);
         Input& input = engine.GetInput();
