@@ -237,7 +237,8 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         if (app.QuitRequested()) break;
 
         const auto now = std::chrono::steady_clock::now();
-        // A long stall (a dragged window, a debugger) counts as a tenth of a second, not a leap.
+        // A long stall (a dragged window, a debugger) is not a leap; a sleep until a timed change
+        // steps as far as that change (Engine::LongestStepAfter).
         const float elapsed = std::min(Engine::LongestStepAfter(wait), std::chrono::duration<float>(now - last).count());
         last = now;
         engine.SetDrawing(!hidden);
