@@ -169,6 +169,10 @@ private:
         // first scene is built.
         SpriteCatalog::Current().UseAtlas(atlas);
         audio = OpenAlAudioDevice::Open();
+        // Nothing can be heard before the first gesture: the output waits for it instead of
+        // scheduling silence every 25 ms.
+        audioHeld = WebPage::AudioLocked();
+        if (audioHeld) audio->HoldOutput(true);
         SetDataWrittenListener([this] { storage.Sync(); });
         if (saveServer) {
             // The documents live on the server, at SERVER/NAME.php.
@@ -241,6 +245,10 @@ private:
         switch (event.kind) {
             case WebEventKind::Back:
                 engineInput.PressBack();
+                break;
+            case WebEventKind::AudioUnlocked:
+                if (audioHeld) audio->HoldOutput(false);
+                audioHeld = false;
                 break;
             case WebEventKind::Paused:
             case WebEventKind::Resumed:
@@ -419,7 +427,8 @@ private:
     std::unique_ptr<WebHttpClient> http;
     std::unique_ptr<App> app;
     std::chrono::steady_clock::time_point lastFrame;
-    double waitingFor = 0;  // what NextChangeIn said when the page began to skip frames
+    double waitingFor = 0;
+    bool audioHeld = false;  // the output waits for the first gesture  // what NextChangeIn said when the page began to skip frames
     int frames = 0;
     bool paused = false;
 };

@@ -227,6 +227,14 @@ ISoundSource& OpenAlAudioDevice::Effects() { return state->effects; }
 IMusicMixer& OpenAlAudioDevice::Music() { return state->mixer; }
 bool OpenAlAudioDevice::Silent() const { return !state->Live(); }
 
+void OpenAlAudioDevice::HoldOutput(bool held) {
+    if (!state->Live() || !alcIsExtensionPresent(state->device, "ALC_SOFT_pause_device")) return;
+    using PauseFunction = void (*)(ALCdevice*);
+    auto pause = reinterpret_cast<PauseFunction>(
+        alcGetProcAddress(state->device, held ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT"));
+    if (pause) pause(state->device);
+}
+
 bool OpenAlAudioDevice::Busy() const { return state->mixer.Busy(); }
 
 void OpenAlAudioDevice::Update(float unscaledDeltaTime) {

@@ -19,6 +19,10 @@ public:
     void Update(float unscaledDeltaTime) override;
     bool Busy() const override;
     bool Silent() const;
+    // Stops the output (its mixing and, on the web, the scheduling of its sources every 25 ms)
+    // while nothing can be heard, and lets it go on; the sources keep their state. Without the
+    // device's pause extension nothing changes.
+    void HoldOutput(bool held);
 
     struct State;
 

@@ -140,6 +140,8 @@ void WebPage::Wake() {
 
 void WebPage::HoldAudioWhileHidden() { twinless_bridge_hold_audio_while_hidden(); }
 
+bool WebPage::AudioLocked() { return twinless_bridge_audio_locked() != 0; }
+
 void WebPage::FirstFrameShown() { twinless_bridge_first_frame(); }
 
 void WebPage::ShowFailure(std::string_view text) { twinless_bridge_show_failure(std::string(text).c_str()); }

@@ -34,6 +34,8 @@ std::vector<float> RecentFrameMilliseconds();
 // Suspends the page's audio while it is hidden: a hidden page gets no frames, so the game cannot
 // mute itself until it is shown again.
 void HoldAudioWhileHidden();
+// Whether the browser keeps the page's audio suspended (before the first gesture).
+bool AudioLocked();
 
 // Hides the loading indicator; call after the first frame has been drawn.
 void FirstFrameShown();
