@@ -6,27 +6,18 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "ReturningPlayer.h"
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
 #include "gameplay/BoardManager.h"
 #include "gameplay/BoardTimer.h"
-#include "persistence/GameData.h"
-#include "persistence/JsonTranslator.h"
-#include "persistence/NrbfStringMessage.h"
 
 namespace twinless {
 namespace {
 
 void GameFrameAtDifficulty60(benchmark::State& state) {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "twinless-bench-game";
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    auto progress = GameData::_DefaultValue();
-    for (int t = 0; t < kTutorialTypeCount; ++t) progress->SeenTutorial(TutorialType(t));
-    std::ofstream(data / "gameData.dat", std::ios::binary)
-        << NrbfStringMessage::Encode(JsonTranslator().TranslateToJson(progress.get()));
+    const std::filesystem::path data = ReturningPlayerData("twinless-bench-game");
     AppOptions options;
     options.scene = "Game";
     options.dataDir = data.string();

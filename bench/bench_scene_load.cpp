@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "ReturningPlayer.h"
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
 
@@ -12,8 +13,7 @@ namespace twinless {
 namespace {
 
 void SceneLoad(benchmark::State& state, const char* scene) {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "twinless-bench-scenes";
-    std::filesystem::remove_all(data);
+    const std::filesystem::path data = ReturningPlayerData("twinless-bench-scenes");
     AppOptions options;
     options.dataDir = data.string();
     options.seed = 3;

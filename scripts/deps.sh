@@ -33,8 +33,9 @@ if [ "$web" -eq 1 ]; then
   packages+=(emscripten binaryen zopfli fonttools python3)
 fi
 # The tests: unit test and benchmark libraries, the fuzzer, a virtual display, the browser, the
-# networked-save server, git for the fresh-clone stage, clang-format for the format check, and
-# numpy for measuring the recorded sound.
+# networked-save server, git for the fresh-clone stage, clang-format for the format check, numpy
+# for measuring the recorded sound, and GTK and xwininfo for the side-by-side benchmark's peer and
+# hidden window (bench/side_by_side.sh).
 if [ "$test" -eq 1 ]; then
   packages+=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -42,6 +43,7 @@ if [ "$test" -eq 1 ]; then
     xvfb xauth chromium
     nginx-light curl git
     clang-format python3-numpy
+    libgtk-3-dev x11-utils
   )
 fi
 

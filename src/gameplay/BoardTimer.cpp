@@ -82,6 +82,8 @@ void BoardTimer::StateUpdated(GamePlayState state) {
 
 void BoardTimer::Update() {
     if (!playerInputsEnabled || !timerStarted) return;
+    // The bar moves every frame while the time runs.
+    GetEngine().RequestFrameWhileTimeRuns(false);
     float dt = GetTime().DeltaTime();
     currentTime += dt;
     hintTime += dt;

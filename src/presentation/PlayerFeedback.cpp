@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
+
 #include "audio/AudioManager.h"
 #include "model/Math.h"
 #include "platform/core/Time.h"
@@ -45,7 +47,9 @@ void PlayerInterationEffect::ShowAmazing() { Show(KeyForStreak(amazingText, amaz
 void PlayerInterationEffect::ShowGood() { Show(KeyForStreak(goodText, goodStreakTexts, streak), goodParticle.Get()); }
 
 void PlayerFeedBackManager::Update() {
-    if (playerInputsEnabled && isPlayingGame) timer += GetTime().DeltaTime();
+    if (!playerInputsEnabled || !isPlayingGame) return;
+    timer += GetTime().DeltaTime();
+    GetEngine().RequestFrameWhileTimeRuns(false);
 }
 
 void PlayerFeedBackManager::FlowUpdated(IGameFlowState& gameFlow) { isPlayingGame = gameFlow.StateValue() == GameFlowValue::game; }

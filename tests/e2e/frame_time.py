@@ -2,6 +2,8 @@
 """Measures the frame time of the game scene with the largest board of difficulty 60.
 
 usage: frame_time.py TWINLESS [FRAMES] [--drive]
+The game starts from a returning player's data folder (every tutorial read, written by the
+twinless-cli next to TWINLESS), so that no first-time tutorial takes the taps.
 With --drive the game draws through the real renderer in a window (DISPLAY must be set, e.g. Xvfb);
 otherwise it runs headless, drawing into the recording renderer.
 A seashell board of difficulty 60 holds 34 pieces, the most of any set at that difficulty. Each

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
@@ -151,11 +152,25 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     std::vector<PlatformEvent> events;
     const bool fixedSteps = options.frames > 0 || options.exitAfterFirstFrame;
     int exitCode = 0;
+    BatchRenderer& renderer = media->Renderer();
+    // A window on screen draws a frame only when it would differ from the one shown.
+    renderer.SetSkipUnchangedFrames(interactive);
+    long presented = 0;
+    bool wasHidden = false;
+    const auto loopStarted = std::chrono::steady_clock::now();
     while (!app.QuitRequested()) {
+        // Frames on demand: while nothing would change, sleep until input or the next timed
+        // change. A hidden window runs the game no more than ten times a second and draws nothing.
+        if (interactive) window.WaitForEvent(runner.NextWait());
         events.clear();
         window.PollEvents(events);
         for (const PlatformEvent& event : events) runner.Handle(event);
         if (app.QuitRequested()) break;
+        if (runner.Hidden() != wasHidden) {
+            wasHidden = runner.Hidden();
+            Log::Message(Log::Format(wasHidden ? "Window hidden after {0} frames presented" : "Window shown after {0} frames presented",
+                                     presented));
+        }
 
         const auto started = std::chrono::steady_clock::now();
         if (fixedSteps) {
@@ -172,7 +187,10 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
                 exitCode = 1;
             }
         }
-        window.Present();
+        if (!runner.Hidden() && renderer.LastFrameDrawn()) {
+            window.Present();
+            ++presented;
+        }
         if (frame == 1 && options.exitAfterFirstFrame) {
             const double sinceMain = std::chrono::duration<double>(std::chrono::steady_clock::now() - mainStarted).count();
             const double sinceStart = SecondsSinceProcessStart().value_or(sinceMain);
@@ -181,16 +199,16 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
             std::printf("resident memory %.1f MB\n", ResidentMegabytes());
         }
         if (lastFrame) break;
-        // A hidden window is not paced by the display: a few frames a second keep the game
-        // responsive to being restored without spinning a core.
-        if (runner.Hidden()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        } else if (interactive) {
+        if (interactive && !runner.Hidden()) {
             // Where the display does not pace the swap (no vsync), frames come no faster than 60 a
             // second, so the game does not spin a core.
             const auto frameEnd = started + std::chrono::microseconds(16667);
             if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
         }
+    }
+    if (interactive) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStarted).count();
+        Log::Message(Log::Format("Ran {0} frames and presented {1} in {2} s", runner.Frames(), presented, seconds));
     }
     if (GameStateComponent* store = FindStore(app.GetEngine())) store->FlushSaves();
     return exitCode;

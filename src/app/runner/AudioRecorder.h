@@ -21,6 +21,8 @@ public:
     ISoundSource& Effects() override { return effects; }
     IMusicMixer& Music() override { return music; }
     void Update(float unscaledDeltaTime) override { device->Update(unscaledDeltaTime); }
+    bool Busy() const override { return device->Busy(); }
+    double NextServiceIn() const override { return device->NextServiceIn(); }
 
     // Keeps the sounds played from now on (nothing is kept until a reader asks, so a long game
     // that nobody drives does not grow a list).

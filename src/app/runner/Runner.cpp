@@ -16,6 +16,7 @@ Runner::Runner(const AppOptions& options, RunnerMedia media, bool soundsMade)
     : atlasSprites(media.atlas ? std::make_unique<UsingAtlas>(*media.atlas) : nullptr),
       app(std::make_unique<App>(options)),
       audio(media.audio),
+      renderer(media.renderer),
       soundsPending(!soundsMade && media.audio) {
     if (soundsMade && audio) audio->Music().SetScore(MakeMusicScore());
     app->UseBackends(media.renderer, media.audio);
@@ -37,6 +38,12 @@ void Runner::Handle(const PlatformEvent& event) {
         case PlatformEventKind::Resumed:
             hidden = event.kind == PlatformEventKind::Paused;
             input.SetApplicationPaused(hidden);
+            if (!hidden && renderer) renderer->Invalidate();
+            break;
+        case PlatformEventKind::Exposed:
+            // The window's pixels were lost: the next frame draws even if nothing changed.
+            if (renderer) renderer->Invalidate();
+            engine.RequestFrame();
             break;
         case PlatformEventKind::FocusGained:
         case PlatformEventKind::FocusLost: input.SetApplicationFocused(event.kind == PlatformEventKind::FocusGained); break;
@@ -52,10 +59,23 @@ void Runner::Handle(const PlatformEvent& event) {
     }
 }
 
+double Runner::NextWait() {
+    double next = app->GetEngine().NextChangeIn();
+    if (hidden) next = std::max(next, 0.1);
+    // A platform that asks again while it waits (the page, each browser frame) keeps the first
+    // answer: the frame that ends the wait steps as far as that.
+    if (waited == 0) waited = next;
+    return next;
+}
+
 void Runner::Frame() {
     const auto now = std::chrono::steady_clock::now();
-    const float elapsed = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
+    // A long stall (a dragged window, a debugger, a slow tab) is not a leap; a sleep until a timed
+    // change steps as far as that change.
+    const float longest = waited > 0 ? Engine::LongestStepAfter(waited) : kLongestFrame;
+    const float elapsed = std::min(longest, std::chrono::duration<float>(now - last).count());
     last = now;
+    waited = 0;
     Step(frames == 0 ? kFixedFrame : elapsed);
 }
 
@@ -65,6 +85,7 @@ void Runner::FixedFrame() {
 }
 
 void Runner::Step(float seconds) {
+    app->GetEngine().SetDrawing(!hidden);
     app->Frame(seconds);
     ++frames;
     if (soundsPending && frames == 2) {

@@ -52,6 +52,11 @@ public:
     // machine draws).
     void Frame();
     void FixedFrame();
+    // Frames on demand: how long the platform may sleep (waiting for its events) before the next
+    // frame, 0 when it is due at once, infinity when only an event can change anything. A hidden
+    // window runs the game no more than ten times a second (and draws nothing). The next Frame
+    // steps at most as far as the first wait asked for since the last frame.
+    double NextWait();
 
     int64_t Frames() const { return frames; }
     // Minimised, hidden or in the background: the platform shows no frames.
@@ -65,8 +70,10 @@ private:
     std::unique_ptr<UsingAtlas> atlasSprites;
     std::unique_ptr<App> app;
     IAudioDevice* audio;
+    IRenderer* renderer;
     bool soundsPending;
     std::chrono::steady_clock::time_point last;
+    double waited = 0;
     int64_t frames = 0;
     bool hidden = false;
 };

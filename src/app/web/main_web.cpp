@@ -110,9 +110,15 @@ private:
         std::unique_ptr<Font> font = Font::Load(kFontFile, &error);
         if (!font) Log::Warning("Cannot load the font: " + error);
         renderer = std::make_unique<BatchRenderer>(*gpu, std::move(font));
+        // The canvas keeps showing the last frame drawn; one like it is not drawn again.
+        renderer->SetSkipUnchangedFrames(true);
         if (atlasFiles) atlas = SpriteAtlas::Upload(std::move(*atlasFiles), *renderer);
         atlasFiles.reset();
         audio = OpenAlAudioDevice::Open();
+        // Nothing can be heard before the first gesture: the output waits for it instead of
+        // scheduling silence every 25 ms.
+        audioHeld = WebPage::AudioLocked();
+        if (audioHeld) audio->HoldOutput(true);
         SetDataWrittenListener([this] { storage.Sync(); });
         AppOptions options{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt, "", {}};
         if (saveServer) {
@@ -144,6 +150,21 @@ private:
         }
         for (const PlatformEvent& event : input.TakeEvents()) Handle(event);
         fetch.Pump();
+        // Frames on demand: while nothing would change, the browser's frames return here, before
+        // any GL work, until input arrives or the next timed change is due.
+        const auto now = std::chrono::steady_clock::now();
+        if (runner->Frames() > 2) {
+            const double next = runner->NextWait();
+            if (waitingFor == 0) waitingFor = next;
+            const double sinceLast = std::chrono::duration<double>(now - lastFrame).count();
+            if (next != 0 && waitingFor > sinceLast) {
+                // Longer than a few frames: the browser need not call at all until then.
+                if (waitingFor - sinceLast > 0.05) WebPage::SleepFrames(waitingFor - sinceLast);
+                return;
+            }
+        }
+        waitingFor = 0;
+        lastFrame = now;
         runner->Frame();
         if (runner->Frames() == 1) WebPage::FirstFrameShown();
     }
@@ -153,6 +174,10 @@ private:
         // would otherwise pile up.
         if (received.size() >= kEventsKept) received.erase(received.begin());
         received.push_back(event);
+        if (event.kind == PlatformEventKind::AudioUnlocked && audioHeld) {
+            audio->HoldOutput(false);
+            audioHeld = false;
+        }
         runner->Handle(event);
         // The page's visibility notice goes to the scene's interruption handling, which logs it; a
         // scene without one logs the same line here.
@@ -299,6 +324,9 @@ private:
     std::unique_ptr<WebHttpClient> http;
     std::unique_ptr<Runner> runner;
     std::unique_ptr<HeadlessDriver> driver;
+    std::chrono::steady_clock::time_point lastFrame;
+    double waitingFor = 0;   // what the runner said when the page began to skip frames
+    bool audioHeld = false;  // the output waits for the first gesture
 };
 
 }  // namespace

@@ -59,6 +59,7 @@ void Animator::Enter(int layer, int state, float time) {
     l.state = state;
     l.time = time;
     ++l.generation;
+    GetEngine().RequestFrame();
     // Events at the starting time itself are due.
     l.lastEventTime = time - 1e-6f;
     l.targets.clear();
@@ -146,6 +147,8 @@ void Animator::Update() {
         Advance(int(layer), dt);
         if (IsDestroyed() || !IsActiveAndEnabled()) return;
         TakeTransitions(int(layer));
+        // A state that ended holds its pose: only one still playing moves the next frame.
+        if (layers[layer].state >= 0 && !StateEnded(int(layer))) GetEngine().RequestFrameWhileTimeRuns(useUnscaledTime);
     }
 }
 

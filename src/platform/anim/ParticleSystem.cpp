@@ -26,6 +26,7 @@ void ParticleSystem::OnDisable() {
 float ParticleSystem::RandomUnit() { return float(random.Next() >> 8) / float(1u << 24); }
 
 void ParticleSystem::Play() {
+    GetEngine().RequestFrame();
     particles.reserve(size_t(std::max(settings.maxParticles, 0)));
     playing = true;
     playTime = 0;
@@ -41,6 +42,7 @@ void ParticleSystem::Stop() { playing = false; }
 void ParticleSystem::Clear() { particles.clear(); }
 
 void ParticleSystem::Emit(int count) {
+    if (count > 0) GetEngine().RequestFrame();
     for (int i = 0; i < count && int(particles.size()) < settings.maxParticles; ++i) {
         float angle = (settings.direction + (RandomUnit() - 0.5f) * settings.spread) * 3.14159265f / 180.0f;
         Particle p;
@@ -55,6 +57,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Update() {
     Simulate(settings.useUnscaledTime ? GetTime().UnscaledDeltaTime() : GetTime().DeltaTime());
+    if (IsAlive()) GetEngine().RequestFrameWhileTimeRuns(settings.useUnscaledTime);
 }
 
 void ParticleSystem::Simulate(float dt) {

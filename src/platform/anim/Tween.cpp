@@ -36,12 +36,14 @@ std::function<void(float)> TweenScale(Node& node, Vec2 from, Vec2 to) {
 
 void Tweener::Run(float duration, std::function<void(float)> apply, Ease ease, std::function<void()> done, bool unscaled) {
     if (apply) apply(Eased(ease, 0));
+    GetEngine().RequestFrame();
     tweens.push_back(Tween{duration, ease, unscaled, std::move(apply), std::move(done), 0});
 }
 
 void Tweener::Update() {
     // Tweens started by a done callback run from the next frame.
     size_t count = tweens.size();
+    for (const Tween& tween : tweens) GetEngine().RequestFrameWhileTimeRuns(tween.unscaled);
     for (size_t i = 0; i < count && i < tweens.size(); ++i) {
         Tween& tween = tweens[i];
         tween.elapsed += tween.unscaled ? GetTime().UnscaledDeltaTime() : GetTime().DeltaTime();

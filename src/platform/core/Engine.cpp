@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Log.h"
 #include "platform/media/AudioDevice.h"
@@ -109,6 +110,7 @@ void Engine::SetAudio(IAudioDevice* value) { audio = value ? value : nullAudio.g
 void Engine::SetScreen(Vec2 size) { SetScreen(size, {0, 0, size.x, size.y}); }
 
 void Engine::SetScreen(Vec2 size, Rect safe) {
+    frameRequested = true;
     screenSize = size;
     safeArea = safe;
     UpdateRootSizes();
@@ -252,6 +254,7 @@ void Engine::Frame(float seconds) {
         explicit FrameScope(bool& f) : flag(f) { flag = true; }
         ~FrameScope() { flag = false; }
     } scope(inFrame);
+    frameRequested = false;
     time.BeginFrame(seconds);
     ApplicationEvents();
     input.BeginFrame();
@@ -265,9 +268,23 @@ void Engine::Frame(float seconds) {
     routines.Resume(time);
     if (layoutDirty) ui->Layout();
     audio->Update(time.UnscaledDeltaTime());
-    ui->Draw(*renderer);
+    if (drawing) ui->Draw(*renderer);
     FlushDestroyed();
     ApplyPendingScene();
+}
+
+double Engine::NextChangeIn() const {
+    if (frameRequested || layoutDirty || !startQueue.empty() || !destroyQueue.empty() || !pendingScene.empty() ||
+        input.HasPending() || quitRequested || audio->Busy())
+        return 0;
+    return std::min(routines.NextWakeIn(time), audio->NextServiceIn());
+}
+
+float Engine::LongestStepAfter(double waited) {
+    constexpr float kStall = 0.1f, kFrame = 1.0f / 60;
+    if (!(waited > 0)) return kStall;
+    if (std::isinf(waited)) return kFrame;
+    return std::max(kStall, float(waited) + kFrame);
 }
 
 void Engine::ApplicationEvents() {

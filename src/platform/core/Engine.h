@@ -19,6 +19,12 @@
 //   9. destruction  objects destroyed during the frame get OnDisable, then OnDestroy, and are freed
 //  10. scene        a requested scene load replaces the current scene
 //
+// Frames on demand: a frame looks like the one before it unless something moved or changed. What
+// moves says so: animators, tweens, particles, scroll inertia and running timers call
+// RequestFrame from their Update while they move; input, layout, starts, destructions, scene
+// loads and waiting routines are seen by the engine itself. NextChangeIn tells the runner how long
+// it may wait (for input or for that time) before a frame could differ.
+//
 // Lookups (FindFirst, FindAll) see active, not destroyed objects in hierarchy order: keep-alive
 // objects first, then the current scene, each tree depth first, a node's components before its
 // children.
@@ -108,6 +114,24 @@ public:
     // FindFirst that raises std::runtime_error when nothing is found.
     template <class T> T& Require();
 
+    // Something moved or changed this frame: the next frame is wanted at once. Moving things on
+    // game time pass unscaled=false, so that a paused game (time scale 0) asks for nothing.
+    void RequestFrame() { frameRequested = true; }
+    void RequestFrameWhileTimeRuns(bool unscaled) {
+        if (unscaled || time.TimeScale() > 0) frameRequested = true;
+    }
+    // Real seconds until the next frame could differ from the last one: 0 when one is wanted now,
+    // a routine's remaining wait, or infinity when only input can change anything.
+    double NextChangeIn() const;
+    // The longest step for the frame after the runner slept `waited` seconds on NextChangeIn: as
+    // long as a timed wait, so that the change is due when it runs; one 60 Hz frame after sleeping
+    // until input (nothing was moving); a tenth of a second when it did not sleep, so that a
+    // stall (a dragged window, a debugger) is not a leap.
+    static float LongestStepAfter(double waited);
+    // A window nobody can see draws nothing: frames still run the game, the draw step is skipped.
+    void SetDrawing(bool value) { drawing = value; }
+    bool Drawing() const { return drawing; }
+
     // Whether anything is waiting to be started or destroyed (tests).
     size_t PendingDestructions() const { return destroyQueue.size(); }
 
@@ -160,6 +184,8 @@ private:
     bool updateListDirty = true;
     bool quitRequested = false;
     bool inFrame = false;
+    bool frameRequested = true;
+    bool drawing = true;
     std::function<void(const std::string&)> urlOpener;
     std::vector<std::string> openedUrls;
 };

@@ -57,6 +57,12 @@ public:
     bool PointerPressed() const { return pressed; }
     Vec2 PointerPosition() const { return position; }
 
+    // Whether something reported has not reached a frame yet (the back key counts until the frame
+    // after its press has cleared it).
+    bool HasPending() const {
+        return !pending.empty() || backPending || backDown || pausePending >= 0 || focusPending >= 0;
+    }
+
     // Called by the engine.
     void BeginFrame() {
         backDown = backPending;

@@ -20,6 +20,7 @@ enum class PlatformEventKind {
     FocusLost,
     Resized,        // the drawable size changed: `position` holds the new size, `safeArea` the part clear
                     // of notches and rounded corners (empty: all of it)
+    Exposed,        // the window's pixels were lost (uncovered, restored): the next frame must draw
     Quit,           // the window was closed or the system asked the program to end
     AudioUnlocked,  // the page's first gesture: sound may play from now on
 };
@@ -38,6 +39,7 @@ inline std::string_view PlatformEventKindName(PlatformEventKind kind) {
         case PlatformEventKind::PointerUp: return "pointerUp";
         case PlatformEventKind::PointerCancel: return "pointerCancel";
         case PlatformEventKind::Back: return "back";
+        case PlatformEventKind::Exposed: return "exposed";
         case PlatformEventKind::Paused: return "paused";
         case PlatformEventKind::Resumed: return "resumed";
         case PlatformEventKind::FocusGained: return "focusGained";

@@ -1,6 +1,7 @@
 #include "platform/core/Routine.h"
 
 #include <algorithm>
+#include <limits>
 #include <exception>
 
 #include "platform/core/Component.h"
@@ -113,6 +114,26 @@ void RoutineRunner::StopAll(const Component& owner) {
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) const {
     return std::any_of(running.begin(), running.end(), [&](const auto& r) { return r->handle == handle && !r->done; });
+}
+
+double RoutineRunner::NextWakeIn(const Time& time) const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& r : running) {
+        if (r->done) continue;
+        switch (r->wait.kind) {
+            case Wait::Kind::None:
+            case Wait::Kind::Frames:
+            case Wait::Kind::Until: return 0;
+            case Wait::Kind::Seconds:
+                if (time.TimeScale() > 0)
+                    soonest = std::min(soonest, std::max(0.0, r->wait.amount - r->waitedSeconds) / time.TimeScale());
+                break;
+            case Wait::Kind::UnscaledSeconds:
+                soonest = std::min(soonest, std::max(0.0, r->wait.amount - r->waitedSeconds));
+                break;
+        }
+    }
+    return soonest;
 }
 
 size_t RoutineRunner::Count() const {

@@ -81,6 +81,9 @@ public:
     // Resumes the routines whose wait is over. Exceptions thrown by a step end that routine.
     void Resume(const Time& time);
     size_t Count() const;
+    // Real seconds until a waiting routine could go on: 0 for waits counted in frames or
+    // conditions checked every frame, infinity when none waits (or only on stopped game time).
+    double NextWakeIn(const Time& time) const;
 
 private:
     struct Running {

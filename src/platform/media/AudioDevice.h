@@ -2,6 +2,7 @@
 // The sound seam: one effects source and one music mixer. OpenAL serves the desktop and the web;
 // the null device records what was asked, so tests hear without a sound card.
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,12 @@ public:
     virtual IMusicMixer& Music() = 0;
     // Advances fades and streams; called once a frame with the unscaled frame time.
     virtual void Update(float unscaledDeltaTime) = 0;
+    // Whether the next Update has work (a fade under way, stems to take in): frames keep coming
+    // while it has, even when nothing on screen moves.
+    virtual bool Busy() const { return false; }
+    // How long the device may go without an Update (music that is made as it plays needs its queue
+    // topped up); infinity: as long as the game likes.
+    virtual double NextServiceIn() const { return std::numeric_limits<double>::infinity(); }
 };
 
 }  // namespace twinless

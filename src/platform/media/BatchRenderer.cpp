@@ -46,7 +46,32 @@ void BatchRenderer::BeginFrame(int frameWidth, int frameHeight, Color clearColor
     clips.Reset();
 }
 
+namespace {
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+}  // namespace
+
+void BatchRenderer::DrawGradient(const std::vector<Color>& rows, const Rect& rect, Color tint) {
+    // What linear filtering of a 1 x N texture stretched over the rectangle gives: each row's
+    // colour at its texel's centre, straight blends between centres, and the first and last
+    // colours held over the half texel at either end.
+    BatchState state;
+    state.scissor = clips.Top();
+    const float n = float(rows.size());
+    auto band = [&](float from, float to, Color top, Color bottom) {
+        if (to <= from) return;
+        batcher.AddQuad(state, {rect.x, rect.y + from * rect.height, rect.width, (to - from) * rect.height}, {0, 0, 1, 1},
+                        Times(top, tint), Times(bottom, tint));
+    };
+    band(0, 0.5f / n, rows.front(), rows.front());
+    for (size_t i = 0; i + 1 < rows.size(); ++i) band((float(i) + 0.5f) / n, (float(i) + 1.5f) / n, rows[i], rows[i + 1]);
+    band(1 - 0.5f / n, 1, rows.back(), rows.back());
+}
+
 void BatchRenderer::DrawSprite(const Sprite* sprite, const Rect& rect, Color tint, const Material* material) {
+    if (sprite && !sprite->rows.empty() && (!material || material->Kind() == MaterialKind::Default)) {
+        DrawGradient(sprite->rows, rect, tint);
+        return;
+    }
     BatchState state;
     state.texture = sprite ? sprite->texture : 0;
     state.scissor = clips.Top();
@@ -112,30 +137,65 @@ void BatchRenderer::ForgetUnusedLayouts() {
     std::erase_if(layouts, [this](const auto& entry) { return frame - entry.second.lastUsedFrame > kLayoutLifetimeFrames; });
 }
 
+bool BatchRenderer::SameAsPrevious() const {
+    if (!previousValid || texturesChanged || width != previousWidth || height != previousHeight) return false;
+    if (clear.r != previousClear.r || clear.g != previousClear.g || clear.b != previousClear.b || clear.a != previousClear.a)
+        return false;
+    const std::vector<Vertex>& vertices = batcher.Vertices();
+    const std::vector<DrawBatch>& batches = batcher.Batches();
+    if (vertices.size() != previousVertices.size() || batches.size() != previousBatches.size()) return false;
+    // Vertices are plain bytes with zeroed padding.
+    if (!vertices.empty() && std::memcmp(vertices.data(), previousVertices.data(), vertices.size() * sizeof(Vertex)) != 0)
+        return false;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const DrawBatch& a = batches[i];
+        const DrawBatch& b = previousBatches[i];
+        if (a.texture != b.texture || a.scissor != b.scissor || a.firstQuad != b.firstQuad || a.quadCount != b.quadCount)
+            return false;
+    }
+    return true;
+}
+
+void BatchRenderer::RememberFrame() {
+    previousVertices = batcher.Vertices();
+    previousBatches = batcher.Batches();
+    previousWidth = width;
+    previousHeight = height;
+    previousClear = clear;
+    previousValid = true;
+    texturesChanged = false;
+}
+
 void BatchRenderer::EndFrame() {
-    if (glyphs) glyphs->Flush();
-    FrameData data;
-    data.width = width;
-    data.height = height;
-    data.clear = clear;
-    data.vertices = &batcher.Vertices();
-    data.batches = &batcher.Batches();
-    gpu.Draw(data);
+    if (glyphs && glyphs->Flush()) texturesChanged = true;
+    lastDrawn = !skipUnchanged || !SameAsPrevious();
+    if (lastDrawn) {
+        if (skipUnchanged) RememberFrame();
+        FrameData data;
+        data.width = width;
+        data.height = height;
+        data.clear = clear;
+        data.vertices = &batcher.Vertices();
+        data.batches = &batcher.Batches();
+        gpu.Draw(data);
+        stats = {batcher.QuadCount(), batcher.Batches().size()};
+    }
     inFrame = false;
     for (TextureId texture : texturesToDestroy) gpu.DestroyTexture(texture);
     texturesToDestroy.clear();
-    stats = {batcher.QuadCount(), batcher.Batches().size()};
     clips.Reset();
     ForgetUnusedLayouts();
 }
 
 TextureId BatchRenderer::CreateTexture(int textureWidth, int textureHeight, const uint8_t* rgba, TextureFilter filter) {
     if (textureWidth <= 0 || textureHeight <= 0 || !rgba) return 0;
+    texturesChanged = true;
     return gpu.CreateTexture(textureWidth, textureHeight, rgba, filter);
 }
 
 void BatchRenderer::DestroyTexture(TextureId texture) {
     if (texture == 0) return;
+    texturesChanged = true;
     if (inFrame) {
         texturesToDestroy.push_back(texture);
     } else {

@@ -44,6 +44,15 @@ public:
     // EndFrame and before the window presents the frame.
     Bitmap Screenshot();
     RenderStats LastFrameStats() const { return stats; }
+
+    // With skipping on, a frame whose quads, batches and textures are those of the frame drawn
+    // before is not drawn again (the window keeps showing it, so it need not be presented).
+    // Screenshots want every frame drawn: skipping is off until a runner turns it on.
+    void SetSkipUnchangedFrames(bool skip) { skipUnchanged = skip; }
+    // The next frame is drawn whatever it holds (the window lost its pixels: shown again, exposed).
+    void Invalidate() override { previousValid = false; }
+    // Whether the last EndFrame drew (false: it was the same as the frame before and skipped).
+    bool LastFrameDrawn() const { return lastDrawn; }
     // Outline thickness of styled text at a given size, in pixels.
     static int OutlineRadius(float size);
 
@@ -53,6 +62,7 @@ private:
         uint64_t lastUsedFrame = 0;
     };
     const TextBlock* Layout(std::string_view utf8, Vec2 box, float size, TextAlign align, bool wrap);
+    void DrawGradient(const std::vector<Color>& rows, const Rect& rect, Color tint);
     void AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize, int outlineRadius, Color color);
     void ForgetUnusedLayouts();
     bool HasFont();
@@ -71,6 +81,18 @@ private:
     int width = 0, height = 0;
     Color clear{};
     RenderStats stats;
+    bool skipUnchanged = false;
+    bool lastDrawn = false;
+    // The frame drawn last, to tell whether the next one differs; textures made, changed or
+    // destroyed since then make it differ whatever the quads are.
+    std::vector<Vertex> previousVertices;
+    std::vector<DrawBatch> previousBatches;
+    int previousWidth = 0, previousHeight = 0;
+    Color previousClear{};
+    bool previousValid = false;
+    bool texturesChanged = false;
+    bool SameAsPrevious() const;
+    void RememberFrame();
 };
 
 }  // namespace twinless

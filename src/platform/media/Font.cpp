@@ -1,21 +1,20 @@
 #include "platform/media/Font.h"
 
+#include "platform/media/Bitmap.h"
+
 #include <stb/stb_truetype.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace twinless {
 
 std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) {
         if (error) *error = "cannot open " + path;
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::string reason;
-    auto font = FromBytes(std::move(bytes), &reason);
+    auto font = FromBytes(std::move(*bytes), &reason);
     if (!font && error) *error = path + ": " + reason;
     return font;
 }

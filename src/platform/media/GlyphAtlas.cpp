@@ -72,7 +72,9 @@ GlyphAtlas::Page& GlyphAtlas::PageWithRoom(int width, int height, int& x, int& y
         // White texels everywhere: only alpha carries the glyphs, so filtering never darkens edges.
         std::vector<uint8_t> blank(size_t(kPageSize) * kPageSize * 4, 255);
         for (size_t i = 3; i < blank.size(); i += 4) blank[i] = 0;
-        page.texture = gpu.CreateTexture(kPageSize, kPageSize, blank.data(), TextureFilter::Linear);
+        // Glyphs are drawn at their own size on whole pixels, so each pixel falls on a texel's
+        // centre: nearest filtering gives the same pixels for less work.
+        page.texture = gpu.CreateTexture(kPageSize, kPageSize, blank.data(), TextureFilter::Nearest);
         pages.push_back(std::move(page));
     }
     Page& page = pages.back();
@@ -108,7 +110,8 @@ GlyphImage GlyphAtlas::Place(const GlyphBitmap& bitmap) {
     return image;
 }
 
-void GlyphAtlas::Flush() {
+bool GlyphAtlas::Flush() {
+    bool uploaded = false;
     for (Page& page : pages) {
         if (page.dirtyBottom <= page.dirtyTop) continue;
         const size_t first = size_t(page.dirtyTop) * kPageSize, count = size_t(page.dirtyBottom - page.dirtyTop) * kPageSize;
@@ -117,7 +120,9 @@ void GlyphAtlas::Flush() {
         gpu.UpdateTexture(page.texture, 0, page.dirtyTop, kPageSize, page.dirtyBottom - page.dirtyTop, upload.data());
         page.dirtyTop = kPageSize;
         page.dirtyBottom = 0;
+        uploaded = true;
     }
+    return uploaded;
 }
 
 }  // namespace twinless

@@ -28,7 +28,7 @@ public:
 
     const GlyphImage& Find(char32_t codepoint, int pixelSize, int outlineRadius);
     // Uploads what was rasterised since the last call; before the frame is drawn.
-    void Flush();
+    bool Flush();
     size_t PageCount() const { return pages.size(); }
     size_t GlyphCount() const { return glyphs.size(); }
 

@@ -32,13 +32,18 @@ struct ScissorRect {
 };
 
 // Quads [firstQuad, firstQuad + quadCount) drawn with one texture and one scissor. Every quad is
-// four vertices: top left, top right, bottom right, bottom left.
+// four vertices: top left, top right, bottom right, bottom left. What the batch's pixels need is
+// known to the device, so it pays for no more: the materials present (one bit per MaterialKind)
+// and whether every quad is opaque colour without a texture (drawn without blending).
 struct DrawBatch {
     TextureId texture = 0;  // 0: the device's plain white texture
     std::optional<ScissorRect> scissor;
     uint32_t firstQuad = 0;
     uint32_t quadCount = 0;
+    uint8_t materials = 0;
+    bool opaque = false;
 };
+constexpr uint8_t MaterialBit(MaterialKind kind) { return uint8_t(1u << unsigned(kind)); }
 
 struct FrameData {
     int width = 0;

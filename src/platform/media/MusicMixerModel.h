@@ -56,6 +56,12 @@ public:
     uint64_t FramesPlayed() const { return played; }
     // Frames into the loop.
     size_t LoopPosition() const;
+    // A blend, a glide or a new score is under way: frames must come until it settles.
+    bool Busy() const {
+        return scoreChanged || played < rampStart + rampFrames || volume.value != volume.target || duck.value != duck.target;
+    }
+    // Music that sounds is made as it plays, so a device must be served while there is a score.
+    bool Playing() const { return score != nullptr; }
 
 private:
     struct Stem {

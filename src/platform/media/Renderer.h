@@ -38,6 +38,9 @@ public:
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
     virtual void EndFrame() = 0;
+    // The picture shown was lost (a window uncovered or restored): the next frame draws in full
+    // even where a renderer would skip a frame the same as the last.
+    virtual void Invalidate() {}
 
     // A texture made at run time from RGBA8 pixels, rows from the top.
     virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba, TextureFilter filter) = 0;

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/media/Color.h"
 
 namespace twinless {
 
@@ -17,6 +19,9 @@ struct Sprite {
     TextureId texture = 0;
     Rect uv{0, 0, 1, 1};       // normalised texture coordinates of the sprite's rectangle
     Vec2 size{0, 0};           // the sprite's natural size in pixels
+    // A vertical gradient's colours, top row first: its texture is 1 x rows, linearly filtered.
+    // The renderer draws it as vertex colours instead of sampling it, where the material allows.
+    std::vector<Color> rows{};
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -1,7 +1,7 @@
 #pragma once
 // Collects the quads of one frame into one vertex array and as few batches as drawing order
-// allows: a new batch starts only when the texture or the scissor changes (materials travel
-// with the vertices).
+// allows: a new batch starts only when the texture or the scissor changes, or when plain
+// rectangles change between opaque and translucent (materials travel with the vertices).
 #include <optional>
 #include <vector>
 
@@ -21,13 +21,15 @@ public:
     void Clear();
     // A quad covering `rect` on screen and `uv` of the texture.
     void AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color tint);
+    // A quad whose colour runs from `top` along its top edge to `bottom` along its bottom edge.
+    void AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color top, Color bottom);
 
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<DrawBatch>& Batches() const { return batches; }
     size_t QuadCount() const { return vertices.size() / 4; }
 
 private:
-    bool SameState(const DrawBatch& batch, const BatchState& state) const;
+    bool SameState(const DrawBatch& batch, const BatchState& state, bool opaque) const;
 
     std::vector<Vertex> vertices;
     std::vector<DrawBatch> batches;

@@ -74,6 +74,7 @@ void ScrollView::Update() {
     velocity = {correction.x != 0 ? 0 : velocity.x * keep, correction.y != 0 ? 0 : velocity.y * keep};
     if (std::fabs(velocity.x) < 1) velocity.x = 0;
     if (std::fabs(velocity.y) < 1) velocity.y = 0;
+    if (velocity.x != 0 || velocity.y != 0) GetEngine().RequestFrame();
 }
 
 float ScrollView::VerticalNormalizedPosition() const {

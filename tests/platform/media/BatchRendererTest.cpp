@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "FakeGpuDevice.h"
 #include "platform/core/Log.h"
 #include "platform/media/BatchRenderer.h"
@@ -169,6 +174,136 @@ TEST(BatchRenderer, ATextureReleasedMidFrameLivesUntilTheFrameIsDrawn) {
     renderer.EndFrame();
     EXPECT_TRUE(gpu.alive);
     EXPECT_TRUE(gpu.textures.empty());
+}
+
+TEST(BatchRenderer, AFrameLikeTheOneDrawnBeforeIsSkippedAndAnyDifferenceDrawsIt) {
+    FakeGpuDevice gpu;
+    BatchRenderer renderer(gpu, Comfortaa());
+    renderer.SetSkipUnchangedFrames(true);
+    const uint8_t pixel[] = {1, 2, 3, 4};
+    Sprite sprite{"s", renderer.CreateTexture(1, 1, pixel, TextureFilter::Nearest), {0, 0, 1, 1}, {1, 1}};
+    struct Look {
+        Color tint{1, 1, 1, 1};
+        float x = 0;
+        std::string text = "12";
+        Color clear{};
+        int width = 100;
+    };
+    auto draw = [&](const Look& look) {
+        renderer.BeginFrame(look.width, 100, look.clear);
+        renderer.DrawSprite(&sprite, {look.x, 0, 10, 10}, look.tint, nullptr);
+        renderer.DrawText(look.text, {0, 20, 100, 40}, TextStyle{});
+        renderer.EndFrame();
+        return renderer.LastFrameDrawn();
+    };
+    const Look base;
+    EXPECT_TRUE(draw(base)) << "the first frame";
+    EXPECT_FALSE(draw(base)) << "nothing changed";
+    EXPECT_EQ(gpu.frames, 1);
+
+    struct Change {
+        const char* name;
+        std::function<void(Look&)> change;
+    };
+    const std::vector<Change> changes = {
+        {"tint", [](Look& l) { l.tint.a = 0.5f; }},
+        {"position", [](Look& l) { l.x = 1; }},
+        {"text", [](Look& l) { l.text = "13"; }},
+        {"clear colour", [](Look& l) { l.clear = {0, 0, 1, 1}; }},
+        {"size", [](Look& l) { l.width = 120; }},
+    };
+    for (const Change& c : changes) {
+        Look changed = base;
+        c.change(changed);
+        EXPECT_TRUE(draw(changed)) << c.name;
+        EXPECT_FALSE(draw(changed)) << c.name << ", again";
+        EXPECT_TRUE(draw(base)) << c.name << ", back";
+    }
+    // Same quads over other pixels: a texture made, or the window's pixels lost.
+    renderer.DestroyTexture(renderer.CreateTexture(1, 1, pixel, TextureFilter::Nearest));
+    EXPECT_TRUE(draw(base)) << "textures changed";
+    renderer.Invalidate();
+    EXPECT_TRUE(draw(base)) << "invalidated";
+    EXPECT_FALSE(draw(base));
+
+    renderer.SetSkipUnchangedFrames(false);
+    const int before = gpu.frames;
+    EXPECT_TRUE(draw(base));
+    EXPECT_TRUE(draw(base));
+    EXPECT_EQ(gpu.frames, before + 2) << "screenshots need every frame drawn";
+}
+
+TEST(BatchRenderer, AGradientIsDrawnAsVertexColoursThatMatchItsFilteredTexture) {
+    FakeGpuDevice gpu;
+    BatchRenderer renderer(gpu, nullptr);
+    const std::vector<Color> rows = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}};
+    Sprite gradient{"gradient", 9, {0, 0, 1, 1}, {1, 4}, rows};
+    const Rect rect{10, 100, 50, 400};
+    const Color tint{1, 1, 1, 0.5f};
+    renderer.BeginFrame(100, 600, {});
+    renderer.DrawSprite(&gradient, rect, tint, nullptr);
+    renderer.EndFrame();
+    ASSERT_EQ(gpu.batches.size(), 1u);
+    EXPECT_EQ(gpu.batches[0].texture, 0u) << "no texture is sampled";
+
+    // What GL's linear filter of the 1 x 4 texture (clamped at its edges) gives at height y.
+    auto filtered = [&](float y) {
+        const float texel = std::clamp((y - rect.y) / rect.height * 4 - 0.5f, 0.0f, 3.0f);
+        const size_t below = std::min(size_t(texel), size_t(2));
+        const float t = texel - float(below);
+        const Color a = rows[below], b = rows[below + 1];
+        return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 0.5f};
+    };
+    // The colour the quads give at height y: the band holding y, blended between its edges.
+    auto drawn = [&](float y) {
+        for (size_t q = 0; q * 4 < gpu.vertices.size(); ++q) {
+            const Vertex& top = gpu.vertices[q * 4];
+            const Vertex& bottom = gpu.vertices[q * 4 + 2];
+            if (y < top.y || y > bottom.y) continue;
+            EXPECT_EQ(top.x, rect.x);
+            EXPECT_EQ(bottom.x, rect.x + rect.width);
+            const float t = bottom.y > top.y ? (y - top.y) / (bottom.y - top.y) : 0;
+            auto channel = [t](uint8_t a, uint8_t b) { return (float(a) + (float(b) - float(a)) * t) / 255; };
+            return Color{channel(top.r, bottom.r), channel(top.g, bottom.g), channel(top.b, bottom.b),
+                         channel(top.a, bottom.a)};
+        }
+        ADD_FAILURE() << "no band covers " << y;
+        return Color{};
+    };
+    for (float y = rect.y; y <= rect.y + rect.height; y += 12.5f) {
+        const Color want = filtered(y), got = drawn(y);
+        EXPECT_NEAR(got.r, want.r, 1.0 / 255) << y;
+        EXPECT_NEAR(got.g, want.g, 1.0 / 255) << y;
+        EXPECT_NEAR(got.b, want.b, 1.0 / 255) << y;
+        EXPECT_NEAR(got.a, want.a, 1.0 / 255) << y;
+    }
+
+    // A material that changes the texture's look keeps the texture.
+    Material locked(MaterialKind::Locked);
+    renderer.BeginFrame(100, 600, {});
+    renderer.DrawSprite(&gradient, rect, tint, &locked);
+    renderer.EndFrame();
+    ASSERT_EQ(gpu.batches.size(), 1u);
+    EXPECT_EQ(gpu.batches[0].texture, 9u);
+}
+
+TEST(BatchRenderer, BatchesTellTheDeviceTheirMaterialsAndWhetherTheyAreOpaque) {
+    FakeGpuDevice gpu;
+    BatchRenderer renderer(gpu, nullptr);
+    Sprite piece{"piece", 3, {0, 0, 1, 1}, {8, 8}};
+    Material shadow(MaterialKind::Shadow);
+    renderer.BeginFrame(100, 100, {});
+    renderer.DrawSprite(nullptr, {0, 0, 100, 100}, {0.2f, 0.3f, 0.4f, 1}, nullptr);    // opaque plain
+    renderer.DrawSprite(nullptr, {0, 0, 50, 50}, {0, 0, 0, 0.5f}, nullptr);            // translucent plain
+    renderer.DrawSprite(&piece, {0, 0, 8, 8}, {1, 1, 1, 1}, nullptr);                  // a texture may hold alpha
+    renderer.DrawSprite(&piece, {0, 0, 8, 8}, {1, 1, 1, 1}, &shadow);
+    renderer.EndFrame();
+    ASSERT_EQ(gpu.batches.size(), 3u);
+    EXPECT_TRUE(gpu.batches[0].opaque);
+    EXPECT_FALSE(gpu.batches[1].opaque);
+    EXPECT_FALSE(gpu.batches[2].opaque);
+    EXPECT_EQ(gpu.batches[0].materials, MaterialBit(MaterialKind::Default));
+    EXPECT_EQ(gpu.batches[2].materials, MaterialBit(MaterialKind::Default) | MaterialBit(MaterialKind::Shadow));
 }
 
 TEST(GlyphAtlas, DilatedCoverageGrowsByTheRadiusAndCoversTheGlyph) {

@@ -8,6 +8,10 @@
 //  [x] the three materials in one program, chosen per vertex, so a piece and its shadow batch
 //      together: Default (texture x tint), Locked (greyscale of texture x tint), Shadow (the
 //      texture's alpha in "_ShadowColor", times the tint's alpha)
+//  [x] each batch drawn by the cheapest program that serves it: plain rectangles (texture 0) by
+//      the vertex colour alone, batches of the Default material alone by texture x tint, only
+//      mixed batches by the program of all three materials
+//  [x] blending only where a pixel can be translucent: opaque plain rectangles overwrite
 //  [x] texture 0 is a plain white texel: a rectangle of the tint
 //  [x] scissor from the clip stack (GL's origin is bottom left)
 //  [x] textures made at run time with nearest or linear filtering
@@ -66,6 +70,26 @@ void main() {
 }
 )";
 
+// Texture x tint: the Default material alone, the most common batch (sprites, text).
+const char* kTexturedFragmentShader = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
+}
+)";
+
+// Plain rectangles and gradients: the vertex colour, no texture read.
+const char* kPlainFragmentShader = R"(
+precision mediump float;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = vColor;
+}
+)";
+
 GLuint Compile(GLenum type, const char* source, std::string& error) {
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
@@ -121,7 +145,7 @@ bool Link(const char* fragmentSource, Program& program, std::string& error) {
 }  // namespace
 
 struct GlesGpuDevice::State {
-    Program program;
+    Program program, textured, plain;
     GLuint vertexBuffer = 0, indexBuffer = 0, whiteTexture = 0;
 
     // Points the attributes at the vertices from quad `firstQuad` on.
@@ -138,7 +162,8 @@ struct GlesGpuDevice::State {
     }
 
     ~State() {
-        if (program.id) glDeleteProgram(program.id);
+        for (const Program* p : {&program, &textured, &plain})
+            if (p->id) glDeleteProgram(p->id);
         if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
         if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
         if (whiteTexture) glDeleteTextures(1, &whiteTexture);
@@ -148,7 +173,8 @@ struct GlesGpuDevice::State {
 std::unique_ptr<GlesGpuDevice> GlesGpuDevice::Create(std::string* error) {
     auto state = std::make_unique<State>();
     std::string reason;
-    if (!Link(kFragmentShader, state->program, reason)) {
+    if (!Link(kFragmentShader, state->program, reason) || !Link(kTexturedFragmentShader, state->textured, reason) ||
+        !Link(kPlainFragmentShader, state->plain, reason)) {
         if (error) *error = reason;
         return nullptr;
     }
@@ -206,7 +232,6 @@ void GlesGpuDevice::Draw(const FrameData& frame) {
     glClear(GL_COLOR_BUFFER_BIT);
     if (!frame.vertices || !frame.batches || frame.vertices->empty() || frame.width <= 0 || frame.height <= 0) return;
 
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, state->vertexBuffer);
     // A fresh store each frame lets the driver hand out new memory instead of waiting on the GPU.
@@ -218,9 +243,14 @@ void GlesGpuDevice::Draw(const FrameData& frame) {
     glEnableVertexAttribArray(kColor);
     glEnableVertexAttribArray(kMaterial);
     glActiveTexture(GL_TEXTURE0);
-    glUseProgram(state->program.id);
-    glUniform2f(state->program.scale, 2.0f / float(frame.width), 2.0f / float(frame.height));
-    glUniform1i(state->program.texture, 0);
+    for (const Program* p : {&state->program, &state->textured, &state->plain}) {
+        glUseProgram(p->id);
+        glUniform2f(p->scale, 2.0f / float(frame.width), 2.0f / float(frame.height));
+        if (p->texture >= 0) glUniform1i(p->texture, 0);
+    }
+    const Program* used = &state->plain;
+    bool blending = false;
+    glDisable(GL_BLEND);
 
     // Indices reach 16384 quads from where the attributes point; the pointers move on only when
     // a frame has more quads than that.
@@ -229,6 +259,19 @@ void GlesGpuDevice::Draw(const FrameData& frame) {
     GLuint boundTexture = 0;
     std::optional<ScissorRect> scissor;
     for (const DrawBatch& batch : *frame.batches) {
+        const Program* wanted = batch.texture == 0 && !(batch.materials & ~MaterialBit(MaterialKind::Default))
+                                    ? &state->plain
+                                : batch.materials == MaterialBit(MaterialKind::Default) ? &state->textured
+                                                                                         : &state->program;
+        if (wanted != used) {
+            glUseProgram(wanted->id);
+            used = wanted;
+        }
+        // An opaque pixel blended over anything is itself: blending it only costs a read.
+        if (batch.opaque == blending) {
+            if (batch.opaque) glDisable(GL_BLEND); else glEnable(GL_BLEND);
+            blending = !batch.opaque;
+        }
         if (batch.scissor != scissor) {
             if (batch.scissor && !scissor) glEnable(GL_SCISSOR_TEST);
             if (!batch.scissor) glDisable(GL_SCISSOR_TEST);

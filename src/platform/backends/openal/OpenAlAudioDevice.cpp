@@ -278,6 +278,22 @@ ISoundSource& OpenAlAudioDevice::Effects() { return state->effects; }
 IMusicMixer& OpenAlAudioDevice::Music() { return state->mixer; }
 bool OpenAlAudioDevice::Silent() const { return !state->Live(); }
 
+void OpenAlAudioDevice::HoldOutput(bool held) {
+    if (!state->Live() || !alcIsExtensionPresent(state->device, "ALC_SOFT_pause_device")) return;
+    using PauseFunction = void (*)(ALCdevice*);
+    auto pause = reinterpret_cast<PauseFunction>(
+        alcGetProcAddress(state->device, held ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT"));
+    if (pause) pause(state->device);
+}
+
+bool OpenAlAudioDevice::Busy() const { return state->mixer.Busy(); }
+
+// The stream's queue holds about a quarter of a second: topped up five times as often, it never
+// runs dry while the rest of the game sleeps.
+double OpenAlAudioDevice::NextServiceIn() const {
+    return state->Live() && state->mixer.Playing() ? 0.05 : std::numeric_limits<double>::infinity();
+}
+
 void OpenAlAudioDevice::Update(float unscaledDeltaTime) {
     if (!state->Live()) {
         state->mixer.Advance(unscaledDeltaTime);  // nothing is heard, but the music keeps time

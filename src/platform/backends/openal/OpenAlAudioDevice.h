@@ -17,7 +17,13 @@ public:
     ISoundSource& Effects() override;
     IMusicMixer& Music() override;
     void Update(float unscaledDeltaTime) override;
+    bool Busy() const override;
+    double NextServiceIn() const override;
     bool Silent() const;
+    // Stops the output (its mixing and, on the web, the scheduling of its sources every 25 ms)
+    // while nothing can be heard, and lets it go on; the sources keep their state. Without the
+    // device's pause extension nothing changes.
+    void HoldOutput(bool held);
 
     struct State;
 

@@ -7,8 +7,13 @@
 //  [x] the Comfortaa font and the packed atlas from the game's assets folder (the one the app
 //      reads its texts from); either missing is a warning, not a failure
 //  [x] the OpenAL audio device (silent without one)
+//  [x] a software rasteriser's thread count sized to the window, unless the player chose one
 #include "platform/backends/sdl/DesktopMedia.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <future>
 #include <optional>
 
@@ -27,6 +32,18 @@ struct ReadAssets {
     std::string atlasError;
 };
 
+// Mesa's software rasteriser (llvmpipe) starts a thread per core by default; other drivers ignore
+// LP_NUM_THREADS. On a frame as small as the game's, the threads cost more than they save: in a
+// 540 x 960 window one thread draws a frame in the same 3.6 ms as sixteen for two thirds of the
+// CPU; at 1080 x 1920 three threads keep a frame near 10 ms. One thread per million pixels,
+// at most four; a value the player set stands.
+void SizeSoftwareRasteriser(const WindowOptions& window) {
+    if (std::getenv("LP_NUM_THREADS")) return;
+    const double pixels = double(std::max(window.width, 1)) * double(std::max(window.height, 1));
+    const int threads = std::clamp(int(std::ceil(pixels / 1e6)), 1, 4);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 ReadAssets Read(const std::string& assets) {
     ReadAssets read;
     read.font = Font::Load(assets + "/" + DesktopMedia::kFontFile, &read.fontError);
@@ -40,6 +57,7 @@ std::unique_ptr<DesktopMedia> DesktopMedia::Open(const DesktopMediaOptions& opti
     // Decoding the atlas takes about as long as opening the window and its context: both at once.
     std::future<ReadAssets> reading = std::async(std::launch::async, Read, assets);
     std::unique_ptr<DesktopMedia> media(new DesktopMedia());
+    SizeSoftwareRasteriser(options.window);
     media->window = SdlWindow::Open(options.window, error);
     std::unique_ptr<GlesGpuDevice> gpu;
     if (media->window) gpu = GlesGpuDevice::Create(error);

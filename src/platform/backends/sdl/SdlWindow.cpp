@@ -17,6 +17,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace twinless {
 
 struct SdlWindow::State {
@@ -101,6 +103,16 @@ bool SdlWindow::Visible() const {
     return driver != "offscreen" && driver != "dummy";
 }
 
+void SdlWindow::WaitForEvent(double seconds) {
+    if (!(seconds > 0)) return;
+    if (std::isinf(seconds) || seconds > 3600) {
+        SDL_WaitEvent(nullptr);
+    } else {
+        // Rounded up, so that the wake comes when the change is due, not a millisecond before it.
+        SDL_WaitEventTimeout(nullptr, int(std::ceil(seconds * 1000)));
+    }
+}
+
 void SdlWindow::PollEvents(std::vector<PlatformEvent>& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -133,6 +145,9 @@ void SdlWindow::PollEvents(std::vector<PlatformEvent>& events) {
                         events.push_back(resized);
                         break;
                     }
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        events.push_back({PlatformEventKind::Exposed});
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         events.push_back({PlatformEventKind::FocusGained});
                         break;

@@ -28,6 +28,9 @@ public:
 
     // Appends the events since the last call, in the order they happened.
     void PollEvents(std::vector<PlatformEvent>& events);
+    // Sleeps until an event arrives or `seconds` pass (infinity: until an event); the event stays
+    // for PollEvents.
+    void WaitForEvent(double seconds);
     // The size in pixels to render at (larger than the logical size on high-DPI screens).
     int DrawableWidth() const;
     int DrawableHeight() const;

@@ -58,6 +58,8 @@ void twinless_bridge_watch_first_gesture(TwinlessBridgeNotice notice, void* user
 // (after the first gesture): the browser stops the frame loop of a hidden page, so the game could
 // not mute itself until the player came back.
 void twinless_bridge_hold_audio_while_hidden(void);
+// 1 while the browser keeps the page's audio suspended (before the first gesture), else 0.
+int twinless_bridge_audio_locked(void);
 
 // Runs `notice` whenever the browser's back button is pressed while the page is shown.
 void twinless_bridge_watch_history_back(TwinlessBridgeNotice notice, void* user);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/backends/web/Bridge.h"
+#include "platform/backends/web/WebPage.h"
 #include "platform/core/Log.h"
 #include "platform/io/IHttpClient.h"
 
@@ -34,6 +35,7 @@ void OnFinished(void* user, int id, int status, char* body, int bodyLength, char
         result.error = Log::Format("{0} {1} answered {2}", method, url, status);
     }
     state.arrived.emplace_back(id, std::move(result));
+    WebPage::Wake();
 }
 
 }  // namespace

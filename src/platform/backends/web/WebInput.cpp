@@ -15,6 +15,7 @@
 
 #include "platform/backends/web/Bridge.h"
 #include "platform/backends/web/WebCanvas.h"
+#include "platform/backends/web/WebPage.h"
 
 namespace twinless {
 namespace {
@@ -26,6 +27,7 @@ void Push(WebInputState& state, PlatformEventKind kind, int pointer = 0, double 
     // coordinates in CSS pixels.
     double ratio = state.canvas->PixelRatio();
     state.queue.push_back({kind, pointer, {float(cssX * ratio), float(cssY * ratio)}});
+    WebPage::Wake();
 }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {

@@ -1,6 +1,7 @@
 // Web backend: the page.
 // [x] query parameters; ?saveServer=URL limited to http(s)
 // [x] emscripten_set_main_loop driving one frame function at the display's rate, timed
+// [x] the loop paused while nothing would change, woken by input, requests, resizes, commands
 // [x] audio suspended while the page is hidden
 // [x] loading indicator hidden at the first frame; failure message in its place
 // [x] log to the console by level, and to window.twinlessTest.log
@@ -8,6 +9,11 @@
 #include "platform/backends/web/WebPage.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <vector>
 
@@ -24,6 +30,8 @@ struct WebPageState {
     WebPage::TestCall testCall;
     std::string testAnswer;       // kept until the next call, while the bridge copies it
     bool logForwarded = false;
+    bool sleeping = false;
+    long wakeTimer = 0;
 };
 
 WebPageState& State() {
@@ -49,6 +57,7 @@ void RunFrame(void*) {
 const char* RunTestCall(const char* name, const char* argument) {
     auto& state = State();
     if (!state.testCall) return nullptr;
+    WebPage::Wake();  // a command may change what the game shows
     state.testAnswer = state.testCall(name, argument);
     return state.testAnswer.c_str();
 }
@@ -98,9 +107,38 @@ void WebPage::RunFrameLoop(std::function<void()> frame) {
     // 0 frames per second: the browser's own animation-frame rate. false: the call returns, so
     // whatever the frame uses must outlive its caller's stack (the web entry point keeps it static).
     emscripten_set_main_loop_arg(RunFrame, nullptr, 0, false);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false,
+                                   [](int, const EmscriptenUiEvent*, void*) -> EM_BOOL {
+                                       WebPage::Wake();
+                                       return EM_FALSE;
+                                   });
+}
+
+void WebPage::SleepFrames(double seconds) {
+    auto& state = State();
+    if (state.sleeping) return;
+    state.sleeping = true;
+    emscripten_pause_main_loop();
+    if (std::isfinite(seconds)) {
+        state.wakeTimer = emscripten_set_timeout([](void*) {
+            State().wakeTimer = 0;
+            WebPage::Wake();
+        }, std::max(seconds, 0.0) * 1000, nullptr);
+    }
+}
+
+void WebPage::Wake() {
+    auto& state = State();
+    if (!state.sleeping) return;
+    state.sleeping = false;
+    if (state.wakeTimer) emscripten_clear_timeout(state.wakeTimer);
+    state.wakeTimer = 0;
+    emscripten_resume_main_loop();
 }
 
 void WebPage::HoldAudioWhileHidden() { twinless_bridge_hold_audio_while_hidden(); }
+
+bool WebPage::AudioLocked() { return twinless_bridge_audio_locked() != 0; }
 
 void WebPage::FirstFrameShown() { twinless_bridge_first_frame(); }
 

@@ -22,6 +22,11 @@ bool IsHttpAddress(std::string_view address);
 // Hands `frame` to the browser's animation-frame loop and returns; the browser calls it once per
 // displayed frame and not at all while the page is hidden. What `frame` uses must outlive the caller.
 void RunFrameLoop(std::function<void()> frame);
+// Frames on demand: the frame loop stops until Wake, or until `seconds` have passed (infinity:
+// until Wake), so an idle page costs the browser nothing. Input, a finished request, a resize
+// and a test command wake it.
+void SleepFrames(double seconds);
+void Wake();
 
 // Milliseconds spent in each of the last frames (up to 600), oldest first.
 std::vector<float> RecentFrameMilliseconds();
@@ -29,6 +34,8 @@ std::vector<float> RecentFrameMilliseconds();
 // Suspends the page's audio while it is hidden: a hidden page gets no frames, so the game cannot
 // mute itself until it is shown again.
 void HoldAudioWhileHidden();
+// Whether the browser keeps the page's audio suspended (before the first gesture).
+bool AudioLocked();
 
 // Hides the loading indicator; call after the first frame has been drawn.
 void FirstFrameShown();

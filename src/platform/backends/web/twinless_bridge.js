@@ -381,6 +381,10 @@ var TwinlessBridge = {
     });
   },
 
+  twinless_bridge_audio_locked: function () {
+    return TWB.AudioContexts().some(function (audio) { return audio.state == 'suspended'; }) ? 1 : 0;
+  },
+
   twinless_bridge_watch_history_back: function (notice, user) {
     window.addEventListener('popstate', function (event) {
       if (!TWB.guardArmed || (event.state && event.state['twinlessGuard'])) return;

@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""The game beside a floor and a peer, in one run on one display (bench/side_by_side.sh builds
+them and starts the display). Prints one line per figure and a JSON summary at the end.
+
+usage: side_by_side.py BUILD_DIR FLOOR PEER|- [--quick]
+  floor: a bare SDL2 window with a GL ES 2 context, cleared every frame (bench/compare/floor.cpp)
+  peer:  a small GTK program of ours that idles (bench/compare/peer.c); "-" when GTK is missing
+Every game run starts from a returning player's data (every tutorial read).
+"""
+import ctypes
+import json
+import os
+import re
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS  # utime, stime
+
+
+def resident_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def returning_player(cli):
+    data = tempfile.mkdtemp(prefix="twinless-side-")
+    seen = {"seenTutorials": [{"seen": True, "tutorialType": t} for t in range(4)], "selectedType": 0}
+    subprocess.run([cli, "save", "write", os.path.join(data, "gameData.dat")], input=json.dumps(seen), text=True,
+                   check=True, capture_output=True)
+    return data
+
+
+def window_id(title):
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+    for line in tree.splitlines():
+        match = re.match(r'\s*(0x[0-9a-f]+) "' + re.escape(title) + '"', line)
+        if match:
+            return int(match.group(1), 16)
+    return None
+
+
+def set_mapped(wid, mapped):
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    display = x11.XOpenDisplay(None)
+    (x11.XMapWindow if mapped else x11.XUnmapWindow)(ctypes.c_void_p(display), ctypes.c_ulong(wid))
+    x11.XFlush(ctypes.c_void_p(display))
+    x11.XCloseDisplay(ctypes.c_void_p(display))
+
+
+def first_frame(command):
+    out = subprocess.run(command, capture_output=True, text=True, timeout=60).stdout
+    ms = float(re.search(r"first frame presented ([0-9.]+) ms after process start", out).group(1))
+    mb = float(re.search(r"resident memory ([0-9.]+) MB", out).group(1))
+    return ms, mb
+
+
+class Running:
+    """A program in its window, its output in a file."""
+
+    def __init__(self, command):
+        self.log = tempfile.NamedTemporaryFile("w+", prefix="twinless-side-", suffix=".log")
+        self.proc = subprocess.Popen(command, stdout=self.log, stderr=subprocess.STDOUT)
+
+    def stop(self):
+        self.proc.send_signal(signal.SIGTERM)  # SDL turns it into a quit: the game logs its totals
+        try:
+            self.proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+        self.log.seek(0)
+        return self.log.read()
+
+
+def idle_cpu(programs, seconds):
+    """Percent of one core each program used over `seconds`, measured together."""
+    before = {name: cpu_seconds(p.proc.pid) for name, p in programs.items()}
+    time.sleep(seconds)
+    return {name: (cpu_seconds(p.proc.pid) - before[name]) / seconds * 100 for name, p in programs.items()}
+
+
+def drive_games(binary, data, counts):
+    """Plays whole games in the window (wrong taps end them quickly); resident memory after each count."""
+    proc = subprocess.Popen([binary, "--drive", "--data-dir", data, "--seed", "5", "--scene", "Game"],
+                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+
+    def do(command):
+        proc.stdin.write(command + "\n")
+        proc.stdin.flush()
+        return json.loads(proc.stdout.readline())
+
+    def flow():
+        return do("state").get("flow")
+
+    memory = {}
+    for game in range(1, max(counts) + 1):
+        while flow() != "game":
+            do("wait 0.2")
+        while flow() == "game":
+            if "error" in do("tap-twin"):
+                do("wait 0.5")
+        while flow() != "results":
+            do("wait 0.2")
+        do("wait 1")
+        do("tap Canvas/NavArea/Nav/PlayAgain")
+        if game in counts:
+            memory[game] = resident_mb(proc.pid)
+    do("quit")
+    proc.wait(timeout=10)
+    return memory
+
+
+def main(build, floor, peer, quick):
+    binary = os.path.join(build, "src", "app", "twinless")
+    cli = os.path.join(build, "src", "app", "twinless-cli")
+    idle_seconds = 5 if quick else 20
+    report = {}
+
+    # Start-up, interleaved: the game's and the floor's first presented frame and memory then.
+    game_starts, floor_starts = [], []
+    for _ in range(3 if quick else 7):
+        data = returning_player(cli)
+        game_starts.append(first_frame([binary, "--data-dir", data, "--exit-after-first-frame"]))
+        floor_starts.append(first_frame([floor, "--exit-after-first-frame"]))
+    game_ms = statistics.median(ms for ms, _ in game_starts)
+    floor_ms = statistics.median(ms for ms, _ in floor_starts)
+    report["first_frame_ms"] = {"game": game_ms, "floor": floor_ms, "ratio": game_ms / floor_ms}
+    print(f"first drawn frame: game {game_ms:.1f} ms, floor {floor_ms:.1f} ms ({game_ms / floor_ms:.2f}x the floor; "
+          f"medians of {len(game_starts)})")
+
+    # The idle main menu beside the idle floor and peer, then the game's window hidden.
+    data = returning_player(cli)
+    programs = {"game": Running([binary, "--data-dir", data]), "floor": Running([floor])}
+    if peer != "-":
+        programs["peer"] = Running([peer])
+    time.sleep(3)
+    rss = {name: resident_mb(p.proc.pid) for name, p in programs.items()}
+    report["resident_after_start_mb"] = rss
+    print("resident memory after start: " + ", ".join(f"{n} {v:.1f} MB" for n, v in rss.items()) +
+          f" (game - floor = {rss['game'] - rss['floor']:.1f} MB)")
+    cpu = idle_cpu(programs, idle_seconds)
+    report["idle_menu_cpu_percent"] = cpu
+    print(f"idle main menu for {idle_seconds} s: " + ", ".join(f"{n} {v:.2f} %" for n, v in cpu.items()) + " of a core")
+
+    wid = window_id("Twinless")
+    if wid is not None:
+        set_mapped(wid, False)
+        time.sleep(1)
+        hidden_cpu = idle_cpu({"game": programs["game"]}, idle_seconds)["game"]
+        set_mapped(wid, True)
+        time.sleep(1)
+    log = programs["game"].stop()
+    for name, p in programs.items():
+        if name != "game":
+            p.stop()
+    hid = re.search(r"Window hidden after (\d+) frames presented", log)
+    shown = re.search(r"Window shown after (\d+) frames presented", log)
+    total = re.search(r"Ran (\d+) frames and presented (\d+)", log)
+    if wid is not None and hid and shown and total:
+        hidden_frames = int(shown.group(1)) - int(hid.group(1))
+        redrawn = int(total.group(2)) - int(shown.group(1))
+        report["hidden"] = {"frames_presented": hidden_frames, "cpu_percent": hidden_cpu, "drawn_when_shown": redrawn}
+        print(f"hidden window for {idle_seconds} s: {hidden_frames} frames presented, {hidden_cpu:.2f} % of a core; "
+              f"{redrawn} frame(s) presented when shown again")
+    else:
+        print("hidden window: not measured (the window or its log lines were not found)")
+
+    # Play: the window benchmark's ten seconds with a correct tap every half second.
+    bench = subprocess.run([os.path.join(build, "bench", "bench_window"), "--benchmark_filter=PlayPaced",
+                            "--benchmark_repetitions=1" if quick else "--benchmark_repetitions=3"],
+                           capture_output=True, text=True).stdout
+    plays = [float(v) for v in re.findall(r"PlayPaced/iterations:1/repeats:\d+/real_time\s.*cpu_percent=([0-9.]+)", bench)]
+    if plays:
+        report["play_cpu_percent"] = statistics.median(plays)
+        print(f"play at 540x960 with a correct tap every 0.5 s: {statistics.median(plays):.1f} % of a core "
+              f"(median of {len(plays)} runs of 10 s)")
+
+    # Memory over many games.
+    counts = (2, 4) if quick else (10, 50)
+    memory = drive_games(binary, returning_player(cli), counts)
+    report["resident_after_games_mb"] = memory
+    print("resident memory after games: " + ", ".join(f"{n} games {v:.1f} MB" for n, v in memory.items()))
+    print(json.dumps(report))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2], sys.argv[3], "--quick" in sys.argv[4:])
