@@ -58,7 +58,7 @@ void BuildCollection(Node& root) {
     Place(header, {0.03f, 0.02f}, {0.97f, 0.12f});
     Node& title = header.AddChild("Title");
     Place(title, {0, 0}, {1, 1}, {170, 0}, {-170, 0});
-    Text& titleText = AddText(title, "", 72);
+    Text& titleText = AddText(title, "", TextRole::Heading);
     title.AddComponent<ReportedLabel>("collectionTitle");
     view.collectionType = titleText;
     Button& previous = AddIconButton(header, "Previous", "arrow_left", {150, 150});
@@ -107,16 +107,16 @@ void BuildCollection(Node& root) {
     unlockView.unlockImage = lockImage;
     Node& costLabel = unlock.AddChild("CostLabel");
     Place(costLabel, {0, 0.42f}, {0.6f, 0.54f});
-    AddText(costLabel, texts.Get("Collection/Cost"), 60).SetAlignment(TextAlign::MiddleRight);
+    AddText(costLabel, texts.Get("Collection/Cost"), TextRole::Body).SetAlignment(TextAlign::MiddleRight);
     costLabel.AddComponent<ColoredText>();
     Node& cost = unlock.AddChild("Cost");
     Place(cost, {0.62f, 0.42f}, {1, 0.54f});
-    unlockView.unlockCostText = AddText(cost, "", 72).SetAlignment(TextAlign::MiddleLeft);
+    unlockView.unlockCostText = AddText(cost, "", TextRole::Number).SetAlignment(TextAlign::MiddleLeft);
     cost.AddComponent<ReportedLabel>("unlockCost");
     Node& points = unlock.AddChild("Points");
     Place(points, {0, 0.56f}, {1, 0.68f});
     PointsCollectedLabel& pointsLabel = points.AddComponent<PointsCollectedLabel>();
-    pointsLabel.pointText = AddText(points, "", 56);
+    pointsLabel.pointText = AddText(points, "", TextRole::Body);
     pointsLabel.pointCollectedKey = "Game/Points";
     points.AddComponent<ColoredText>();
     points.AddComponent<ReportedLabel>("unlockPoints");

@@ -56,14 +56,14 @@ void BuildCredits(Node& root) {
     view.logoInsideMenu = logoInside.AddComponent<Image>();
     Node& logoText = logoInside.AddChild("Name");
     logoText.Stretch();
-    AddText(logoText, texts.Get("Menu/Title"), 88);
+    AddText(logoText, texts.Get("Menu/Title"), TextRole::Heading);
     ColoredText& logoColor = logoText.AddComponent<ColoredText>();
     logoColor.colorType = ColorRelation::darkBase;
 
     // The credits scroll inside a masked viewport: the licence lines are longer than a phone.
     Node& viewport = safe.AddChild("List");
     Place(viewport, {0.06f, 0.17f}, {0.94f, 0.86f});
-    viewport.AddComponent<Image>().SetColor({0, 0, 0, 0.25f});
+    viewport.AddComponent<Image>().SetColor({0, 0, 0, 0.4f});  // dark enough for the light licence lines
     viewport.AddComponent<RectMask>();
     ScrollView& scroll = viewport.AddComponent<ScrollView>();
     Node& content = viewport.AddChild("Content");
@@ -79,11 +79,11 @@ void BuildCredits(Node& root) {
     for (const CreditEntry& entry : kCredits) {
         Node& heading = content.AddChild("Heading");
         heading.SetSize({900, 70});
-        AddText(heading, texts.Get(entry.heading), 52);
+        AddText(heading, texts.Get(entry.heading), TextRole::Body);
         heading.AddComponent<ColoredText>();
         Node& line = content.AddChild("Text");
         line.SetSize({900, 170});
-        AddText(line, texts.Get(entry.text), 40);
+        AddText(line, texts.Get(entry.text), kSmallestTextUnits);
         ColoredText& lineColor = line.AddComponent<ColoredText>();
         lineColor.colorType = ColorRelation::lightBase;
         line.AddComponent<ReportedLabel>(std::string(entry.text).substr(8));

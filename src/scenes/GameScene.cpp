@@ -65,7 +65,7 @@ Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
         menu.collectable = piece;
         Node& message = panel.AddChild("Message");
         Place(message, {0.08f, 0.55f}, {0.92f, 0.92f});
-        menu.message = AddText(message, "", 64);
+        menu.message = AddText(message, "", TextRole::Body);
         message.AddComponent<ReportedLabel>("endMessage");
         menu.endMessages = root.GetEngine().FindFirst<EndMessages>();
         return menu;
@@ -78,13 +78,13 @@ Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) 
         Node& panel = MenuPanel(root, &menu.backgroundImage);
         Node& title = panel.AddChild("Title");
         Place(title, {0, 0}, {1, 0.12f});
-        menu.titleText = AddText(title, Localization::Current().Get("Game/PiecesFound"), 72);
+        menu.titleText = AddText(title, Localization::Current().Get("Game/PiecesFound"), TextRole::Heading);
         Node& inside = panel.AddChild("Inside");
         Place(inside, {0.05f, 0.14f}, {0.95f, 0.95f});
         menu.insideImage = inside.AddComponent<Image>();
         Node& none = inside.AddChild("NoPieces");
         none.Stretch();
-        menu.noCollectablesText = AddText(none, Localization::Current().Get("Game/NoPiecesFound"), 56);
+        menu.noCollectablesText = AddText(none, Localization::Current().Get("Game/NoPiecesFound"), TextRole::Body);
         Node& grid = inside.AddChild("Grid");
         Place(grid, {0, 0}, {1, 1}, {20, 20}, {-20, -20});
         menu.collectableGridDisplay = AddCollectableGrid(grid, kFoundGrid, item);
@@ -98,7 +98,7 @@ Template<Menu> GameOverScoreMenuTemplate() {
         Node& panel = MenuPanel(root, &menu.background);
         Node& name = panel.AddChild("SetName");
         Place(name, {0, 0}, {1, 0.1f});
-        menu.collectableText = AddText(name, "", 72);
+        menu.collectableText = AddText(name, "", TextRole::Heading);
         name.AddComponent<ReportedLabel>("setName");
         Node& tableNode = panel.AddChild("Scores");
         Place(tableNode, {0.05f, 0.12f}, {0.95f, 0.75f});
@@ -107,7 +107,7 @@ Template<Menu> GameOverScoreMenuTemplate() {
         Node& points = panel.AddChild("Points");
         Place(points, {0, 0.76f}, {1, 0.84f});
         PointsCollectedLabel& label = points.AddComponent<PointsCollectedLabel>();
-        label.pointText = AddText(points, "", 56);
+        label.pointText = AddText(points, "", TextRole::Body);
         label.pointCollectedKey = "Game/Points";
         points.AddComponent<ReportedLabel>("points");
         menu.pointsText = label;
@@ -132,7 +132,7 @@ Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string
         root.SetSize({1000, 300});
         GameFlowEffect& effect = root.AddComponent<GameFlowEffect>();
         effect.desiredPostion = {0, -200};  // a little above the board's centre
-        AddText(root, Localization::Current().Get(key), 96);
+        AddText(root, Localization::Current().Get(key), TextRole::Title);
         Animator& animator = root.AddComponent<Animator>();
         animator.SetController(BannerController(seconds));
         return effect;
@@ -146,7 +146,7 @@ Template<PlayerInterationEffect> PraiseEffect() {
         effect.desiredPostion = {0, -700};  // over the board's top edge, clear of the pieces
         effect.amazingText = "Game/Amazing";
         effect.goodText = "Game/Good";
-        effect.text = AddText(root, "", 88);
+        effect.text = AddText(root, "", TextRole::Heading);
         Node& amazing = root.AddChild("AmazingParticles");
         effect.amazingParticle = amazing.AddComponent<ParticleSystem>();
         effect.amazingParticle->settings = PraiseParticles(true);
@@ -179,11 +179,21 @@ void BuildGame(Node& root) {
     safe.Stretch();
     safe.AddComponent<SafeAreaRect>();
 
+    // The score sits in a pill of the ink colour: whatever the palette makes its letters, they
+    // read against it.
+    Node& pill = safe.AddChild("ScorePill");
+    Place(pill, {0.03f, 0.02f}, {0.6f, 0.08f});
+    Image& pillImage = pill.AddComponent<Image>();
+    Color pillColor = Ink();
+    pillColor.a = 0.55f;
+    pillImage.SetColor(pillColor);
+    pillImage.SetRaycastTarget(false);
+    Plate(pillImage, kPillCorner);
     Node& score = safe.AddChild("Score");
-    Place(score, {0.05f, 0.02f}, {0.6f, 0.08f});
+    Place(score, {0.06f, 0.02f}, {0.58f, 0.08f});
     GameScoreLabel& scoreLabel = score.AddComponent<GameScoreLabel>();
     scoreLabel.scoreKey = "Game/Score";
-    scoreLabel.scoreText = AddText(score, "", 72);
+    scoreLabel.scoreText = AddText(score, "", TextRole::Number);
     // White on the light sets' pale boards needs the dark outline to be read.
     ColoredTextPro& scoreColors = score.AddComponent<ColoredTextPro>();
     scoreColors.text = scoreLabel.scoreText;

@@ -63,7 +63,7 @@ void BuildMainMenu(Node& root) {
     titleView.titleText = logoImage;
     Node& name = inside.AddChild("Name");
     Place(name, {0.3f, 0}, {1, 1});
-    AddText(name, Localization::Current().Get("Menu/Title"), 120);
+    AddText(name, Localization::Current().Get("Menu/Title"), TextRole::Title);
     ColoredText& nameColor = name.AddComponent<ColoredText>();
     nameColor.colorType = ColorRelation::darkBase;
     name.AddComponent<ReportedLabel>("title");

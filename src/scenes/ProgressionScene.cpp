@@ -192,17 +192,14 @@ Template<Menu> TutorialMenuTemplate() {
         Node& page = panel.AddChild("Page");
         Place(page, {0.04f, 0.04f}, {0.96f, 0.8f});
         menu.forground = page.AddComponent<Image>();
-        // A soft dark edge keeps the light letters readable on the palettes' light accents.
-        const Color edge{0, 0, 0, 0.3f};
         Node& title = page.AddChild("Title");
         Place(title, {0.05f, 0.05f}, {0.95f, 0.27f});
         menu.title = ColoredLabel(title, "", 84);
-        menu.title->SetOutline(edge);
         title.AddComponent<ReportedLabel>("tutorialTitle");
         Node& text = page.AddChild("Text");
         Place(text, {0.07f, 0.34f}, {0.93f, 0.96f});
         menu.description = ColoredLabel(text, "", 64);
-        menu.description->SetAlignment(TextAlign::UpperCenter).SetOutline(edge);
+        menu.description->SetAlignment(TextAlign::UpperCenter);
         text.AddComponent<ReportedLabel>("tutorialText");
         Node& buttons = panel.AddChild("Buttons");
         Place(buttons, {0.04f, 0.83f}, {0.96f, 0.97f});

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/TextStyles.h"
 
 namespace twinless {
 
@@ -22,6 +23,9 @@ class MenuStack;
 // whose canvas unit is about 0.47 px, with room to spare.
 inline constexpr float kMinTouchUnits = 120;
 
+// A label in the ink outline that shrinks to fit its rectangle (never under 24 px at the
+// reference); the role gives its size.
+Text& AddText(Node& node, const std::string& text, TextRole role);
 Text& AddText(Node& node, const std::string& text, float size);
 void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin = {0, 0}, Vec2 offsetMax = {0, 0});
 // Stacks the nodes from the top of their parent in equal shares of its height, `gap` units apart:
@@ -43,6 +47,12 @@ struct SliderParts {
 };
 SliderParts AddSlider(Node& parent, const std::string& name);
 SpritePtr UiSprite(const std::string& name);
+// Corner radii at the phone reference: panels and dialogs 28 px, buttons 22; pills are round.
+inline constexpr float kPanelCorner = 28;
+inline constexpr float kButtonCorner = 22;
+inline constexpr float kPillCorner = 1000;
+// Makes the image a rounded plate of that corner radius (reference pixels) with the soft shadow.
+void Plate(Image& image, float cornerPixels);
 
 // The store of saved documents, the audio manager with the assets registry and the colour
 // context: the first scene's copies survive every load, later copies give way.

@@ -59,7 +59,7 @@ Template<Menu> WarningMenuTemplate() {
         menu.warningInside = inside.AddComponent<Image>();
         Node& text = panel.AddChild("Description");
         Place(text, {0.05f, 0.2f}, {0.95f, 0.6f});
-        menu.description = AddText(text, "", 56);
+        menu.description = AddText(text, "", TextRole::Body);
         text.AddComponent<ReportedLabel>("warning");
         // The menu paints its own buttons: cancel in the accent, a destructive choice in the negative
         // accent. The cancel button has the inside's colour, so each button sits on a shaded plate.
@@ -88,10 +88,10 @@ Template<ScoreLabel> ScoreRowTemplate() {
         label.scoreBackground = row.AddComponent<Image>();
         Node& number = row.AddChild("Number");
         Place(number, {0, 0}, {0.25f, 1});
-        label.scoreNumber = AddText(number, "", 56);
+        label.scoreNumber = AddText(number, "", TextRole::Body);
         Node& score = row.AddChild("Score");
         Place(score, {0.25f, 0}, {0.85f, 1});
-        label.scoreText = AddText(score, "", 56);
+        label.scoreText = AddText(score, "", TextRole::Body);
         Node& icon = row.AddChild("Current");
         Place(icon, {0.87f, 0.2f}, {0.97f, 0.8f});
         Image& star = icon.AddComponent<Image>();
@@ -106,7 +106,7 @@ ScoreMenu& AddScoreTable(Node& tableNode) {
     ScoreMenu& table = tableNode.AddComponent<ScoreMenu>();
     Node& title = tableNode.AddChild("Title");
     Place(title, {0, 0}, {1, 0.12f});
-    table.scoreTitle = AddText(title, Key("Game/BestScores"), 60);
+    table.scoreTitle = AddText(title, Key("Game/BestScores"), TextRole::Body);
     Node& rows = tableNode.AddChild("Rows");
     Place(rows, {0, 0.14f}, {1, 1});
     auto& column = rows.AddComponent<VerticalLayoutGroup>();
@@ -136,7 +136,7 @@ Template<Menu> CollectableScoreMenuTemplate() {
         background->SetColor(Color::FromBytes(0x2c, 0x3e, 0x50));
         Node& title = panel.AddChild("SetName");
         Place(title, {0, 0}, {1, 0.1f});
-        menu.collectableTitle = AddText(title, "", 72);
+        menu.collectableTitle = AddText(title, "", TextRole::Heading);
         title.AddComponent<ReportedLabel>("scoreSetName");
         Node& tableNode = panel.AddChild("Scores");
         Place(tableNode, {0.05f, 0.12f}, {0.95f, 0.85f});
@@ -170,7 +170,7 @@ Template<Menu> PauseMenuTemplate() {
         menu.forground = inside.AddComponent<Image>();
         Node& title = inside.AddChild("Title");
         Place(title, {0, 0.02f}, {1, 0.1f});
-        AddText(title, Key("Pause/Title"), 80).SetRaycastTarget(false);
+        AddText(title, Key("Pause/Title"), TextRole::Heading).SetRaycastTarget(false);
         title.AddComponent<ColoredText>();
 
         // The options: one row per volume, an icon that shows on or off and the slider.
@@ -234,11 +234,11 @@ Template<Menu> PauseGameMenuTemplate() {
         background->SetColor(Color::FromBytes(0x2c, 0x3e, 0x50));
         Node& title = panel.AddChild("Title");
         Place(title, {0.05f, 0.08f}, {0.95f, 0.3f});
-        AddText(title, Key("PauseGame/Title"), 88);
+        AddText(title, Key("PauseGame/Title"), TextRole::Heading);
         title.AddComponent<ColoredText>();
         Node& text = panel.AddChild("Text");
         Place(text, {0.05f, 0.32f}, {0.95f, 0.6f});
-        AddText(text, Key("PauseGame/Text"), 52);
+        AddText(text, Key("PauseGame/Text"), TextRole::Body);
         text.AddComponent<ColoredText>();
         Button& resume = AddButton(panel, "Continue", "PauseGame/Continue", {500, 150});
         Place(resume.GetNode(), {0.2f, 0.66f}, {0.8f, 0.92f});
@@ -260,7 +260,7 @@ Template<Menu> ExitGameMenuTemplate() {
         menu.forground = inside.AddComponent<Image>();
         Node& text = inside.AddChild("Question");
         Place(text, {0.05f, 0.08f}, {0.95f, 0.55f});
-        menu.text = AddText(text, Key("Exit/Question"), 64);
+        menu.text = AddText(text, Key("Exit/Question"), TextRole::Body);
         text.AddComponent<ReportedLabel>("exitQuestion");
         AddPlate(inside, {0.05f, 0.62f}, {0.45f, 0.92f});
         AddPlate(inside, {0.55f, 0.62f}, {0.95f, 0.92f});

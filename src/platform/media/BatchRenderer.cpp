@@ -34,7 +34,7 @@ bool BatchRenderer::HasFont() {
     return false;
 }
 
-int BatchRenderer::OutlineRadius(float size) { return std::max(1, int(std::lround(size / 16.0f))); }
+int BatchRenderer::OutlineRadius(float size) { return std::max(1, int(std::lround(size / 12.0f))); }
 
 void BatchRenderer::BeginFrame(int frameWidth, int frameHeight, Color clearColor) {
     ++frame;

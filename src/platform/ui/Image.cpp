@@ -1,6 +1,25 @@
 #include "platform/ui/Image.h"
 
+#include <algorithm>
+
 namespace twinless {
+
+void Image::DrawSliced(IRenderer& renderer, const Sprite& from, const Rect& rect, float corner, float border, Color drawColor) {
+    const float r = std::max(0.0f, std::min({corner, rect.width / 2, rect.height / 2}));
+    const float xs[4] = {rect.x, rect.x + r, rect.x + rect.width - r, rect.x + rect.width};
+    const float ys[4] = {rect.y, rect.y + r, rect.y + rect.height - r, rect.y + rect.height};
+    const Rect& uv = from.uv;
+    const float us[4] = {uv.x, uv.x + uv.width * border, uv.x + uv.width * (1 - border), uv.x + uv.width};
+    const float vs[4] = {uv.y, uv.y + uv.height * border, uv.y + uv.height * (1 - border), uv.y + uv.height};
+    Sprite piece = from;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const Rect part{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            if (part.width <= 0 || part.height <= 0) continue;
+            piece.uv = {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
+            renderer.DrawSprite(&piece, part, drawColor, material.get());
+        }
+}
 
 void Image::Draw(IRenderer& renderer, const DrawContext& context) {
     Rect rect = context.ScreenRect();
@@ -15,6 +34,18 @@ void Image::Draw(IRenderer& renderer, const DrawContext& context) {
             rect.y += (rect.height - height) / 2;
             rect.height = height;
         }
+    }
+    const float scale = context.placement.scale.y;
+    if (shadow && shadow->texture != 0) {
+        Color c = shadowColor;
+        c.a *= context.alpha * color.a * tint.a;
+        const float blur = shadowBlur * scale;
+        const Rect spread{rect.x - blur, rect.y - blur + shadowDrop * scale, rect.width + 2 * blur, rect.height + 2 * blur};
+        if (c.a > 0) DrawSliced(renderer, *shadow, spread, sliceCorner * scale + 2 * blur, 0.5f, c);
+    }
+    if (sprite && sprite->texture != 0 && sliceCorner > 0) {
+        DrawSliced(renderer, *sprite, rect, sliceCorner * scale, sliceBorder, DrawColor(context));
+        return;
     }
     renderer.DrawSprite(sprite.get(), rect, DrawColor(context), material.get());
 }
