@@ -63,7 +63,10 @@ void BuildCredits(Node& root) {
     // The credits scroll inside a masked viewport: the licence lines are longer than a phone.
     Node& viewport = safe.AddChild("List");
     Place(viewport, {0.06f, 0.17f}, {0.94f, 0.86f});
-    viewport.AddComponent<Image>().SetColor({0, 0, 0, 0.4f});  // dark enough for the light licence lines
+    // A light plate: the ink ring of the licence lines reads against it whatever the palette.
+    Image& plate = viewport.AddComponent<Image>();
+    plate.SetColor({1, 1, 1, 0.35f});
+    Plate(plate, kPanelCorner);
     viewport.AddComponent<RectMask>();
     ScrollView& scroll = viewport.AddComponent<ScrollView>();
     Node& content = viewport.AddChild("Content");

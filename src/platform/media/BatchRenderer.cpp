@@ -34,7 +34,8 @@ bool BatchRenderer::HasFont() {
     return false;
 }
 
-int BatchRenderer::OutlineRadius(float size) { return std::max(1, int(std::lround(size / 12.0f))); }
+// A twelfth of the size, and 3 px from 20 px up: thinner rings let pastel through the letters.
+int BatchRenderer::OutlineRadius(float size) { return std::max(size >= 20 ? 3 : 1, int(std::lround(size / 12.0f))); }
 
 void BatchRenderer::BeginFrame(int frameWidth, int frameHeight, Color clearColor) {
     ++frame;
