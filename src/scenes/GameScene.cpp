@@ -261,9 +261,8 @@ void BuildGame(Node& root) {
     // game just played.
     std::vector<Ref<Button>> ownButtons = AddProgressionButtons(safe, menus);
     // The pause button sits left of the set and help buttons, right of the score.
-    Button& pause = AddIconButton(safe, "Pause", "pause", {130, 130}, false);
-    // A fixed round size at a point of the top bar, so it stays round on wide screens too.
-    Place(pause.GetNode(), {0.625f, 0.047f}, {0.625f, 0.047f}, {-65, -65}, {65, 65});
+    Button& pause = AddIconButton(safe, "Pause", "pause", {kHudButtonUnits, kHudButtonUnits}, false);
+    PlaceHudButton(pause.GetNode(), 0.625f);
     GameViewButton& pauseView = pause.GetNode().AddComponent<GameViewButton>();
     pauseView.button = pause;
     pauseView.buttonImage = pause.GetNode().GetComponent<Image>();

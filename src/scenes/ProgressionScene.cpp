@@ -246,7 +246,7 @@ Template<Menu> TutorialListMenuTemplate() {
 std::vector<Ref<Button>> AddProgressionButtons(Node& hud, MenuManager& menus) {
     Ref<MenuManager> manager = menus;
     Node& sets = hud.AddChild("SetButton");
-    Place(sets, {0.84f, 0.012f}, {0.96f, 0.082f});
+    PlaceHudButton(sets, 0.9f);
     Image& disc = sets.AddComponent<Image>();
     disc.SetPreserveAspect(true);
     CollectableSelectionButton& icon = sets.AddComponent<CollectableSelectionButton>();
@@ -258,8 +258,9 @@ std::vector<Ref<Button>> AddProgressionButtons(Node& hud, MenuManager& menus) {
     });
 
     Node& help = hud.AddChild("HelpButton");
-    Place(help, {0.7f, 0.02f}, {0.82f, 0.075f});
+    PlaceHudButton(help, 0.76f);
     Image& background = help.AddComponent<Image>();
+    background.SetSprite(UiSprite("round"));
     Node& mark = help.AddChild("Label");
     mark.Stretch();
     Text& text = AddText(mark, "?", 72);

@@ -44,6 +44,11 @@ void PlaceColumn(const std::vector<Node*>& nodes, float gap) {
 
 SpritePtr UiSprite(const std::string& name) { return SpriteCatalog::Current().Find("ui/" + name); }
 
+void PlaceHudButton(Node& node, float centreX) {
+    const float half = kHudButtonUnits / 2;
+    Place(node, {centreX, 0}, {centreX, 0}, {-half, 14}, {half, 14 + kHudButtonUnits});
+}
+
 void Plate(Image& image, float cornerPixels) {
     image.SetSprite(UiSprite("round"));
     image.SetSliced(0.5f, cornerPixels * kUnitsPerReferencePixel);

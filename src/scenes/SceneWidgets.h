@@ -47,6 +47,10 @@ struct SliderParts {
 };
 SliderParts AddSlider(Node& parent, const std::string& name);
 SpritePtr UiSprite(const std::string& name);
+// The round HUD buttons share one size and hang from the top of the safe area, centred at a
+// fraction of its width, so they stay round and on screen at any aspect.
+inline constexpr float kHudButtonUnits = 130;
+void PlaceHudButton(Node& node, float centreX);
 // Corner radii at the phone reference: panels and dialogs 28 px, buttons 22; pills are round.
 inline constexpr float kPanelCorner = 28;
 inline constexpr float kButtonCorner = 22;
