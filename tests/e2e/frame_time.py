@@ -10,6 +10,7 @@ which a hint would thin the board) are timed; games follow until FRAMES frames a
 the median and 95th percentile in milliseconds.
 """
 import json
+import os
 import subprocess
 import sys
 import tempfile
@@ -17,6 +18,10 @@ import tempfile
 
 def main(binary, wanted, mode):
     with tempfile.TemporaryDirectory() as data:
+
+        cli = os.path.join(os.path.dirname(binary), "twinless-cli")
+        doc = '{"seenTutorials":[{"seen":true,"tutorialType":0},{"seen":true,"tutorialType":1},{"seen":true,"tutorialType":2},{"seen":true,"tutorialType":3}],"selectedType":0,"scores":[]}'
+        subprocess.run([cli, "save", "write", os.path.join(data, "gameData.dat")], input=doc, text=True, check=True, capture_output=True)
         proc = subprocess.Popen([binary, mode, "--data-dir", data, "--seed", "60", "--scene", "Game"],
                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
 
