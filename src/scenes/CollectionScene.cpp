@@ -1,3 +1,4 @@
+#include "scenes/OrientedPlacement.h"
 #include "scenes/CollectionScene.h"
 
 #include "flow/BackButton.h"
@@ -55,7 +56,7 @@ void BuildCollection(Node& root) {
     safe.AddComponent<SafeAreaRect>();
 
     Node& header = safe.AddChild("Header");
-    Place(header, {0.03f, 0.02f}, {0.97f, 0.12f});
+    PlaceOriented(header, {{0.03f, 0.02f}, {0.97f, 0.12f}}, {{0.03f, 0}, {0.97f, 0.14f}});
     Node& title = header.AddChild("Title");
     Place(title, {0, 0}, {1, 1}, {170, 0}, {-170, 0});
     Text& titleText = AddText(title, "", TextRole::Heading);
@@ -67,7 +68,7 @@ void BuildCollection(Node& root) {
     Place(next.GetNode(), {1, 0.5f}, {1, 0.5f}, {-150, -75}, {0, 75});
 
     Node& holder = safe.AddChild("BoardHolder");
-    Place(holder, {0.03f, 0.13f}, {0.97f, 0.86f});
+    PlaceOriented(holder, {{0.03f, 0.13f}, {0.97f, 0.86f}}, {{0.03f, 0.15f}, {0.97f, 0.83f}});
     view.boardHolder = holder.AddComponent<Image>();
     Node& gridBackground = holder.AddChild("GridBackground");
     Place(gridBackground, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
@@ -97,7 +98,7 @@ void BuildCollection(Node& root) {
 
     // The unlock panel takes the grid's place for a locked set.
     Node& unlock = holder.AddChild("Unlock");
-    Place(unlock, {0.1f, 0.2f}, {0.9f, 0.8f});
+    PlaceOriented(unlock, {{0.1f, 0.2f}, {0.9f, 0.8f}}, {{0.1f, 0.02f}, {0.9f, 0.98f}});
     UnlockCollectionView& unlockView = unlock.AddComponent<UnlockCollectionView>();
     Node& lock = unlock.AddChild("Lock");
     Place(lock, {0.3f, 0.02f}, {0.7f, 0.4f});
@@ -126,7 +127,7 @@ void BuildCollection(Node& root) {
     Bind(unlockButton, unlockView, &UnlockCollectionView::TryUnlockCollectable);
 
     Node& buttons = safe.AddChild("Buttons");
-    Place(buttons, {0.03f, 0.875f}, {0.97f, 0.975f});
+    PlaceOriented(buttons, {{0.03f, 0.875f}, {0.97f, 0.975f}}, {{0.03f, 0.845f}, {0.97f, 0.995f}});
     Button& home = AddButton(buttons, "MainMenu", "Collection/MainMenu", {300, 150});
     Place(home.GetNode(), {0, 0}, {0.31f, 1});
     Bind(home, view, &CollectionView::MainMenu);

@@ -1,3 +1,4 @@
+#include "scenes/OrientedPlacement.h"
 #include "scenes/CreditsScene.h"
 
 #include "flow/BackButton.h"
@@ -62,7 +63,7 @@ void BuildCredits(Node& root) {
 
     // The credits scroll inside a masked viewport: the licence lines are longer than a phone.
     Node& viewport = safe.AddChild("List");
-    Place(viewport, {0.06f, 0.17f}, {0.94f, 0.86f});
+    PlaceOriented(viewport, {{0.06f, 0.17f}, {0.94f, 0.86f}}, {{0.06f, 0.17f}, {0.94f, 0.82f}});
     // A light plate: the ink ring of the licence lines reads against it whatever the palette.
     Image& plate = viewport.AddComponent<Image>();
     plate.SetColor({1, 1, 1, 0.35f});
@@ -96,7 +97,7 @@ void BuildCredits(Node& root) {
     scroll.SetContent(&content);
 
     Button& home = AddButton(safe, "MainMenu", "Credits/MainMenu", {500, 150});
-    Place(home.GetNode(), {0.25f, 0.88f}, {0.75f, 0.97f});
+    PlaceOriented(home.GetNode(), {{0.25f, 0.88f}, {0.75f, 0.97f}}, {{0.3f, 0.84f}, {0.7f, 0.995f}});
     Ref<CreditsView> target = view;
     home.OnClick().Subscribe([target] {
         if (target) target->GoToMainMenu();

@@ -1,3 +1,4 @@
+#include "scenes/OrientedPlacement.h"
 #include "scenes/GameScene.h"
 
 #include <cmath>
@@ -280,7 +281,7 @@ void BuildGame(Node& root) {
     navArea.Stretch();
     navArea.AddComponent<SafeAreaRect>();
     Node& nav = navArea.AddChild("Nav");
-    Place(nav, {0.03f, 0.87f}, {0.97f, 0.97f});
+    PlaceOriented(nav, {{0.03f, 0.87f}, {0.97f, 0.97f}}, {{0.03f, 0.84f}, {0.97f, 0.995f}});
     Button& previous = AddButton(nav, "Previous", "Game/Previous", {300, 140});
     Place(previous.GetNode(), {0, 0}, {0.3f, 1});
     Button& playAgain = AddButton(nav, "PlayAgain", "Game/PlayAgain", {360, 140});

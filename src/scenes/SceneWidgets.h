@@ -19,9 +19,9 @@ class Canvas;
 class MenuManager;
 class MenuStack;
 
-// Interactable elements are at least this many canvas units across: 48 px on a 540 x 960 phone,
-// whose canvas unit is about 0.47 px, with room to spare.
-inline constexpr float kMinTouchUnits = 120;
+// Interactable elements are at least this many canvas units across: 61 px on a 540 x 960 phone,
+// whose canvas unit is about 0.47 px, and still 44 px on a landscape phone page (0.345 px).
+inline constexpr float kMinTouchUnits = 130;
 
 // A label in the ink outline that shrinks to fit its rectangle (never under 24 px at the
 // reference); the role gives its size.

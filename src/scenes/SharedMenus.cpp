@@ -1,3 +1,4 @@
+#include "scenes/OrientedPlacement.h"
 #include "scenes/SharedMenus.h"
 
 #include "menus/MenuManager.h"
@@ -31,6 +32,9 @@ WarningMenuConfig LeaveWarning(const std::string& question) {
 
 // A shaded plate a little larger than the rectangle between the anchors, behind a button whose
 // colour is the panel's own (a cancel button in the accent on an accent panel).
+// Dialogs on a landscape screen: a card of most of the height, so its buttons stay finger-sized.
+const Anchors kLandscapeDialog{{0.22f, 0.05f}, {0.78f, 0.95f}};
+
 void AddPlate(Node& panel, Vec2 anchorMin, Vec2 anchorMax) {
     Node& plate = panel.AddChild("Plate");
     Place(plate, anchorMin, anchorMax, {-10, -10}, {10, 10});
@@ -53,7 +57,7 @@ Template<Menu> WarningMenuTemplate() {
     return Template<ColoredWarningMenu>("ColoredWarningMenu", [](Node& root) -> ColoredWarningMenu& {
         ColoredWarningMenu& menu = root.AddComponent<ColoredWarningMenu>();
         Node& panel = MenuPanel(root, &menu.warningBackground);
-        Place(panel, {0.1f, 0.33f}, {0.9f, 0.67f});
+        PlaceOriented(panel, {{0.1f, 0.33f}, {0.9f, 0.67f}}, kLandscapeDialog);
         Node& inside = panel.AddChild("Inside");
         Place(inside, {0, 0}, {1, 1}, {12, 12}, {-12, -12});
         menu.warningInside = inside.AddComponent<Image>();
@@ -164,7 +168,7 @@ Template<Menu> PauseMenuTemplate() {
     return Template<PauseMenu>("PauseMenu", [](Node& root) -> PauseMenu& {
         PauseMenu& menu = root.AddComponent<PauseMenu>();
         Node& panel = MenuPanel(root, &menu.background);
-        Place(panel, {0.08f, 0.1f}, {0.92f, 0.9f});
+        PlaceOriented(panel, {{0.08f, 0.1f}, {0.92f, 0.9f}}, {{0.16f, 0.02f}, {0.84f, 0.98f}});
         Node& inside = panel.AddChild("Inside");
         Place(inside, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
         menu.forground = inside.AddComponent<Image>();
@@ -175,7 +179,8 @@ Template<Menu> PauseMenuTemplate() {
 
         // The options: one row per volume, an icon that shows on or off and the slider.
         Node& options = inside.AddChild("Options");
-        Place(options, {0.06f, 0.12f}, {0.94f, 0.4f});
+        // In landscape the sliders and the buttons stand side by side.
+        PlaceOriented(options, {{0.06f, 0.12f}, {0.94f, 0.4f}}, {{0.04f, 0.14f}, {0.48f, 0.9f}});
         OptionsMenu& volumes = options.AddComponent<OptionsMenu>();
         volumes.soundOn = UiSprite("sound_on");
         volumes.soundOff = UiSprite("sound_off");
@@ -207,7 +212,7 @@ Template<Menu> PauseMenuTemplate() {
         }
 
         Node& buttons = inside.AddChild("Buttons");
-        Place(buttons, {0.1f, 0.42f}, {0.9f, 0.98f});
+        PlaceOriented(buttons, {{0.1f, 0.42f}, {0.9f, 0.98f}}, {{0.52f, 0.12f}, {0.96f, 0.98f}});
         Button& resume = AddButton(buttons, "Resume", "Pause/Resume", {600, 150});
         Bind(resume, menu, &PauseMenu::CloseMenu);
         Button& scores = AddButton(buttons, "Scores", "Pause/Scores", {600, 150});
@@ -230,7 +235,7 @@ Template<Menu> PauseGameMenuTemplate() {
         PauseGameMenu& menu = root.AddComponent<PauseGameMenu>();
         Ref<Image> background;
         Node& panel = MenuPanel(root, &background);
-        Place(panel, {0.1f, 0.3f}, {0.9f, 0.7f});
+        PlaceOriented(panel, {{0.1f, 0.3f}, {0.9f, 0.7f}}, kLandscapeDialog);
         background->SetColor(Color::FromBytes(0x2c, 0x3e, 0x50));
         Node& title = panel.AddChild("Title");
         Place(title, {0.05f, 0.08f}, {0.95f, 0.3f});
@@ -254,7 +259,7 @@ Template<Menu> ExitGameMenuTemplate() {
     return Template<ExitGameMenu>("ExitGameMenu", [](Node& root) -> ExitGameMenu& {
         ExitGameMenu& menu = root.AddComponent<ExitGameMenu>();
         Node& panel = MenuPanel(root, &menu.background);
-        Place(panel, {0.1f, 0.32f}, {0.9f, 0.68f});
+        PlaceOriented(panel, {{0.1f, 0.32f}, {0.9f, 0.68f}}, kLandscapeDialog);
         Node& inside = panel.AddChild("Inside");
         Place(inside, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
         menu.forground = inside.AddComponent<Image>();
