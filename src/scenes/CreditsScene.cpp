@@ -86,12 +86,13 @@ void BuildCredits(Node& root) {
         AddText(heading, texts.Get(entry.heading), TextRole::Body);
         heading.AddComponent<ColoredText>();
         Node& line = content.AddChild("Text");
-        line.SetSize({900, 170});
+        // Room for four lines of the smallest text on the narrowest phone.
+        line.SetSize({900, 210});
         AddText(line, texts.Get(entry.text), kSmallestTextUnits);
         ColoredText& lineColor = line.AddComponent<ColoredText>();
         lineColor.colorType = ColorRelation::lightBase;
         line.AddComponent<ReportedLabel>(std::string(entry.text).substr(8));
-        height += 70 + 170 + 28;
+        height += 70 + 210 + 28;
     }
     content.SetSizeDelta({0, height});
     scroll.SetContent(&content);

@@ -1,3 +1,4 @@
+#include "scenes/OrientedPlacement.h"
 #include "scenes/ProgressionScene.h"
 
 #include "menus/CollectableSelectionMenu.h"
@@ -225,18 +226,18 @@ Template<Menu> TutorialListMenuTemplate() {
     return Template<TutorialListMenu>("TutorialListMenu", [](Node& root) -> TutorialListMenu& {
         TutorialListMenu& menu = root.AddComponent<TutorialListMenu>();
         Node& panel = MenuPanel(root, &menu.listBackground);
-        Place(panel, {0.08f, 0.2f}, {0.92f, 0.8f});
+        PlaceOriented(panel, {{0.08f, 0.2f}, {0.92f, 0.8f}}, {{0.16f, 0.02f}, {0.84f, 0.94f}});
         Node& title = panel.AddChild("Title");
         Place(title, {0, 0.02f}, {1, 0.12f});
         ColoredLabel(title, Localization::Current().Get("Tutorials/ListTitle"), 76);
         Node& inside = panel.AddChild("Inside");
-        Place(inside, {0.05f, 0.13f}, {0.95f, 0.82f});
+        PlaceOriented(inside, {{0.05f, 0.13f}, {0.95f, 0.82f}}, {{0.05f, 0.13f}, {0.95f, 0.79f}});
         menu.listForground = inside.AddComponent<Image>();
         float height = 2 * kListPadding + kTutorialTypeCount * 140 + (kTutorialTypeCount - 1) * kRowSpacing;
         menu.buttonHolder = ScrollList(inside, height, menu.scrollRect);
         menu.tutorialSelectionButton = TutorialButtonTemplate();
         Button& close = AddColoredButton(panel, "Close", "UI/Close", ButtonType::Negitive);
-        Place(close.GetNode(), {0.28f, 0.85f}, {0.72f, 0.97f});
+        PlaceOriented(close.GetNode(), {{0.28f, 0.85f}, {0.72f, 0.97f}}, {{0.28f, 0.82f}, {0.72f, 0.99f}});
         Ref<TutorialListMenu> ref = menu;
         close.OnClick().Subscribe([ref] { if (ref) ref->Close(); });
         return menu;

@@ -32,8 +32,9 @@ WarningMenuConfig LeaveWarning(const std::string& question) {
 
 // A shaded plate a little larger than the rectangle between the anchors, behind a button whose
 // colour is the panel's own (a cancel button in the accent on an accent panel).
-// Dialogs on a landscape screen: a card of most of the height, so its buttons stay finger-sized.
-const Anchors kLandscapeDialog{{0.22f, 0.05f}, {0.78f, 0.95f}};
+// Dialogs on a landscape screen: a card of most of the height above the home bar, so its buttons
+// stay finger-sized.
+const Anchors kLandscapeDialog{{0.22f, 0.05f}, {0.78f, 0.93f}};
 
 void AddPlate(Node& panel, Vec2 anchorMin, Vec2 anchorMax) {
     Node& plate = panel.AddChild("Plate");
@@ -168,7 +169,7 @@ Template<Menu> PauseMenuTemplate() {
     return Template<PauseMenu>("PauseMenu", [](Node& root) -> PauseMenu& {
         PauseMenu& menu = root.AddComponent<PauseMenu>();
         Node& panel = MenuPanel(root, &menu.background);
-        PlaceOriented(panel, {{0.08f, 0.1f}, {0.92f, 0.9f}}, {{0.16f, 0.02f}, {0.84f, 0.98f}});
+        PlaceOriented(panel, {{0.08f, 0.1f}, {0.92f, 0.9f}}, {{0.16f, 0.02f}, {0.84f, 0.94f}});
         Node& inside = panel.AddChild("Inside");
         Place(inside, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
         menu.forground = inside.AddComponent<Image>();

@@ -25,6 +25,7 @@
 #include "model/CollectableType.h"
 #include "platform/backends/sdl/DesktopMedia.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -293,10 +294,14 @@ private:
         auto targets = [&](auto* widget) {
             Node& node = widget->GetNode();
             if (menus && !Below(node, *menus)) return;
-            const Rect r = node.WorldRect();
-            if (r.width <= 0 || r.height <= 0) return;
+            Rect r = node.WorldRect();
+            // A scrolled list's rows count only where its mask shows them.
+            for (const Node* n = node.Parent(); n; n = n->Parent())
+                if (n->GetComponent<RectMask>()) r = Intersect(r, n->WorldRect());
+            if (r.width <= 2 || r.height <= 2) return;
+            const bool clipped = r.width < node.WorldRect().width - 0.5f || r.height < node.WorldRect().height - 0.5f;
             report(inside(r), node.Path() + " " + describe(r) + " is outside the safe area " + describe(screen.safe));
-            report(std::min(r.width, r.height) >= minTarget - 0.5f,
+            report(clipped || std::min(r.width, r.height) >= minTarget - 0.5f,
                    node.Path() + " " + describe(r) + " is a touch target under " + std::to_string(int(minTarget)) + " px");
             elements.push_back({node.Path(), r});
         };
