@@ -97,7 +97,8 @@ Template<Menu> GameOverScoreMenuTemplate() {
     return Template<GameOverScoreMenu>("GameOverScoreMenu", [](Node& root) -> GameOverScoreMenu& {
         GameOverScoreMenu& menu = root.AddComponent<GameOverScoreMenu>();
         Node& panel = MenuPanel(root, &menu.background);
-        PlaceOriented(panel, {{0.06f, 0.14f}, {0.94f, 0.8f}}, {{0.16f, 0.02f}, {0.84f, 0.94f}});
+        // It ends above the results' navigation row, which stays in use under it.
+        PlaceOriented(panel, {{0.06f, 0.14f}, {0.94f, 0.8f}}, {{0.16f, 0.02f}, {0.84f, 0.82f}});
         Node& name = panel.AddChild("SetName");
         Place(name, {0, 0}, {1, 0.1f});
         menu.collectableText = AddText(name, "", TextRole::Heading);
@@ -114,7 +115,8 @@ Template<Menu> GameOverScoreMenuTemplate() {
         points.AddComponent<ReportedLabel>("points");
         menu.pointsText = label;
         Node& buttons = panel.AddChild("Buttons");
-        PlaceOriented(buttons, {{0.1f, 0.86f}, {0.9f, 0.98f}}, {{0.1f, 0.83f}, {0.9f, 0.99f}});
+        // Wide enough that "Collection" fits on one line at the smallest text size.
+        PlaceOriented(buttons, {{0.03f, 0.86f}, {0.97f, 0.98f}}, {{0.03f, 0.83f}, {0.97f, 0.99f}});
         Button& collection = AddButton(buttons, "Collection", "Game/Collection", {420, 130});
         Place(collection.GetNode(), {0, 0}, {0.48f, 1});
         menu.collection = collection;
