@@ -186,7 +186,7 @@ void BuildGame(Node& root) {
     // The score sits in a pill of the ink colour: whatever the palette makes its letters, they
     // read against it.
     Node& pill = safe.AddChild("ScorePill");
-    Place(pill, {0.03f, 0.02f}, {0.6f, 0.08f});
+    Place(pill, {0.03f, 0.02f}, {0.55f, 0.08f});
     Image& pillImage = pill.AddComponent<Image>();
     Color pillColor = Ink();
     pillColor.a = 0.55f;
@@ -194,7 +194,7 @@ void BuildGame(Node& root) {
     pillImage.SetRaycastTarget(false);
     Plate(pillImage, kPillCorner);
     Node& score = safe.AddChild("Score");
-    Place(score, {0.06f, 0.02f}, {0.58f, 0.08f});
+    Place(score, {0.06f, 0.02f}, {0.53f, 0.08f});
     GameScoreLabel& scoreLabel = score.AddComponent<GameScoreLabel>();
     scoreLabel.scoreKey = "Game/Score";
     scoreLabel.scoreText = AddText(score, "", TextRole::Number);
@@ -267,6 +267,7 @@ void BuildGame(Node& root) {
     // The pause button sits left of the set and help buttons, right of the score.
     Button& pause = AddIconButton(safe, "Pause", "pause", {kHudButtonUnits, kHudButtonUnits}, false);
     PlaceHudButton(pause.GetNode(), 0.625f);
+    RingHudButton(*pause.GetNode().GetComponent<Image>());
     GameViewButton& pauseView = pause.GetNode().AddComponent<GameViewButton>();
     pauseView.button = pause;
     pauseView.buttonImage = pause.GetNode().GetComponent<Image>();

@@ -261,7 +261,8 @@ std::vector<Ref<Button>> AddProgressionButtons(Node& hud, MenuManager& menus) {
     Node& help = hud.AddChild("HelpButton");
     PlaceHudButton(help, 0.76f);
     Image& background = help.AddComponent<Image>();
-    background.SetSprite(UiSprite("round"));
+    Plate(background, kPillCorner);
+    RingHudButton(background);
     Node& mark = help.AddChild("Label");
     mark.Stretch();
     Text& text = AddText(mark, "?", 72);

@@ -49,6 +49,12 @@ void PlaceHudButton(Node& node, float centreX) {
     Place(node, {centreX, 0}, {centreX, 0}, {-half, 14}, {half, 14 + kHudButtonUnits});
 }
 
+void RingHudButton(Image& disc) {
+    Color ring = Ink();
+    ring.a = 0.6f;
+    disc.SetShadow(UiSprite("round"), 0, 3 * kUnitsPerReferencePixel, ring);
+}
+
 void Plate(Image& image, float cornerPixels) {
     image.SetSprite(UiSprite("round"));
     image.SetSliced(0.5f, cornerPixels * kUnitsPerReferencePixel);
@@ -78,7 +84,8 @@ Button& AddIconButton(Node& parent, const std::string& name, const std::string& 
     Node& node = parent.AddChild(name);
     node.SetSize(size);
     Image& image = node.AddComponent<Image>();
-    image.SetSprite(UiSprite("round"));
+    // Round, with the shadow: the disc keeps its shape where its colour is the background's.
+    Plate(image, kPillCorner);
     Button& button = node.AddComponent<Button>();
     Node& iconNode = node.AddChild("Icon");
     Place(iconNode, {0.2f, 0.2f}, {0.8f, 0.8f});

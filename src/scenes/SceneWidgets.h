@@ -51,6 +51,9 @@ SpritePtr UiSprite(const std::string& name);
 // fraction of its width, so they stay round and on screen at any aspect.
 inline constexpr float kHudButtonUnits = 130;
 void PlaceHudButton(Node& node, float centreX);
+// Rings a round HUD button's disc in the ink colour instead of the soft shadow: where a palette's
+// accent is its background's colour too (the cakes' purple), the ring still shows the button.
+void RingHudButton(Image& disc);
 // Corner radii at the phone reference: panels and dialogs 28 px, buttons 22; pills are round.
 inline constexpr float kPanelCorner = 28;
 inline constexpr float kButtonCorner = 22;
