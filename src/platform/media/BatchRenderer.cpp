@@ -59,6 +59,12 @@ void BatchRenderer::DrawSprite(const Sprite* sprite, const Rect& rect, Color tin
     batcher.AddQuad(state, rect, uv, tint);
 }
 
+void BatchRenderer::DrawVerticalBlend(const Rect& rect, Color top, Color bottom) {
+    BatchState state;
+    state.scissor = clips.Top();
+    batcher.AddQuad(state, rect, {0, 0, 1, 1}, top, bottom);
+}
+
 const TextBlock* BatchRenderer::Layout(std::string_view utf8, Vec2 box, float size, TextAlign align, bool wrap) {
     keyBuffer.assign(utf8);
     AppendBytes(keyBuffer, &box, sizeof box);

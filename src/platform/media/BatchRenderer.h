@@ -30,6 +30,7 @@ public:
     void BeginFrame(int width, int height, Color clear) override;
     void DrawSprite(const Sprite* sprite, const Rect& rect, Color tint, const Material* material) override;
     void DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style) override;
+    void DrawVerticalBlend(const Rect& rect, Color top, Color bottom) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
     void EndFrame() override;

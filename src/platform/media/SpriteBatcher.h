@@ -20,7 +20,9 @@ class SpriteBatcher {
 public:
     void Clear();
     // A quad covering `rect` on screen and `uv` of the texture.
-    void AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color tint);
+    void AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color tint) { AddQuad(state, rect, uv, tint, tint); }
+    // The same with the tint running from `top` (upper edge) to `bottom`.
+    void AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color top, Color bottom);
 
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<DrawBatch>& Batches() const { return batches; }

@@ -36,6 +36,7 @@ public:
     void Draw(IRenderer& renderer, const DrawContext& context) override;
 
 private:
+    void DrawBlendedGradient(IRenderer& renderer, const std::vector<Color>& stops, const Rect& rect, Color drawColor);
     void DrawSliced(IRenderer& renderer, const Sprite& from, const Rect& rect, float corner, float border, Color drawColor);
 
     float sliceBorder = 0;
