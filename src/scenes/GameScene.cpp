@@ -131,11 +131,12 @@ Template<Menu> GameOverScoreMenuTemplate() {
 }
 
 // A banner effect: a line of text that swells in, holds, and fades, then ends itself.
-Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string& key, float seconds) {
-    return Template<GameFlowEffect>(name, [key, seconds](Node& root) -> GameFlowEffect& {
+// `height` is where it stands from the board's centre (negative is up).
+Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string& key, float seconds, float height) {
+    return Template<GameFlowEffect>(name, [key, seconds, height](Node& root) -> GameFlowEffect& {
         root.SetSize({1000, 300});
         GameFlowEffect& effect = root.AddComponent<GameFlowEffect>();
-        effect.desiredPostion = {0, -200};  // a little above the board's centre
+        effect.desiredPostion = {0, height};
         AddText(root, Localization::Current().Get(key), TextRole::Title);
         Animator& animator = root.AddComponent<Animator>();
         animator.SetController(BannerController(seconds));
@@ -317,10 +318,13 @@ void BuildGame(Node& root) {
     Node& effects = root.AddChild("Effects");
     StartEndCoordinator& start = effects.AddChild("Start").AddComponent<StartEndCoordinator>();
     // The start banner gives the player 1.5 s to get ready; the end banner 2 s to see the last board.
-    start.startGame = BannerEffect("StartEffect", "Game/Start", 1.5f);
+    // The start banner a little above the board's centre, before any piece is there; the end
+    // banner over the board's top edge, where the praise goes, never over the unique piece
+    // that the end of the game points out.
+    start.startGame = BannerEffect("StartEffect", "Game/Start", 1.5f, -200);
     StartEndCoordinator& end = effects.AddChild("End").AddComponent<StartEndCoordinator>();
     end.isEnd = true;
-    end.endGame = BannerEffect("EndEffect", "Game/End", 2.0f);
+    end.endGame = BannerEffect("EndEffect", "Game/End", 2.0f, -700);
 
     GameOverManager& results = managers.AddComponent<GameOverManager>();
     results.nextButton = next;
