@@ -37,7 +37,7 @@ void DrawScene(BatchRenderer& renderer, const SpriteAtlas& atlas, TextureId grad
     renderer.DrawSprite(quadrants.get(), {360, 200, 128, 128}, Color::FromBytes(128, 128, 255), nullptr);
 
     // A 1 x 3 gradient stretched over a tall rectangle.
-    Sprite gradientSprite{"gradient", gradient, {0, 0, 1, 1}, {1, 3}, {}};
+    Sprite gradientSprite{"gradient", gradient, {0, 0, 1, 1}, {1, 3}};
     renderer.DrawSprite(&gradientSprite, {40, 200, 100, 300}, {}, nullptr);
 
     TextStyle title;

@@ -20,7 +20,7 @@ struct Sprite {
     Vec2 size{0, 0};           // the sprite's natural size in pixels
     // A 1 x N gradient's colours, bottom row first: images draw such a sprite blending its rows
     // in a perceptual colour space instead of letting the texture filter mix them.
-    std::vector<Color> gradient;
+    std::vector<Color> gradient{};
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

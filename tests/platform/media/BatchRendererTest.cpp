@@ -23,7 +23,7 @@ std::unique_ptr<Font> Comfortaa() {
 TEST(BatchRenderer, SpritesKeepSubmissionOrderWithTheirMaterialsAndClips) {
     FakeGpuDevice gpu;
     BatchRenderer renderer(gpu, nullptr);
-    Sprite sprite{"test/a", 7, {0.5f, 0, 0.5f, 0.5f}, {32, 32}, {}};
+    Sprite sprite{"test/a", 7, {0.5f, 0, 0.5f, 0.5f}, {32, 32}};
     auto shadow = std::make_shared<Material>(MaterialKind::Shadow);
     shadow->SetColor("_ShadowColor", Color::FromBytes(10, 20, 30, 128));
     Material locked(MaterialKind::Locked);
@@ -161,7 +161,7 @@ TEST(BatchRenderer, ATextureReleasedMidFrameLivesUntilTheFrameIsDrawn) {
     } gpu;
     BatchRenderer renderer(gpu, nullptr);
     const uint8_t pixel[] = {1, 2, 3, 4};
-    Sprite sprite{"gradient", renderer.CreateTexture(1, 1, pixel, TextureFilter::Linear), {0, 0, 1, 1}, {1, 1}, {}};
+    Sprite sprite{"gradient", renderer.CreateTexture(1, 1, pixel, TextureFilter::Linear), {0, 0, 1, 1}, {1, 1}};
     renderer.BeginFrame(10, 10, {});
     renderer.DrawSprite(&sprite, {0, 0, 10, 10}, {}, nullptr);
     renderer.DestroyTexture(sprite.texture);
