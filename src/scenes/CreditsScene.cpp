@@ -1,4 +1,5 @@
 #include "scenes/OrientedPlacement.h"
+#include "scenes/ScrollFades.h"
 #include "scenes/CreditsScene.h"
 
 #include "flow/BackButton.h"
@@ -96,6 +97,7 @@ void BuildCredits(Node& root) {
     }
     content.SetSizeDelta({0, height});
     scroll.SetContent(&content);
+    AddScrollFades(scroll);
 
     Button& home = AddButton(safe, "MainMenu", "Credits/MainMenu", {500, 150});
     PlaceOriented(home.GetNode(), {{0.25f, 0.88f}, {0.75f, 0.97f}}, {{0.3f, 0.84f}, {0.7f, 0.995f}});

@@ -1,4 +1,5 @@
 #include "scenes/OrientedPlacement.h"
+#include "scenes/ScrollFades.h"
 #include "scenes/ProgressionScene.h"
 
 #include "menus/CollectableSelectionMenu.h"
@@ -63,6 +64,7 @@ Node& ScrollList(Node& area, float contentHeight, Ref<ScrollView>& scroll) {
     content.SetOffsetMin({0, 0});
     content.SetOffsetMax({0, contentHeight});
     view.SetContent(&content);
+    AddScrollFades(view);
     auto& column = content.AddComponent<VerticalLayoutGroup>();
     column.spacing = kRowSpacing;
     column.padding = {kListPadding, kListPadding, kListPadding, kListPadding};

@@ -209,6 +209,15 @@ private:
         for (Text* text : engine.FindAll<Text>()) {
             if (text->GetText().empty() || text->DrawColor({}).a <= 0.01f) continue;
             if (menus && !Below(text->GetNode(), *menus)) continue;
+            // A row cut by its list's edge is not there to be read until the list scrolls.
+            bool cut = false;
+            const Rect own = text->GetNode().WorldRect();
+            for (const Node* n = text->GetNode().Parent(); n; n = n->Parent())
+                if (n->GetComponent<RectMask>()) {
+                    const Rect shown = Intersect(own, n->WorldRect());
+                    cut = cut || shown.width < own.width - 0.5f || shown.height < own.height - 0.5f;
+                }
+            if (cut) continue;
             const std::string saved = text->GetText();
             text->SetText("");
             engine.Ui().Draw(renderer);
