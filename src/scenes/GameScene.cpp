@@ -51,8 +51,9 @@ namespace {
 // The board grid: the spacing keeps neighbouring pieces apart at the largest boards, and no piece
 // grows beyond 300 units so a four-piece board does not look bloated.
 constexpr GridSettings kBoardGrid{20, 300};
-// The found-pieces grid of the results shows up to a few dozen small pieces.
-constexpr GridSettings kFoundGrid{12, 160};
+// The found-pieces grid of the results: a few pieces found show large in the middle of their
+// panel (a celebration, not a thumbnail); a few dozen still fit as small ones.
+constexpr GridSettings kFoundGrid{12, 360};
 
 Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
     return Template<EndMessageMenu>("EndMessageMenu", [item](Node& root) -> EndMessageMenu& {
