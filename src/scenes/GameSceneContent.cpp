@@ -26,9 +26,9 @@ Template<ParticleSystem> CorrectBurst(CollectableType type) {
         s.bursts = {{0, 24}};
         s.startLifetime = 0.5f;
         s.startSpeed = 420;
-        // Soft round sparks: a disc fading out at its rim, a little larger for its soft edge.
+        // Soft round sparks: a disc fading out at its rim.
         s.sprite = SpriteCatalog::Current().Find("ui/spark");
-        s.startSize = 30;
+        s.startSize = 22;
         s.sizeStart = 1;
         s.sizeEnd = 0.2f;
         s.colorStart = accent;
@@ -117,7 +117,7 @@ ParticleSettings PraiseParticles(bool amazing) {
     s.startLifetime = 0.6f;
     s.startSpeed = 350;
     s.sprite = SpriteCatalog::Current().Find("ui/spark");
-    s.startSize = 26;
+    s.startSize = 18;
     s.sizeEnd = 0.3f;
     s.colorStart = amazing ? Color::FromBytes(255, 215, 90) : Color{1, 1, 1, 1};
     s.colorEnd = {1, 1, 1, 0};

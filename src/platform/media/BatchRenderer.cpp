@@ -82,7 +82,12 @@ const TextBlock* BatchRenderer::Layout(std::string_view utf8, Vec2 box, float si
     return &it->second.block;
 }
 
-void BatchRenderer::AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize, int outlineRadius, Color color) {
+int BatchRenderer::RasterSize(float size) {
+    const int exact = std::max(1, int(std::lround(size)));
+    return exact <= kExactSizesUpTo ? exact : int(std::lround(size / kLargeSizeStep)) * kLargeSizeStep;
+}
+
+void BatchRenderer::AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize, int outlineRadius, Color color, float stretch) {
     BatchState state;
     state.scissor = clips.Top();
     // Pens snap to whole pixels so glyph bitmaps land on texels and stay sharp.
@@ -90,19 +95,20 @@ void BatchRenderer::AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize
         const GlyphImage& glyph = glyphs->Find(placed.codepoint, pixelSize, outlineRadius);
         if (glyph.texture == 0) continue;
         state.texture = glyph.texture;
-        const float x = std::round(origin.x + placed.x) + glyph.offsetX;
-        const float y = std::round(origin.y + placed.y) + glyph.offsetY;
-        batcher.AddQuad(state, {x, y, glyph.width, glyph.height}, glyph.uv, color);
+        const float x = std::round(origin.x + placed.x) + glyph.offsetX * stretch;
+        const float y = std::round(origin.y + placed.y) + glyph.offsetY * stretch;
+        batcher.AddQuad(state, {x, y, glyph.width * stretch, glyph.height * stretch}, glyph.uv, color);
     }
 }
 
 void BatchRenderer::DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style) {
     if (utf8.empty() || style.size <= 0 || !HasFont()) return;
     const TextBlock* block = Layout(utf8, {rect.width, rect.height}, style.size, style.align, style.wrap);
-    const int pixelSize = std::max(1, int(std::lround(style.size)));
+    const int pixelSize = RasterSize(style.size);
+    const float stretch = style.size / float(pixelSize);
     // Every outline first, then every face: a neighbour's outline never covers a face.
-    if (style.outline) AddGlyphs(*block, {rect.x, rect.y}, pixelSize, OutlineRadius(style.size), *style.outline);
-    AddGlyphs(*block, {rect.x, rect.y}, pixelSize, 0, style.color);
+    if (style.outline) AddGlyphs(*block, {rect.x, rect.y}, pixelSize, OutlineRadius(float(pixelSize)), *style.outline, stretch);
+    AddGlyphs(*block, {rect.x, rect.y}, pixelSize, 0, style.color, stretch);
 }
 
 Vec2 BatchRenderer::MeasureText(std::string_view utf8, float size, float wrapWidth) {

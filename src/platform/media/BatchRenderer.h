@@ -47,6 +47,12 @@ public:
     RenderStats LastFrameStats() const { return stats; }
     // Outline thickness of styled text at a given size, in pixels.
     static int OutlineRadius(float size);
+    // The pixel size glyphs are rasterised at for text of a size: the size itself up to 40 px,
+    // above that the nearest multiple of 4, the glyphs drawn a few per cent stretched. A banner
+    // that swells in then rasterises (and rings) a quarter of the sizes it passes through.
+    static int RasterSize(float size);
+    static constexpr int kExactSizesUpTo = 40;
+    static constexpr int kLargeSizeStep = 4;
 
 private:
     struct CachedLayout {
@@ -54,7 +60,7 @@ private:
         uint64_t lastUsedFrame = 0;
     };
     const TextBlock* Layout(std::string_view utf8, Vec2 box, float size, TextAlign align, bool wrap);
-    void AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize, int outlineRadius, Color color);
+    void AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize, int outlineRadius, Color color, float stretch);
     void ForgetUnusedLayouts();
     bool HasFont();
 
