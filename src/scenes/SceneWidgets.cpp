@@ -122,7 +122,9 @@ SliderParts AddSlider(Node& parent, const std::string& name) {
     Node& handle = node.AddChild("Handle");
     handle.SetSize({kMinTouchUnits, kMinTouchUnits});
     Image& knob = handle.AddComponent<Image>();
-    knob.SetSprite(UiSprite("round"));
+    // Ringed in ink: a white knob on a light track keeps its shape.
+    Plate(knob, kPillCorner);
+    RingHudButton(knob);
     knob.SetRaycastTarget(false);
     slider.SetFill(&fill);
     slider.SetHandle(&handle);
