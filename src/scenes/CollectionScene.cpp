@@ -1,3 +1,4 @@
+#include "scenes/OrientedPlacement.h"
 #include "scenes/CollectionScene.h"
 
 #include "flow/BackButton.h"
@@ -59,10 +60,10 @@ void BuildCollection(Node& root) {
     safe.AddComponent<SafeAreaRect>();
 
     Node& header = safe.AddChild("Header");
-    Place(header, {0.03f, 0.02f}, {0.97f, 0.12f});
+    PlaceOriented(header, {{0.03f, 0.02f}, {0.97f, 0.12f}}, {{0.03f, 0}, {0.97f, 0.14f}});
     Node& title = header.AddChild("Title");
     Place(title, {0, 0}, {1, 1}, {170, 0}, {-170, 0});
-    Text& titleText = AddText(title, "", 72);
+    Text& titleText = AddText(title, "", TextRole::Heading);
     title.AddComponent<ReportedLabel>("collectionTitle");
     view.collectionType = titleText;
     Button& previous = AddIconButton(header, "Previous", "arrow_left", {150, 150});
@@ -71,7 +72,7 @@ void BuildCollection(Node& root) {
     Place(next.GetNode(), {1, 0.5f}, {1, 0.5f}, {-150, -75}, {0, 75});
 
     Node& holder = safe.AddChild("BoardHolder");
-    Place(holder, {0.03f, 0.13f}, {0.97f, 0.86f});
+    PlaceOriented(holder, {{0.03f, 0.13f}, {0.97f, 0.86f}}, {{0.03f, 0.15f}, {0.97f, 0.83f}});
     view.boardHolder = holder.AddComponent<Image>();
     Node& gridBackground = holder.AddChild("GridBackground");
     Place(gridBackground, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
@@ -101,7 +102,7 @@ void BuildCollection(Node& root) {
 
     // The unlock panel takes the grid's place for a locked set.
     Node& unlock = holder.AddChild("Unlock");
-    Place(unlock, {0.1f, 0.2f}, {0.9f, 0.8f});
+    PlaceOriented(unlock, {{0.1f, 0.2f}, {0.9f, 0.8f}}, {{0.1f, 0.02f}, {0.9f, 0.98f}});
     UnlockCollectionView& unlockView = unlock.AddComponent<UnlockCollectionView>();
     Node& lock = unlock.AddChild("Lock");
     Place(lock, {0.3f, 0.02f}, {0.7f, 0.4f});
@@ -111,16 +112,16 @@ void BuildCollection(Node& root) {
     unlockView.unlockImage = lockImage;
     Node& costLabel = unlock.AddChild("CostLabel");
     Place(costLabel, {0, 0.42f}, {0.6f, 0.54f});
-    AddText(costLabel, texts.Get("Collection/Cost"), 60).SetAlignment(TextAlign::MiddleRight);
+    AddText(costLabel, texts.Get("Collection/Cost"), TextRole::Body).SetAlignment(TextAlign::MiddleRight);
     costLabel.AddComponent<ColoredText>();
     Node& cost = unlock.AddChild("Cost");
     Place(cost, {0.62f, 0.42f}, {1, 0.54f});
-    unlockView.unlockCostText = AddText(cost, "", 72).SetAlignment(TextAlign::MiddleLeft);
+    unlockView.unlockCostText = AddText(cost, "", TextRole::Number).SetAlignment(TextAlign::MiddleLeft);
     cost.AddComponent<ReportedLabel>("unlockCost");
     Node& points = unlock.AddChild("Points");
     Place(points, {0, 0.56f}, {1, 0.68f});
     PointsCollectedLabel& pointsLabel = points.AddComponent<PointsCollectedLabel>();
-    pointsLabel.pointText = AddText(points, "", 56);
+    pointsLabel.pointText = AddText(points, "", TextRole::Body);
     pointsLabel.pointCollectedKey = "Game/Points";
     points.AddComponent<ColoredText>();
     points.AddComponent<ReportedLabel>("unlockPoints");
@@ -130,7 +131,7 @@ void BuildCollection(Node& root) {
     Bind(unlockButton, unlockView, &UnlockCollectionView::TryUnlockCollectable);
 
     Node& buttons = safe.AddChild("Buttons");
-    Place(buttons, {0.03f, 0.875f}, {0.97f, 0.975f});
+    PlaceOriented(buttons, {{0.03f, 0.875f}, {0.97f, 0.975f}}, {{0.03f, 0.845f}, {0.97f, 0.995f}});
     Button& home = AddButton(buttons, "MainMenu", "Collection/MainMenu", {300, 150});
     Place(home.GetNode(), {0, 0}, {0.31f, 1});
     Bind(home, view, &CollectionView::MainMenu);

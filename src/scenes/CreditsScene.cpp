@@ -1,3 +1,5 @@
+#include "scenes/OrientedPlacement.h"
+#include "scenes/ScrollFades.h"
 #include "scenes/CreditsScene.h"
 
 #include "flow/BackButton.h"
@@ -66,14 +68,17 @@ void BuildCredits(Node& root) {
     view.logoInsideMenu = logoInside.AddComponent<Image>();
     Node& logoText = logoInside.AddChild("Name");
     logoText.Stretch();
-    AddText(logoText, texts.Get("Menu/Title"), 88);
+    AddText(logoText, texts.Get("Menu/Title"), TextRole::Heading);
     ColoredText& logoColor = logoText.AddComponent<ColoredText>();
     logoColor.colorType = ColorRelation::darkBase;
 
     // The credits scroll inside a masked viewport: the licence lines are longer than a phone.
     Node& viewport = safe.AddChild("List");
-    Place(viewport, {0.06f, 0.17f}, {0.94f, 0.86f});
-    viewport.AddComponent<Image>().SetColor({0, 0, 0, 0.25f});
+    PlaceOriented(viewport, {{0.06f, 0.17f}, {0.94f, 0.86f}}, {{0.06f, 0.17f}, {0.94f, 0.82f}});
+    // A light plate: the ink ring of the licence lines reads against it whatever the palette.
+    Image& plate = viewport.AddComponent<Image>();
+    plate.SetColor({1, 1, 1, 0.35f});
+    Plate(plate, kPanelCorner);
     viewport.AddComponent<RectMask>();
     ScrollView& scroll = viewport.AddComponent<ScrollView>();
     Node& content = viewport.AddChild("Content");
@@ -90,21 +95,23 @@ void BuildCredits(Node& root) {
         if (entry.where != CreditedIn::Both && entry.where != kThisBuild) continue;
         Node& heading = content.AddChild("Heading");
         heading.SetSize({900, 70});
-        AddText(heading, texts.Get(entry.heading), 52);
+        AddText(heading, texts.Get(entry.heading), TextRole::Body);
         heading.AddComponent<ColoredText>();
         Node& line = content.AddChild("Text");
-        line.SetSize({900, 170});
-        AddText(line, texts.Get(entry.text), 40);
+        // Room for four lines of the smallest text on the narrowest phone.
+        line.SetSize({900, 210});
+        AddText(line, texts.Get(entry.text), kSmallestTextUnits);
         ColoredText& lineColor = line.AddComponent<ColoredText>();
         lineColor.colorType = ColorRelation::lightBase;
         line.AddComponent<ReportedLabel>(std::string(entry.text).substr(8));
-        height += 70 + 170 + 28;
+        height += 70 + 210 + 28;
     }
     content.SetSizeDelta({0, height});
     scroll.SetContent(&content);
+    AddScrollFades(scroll);
 
     Button& home = AddButton(safe, "MainMenu", "Credits/MainMenu", {500, 150});
-    Place(home.GetNode(), {0.25f, 0.88f}, {0.75f, 0.97f});
+    PlaceOriented(home.GetNode(), {{0.25f, 0.88f}, {0.75f, 0.97f}}, {{0.3f, 0.84f}, {0.7f, 0.995f}});
     Ref<CreditsView> target = view;
     home.OnClick().Subscribe([target] {
         if (target) target->GoToMainMenu();

@@ -1,3 +1,4 @@
+#include "scenes/OrientedPlacement.h"
 #include "scenes/GameScene.h"
 
 #include <cmath>
@@ -62,8 +63,9 @@ namespace {
 // The board grid: the spacing keeps neighbouring pieces apart at the largest boards, and no piece
 // grows beyond 300 units so a four-piece board does not look bloated.
 constexpr GridSettings kBoardGrid{20, 300};
-// The found-pieces grid of the results shows up to a few dozen small pieces.
-constexpr GridSettings kFoundGrid{12, 160};
+// The found-pieces grid of the results: a few pieces found show large in the middle of their
+// panel (a celebration, not a thumbnail); a few dozen still fit as small ones.
+constexpr GridSettings kFoundGrid{12, 360};
 
 Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
     return Template<EndMessageMenu>("EndMessageMenu", [item](Node& root) -> EndMessageMenu& {
@@ -77,7 +79,7 @@ Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
         menu.collectable = piece;
         Node& message = panel.AddChild("Message");
         Place(message, {0.08f, 0.55f}, {0.92f, 0.92f});
-        menu.message = AddText(message, "", 64);
+        menu.message = AddText(message, "", TextRole::Body);
         message.AddComponent<ReportedLabel>("endMessage");
         menu.endMessages = root.GetEngine().FindFirst<EndMessages>();
         return menu;
@@ -90,13 +92,13 @@ Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) 
         Node& panel = MenuPanel(root, &menu.backgroundImage);
         Node& title = panel.AddChild("Title");
         Place(title, {0, 0}, {1, 0.12f});
-        menu.titleText = AddText(title, Localization::Current().Get("Game/PiecesFound"), 72);
+        menu.titleText = AddText(title, Localization::Current().Get("Game/PiecesFound"), TextRole::Heading);
         Node& inside = panel.AddChild("Inside");
         Place(inside, {0.05f, 0.14f}, {0.95f, 0.95f});
         menu.insideImage = inside.AddComponent<Image>();
         Node& none = inside.AddChild("NoPieces");
         none.Stretch();
-        menu.noCollectablesText = AddText(none, Localization::Current().Get("Game/NoPiecesFound"), 56);
+        menu.noCollectablesText = AddText(none, Localization::Current().Get("Game/NoPiecesFound"), TextRole::Body);
         Node& grid = inside.AddChild("Grid");
         Place(grid, {0, 0}, {1, 1}, {20, 20}, {-20, -20});
         menu.collectableGridDisplay = AddCollectableGrid(grid, kFoundGrid, item);
@@ -108,9 +110,11 @@ Template<Menu> GameOverScoreMenuTemplate() {
     return Template<GameOverScoreMenu>("GameOverScoreMenu", [](Node& root) -> GameOverScoreMenu& {
         GameOverScoreMenu& menu = root.AddComponent<GameOverScoreMenu>();
         Node& panel = MenuPanel(root, &menu.background);
+        // It ends above the results' navigation row, which stays in use under it.
+        PlaceOriented(panel, {{0.06f, 0.14f}, {0.94f, 0.8f}}, {{0.16f, 0.02f}, {0.84f, 0.82f}});
         Node& name = panel.AddChild("SetName");
         Place(name, {0, 0}, {1, 0.1f});
-        menu.collectableText = AddText(name, "", 72);
+        menu.collectableText = AddText(name, "", TextRole::Heading);
         name.AddComponent<ReportedLabel>("setName");
         Node& tableNode = panel.AddChild("Scores");
         Place(tableNode, {0.05f, 0.12f}, {0.95f, 0.75f});
@@ -119,12 +123,13 @@ Template<Menu> GameOverScoreMenuTemplate() {
         Node& points = panel.AddChild("Points");
         Place(points, {0, 0.76f}, {1, 0.84f});
         PointsCollectedLabel& label = points.AddComponent<PointsCollectedLabel>();
-        label.pointText = AddText(points, "", 56);
+        label.pointText = AddText(points, "", TextRole::Body);
         label.pointCollectedKey = "Game/Points";
         points.AddComponent<ReportedLabel>("points");
         menu.pointsText = label;
         Node& buttons = panel.AddChild("Buttons");
-        Place(buttons, {0.1f, 0.86f}, {0.9f, 0.98f});
+        // Wide enough that "Collection" fits on one line at the smallest text size.
+        PlaceOriented(buttons, {{0.03f, 0.86f}, {0.97f, 0.98f}}, {{0.03f, 0.83f}, {0.97f, 0.99f}});
         Button& collection = AddButton(buttons, "Collection", "Game/Collection", {420, 130});
         Place(collection.GetNode(), {0, 0}, {0.48f, 1});
         menu.collection = collection;
@@ -139,12 +144,13 @@ Template<Menu> GameOverScoreMenuTemplate() {
 }
 
 // A banner effect: a line of text that swells in, holds, and fades, then ends itself.
-Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string& key, float seconds) {
-    return Template<GameFlowEffect>(name, [key, seconds](Node& root) -> GameFlowEffect& {
+// `height` is where it stands from the board's centre (negative is up).
+Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string& key, float seconds, float height) {
+    return Template<GameFlowEffect>(name, [key, seconds, height](Node& root) -> GameFlowEffect& {
         root.SetSize({1000, 300});
         GameFlowEffect& effect = root.AddComponent<GameFlowEffect>();
-        effect.desiredPostion = {0, -200};  // a little above the board's centre
-        AddText(root, Localization::Current().Get(key), 96);
+        effect.desiredPostion = {0, height};
+        AddText(root, Localization::Current().Get(key), TextRole::Title);
         Animator& animator = root.AddComponent<Animator>();
         animator.SetController(BannerController(seconds));
         return effect;
@@ -161,7 +167,7 @@ Template<PlayerInterationEffect> PraiseEffect() {
         effect.amazingStreakTexts = {"Game/Superb", "Game/Brilliant", "Game/Fantastic", "Game/Unstoppable"};
         effect.goodText = "Game/Good";
         effect.goodStreakTexts = {"Game/Nice", "Game/Great", "Game/Excellent"};
-        effect.text = AddText(root, "", 88);
+        effect.text = AddText(root, "", TextRole::Heading);
         SpritePtr dot = SoftDotSprite(root.GetEngine().Renderer());
         Node& amazing = root.AddChild("AmazingParticles");
         effect.amazingParticle = amazing.AddComponent<ParticleSystem>();
@@ -197,11 +203,21 @@ void BuildGame(Node& root) {
     safe.Stretch();
     safe.AddComponent<SafeAreaRect>();
 
+    // The score sits in a pill of the ink colour: whatever the palette makes its letters, they
+    // read against it.
+    Node& pill = safe.AddChild("ScorePill");
+    Place(pill, {0.03f, 0.02f}, {0.55f, 0.08f});
+    Image& pillImage = pill.AddComponent<Image>();
+    Color pillColor = Ink();
+    pillColor.a = 0.55f;
+    pillImage.SetColor(pillColor);
+    pillImage.SetRaycastTarget(false);
+    Plate(pillImage, kPillCorner);
     Node& score = safe.AddChild("Score");
-    Place(score, {0.05f, 0.02f}, {0.6f, 0.08f});
+    Place(score, {0.06f, 0.02f}, {0.53f, 0.08f});
     GameScoreLabel& scoreLabel = score.AddComponent<GameScoreLabel>();
     scoreLabel.scoreKey = "Game/Score";
-    scoreLabel.scoreText = AddText(score, "", 72);
+    scoreLabel.scoreText = AddText(score, "", TextRole::Number);
     // White on the light sets' pale boards needs the dark outline to be read.
     ColoredTextPro& scoreColors = score.AddComponent<ColoredTextPro>();
     scoreColors.text = scoreLabel.scoreText;
@@ -213,8 +229,9 @@ void BuildGame(Node& root) {
 
     score.GetComponent<Text>()->SetAlignment(TextAlign::MiddleLeft);
     Node& timerNode = safe.AddChild("Timer");
-    // The bar leaves the right end of its row to the whole seconds left.
-    Place(timerNode, {0.05f, 0.09f}, {0.84f, 0.12f});
+    // The bar leaves the right end of its row to the whole seconds left; in landscape the row
+    // ends before the round buttons, which hang lower there.
+    PlaceOriented(timerNode, {{0.05f, 0.09f}, {0.84f, 0.12f}}, {{0.05f, 0.09f}, {0.5f, 0.12f}});
     timerNode.AddComponent<RectMask>();
     BoardTimerDisplay& bar = timerNode.AddComponent<BoardTimerDisplay>();
     bar.sliderHolder = timerNode.AddComponent<Image>();
@@ -226,7 +243,7 @@ void BuildGame(Node& root) {
     bar.sliderFill = fill.AddComponent<Image>();
     bar.sliderRectTrans = fill;
     Node& seconds = safe.AddChild("TimeLeft");
-    Place(seconds, {0.85f, 0.083f}, {0.95f, 0.127f});
+    PlaceOriented(seconds, {{0.85f, 0.083f}, {0.95f, 0.127f}}, {{0.51f, 0.083f}, {0.57f, 0.127f}});
     // Light on the palette's pastels: white in an ink outline reads on every set's background.
     Text& secondsText = AddText(seconds, "", 60);
     secondsText.SetColor({1, 1, 1, 1});
@@ -299,9 +316,9 @@ void BuildGame(Node& root) {
     // game just played.
     std::vector<Ref<Button>> ownButtons = AddProgressionButtons(safe, menus);
     // The pause button sits left of the set and help buttons, right of the score.
-    Button& pause = AddIconButton(safe, "Pause", "pause", {130, 130}, false);
-    // A fixed round size at a point of the top bar, so it stays round on wide screens too.
-    Place(pause.GetNode(), {0.625f, 0.047f}, {0.625f, 0.047f}, {-65, -65}, {65, 65});
+    Button& pause = AddIconButton(safe, "Pause", "pause", {kHudButtonUnits, kHudButtonUnits}, false);
+    PlaceHudButton(pause.GetNode(), 0.625f);
+    RingHudButton(*pause.GetNode().GetComponent<Image>());
     GameViewButton& pauseView = pause.GetNode().AddComponent<GameViewButton>();
     pauseView.button = pause;
     pauseView.buttonImage = pause.GetNode().GetComponent<Image>();
@@ -319,7 +336,7 @@ void BuildGame(Node& root) {
     navArea.Stretch();
     navArea.AddComponent<SafeAreaRect>();
     Node& nav = navArea.AddChild("Nav");
-    Place(nav, {0.03f, 0.87f}, {0.97f, 0.97f});
+    PlaceOriented(nav, {{0.03f, 0.87f}, {0.97f, 0.97f}}, {{0.03f, 0.84f}, {0.97f, 0.995f}});
     Button& previous = AddButton(nav, "Previous", "Game/Previous", {300, 140});
     Place(previous.GetNode(), {0, 0}, {0.3f, 1});
     Button& playAgain = AddButton(nav, "PlayAgain", "Game/PlayAgain", {360, 140});
@@ -354,10 +371,13 @@ void BuildGame(Node& root) {
     Node& effects = root.AddChild("Effects");
     StartEndCoordinator& start = effects.AddChild("Start").AddComponent<StartEndCoordinator>();
     // The start banner gives the player 1.5 s to get ready; the end banner 2 s to see the last board.
-    start.startGame = BannerEffect("StartEffect", "Game/Start", 1.5f);
+    // The start banner a little above the board's centre, before any piece is there; the end
+    // banner over the board's top edge, where the praise goes, never over the unique piece
+    // that the end of the game points out.
+    start.startGame = BannerEffect("StartEffect", "Game/Start", 1.5f, -200);
     StartEndCoordinator& end = effects.AddChild("End").AddComponent<StartEndCoordinator>();
     end.isEnd = true;
-    end.endGame = BannerEffect("EndEffect", "Game/End", 2.0f);
+    end.endGame = BannerEffect("EndEffect", "Game/End", 2.0f, -700);
 
     GameOverManager& results = managers.AddComponent<GameOverManager>();
     results.nextButton = next;

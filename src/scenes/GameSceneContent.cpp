@@ -123,6 +123,7 @@ ParticleSettings PraiseParticles(bool amazing) {
     s.bursts = {{0, amazing ? 40 : 20}};
     s.startLifetime = 0.6f;
     s.startSpeed = 350;
+    s.sprite = SpriteCatalog::Current().Find("ui/spark");
     s.startSize = 18;
     s.sizeEnd = 0.3f;
     s.colorStart = amazing ? Color::FromBytes(255, 215, 90) : Color{1, 1, 1, 1};

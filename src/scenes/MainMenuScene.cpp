@@ -1,3 +1,4 @@
+#include "scenes/OrientedPlacement.h"
 #include "scenes/MainMenuScene.h"
 
 #include <vector>
@@ -59,7 +60,7 @@ void BuildMainMenu(Node& root) {
     safe.AddComponent<SafeAreaRect>();
 
     Node& title = safe.AddChild("Title");
-    Place(title, {0.1f, 0.1f}, {0.9f, 0.32f});
+    PlaceOriented(title, {{0.1f, 0.1f}, {0.9f, 0.32f}}, {{0.04f, 0.2f}, {0.52f, 0.7f}});
     MainTitleView& titleView = title.AddComponent<MainTitleView>();
     titleView.titleBackground = title.AddComponent<Image>();
     Node& inside = title.AddChild("Inside");
@@ -73,13 +74,14 @@ void BuildMainMenu(Node& root) {
     titleView.titleText = logoImage;
     Node& name = inside.AddChild("Name");
     Place(name, {0.3f, 0}, {1, 1});
-    AddText(name, Localization::Current().Get("Menu/Title"), 120);
+    AddText(name, Localization::Current().Get("Menu/Title"), TextRole::Title);
     ColoredText& nameColor = name.AddComponent<ColoredText>();
     nameColor.colorType = ColorRelation::darkBase;
     name.AddComponent<ReportedLabel>("title");
 
     Node& buttons = safe.AddChild("Buttons");
-    Place(buttons, {0.2f, 0.4f}, {0.8f, 0.88f});
+    // In landscape the title takes the left half and the buttons a column on the right.
+    PlaceOriented(buttons, {{0.2f, 0.4f}, {0.8f, 0.88f}}, {{0.56f, 0.04f}, {0.96f, 0.96f}});
     Ref<MainMenuView> target = view;
     auto bind = [target](Button& button, void (MainMenuView::*action)()) {
         button.OnClick().Subscribe([target, action] {

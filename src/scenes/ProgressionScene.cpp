@@ -1,3 +1,5 @@
+#include "scenes/OrientedPlacement.h"
+#include "scenes/ScrollFades.h"
 #include "scenes/ProgressionScene.h"
 
 #include "menus/CollectableSelectionMenu.h"
@@ -62,6 +64,7 @@ Node& ScrollList(Node& area, float contentHeight, Ref<ScrollView>& scroll) {
     content.SetOffsetMin({0, 0});
     content.SetOffsetMax({0, contentHeight});
     view.SetContent(&content);
+    AddScrollFades(view);
     auto& column = content.AddComponent<VerticalLayoutGroup>();
     column.spacing = kRowSpacing;
     column.padding = {kListPadding, kListPadding, kListPadding, kListPadding};
@@ -192,17 +195,14 @@ Template<Menu> TutorialMenuTemplate() {
         Node& page = panel.AddChild("Page");
         Place(page, {0.04f, 0.04f}, {0.96f, 0.8f});
         menu.forground = page.AddComponent<Image>();
-        // A soft dark edge keeps the light letters readable on the palettes' light accents.
-        const Color edge{0, 0, 0, 0.3f};
         Node& title = page.AddChild("Title");
         Place(title, {0.05f, 0.05f}, {0.95f, 0.27f});
         menu.title = ColoredLabel(title, "", 84);
-        menu.title->SetOutline(edge);
         title.AddComponent<ReportedLabel>("tutorialTitle");
         Node& text = page.AddChild("Text");
         Place(text, {0.07f, 0.34f}, {0.93f, 0.96f});
         menu.description = ColoredLabel(text, "", 64);
-        menu.description->SetAlignment(TextAlign::UpperCenter).SetOutline(edge);
+        menu.description->SetAlignment(TextAlign::UpperCenter);
         text.AddComponent<ReportedLabel>("tutorialText");
         Node& buttons = panel.AddChild("Buttons");
         Place(buttons, {0.04f, 0.83f}, {0.96f, 0.97f});
@@ -228,18 +228,18 @@ Template<Menu> TutorialListMenuTemplate() {
     return Template<TutorialListMenu>("TutorialListMenu", [](Node& root) -> TutorialListMenu& {
         TutorialListMenu& menu = root.AddComponent<TutorialListMenu>();
         Node& panel = MenuPanel(root, &menu.listBackground);
-        Place(panel, {0.08f, 0.2f}, {0.92f, 0.8f});
+        PlaceOriented(panel, {{0.08f, 0.2f}, {0.92f, 0.8f}}, {{0.16f, 0.02f}, {0.84f, 0.94f}});
         Node& title = panel.AddChild("Title");
         Place(title, {0, 0.02f}, {1, 0.12f});
         ColoredLabel(title, Localization::Current().Get("Tutorials/ListTitle"), 76);
         Node& inside = panel.AddChild("Inside");
-        Place(inside, {0.05f, 0.13f}, {0.95f, 0.82f});
+        PlaceOriented(inside, {{0.05f, 0.13f}, {0.95f, 0.82f}}, {{0.05f, 0.13f}, {0.95f, 0.79f}});
         menu.listForground = inside.AddComponent<Image>();
         float height = 2 * kListPadding + kTutorialTypeCount * 140 + (kTutorialTypeCount - 1) * kRowSpacing;
         menu.buttonHolder = ScrollList(inside, height, menu.scrollRect);
         menu.tutorialSelectionButton = TutorialButtonTemplate();
         Button& close = AddColoredButton(panel, "Close", "UI/Close", ButtonType::Negitive);
-        Place(close.GetNode(), {0.28f, 0.85f}, {0.72f, 0.97f});
+        PlaceOriented(close.GetNode(), {{0.28f, 0.85f}, {0.72f, 0.97f}}, {{0.28f, 0.82f}, {0.72f, 0.99f}});
         Ref<TutorialListMenu> ref = menu;
         close.OnClick().Subscribe([ref] { if (ref) ref->Close(); });
         return menu;
@@ -249,7 +249,7 @@ Template<Menu> TutorialListMenuTemplate() {
 std::vector<Ref<Button>> AddProgressionButtons(Node& hud, MenuManager& menus) {
     Ref<MenuManager> manager = menus;
     Node& sets = hud.AddChild("SetButton");
-    Place(sets, {0.84f, 0.012f}, {0.96f, 0.082f});
+    PlaceHudButton(sets, 0.9f);
     Image& disc = sets.AddComponent<Image>();
     disc.SetPreserveAspect(true);
     CollectableSelectionButton& icon = sets.AddComponent<CollectableSelectionButton>();
@@ -261,8 +261,10 @@ std::vector<Ref<Button>> AddProgressionButtons(Node& hud, MenuManager& menus) {
     });
 
     Node& help = hud.AddChild("HelpButton");
-    Place(help, {0.7f, 0.02f}, {0.82f, 0.075f});
+    PlaceHudButton(help, 0.76f);
     Image& background = help.AddComponent<Image>();
+    Plate(background, kPillCorner);
+    RingHudButton(background);
     Node& mark = help.AddChild("Label");
     mark.Stretch();
     Text& text = AddText(mark, "?", 72);

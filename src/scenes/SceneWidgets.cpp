@@ -22,9 +22,12 @@ namespace twinless {
 
 Text& AddText(Node& node, const std::string& text, float size) {
     Text& label = node.AddComponent<Text>();
-    label.SetText(text).SetFontSize(size);
+    label.SetText(text).SetFontSize(std::max(size, kSmallestTextUnits)).SetOutline(InkOutline());
+    label.SetSmallestSize(kSmallestTextUnits);
     return label;
 }
+
+Text& AddText(Node& node, const std::string& text, TextRole role) { return AddText(node, text, TextSize(role)); }
 
 void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
     node.SetAnchors(anchorMin, anchorMax);
@@ -42,15 +45,34 @@ void PlaceColumn(const std::vector<Node*>& nodes, float gap) {
 
 SpritePtr UiSprite(const std::string& name) { return SpriteCatalog::Current().Find("ui/" + name); }
 
+void PlaceHudButton(Node& node, float centreX) {
+    const float half = kHudButtonUnits / 2;
+    Place(node, {centreX, 0}, {centreX, 0}, {-half, 14}, {half, 14 + kHudButtonUnits});
+}
+
+void RingHudButton(Image& disc) {
+    Color ring = Ink();
+    ring.a = 0.6f;
+    disc.SetShadow(UiSprite("round"), 0, 3 * kUnitsPerReferencePixel, ring);
+}
+
+void Plate(Image& image, float cornerPixels) {
+    image.SetSprite(UiSprite("round"));
+    image.SetSliced(0.5f, cornerPixels * kUnitsPerReferencePixel);
+    // One soft shadow under every panel and button: 6 px down, 14 px of blur, black at 22 %.
+    image.SetShadow(UiSprite("soft"), 6 * kUnitsPerReferencePixel, 14 * kUnitsPerReferencePixel, {0, 0, 0, 0.22f});
+}
+
 Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size, bool colored) {
     Node& node = parent.AddChild(name);
     node.SetSize(size);
     Image& image = node.AddComponent<Image>();
     image.SetColor(Color::FromBytes(0x4a, 0x90, 0xd9));
+    Plate(image, kButtonCorner);
     Button& button = node.AddComponent<Button>();
     Node& label = node.AddChild("Label");
     label.Stretch();
-    Text& text = AddText(label, Localization::Current().Get(key), 56);
+    Text& text = AddText(label, Localization::Current().Get(key), TextRole::Button);
     text.SetRaycastTarget(false);
     if (!colored) return button;
     ColoredButton& colors = node.AddComponent<ColoredButton>();
@@ -63,7 +85,8 @@ Button& AddIconButton(Node& parent, const std::string& name, const std::string& 
     Node& node = parent.AddChild(name);
     node.SetSize(size);
     Image& image = node.AddComponent<Image>();
-    image.SetSprite(UiSprite("round"));
+    // Round, with the shadow: the disc keeps its shape where its colour is the background's.
+    Plate(image, kPillCorner);
     Button& button = node.AddComponent<Button>();
     Node& iconNode = node.AddChild("Icon");
     Place(iconNode, {0.2f, 0.2f}, {0.8f, 0.8f});
@@ -84,6 +107,7 @@ Node& MenuPanel(Node& root, Ref<Image>* background) {
     Node& panel = root.AddChild("Panel");
     Place(panel, {0.06f, 0.14f}, {0.94f, 0.8f});
     Image& image = panel.AddComponent<Image>();
+    Plate(image, kPanelCorner);
     if (background) *background = image;
     return panel;
 }
@@ -99,7 +123,9 @@ SliderParts AddSlider(Node& parent, const std::string& name) {
     Node& handle = node.AddChild("Handle");
     handle.SetSize({kMinTouchUnits, kMinTouchUnits});
     Image& knob = handle.AddComponent<Image>();
-    knob.SetSprite(UiSprite("round"));
+    // Ringed in ink: a white knob on a light track keeps its shape.
+    Plate(knob, kPillCorner);
+    RingHudButton(knob);
     knob.SetRaycastTarget(false);
     slider.SetFill(&fill);
     slider.SetHandle(&handle);

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/TextStyles.h"
 
 namespace twinless {
 
@@ -18,10 +19,13 @@ class Canvas;
 class MenuManager;
 class MenuStack;
 
-// Interactable elements are at least this many canvas units across: 48 px on a 540 x 960 phone,
-// whose canvas unit is about 0.47 px, with room to spare.
-inline constexpr float kMinTouchUnits = 120;
+// Interactable elements are at least this many canvas units across: 61 px on a 540 x 960 phone,
+// whose canvas unit is about 0.47 px, and still 44 px on a landscape phone page (0.345 px).
+inline constexpr float kMinTouchUnits = 130;
 
+// A label in the ink outline that shrinks to fit its rectangle (never under 24 px at the
+// reference); the role gives its size.
+Text& AddText(Node& node, const std::string& text, TextRole role);
 Text& AddText(Node& node, const std::string& text, float size);
 void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin = {0, 0}, Vec2 offsetMax = {0, 0});
 // Stacks the nodes from the top of their parent in equal shares of its height, `gap` units apart:
@@ -43,6 +47,19 @@ struct SliderParts {
 };
 SliderParts AddSlider(Node& parent, const std::string& name);
 SpritePtr UiSprite(const std::string& name);
+// The round HUD buttons share one size and hang from the top of the safe area, centred at a
+// fraction of its width, so they stay round and on screen at any aspect.
+inline constexpr float kHudButtonUnits = 130;
+void PlaceHudButton(Node& node, float centreX);
+// Rings a round HUD button's disc in the ink colour instead of the soft shadow: where a palette's
+// accent is its background's colour too (the cakes' purple), the ring still shows the button.
+void RingHudButton(Image& disc);
+// Corner radii at the phone reference: panels and dialogs 28 px, buttons 22; pills are round.
+inline constexpr float kPanelCorner = 28;
+inline constexpr float kButtonCorner = 22;
+inline constexpr float kPillCorner = 1000;
+// Makes the image a rounded plate of that corner radius (reference pixels) with the soft shadow.
+void Plate(Image& image, float cornerPixels);
 
 // The store of saved documents, the audio manager with the assets registry and the colour
 // context: the first scene's copies survive every load, later copies give way.

@@ -1,3 +1,4 @@
+#include "scenes/OrientedPlacement.h"
 #include "scenes/SharedMenus.h"
 
 #include "menus/CollectableScoreMenu.h"
@@ -32,6 +33,10 @@ WarningMenuConfig LeaveWarning(const std::string& question) {
 
 // A shaded plate a little larger than the rectangle between the anchors, behind a button whose
 // colour is the panel's own (a cancel button in the accent on an accent panel).
+// Dialogs on a landscape screen: a card of most of the height above the home bar, so its buttons
+// stay finger-sized.
+const Anchors kLandscapeDialog{{0.22f, 0.05f}, {0.78f, 0.93f}};
+
 void AddPlate(Node& panel, Vec2 anchorMin, Vec2 anchorMax) {
     Node& plate = panel.AddChild("Plate");
     Place(plate, anchorMin, anchorMax, {-10, -10}, {10, 10});
@@ -54,13 +59,13 @@ Template<Menu> WarningMenuTemplate() {
     return Template<ColoredWarningMenu>("ColoredWarningMenu", [](Node& root) -> ColoredWarningMenu& {
         ColoredWarningMenu& menu = root.AddComponent<ColoredWarningMenu>();
         Node& panel = MenuPanel(root, &menu.warningBackground);
-        Place(panel, {0.1f, 0.33f}, {0.9f, 0.67f});
+        PlaceOriented(panel, {{0.1f, 0.33f}, {0.9f, 0.67f}}, kLandscapeDialog);
         Node& inside = panel.AddChild("Inside");
         Place(inside, {0, 0}, {1, 1}, {12, 12}, {-12, -12});
         menu.warningInside = inside.AddComponent<Image>();
         Node& text = panel.AddChild("Description");
         Place(text, {0.05f, 0.2f}, {0.95f, 0.6f});
-        menu.description = AddText(text, "", 56);
+        menu.description = AddText(text, "", TextRole::Body);
         text.AddComponent<ReportedLabel>("warning");
         // The menu paints its own buttons: cancel in the accent, a destructive choice in the negative
         // accent. The cancel button has the inside's colour, so each button sits on a shaded plate.
@@ -89,10 +94,10 @@ Template<ScoreLabel> ScoreRowTemplate() {
         label.scoreBackground = row.AddComponent<Image>();
         Node& number = row.AddChild("Number");
         Place(number, {0, 0}, {0.25f, 1});
-        label.scoreNumber = AddText(number, "", 56);
+        label.scoreNumber = AddText(number, "", TextRole::Body);
         Node& score = row.AddChild("Score");
         Place(score, {0.25f, 0}, {0.85f, 1});
-        label.scoreText = AddText(score, "", 56);
+        label.scoreText = AddText(score, "", TextRole::Body);
         Node& icon = row.AddChild("Current");
         Place(icon, {0.87f, 0.2f}, {0.97f, 0.8f});
         Image& star = icon.AddComponent<Image>();
@@ -107,7 +112,7 @@ ScoreMenu& AddScoreTable(Node& tableNode) {
     ScoreMenu& table = tableNode.AddComponent<ScoreMenu>();
     Node& title = tableNode.AddChild("Title");
     Place(title, {0, 0}, {1, 0.12f});
-    table.scoreTitle = AddText(title, Key("Game/BestScores"), 60);
+    table.scoreTitle = AddText(title, Key("Game/BestScores"), TextRole::Body);
     Node& rows = tableNode.AddChild("Rows");
     Place(rows, {0, 0.14f}, {1, 1});
     auto& column = rows.AddComponent<VerticalLayoutGroup>();
@@ -137,7 +142,7 @@ Template<Menu> CollectableScoreMenuTemplate() {
         background->SetColor(Color::FromBytes(0x2c, 0x3e, 0x50));
         Node& title = panel.AddChild("SetName");
         Place(title, {0, 0}, {1, 0.1f});
-        menu.collectableTitle = AddText(title, "", 72);
+        menu.collectableTitle = AddText(title, "", TextRole::Heading);
         title.AddComponent<ReportedLabel>("scoreSetName");
         Node& tableNode = panel.AddChild("Scores");
         Place(tableNode, {0.05f, 0.12f}, {0.95f, 0.85f});
@@ -165,19 +170,20 @@ Template<Menu> PauseMenuTemplate() {
     return Template<PauseMenu>("PauseMenu", [](Node& root) -> PauseMenu& {
         PauseMenu& menu = root.AddComponent<PauseMenu>();
         Node& panel = MenuPanel(root, &menu.background);
-        Place(panel, {0.08f, 0.1f}, {0.92f, 0.9f});
+        PlaceOriented(panel, {{0.08f, 0.1f}, {0.92f, 0.9f}}, {{0.16f, 0.02f}, {0.84f, 0.94f}});
         Node& inside = panel.AddChild("Inside");
         Place(inside, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
         menu.forground = inside.AddComponent<Image>();
         Node& title = inside.AddChild("Title");
         Place(title, {0, 0.02f}, {1, 0.1f});
-        AddText(title, Key("Pause/Title"), 80).SetRaycastTarget(false);
+        AddText(title, Key("Pause/Title"), TextRole::Heading).SetRaycastTarget(false);
         title.AddComponent<ColoredText>();
 
         // The options: one row per volume, an icon that shows on or off and the slider.
         Node& options = inside.AddChild("Options");
-        // The sliders leave a line beneath them for the save server's address.
-        Place(options, {0.06f, 0.12f}, {0.94f, 0.35f});
+        // The sliders leave a line beneath them for the save server's address; in landscape the
+        // sliders and the buttons stand side by side.
+        PlaceOriented(options, {{0.06f, 0.12f}, {0.94f, 0.35f}}, {{0.04f, 0.14f}, {0.48f, 0.9f}});
         OptionsMenu& volumes = options.AddComponent<OptionsMenu>();
         volumes.soundOn = UiSprite("sound_on");
         volumes.soundOff = UiSprite("sound_off");
@@ -214,7 +220,7 @@ Template<Menu> PauseMenuTemplate() {
         saveAddress.AddComponent<ColoredText>();
 
         Node& buttons = inside.AddChild("Buttons");
-        Place(buttons, {0.1f, 0.42f}, {0.9f, 0.98f});
+        PlaceOriented(buttons, {{0.1f, 0.42f}, {0.9f, 0.98f}}, {{0.52f, 0.12f}, {0.96f, 0.98f}});
         Button& resume = AddButton(buttons, "Resume", "Pause/Resume", {600, 150});
         Bind(resume, menu, &PauseMenu::CloseMenu);
         Button& scores = AddButton(buttons, "Scores", "Pause/Scores", {600, 150});
@@ -237,15 +243,15 @@ Template<Menu> PauseGameMenuTemplate() {
         PauseGameMenu& menu = root.AddComponent<PauseGameMenu>();
         Ref<Image> background;
         Node& panel = MenuPanel(root, &background);
-        Place(panel, {0.1f, 0.3f}, {0.9f, 0.7f});
+        PlaceOriented(panel, {{0.1f, 0.3f}, {0.9f, 0.7f}}, kLandscapeDialog);
         background->SetColor(Color::FromBytes(0x2c, 0x3e, 0x50));
         Node& title = panel.AddChild("Title");
         Place(title, {0.05f, 0.08f}, {0.95f, 0.3f});
-        AddText(title, Key("PauseGame/Title"), 88);
+        AddText(title, Key("PauseGame/Title"), TextRole::Heading);
         title.AddComponent<ColoredText>();
         Node& text = panel.AddChild("Text");
         Place(text, {0.05f, 0.32f}, {0.95f, 0.6f});
-        AddText(text, Key("PauseGame/Text"), 52);
+        AddText(text, Key("PauseGame/Text"), TextRole::Body);
         text.AddComponent<ColoredText>();
         Button& resume = AddButton(panel, "Continue", "PauseGame/Continue", {500, 150});
         Place(resume.GetNode(), {0.2f, 0.66f}, {0.8f, 0.92f});
@@ -261,13 +267,13 @@ Template<Menu> ExitGameMenuTemplate() {
     return Template<ExitGameMenu>("ExitGameMenu", [](Node& root) -> ExitGameMenu& {
         ExitGameMenu& menu = root.AddComponent<ExitGameMenu>();
         Node& panel = MenuPanel(root, &menu.background);
-        Place(panel, {0.1f, 0.32f}, {0.9f, 0.68f});
+        PlaceOriented(panel, {{0.1f, 0.32f}, {0.9f, 0.68f}}, kLandscapeDialog);
         Node& inside = panel.AddChild("Inside");
         Place(inside, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
         menu.forground = inside.AddComponent<Image>();
         Node& text = inside.AddChild("Question");
         Place(text, {0.05f, 0.08f}, {0.95f, 0.55f});
-        menu.text = AddText(text, Key("Exit/Question"), 64);
+        menu.text = AddText(text, Key("Exit/Question"), TextRole::Body);
         text.AddComponent<ReportedLabel>("exitQuestion");
         AddPlate(inside, {0.05f, 0.62f}, {0.45f, 0.92f});
         AddPlate(inside, {0.55f, 0.62f}, {0.95f, 0.92f});

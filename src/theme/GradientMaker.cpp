@@ -19,7 +19,7 @@ SpritePtr GradientMaker::GraidentWithColors(const ColorList* colors) {
 
     IRenderer* owner = &renderer;
     auto* sprite = new Sprite{"gradient", texture, Rect{0, 0, 1, 1}, Vec2{1, static_cast<float>(height)}};
-    for (auto it = colors->rbegin(); it != colors->rend(); ++it) sprite->rows.push_back(it->ToColor());
+    for (const Color32& c : *colors) sprite->gradient.push_back(c.ToColor());
     return SpritePtr(sprite, [owner](const Sprite* made) {
         owner->DestroyTexture(made->texture);
         delete made;

@@ -34,7 +34,8 @@ bool BatchRenderer::HasFont() {
     return false;
 }
 
-int BatchRenderer::OutlineRadius(float size) { return std::max(1, int(std::lround(size / 16.0f))); }
+// A twelfth of the size, and 3 px from 20 px up: thinner rings let pastel through the letters.
+int BatchRenderer::OutlineRadius(float size) { return std::max(size >= 20 ? 3 : 1, int(std::lround(size / 12.0f))); }
 
 void BatchRenderer::BeginFrame(int frameWidth, int frameHeight, Color clearColor) {
     ++frame;
@@ -50,10 +51,11 @@ namespace {
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 }  // namespace
 
-void BatchRenderer::DrawGradient(const std::vector<Color>& rows, const Rect& rect, Color tint) {
+void BatchRenderer::DrawGradient(const std::vector<Color>& gradient, const Rect& rect, Color tint) {
     // What linear filtering of a 1 x N texture stretched over the rectangle gives: each row's
     // colour at its texel's centre, straight blends between centres, and the first and last
-    // colours held over the half texel at either end.
+    // colours held over the half texel at either end. The gradient lists its rows bottom first.
+    const std::vector<Color> rows(gradient.rbegin(), gradient.rend());
     BatchState state;
     state.scissor = clips.Top();
     const float n = float(rows.size());
@@ -68,8 +70,10 @@ void BatchRenderer::DrawGradient(const std::vector<Color>& rows, const Rect& rec
 }
 
 void BatchRenderer::DrawSprite(const Sprite* sprite, const Rect& rect, Color tint, const Material* material) {
-    if (sprite && !sprite->rows.empty() && (!material || material->Kind() == MaterialKind::Default)) {
-        DrawGradient(sprite->rows, rect, tint);
+    // An image draws its gradients itself, blended in a perceptual colour space; one drawn
+    // through the renderer alone (tinted, or with the default material) still takes no texture.
+    if (sprite && !sprite->gradient.empty() && (!material || material->Kind() == MaterialKind::Default)) {
+        DrawGradient(sprite->gradient, rect, tint);
         return;
     }
     BatchState state;
@@ -81,6 +85,12 @@ void BatchRenderer::DrawSprite(const Sprite* sprite, const Rect& rect, Color tin
     }
     const Rect uv = sprite && sprite->texture != 0 ? sprite->uv : Rect{0, 0, 1, 1};
     batcher.AddQuad(state, rect, uv, tint);
+}
+
+void BatchRenderer::DrawVerticalBlend(const Rect& rect, Color top, Color bottom) {
+    BatchState state;
+    state.scissor = clips.Top();
+    batcher.AddQuad(state, rect, {0, 0, 1, 1}, top, bottom);
 }
 
 const TextBlock* BatchRenderer::Layout(std::string_view utf8, Vec2 box, float size, TextAlign align, bool wrap) {
@@ -100,7 +110,12 @@ const TextBlock* BatchRenderer::Layout(std::string_view utf8, Vec2 box, float si
     return &it->second.block;
 }
 
-void BatchRenderer::AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize, int outlineRadius, Color color) {
+int BatchRenderer::RasterSize(float size) {
+    const int exact = std::max(1, int(std::lround(size)));
+    return exact <= kExactSizesUpTo ? exact : int(std::lround(size / kLargeSizeStep)) * kLargeSizeStep;
+}
+
+void BatchRenderer::AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize, int outlineRadius, Color color, float stretch) {
     BatchState state;
     state.scissor = clips.Top();
     // Pens snap to whole pixels so glyph bitmaps land on texels and stay sharp.
@@ -108,19 +123,20 @@ void BatchRenderer::AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize
         const GlyphImage& glyph = glyphs->Find(placed.codepoint, pixelSize, outlineRadius);
         if (glyph.texture == 0) continue;
         state.texture = glyph.texture;
-        const float x = std::round(origin.x + placed.x) + glyph.offsetX;
-        const float y = std::round(origin.y + placed.y) + glyph.offsetY;
-        batcher.AddQuad(state, {x, y, glyph.width, glyph.height}, glyph.uv, color);
+        const float x = std::round(origin.x + placed.x) + glyph.offsetX * stretch;
+        const float y = std::round(origin.y + placed.y) + glyph.offsetY * stretch;
+        batcher.AddQuad(state, {x, y, glyph.width * stretch, glyph.height * stretch}, glyph.uv, color);
     }
 }
 
 void BatchRenderer::DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style) {
     if (utf8.empty() || style.size <= 0 || !HasFont()) return;
     const TextBlock* block = Layout(utf8, {rect.width, rect.height}, style.size, style.align, style.wrap);
-    const int pixelSize = std::max(1, int(std::lround(style.size)));
+    const int pixelSize = RasterSize(style.size);
+    const float stretch = style.size / float(pixelSize);
     // Every outline first, then every face: a neighbour's outline never covers a face.
-    if (style.outline) AddGlyphs(*block, {rect.x, rect.y}, pixelSize, OutlineRadius(style.size), *style.outline);
-    AddGlyphs(*block, {rect.x, rect.y}, pixelSize, 0, style.color);
+    if (style.outline) AddGlyphs(*block, {rect.x, rect.y}, pixelSize, OutlineRadius(float(pixelSize)), *style.outline, stretch);
+    AddGlyphs(*block, {rect.x, rect.y}, pixelSize, 0, style.color, stretch);
 }
 
 Vec2 BatchRenderer::MeasureText(std::string_view utf8, float size, float wrapWidth) {

@@ -30,6 +30,7 @@ public:
     void BeginFrame(int width, int height, Color clear) override;
     void DrawSprite(const Sprite* sprite, const Rect& rect, Color tint, const Material* material) override;
     void DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style) override;
+    void DrawVerticalBlend(const Rect& rect, Color top, Color bottom) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
     void EndFrame() override;
@@ -55,6 +56,12 @@ public:
     bool LastFrameDrawn() const { return lastDrawn; }
     // Outline thickness of styled text at a given size, in pixels.
     static int OutlineRadius(float size);
+    // The pixel size glyphs are rasterised at for text of a size: the size itself up to 40 px,
+    // above that the nearest multiple of 4, the glyphs drawn a few per cent stretched. A banner
+    // that swells in then rasterises (and rings) a quarter of the sizes it passes through.
+    static int RasterSize(float size);
+    static constexpr int kExactSizesUpTo = 40;
+    static constexpr int kLargeSizeStep = 4;
 
 private:
     struct CachedLayout {
@@ -62,8 +69,8 @@ private:
         uint64_t lastUsedFrame = 0;
     };
     const TextBlock* Layout(std::string_view utf8, Vec2 box, float size, TextAlign align, bool wrap);
-    void DrawGradient(const std::vector<Color>& rows, const Rect& rect, Color tint);
-    void AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize, int outlineRadius, Color color);
+    void DrawGradient(const std::vector<Color>& gradient, const Rect& rect, Color tint);
+    void AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize, int outlineRadius, Color color, float stretch);
     void ForgetUnusedLayouts();
     bool HasFont();
 

@@ -35,6 +35,11 @@ public:
     virtual void BeginFrame(int width, int height, Color clear) = 0;
     virtual void DrawSprite(const Sprite* sprite, const Rect& rect, Color tint, const Material* material) = 0;
     virtual void DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style) = 0;
+    // A plain quad whose colour runs from `top` to `bottom`; renderers without vertex colours draw
+    // it in the colour halfway.
+    virtual void DrawVerticalBlend(const Rect& rect, Color top, Color bottom) {
+        DrawSprite(nullptr, rect, {(top.r + bottom.r) / 2, (top.g + bottom.g) / 2, (top.b + bottom.b) / 2, (top.a + bottom.a) / 2}, nullptr);
+    }
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
     virtual void EndFrame() = 0;

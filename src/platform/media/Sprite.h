@@ -19,9 +19,9 @@ struct Sprite {
     TextureId texture = 0;
     Rect uv{0, 0, 1, 1};       // normalised texture coordinates of the sprite's rectangle
     Vec2 size{0, 0};           // the sprite's natural size in pixels
-    // A vertical gradient's colours, top row first: its texture is 1 x rows, linearly filtered.
-    // The renderer draws it as vertex colours instead of sampling it, where the material allows.
-    std::vector<Color> rows{};
+    // A 1 x N gradient's colours, bottom row first: images draw such a sprite blending its rows
+    // in a perceptual colour space instead of letting the texture filter mix them.
+    std::vector<Color> gradient{};
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -19,10 +19,6 @@ bool SpriteBatcher::SameState(const DrawBatch& batch, const BatchState& state, b
     return batch.texture == state.texture && batch.scissor == state.scissor && batch.opaque == opaque;
 }
 
-void SpriteBatcher::AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color tint) {
-    AddQuad(state, rect, uv, tint, tint);
-}
-
 void SpriteBatcher::AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color top, Color bottom) {
     if (state.scissor && (state.scissor->width <= 0 || state.scissor->height <= 0)) return;
     // A silhouette takes its colour from the material and its opacity from both.

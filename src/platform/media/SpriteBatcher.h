@@ -20,7 +20,7 @@ class SpriteBatcher {
 public:
     void Clear();
     // A quad covering `rect` on screen and `uv` of the texture.
-    void AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color tint);
+    void AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color tint) { AddQuad(state, rect, uv, tint, tint); }
     // A quad whose colour runs from `top` along its top edge to `bottom` along its bottom edge.
     void AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color top, Color bottom);
 

@@ -18,9 +18,32 @@ public:
     bool PreserveAspect() const { return preserveAspect; }
     void SetPreserveAspect(bool value) { preserveAspect = value; }
 
+    // Sliced drawing: the sprite is cut at `border` (a fraction of its size from each edge) into
+    // corners, edges and a middle; the corners keep a size of `corner` canvas units (at most half
+    // the rectangle), edges and middle stretch. A round sprite cut at one half gives a rounded
+    // rectangle whose corners never stretch, a pill when the corner is large.
+    void SetSliced(float border, float corner) { sliceBorder = border; sliceCorner = corner; }
+    float SliceCorner() const { return sliceCorner; }
+    // A soft shadow drawn under the image: the sprite (a blurred disc, sliced at one half) spread
+    // `blur` units around the rectangle and moved down by `drop`, in `color`.
+    void SetShadow(SpritePtr softSprite, float drop, float blur, Color shadowColor) {
+        shadow = std::move(softSprite);
+        shadowDrop = drop;
+        shadowBlur = blur;
+        this->shadowColor = shadowColor;
+    }
+
     void Draw(IRenderer& renderer, const DrawContext& context) override;
 
 private:
+    void DrawBlendedGradient(IRenderer& renderer, const std::vector<Color>& stops, const Rect& rect, Color drawColor);
+    void DrawSliced(IRenderer& renderer, const Sprite& from, const Rect& rect, float corner, float border, Color drawColor);
+
+    float sliceBorder = 0;
+    float sliceCorner = 0;
+    SpritePtr shadow;
+    float shadowDrop = 0, shadowBlur = 0;
+    Color shadowColor{};
     SpritePtr sprite;
     MaterialPtr material;
     bool preserveAspect = false;

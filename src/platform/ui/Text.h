@@ -24,6 +24,12 @@ public:
     Text& SetOutline(std::optional<Color> value) { outline = value; return *this; }
     bool Wrap() const { return wrap; }
     Text& SetWrap(bool value) { wrap = value; return *this; }
+    // With a smallest size set, a text that does not fit its rectangle is drawn smaller, down to
+    // that size (in the canvas's units), instead of spilling over its neighbours.
+    float SmallestSize() const { return smallestSize; }
+    Text& SetSmallestSize(float value) { smallestSize = value; return *this; }
+    // The size the text is drawn at in a rectangle of `box` screen pixels, `scale` pixels a unit.
+    float FittedSize(IRenderer& renderer, Vec2 box, float scale) const;
 
     void Draw(IRenderer& renderer, const DrawContext& context) override;
 
@@ -33,6 +39,7 @@ private:
     TextAlign alignment = TextAlign::MiddleCenter;
     std::optional<Color> outline;
     bool wrap = true;
+    float smallestSize = 0;
 };
 
 }  // namespace twinless

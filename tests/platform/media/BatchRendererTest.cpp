@@ -236,8 +236,8 @@ TEST(BatchRenderer, AFrameLikeTheOneDrawnBeforeIsSkippedAndAnyDifferenceDrawsIt)
 TEST(BatchRenderer, AGradientIsDrawnAsVertexColoursThatMatchItsFilteredTexture) {
     FakeGpuDevice gpu;
     BatchRenderer renderer(gpu, nullptr);
-    const std::vector<Color> rows = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}};
-    Sprite gradient{"gradient", 9, {0, 0, 1, 1}, {1, 4}, rows};
+    const std::vector<Color> rows = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}};  // top first
+    Sprite gradient{"gradient", 9, {0, 0, 1, 1}, {1, 4}, {rows.rbegin(), rows.rend()}};  // a sprite lists them bottom first
     const Rect rect{10, 100, 50, 400};
     const Color tint{1, 1, 1, 0.5f};
     renderer.BeginFrame(100, 600, {});

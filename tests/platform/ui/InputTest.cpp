@@ -123,15 +123,24 @@ TEST_F(UiInputTest, ButtonClicksOnTapOnlyWhileInteractableAndStillBlocks) {
     EXPECT_EQ(behindClicks, 0);
     EXPECT_EQ(node.GetComponent<Image>()->Tint(), button.disabledTint);
 
-    // Pressed tint while held; releasing elsewhere is no click.
+    // Held, it darkens and shrinks within 60 ms; releasing elsewhere is no click, and it is back
+    // at rest within 120 ms, at the scale it had.
     button.SetInteractable(true);
+    node.SetLocalScale({1.5f, 1.5f});
     engine.GetInput().PointerDown({150, 150});
     engine.Frame(1.0f / 60);
+    EXPECT_GT(button.PressAmount(), 0);
+    EXPECT_LT(button.PressAmount(), 1);
+    for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60);
     EXPECT_EQ(node.GetComponent<Image>()->Tint(), button.pressedTint);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.5f * button.pressedScale);
     engine.GetInput().PointerUp({900, 900});
     engine.Frame(1.0f / 60);
     EXPECT_EQ(clicks, 1);
+    EXPECT_LT(button.PressAmount(), 1);
+    for (int i = 0; i < 7; ++i) engine.Frame(1.0f / 60);
     EXPECT_EQ(node.GetComponent<Image>()->Tint(), button.normalTint);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.5f);
 }
 
 TEST_F(UiInputTest, ScrollViewDragsClampsGlidesAndCancelsTheClickOfWhatWasPressed) {

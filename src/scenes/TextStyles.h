@@ -1,0 +1,28 @@
+#pragma once
+// The game's type scale and its ink. Every label is one of five roles whose sizes are set at the
+// 540 x 960 phone reference and scale with the canvas; light letters on the palettes' pastel
+// plates read because every label is ringed in the ink colour (dark letters merely get bolder).
+#include "platform/media/Color.h"
+#include "platform/ui/Text.h"
+
+namespace twinless {
+
+enum class TextRole { Title, Heading, Button, Body, Number };
+
+// A pixel at the phone reference is this many canvas units (the canvas is 1080 units wide at
+// 9:21 and widens to 1440 at 3:4, so a 540 x 960 screen shows about 0.47 px per unit).
+inline constexpr float kUnitsPerReferencePixel = 2.13f;
+
+// The role's size in canvas units: title 64 px, heading 44, button and number 36, body 28.
+float TextSize(TextRole role);
+// Nothing is written smaller than 24 px at the reference.
+inline constexpr float kSmallestTextUnits = 24 * kUnitsPerReferencePixel;
+
+// #2E2A47 at 85 %: the outline of light text and the face of dark text on light plates.
+Color InkOutline();
+Color Ink();
+
+// Sets the role's size and the ink outline.
+Text& Style(Text& text, TextRole role);
+
+}  // namespace twinless

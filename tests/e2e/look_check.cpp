@@ -1,0 +1,401 @@
+// Walks every scene and menu through the driver's commands in a real window and judges what the
+// player sees:
+//   legibility  at the 540 x 960 phone reference, in every set's palette: each label's glyph
+//               pixels (face or outline) against the pixels around them, 4.5:1, or 3:1 for text of
+//               24 px and more; the smallest ratio per palette is printed as a figure.
+//   layout      at five screens (phone, tall phone with its notch, a DPR 3 page, laptop, landscape
+//               phone page): no two top-level elements overlap, everything sits inside the safe
+//               area, every touch target is at least 44 CSS px (48 px at the reference).
+// Contact sheets of every screen go to OUT_DIR/<size>.png.
+//   look_check OUT_DIR TWINLESS_CLI [legibility|layout]...
+// Prints one line per failure and "look: N passed, N failed".
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "PixelChecks.h"
+#include "app/runner/App.h"
+#include "app/runner/HeadlessDriver.h"
+#include "menus/MenuManager.h"
+#include "menus/MenuStack.h"
+#include "model/CollectableType.h"
+#include "platform/backends/sdl/DesktopMedia.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "presentation/SpriteCatalog.h"
+
+using namespace twinless;
+using namespace twinless::e2e;
+
+namespace {
+
+struct Screen {
+    std::string name;
+    int width, height;
+    float dpr;           // device pixels per CSS pixel
+    Rect safe;           // in device pixels
+};
+
+// One screen of the walk: the commands that lead to it from the previous one.
+struct Step {
+    std::string name;  // empty: no look at the end of these commands
+    std::vector<std::string> commands;
+};
+
+const std::vector<Step>& Walk() {
+    static const std::vector<Step> walk = {
+        {"main-menu", {"wait 0.8"}},
+        {"exit-confirmation", {"back", "wait 0.4"}},
+        {"", {"back", "wait 0.3"}},
+        {"credits", {"scene Credits", "wait 0.4"}},
+        {"collection", {"scene Collection", "wait 0.4"}},
+        {"collection-locked", {"tap Canvas/Safe/Header/Next", "wait 0.4"}},
+        {"score-menu", {"tap Canvas/Safe/Buttons/Scores", "wait 0.5"}},
+        {"game", {"scene Game", "wait 2"}},
+        {"pause-menu", {"tap-unique", "back", "wait 0.4"}},
+        {"leave-confirmation", {"tap Canvas/Menus/PauseMenu/Panel/Inside/Buttons/Home", "wait 0.4"}},
+        {"", {"back", "back", "wait 0.3"}},
+        {"options", {"menu options", "wait 0.5"}},
+        {"", {"menu close", "wait 0.3"}},
+        {"set-selection", {"menu selection", "wait 0.8"}},
+        {"", {"menu close", "wait 0.3"}},
+        {"tutorial-list", {"menu tutorials", "wait 0.8"}},
+        {"", {"menu close", "wait 0.3"}},
+        {"pause-game-menu", {"pause-app", "wait 0.4"}},
+        {"results", {"tap Canvas/Menus/PauseGameMenu/Panel/Continue", "wait 25"}},
+        {"end-message", {"tap Canvas/NavArea/Nav/Next", "wait 0.5"}},
+        {"pieces-found", {"tap Canvas/NavArea/Nav/Next", "wait 0.5"}},
+        {"score-table", {"tap Canvas/NavArea/Nav/Next", "wait 0.5"}},
+    };
+    return walk;
+}
+
+// WCAG relative luminance and contrast.
+double Linear(uint8_t c) {
+    double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+double Luminance(const uint8_t* p) { return 0.2126 * Linear(p[0]) + 0.7152 * Linear(p[1]) + 0.0722 * Linear(p[2]); }
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+bool Below(const Node& node, const Node& ancestor) {
+    for (const Node* n = &node; n; n = n->Parent())
+        if (n == &ancestor) return true;
+    return false;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// A label as drawn: the box of the pixels it changes, and its size at the reference screen.
+struct DrawnLabel {
+    std::string path;
+    Rect box;
+    float referencePx = 0;
+    double ratio = 0;
+    bool underButton = false;
+};
+
+class Look {
+public:
+    Look(const std::string& out, const std::string& cli) : out(out), cli(cli) {}
+
+    Tally tally;
+
+    // The data folder of a returning player whose selected set is `set`, with a few pieces found,
+    // some points, every tutorial seen, and the set after it still locked.
+    std::string MakeData(int set, const std::string& tag) {
+        const std::string dir = out + "/data-" + tag;
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string game = "{\"seenTutorials\":[{\"seen\":true,\"tutorialType\":0},{\"seen\":true,\"tutorialType\":1},"
+                                 "{\"seen\":true,\"tutorialType\":2},{\"seen\":true,\"tutorialType\":3}],\"selectedType\":" +
+                                 std::to_string(set) + ",\"scores\":[{\"type\":" + std::to_string(set) + ",\"scores\":[4,9,12,15,20]}]}";
+        const std::string unlocked = "{\"unlockedTypes\":[0," + std::to_string(set) + "],\"purchasePoints\":40}";
+        Write(dir + "/gameData.dat", game);
+        Write(dir + "/unlocked.dat", unlocked);
+        return dir;
+    }
+
+    // Walks every screen at one size; collects labels (legibility) or elements (layout).
+    void Run(const Screen& screen, const std::string& dataDir, bool legibility, const std::string& palette) {
+        std::string error;
+        DesktopMediaOptions mediaOptions;
+        mediaOptions.window.width = screen.width;
+        mediaOptions.window.height = screen.height;
+        mediaOptions.window.vsync = false;
+        auto media = DesktopMedia::Open(mediaOptions, &error);
+        if (!media) {
+            tally.Check(false, "window " + screen.name + " opens: " + error);
+            return;
+        }
+        SpriteCatalog::Current().Use([atlas = &media->Atlas()](std::string_view name) { return atlas->Find(name); });
+        AppOptions options;
+        options.dataDir = dataDir;
+        options.seed = 4;
+        options.language = "en";
+        App app(options);
+        app.UseBackends(&media->Renderer(), &media->Audio());
+        Engine& engine = app.GetEngine();
+        const Vec2 drawable{float(media->Window().DrawableWidth()), float(media->Window().DrawableHeight())};
+        if (drawable.x != float(screen.width) || drawable.y != float(screen.height))
+            tally.Check(false, screen.name + ": the window is " + std::to_string(int(drawable.x)) + "x" + std::to_string(int(drawable.y)));
+        engine.SetScreen(drawable, screen.safe);
+        HeadlessDriver driver(app);
+        app.SetBeforeFrame([&media] {
+            std::vector<PlatformEvent> ignored;
+            media->Window().PollEvents(ignored);
+        });
+        driver.AddCommand("menu", "menu NAME", [&engine](const HeadlessDriver::Arguments& args) {
+            MenuManager& menus = engine.Require<MenuManager>();
+            const std::string& name = args.at(0);
+            if (name == "options") menus.ShowOptionsMenu();
+            else if (name == "selection") menus.ShowCollectableSelection();
+            else if (name == "tutorials") menus.ShowTutorialListMenu();
+            else if (name == "close") menus.CloseAllMenus();
+            else throw HeadlessDriver::CommandError("no menu " + name);
+            return nlohmann::ordered_json{{"ok", true}};
+        });
+        std::vector<std::pair<std::string, Bitmap>> shots;
+        for (const Step& step : Walk()) {
+            for (const std::string& command : step.commands) {
+                const std::string answer = driver.Execute(command);
+                if (answer.find("\"error\"") != std::string::npos)
+                    tally.Check(false, screen.name + " " + palette + ": \"" + command + "\" answered " + answer);
+            }
+            if (step.name.empty()) continue;
+            engine.Ui().Draw(media->Renderer());
+            Bitmap shot = media->Renderer().Screenshot();
+            if (legibility) {
+                Legibility(engine, media->Renderer(), shot, screen, step.name, palette);
+            } else {
+                Layout(engine, media->Renderer(), shot, screen, step.name);
+            }
+            shots.emplace_back(step.name, std::move(shot));
+        }
+        SaveSheet(shots, out + "/" + (legibility ? "palette-" + palette : screen.name) + ".png");
+    }
+
+    std::map<std::string, std::pair<double, std::string>> smallest;  // per palette: ratio, where
+
+private:
+    void Write(const std::string& path, const std::string& json) {
+        const std::string command = "'" + cli + "' save write '" + path + "' >/dev/null";
+        FILE* pipe = popen(command.c_str(), "w");
+        if (!pipe) return;
+        std::fputs(json.c_str(), pipe);
+        tally.Check(pclose(pipe) == 0, "wrote " + path);
+    }
+
+    // Every label of what the player is looking at: a menu's labels when one is open (the
+    // backdrop dims the rest), else the scene's. Each is found by drawing the frame without it.
+    std::vector<DrawnLabel> Labels(Engine& engine, BatchRenderer& renderer, const Bitmap& shot, const Screen& screen) {
+        std::vector<DrawnLabel> labels;
+        MenuStack* stack = engine.FindFirst<MenuStack>();
+        const Node* menus = stack && stack->menuStackBackground && stack->menuStackBackground->ActiveInHierarchy()
+                                ? &stack->GetNode()
+                                : nullptr;
+        const float reference = std::min(screen.width / 540.0f, screen.height / 960.0f);
+        for (Text* text : engine.FindAll<Text>()) {
+            if (text->GetText().empty() || text->DrawColor({}).a <= 0.01f) continue;
+            if (menus && !Below(text->GetNode(), *menus)) continue;
+            // A row cut by its list's edge is not there to be read until the list scrolls.
+            bool cut = false;
+            const Rect own = text->GetNode().WorldRect();
+            for (const Node* n = text->GetNode().Parent(); n; n = n->Parent())
+                if (n->GetComponent<RectMask>()) {
+                    const Rect shown = Intersect(own, n->WorldRect());
+                    cut = cut || shown.width < own.width - 0.5f || shown.height < own.height - 0.5f;
+                }
+            if (cut) continue;
+            const std::string saved = text->GetText();
+            text->SetText("");
+            engine.Ui().Draw(renderer);
+            Bitmap without = renderer.Screenshot();
+            text->SetText(saved);
+            DrawnLabel label;
+            label.path = text->GetNode().Path();
+            for (const Node* n = &text->GetNode(); n; n = n->Parent())
+                for (size_t i = 0; i < n->ComponentCount(); ++i)
+                    if (dynamic_cast<Button*>(&n->ComponentAt(i))) label.underButton = true;
+            label.referencePx = text->FontSize() * text->GetNode().WorldPlacement().scale.y / reference;
+            // Glyph pixels: those the label changes; the surroundings: the unchanged pixels of the
+            // box around them, a few pixels wider.
+            int x0 = shot.width, y0 = shot.height, x1 = -1, y1 = -1;
+            std::vector<double> glyph;
+            std::vector<char> changed(size_t(shot.width) * size_t(shot.height), 0);
+            for (int y = 0; y < shot.height; ++y)
+                for (int x = 0; x < shot.width; ++x) {
+                    const uint8_t* a = shot.Pixel(x, y);
+                    const uint8_t* b = without.Pixel(x, y);
+                    if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 24) continue;
+                    changed[size_t(y) * size_t(shot.width) + size_t(x)] = 1;
+                    glyph.push_back(Luminance(a));
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+            if (glyph.size() < 12) continue;  // hidden behind something, or off screen
+            label.box = {float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1)};
+            std::vector<double> around;
+            const int pad = 4;
+            for (int y = std::max(0, y0 - pad); y <= std::min(shot.height - 1, y1 + pad); ++y)
+                for (int x = std::max(0, x0 - pad); x <= std::min(shot.width - 1, x1 + pad); ++x)
+                    if (!changed[size_t(y) * size_t(shot.width) + size_t(x)]) around.push_back(Luminance(shot.Pixel(x, y)));
+            if (around.empty()) continue;
+            std::nth_element(around.begin(), around.begin() + long(around.size() / 2), around.end());
+            const double background = around[around.size() / 2];
+            // The glyph's strongest ink, taken robustly: the contrast a tenth of its pixels reach.
+            std::vector<double> ratios;
+            for (double g : glyph) ratios.push_back(Contrast(g, background));
+            std::sort(ratios.begin(), ratios.end());
+            label.ratio = ratios[ratios.size() * 9 / 10];
+            labels.push_back(label);
+        }
+        return labels;
+    }
+
+    void Legibility(Engine& engine, BatchRenderer& renderer, const Bitmap& shot, const Screen& screen, const std::string& name,
+                    const std::string& palette) {
+        for (const DrawnLabel& label : Labels(engine, renderer, shot, screen)) {
+            const double needed = label.referencePx >= 23.5f ? 3.0 : 4.5;
+            auto& low = smallest[palette];
+            if (low.second.empty() || label.ratio < low.first) low = {label.ratio, name + " " + label.path};
+            char figure[64];
+            std::snprintf(figure, sizeof figure, "%.2f:1 (needs %.1f, %.0f px)", label.ratio, needed, label.referencePx);
+            if (label.ratio < needed) tally.Check(false, palette + " " + name + " " + label.path + " " + figure);
+            else ++tally.passed;
+        }
+    }
+
+    void Layout(Engine& engine, BatchRenderer& renderer, const Bitmap& shot, const Screen& screen, const std::string& name) {
+        struct Element {
+            std::string path;
+            Rect rect;
+        };
+        std::vector<Element> elements;
+        const float minTarget = 44 * screen.dpr;
+        auto inside = [&](const Rect& r) {
+            return r.x >= screen.safe.x - 0.5f && r.y >= screen.safe.y - 0.5f && r.x + r.width <= screen.safe.x + screen.safe.width + 0.5f &&
+                   r.y + r.height <= screen.safe.y + screen.safe.height + 0.5f;
+        };
+        auto report = [&](bool ok, const std::string& what) {
+            if (ok) ++tally.passed;
+            else tally.Check(false, screen.name + " " + name + ": " + what);
+        };
+        auto describe = [](const Rect& r) {
+            char s[80];
+            std::snprintf(s, sizeof s, "(%.0f,%.0f %.0fx%.0f)", r.x, r.y, r.width, r.height);
+            return std::string(s);
+        };
+        MenuStack* stack = engine.FindFirst<MenuStack>();
+        const Node* menus = stack && stack->menuStackBackground && stack->menuStackBackground->ActiveInHierarchy()
+                                ? &stack->GetNode()
+                                : nullptr;
+        auto targets = [&](auto* widget) {
+            Node& node = widget->GetNode();
+            if (menus && !Below(node, *menus)) return;
+            Rect r = node.WorldRect();
+            // A scrolled list's rows count only where its mask shows them.
+            for (const Node* n = node.Parent(); n; n = n->Parent())
+                if (n->GetComponent<RectMask>()) r = Intersect(r, n->WorldRect());
+            if (r.width <= 2 || r.height <= 2) return;
+            const bool clipped = r.width < node.WorldRect().width - 0.5f || r.height < node.WorldRect().height - 0.5f;
+            report(inside(r), node.Path() + " " + describe(r) + " is outside the safe area " + describe(screen.safe));
+            report(clipped || std::min(r.width, r.height) >= minTarget - 0.5f,
+                   node.Path() + " " + describe(r) + " is a touch target under " + std::to_string(int(minTarget)) + " px");
+            elements.push_back({node.Path(), r});
+        };
+        for (Button* button : engine.FindAll<Button>())
+            if (button->GetNode().Path().find("/Collectable") == std::string::npos) targets(button);
+        for (Slider* slider : engine.FindAll<Slider>()) targets(slider);
+        for (const DrawnLabel& label : Labels(engine, renderer, shot, screen)) {
+            report(inside(label.box), label.path + " " + describe(label.box) + " is drawn outside the safe area");
+            if (!label.underButton) elements.push_back({label.path, label.box});
+        }
+        for (size_t i = 0; i < elements.size(); ++i)
+            for (size_t j = i + 1; j < elements.size(); ++j) {
+                const Rect overlap = Intersect(elements[i].rect, elements[j].rect);
+                // Two pixels of anti-aliased edge are no overlap.
+                report(overlap.width <= 2 || overlap.height <= 2,
+                       elements[i].path + " " + describe(elements[i].rect) + " overlaps " + elements[j].path + " " + describe(elements[j].rect));
+            }
+    }
+
+    void SaveSheet(const std::vector<std::pair<std::string, Bitmap>>& shots, const std::string& path) {
+        if (shots.empty()) return;
+        // Every screen shrunk to fit a cell 360 px high (or wide, for landscape), six to a row.
+        const Bitmap& first = shots.front().second;
+        const int step = std::max(1, int(std::ceil(std::max(first.width, first.height) / 360.0)));
+        const int cw = first.width / step, ch = first.height / step, gap = 8, columns = 6;
+        const int rows = int((shots.size() + columns - 1) / columns);
+        Bitmap sheet = Bitmap::Blank(columns * (cw + gap) + gap, rows * (ch + gap) + gap);
+        for (size_t i = 3; i < sheet.rgba.size(); i += 4) sheet.rgba[i] = 255;
+        for (size_t k = 0; k < shots.size(); ++k) {
+            const Bitmap& shot = shots[k].second;
+            const int ox = gap + int(k % columns) * (cw + gap), oy = gap + int(k / columns) * (ch + gap);
+            for (int y = 0; y < ch; ++y)
+                for (int x = 0; x < cw; ++x) {
+                    int sum[3] = {0, 0, 0};
+                    for (int dy = 0; dy < step; ++dy)
+                        for (int dx = 0; dx < step; ++dx) {
+                            const uint8_t* p = shot.Pixel(std::min(shot.width - 1, x * step + dx), std::min(shot.height - 1, y * step + dy));
+                            for (int c = 0; c < 3; ++c) sum[c] += p[c];
+                        }
+                    uint8_t* q = sheet.Pixel(ox + x, oy + y);
+                    for (int c = 0; c < 3; ++c) q[c] = uint8_t(sum[c] / (step * step));
+                    q[3] = 255;
+                }
+        }
+        std::string error;
+        tally.Check(SavePng(path, sheet, &error), "contact sheet " + path + " " + error);
+    }
+
+    std::string out, cli;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: look_check OUT_DIR TWINLESS_CLI [legibility|layout]...\n");
+        return 2;
+    }
+    const std::string out = argv[1];
+    std::filesystem::create_directories(out);
+    std::vector<std::string> parts(argv + 3, argv + argc);
+    if (parts.empty()) parts = {"legibility", "layout"};
+    Look look(out, argv[2]);
+    for (const std::string& part : parts) {
+        if (part == "legibility") {
+            const Screen reference{"540x960", 540, 960, 1, {0, 0, 540, 960}};
+            for (int set = 0; set < 8; ++set) {
+                const std::string name(CollectableTypeName(CollectableType(set)));
+                look.Run(reference, look.MakeData(set, name), true, name);
+            }
+            for (const auto& [palette, low] : look.smallest)
+                std::printf("figure: %s palette, smallest label contrast %.2f:1 (%s)\n", palette.c_str(), low.first, low.second.c_str());
+        } else if (part == "layout") {
+            // A notched phone's insets: 47 CSS px at the top, 34 at the bottom; in landscape 47 at
+            // both sides and 21 at the bottom.
+            const std::vector<Screen> screens = {
+                {"540x960", 540, 960, 1, {0, 0, 540, 960}},
+                {"390x844@3", 1170, 2532, 3, {0, 141, 1170, 2532 - 141 - 102}},
+                {"1170x2532", 1170, 2532, 1, {0, 0, 1170, 2532}},
+                {"1280x720", 1280, 720, 1, {0, 0, 1280, 720}},
+                {"844x390", 844, 390, 1, {47, 0, 844 - 94, 390 - 21}},
+            };
+            for (const Screen& screen : screens) look.Run(screen, look.MakeData(1, "layout-" + screen.name), false, "gem");
+        }
+    }
+    std::printf("look: %d passed, %d failed\n", look.tally.passed, look.tally.failed);
+    return look.tally.failed == 0 ? 0 : 1;
+}
