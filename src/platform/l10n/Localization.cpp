@@ -13,7 +13,7 @@ namespace twinless {
 namespace {
 const std::string english = "en";
 
-void Flatten(const nlohmann::json& value, const std::string& prefix, Localization::Table& out) {
+void Flatten(const nlohmann::ordered_json& value, const std::string& prefix, Localization::Table& out) {
     for (auto it = value.begin(); it != value.end(); ++it) {
         std::string key = prefix.empty() ? it.key() : prefix + "/" + it.key();
         if (it->is_object()) {
@@ -43,10 +43,10 @@ Localization& Localization::Current() {
 }
 
 Localization::Table Localization::Parse(const std::string& json) {
-    nlohmann::json document;
+    nlohmann::ordered_json document;
     try {
-        document = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::exception& e) {
+        document = nlohmann::ordered_json::parse(json);
+    } catch (const nlohmann::ordered_json::exception& e) {
         throw std::runtime_error(std::string("not valid JSON: ") + e.what());
     }
     if (!document.is_object()) throw std::runtime_error("a locale table must be a JSON object");
