@@ -2,11 +2,10 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 
 namespace twinless {
 
@@ -60,15 +59,13 @@ bool Localization::Load(const std::string& directory, const std::string& languag
     bool found = false;
     auto read = [&](const std::string& lang) {
         std::string path = directory + "/" + lang + ".json";
-        std::ifstream file(path, std::ios::binary);
-        if (!file) {
+        const std::optional<std::string> text = ReadWholeFileOrReason(path, nullptr);
+        if (!text) {
             Log::Warning(Log::Format("No locale table {0}", path));
             return false;
         }
-        std::stringstream text;
-        text << file.rdbuf();
         try {
-            tables[lang] = Parse(text.str());
+            tables[lang] = Parse(*text);
             return true;
         } catch (const std::exception& e) {
             Log::Error(Log::Format("Locale table {0} unreadable: {1}", path, e.what()));

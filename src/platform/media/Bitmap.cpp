@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "platform/io/AtomicFile.h"
 
 namespace twinless {
 
@@ -48,14 +48,10 @@ std::optional<Bitmap> DecodePng(const uint8_t* data, size_t size, std::string* e
 }
 
 std::optional<Bitmap> LoadPng(const std::string& path, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        if (error) *error = "cannot open " + path;
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> bytes = ReadWholeFileOrReason(path, error);
+    if (!bytes) return std::nullopt;
     std::string reason;
-    auto image = DecodePng(bytes.data(), bytes.size(), &reason);
+    auto image = DecodePng(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), &reason);
     if (!image && error) *error = path + ": " + reason;
     return image;
 }

@@ -2,20 +2,15 @@
 
 #include <stb/stb_truetype.h>
 
-#include <fstream>
-#include <iterator>
+#include "platform/io/AtomicFile.h"
 
 namespace twinless {
 
 std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        if (error) *error = "cannot open " + path;
-        return nullptr;
-    }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> bytes = ReadWholeFileOrReason(path, error);
+    if (!bytes) return nullptr;
     std::string reason;
-    auto font = FromBytes(std::move(bytes), &reason);
+    auto font = FromBytes(std::vector<uint8_t>(bytes->begin(), bytes->end()), &reason);
     if (!font && error) *error = path + ": " + reason;
     return font;
 }

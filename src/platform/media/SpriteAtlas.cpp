@@ -1,10 +1,9 @@
 #include "platform/media/SpriteAtlas.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/media/Bitmap.h"
+#include "platform/io/AtomicFile.h"
 
 namespace twinless {
 
@@ -84,15 +83,10 @@ SpriteAtlas::SpriteAtlas(const AtlasIndex& index, const std::vector<TextureId>& 
 
 std::optional<AtlasFiles> SpriteAtlas::Read(const std::string& directory, std::string* error) {
     const std::string indexPath = directory + "/" + kIndexFile;
-    std::ifstream file(indexPath);
-    if (!file) {
-        if (error) *error = "cannot open " + indexPath;
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
+    const std::optional<std::string> text = ReadWholeFileOrReason(indexPath, error);
+    if (!text) return std::nullopt;
     std::string reason;
-    auto index = ParseAtlasIndex(text.str(), &reason);
+    auto index = ParseAtlasIndex(*text, &reason);
     if (!index) {
         if (error) *error = indexPath + ": " + reason;
         return std::nullopt;
