@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/io/AtomicFile.h"
+#include "platform/media/MediaFile.h"
 
 namespace twinless {
 
@@ -48,7 +48,7 @@ std::optional<Bitmap> DecodePng(const uint8_t* data, size_t size, std::string* e
 }
 
 std::optional<Bitmap> LoadPng(const std::string& path, std::string* error) {
-    const std::optional<std::string> bytes = ReadWholeFileOrReason(path, error);
+    const std::optional<std::string> bytes = ReadMediaFile(path, error);
     if (!bytes) return std::nullopt;
     std::string reason;
     auto image = DecodePng(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), &reason);

@@ -2,12 +2,12 @@
 
 #include <stb/stb_truetype.h>
 
-#include "platform/io/AtomicFile.h"
+#include "platform/media/MediaFile.h"
 
 namespace twinless {
 
 std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error) {
-    const std::optional<std::string> bytes = ReadWholeFileOrReason(path, error);
+    const std::optional<std::string> bytes = ReadMediaFile(path, error);
     if (!bytes) return nullptr;
     std::string reason;
     auto font = FromBytes(std::vector<uint8_t>(bytes->begin(), bytes->end()), &reason);

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/media/Bitmap.h"
-#include "platform/io/AtomicFile.h"
+#include "platform/media/MediaFile.h"
 
 namespace twinless {
 
@@ -83,7 +83,7 @@ SpriteAtlas::SpriteAtlas(const AtlasIndex& index, const std::vector<TextureId>& 
 
 std::optional<AtlasFiles> SpriteAtlas::Read(const std::string& directory, std::string* error) {
     const std::string indexPath = directory + "/" + kIndexFile;
-    const std::optional<std::string> text = ReadWholeFileOrReason(indexPath, error);
+    const std::optional<std::string> text = ReadMediaFile(indexPath, error);
     if (!text) return std::nullopt;
     std::string reason;
     auto index = ParseAtlasIndex(*text, &reason);
