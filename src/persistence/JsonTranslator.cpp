@@ -16,14 +16,14 @@ namespace twinless {
 
 namespace {
 
-using OrderedJson = nlohmann::ordered_json;
-using Json = nlohmann::json;
+// Reading and writing use the one JSON type the rest of the game uses, keeping key order.
+using Json = nlohmann::ordered_json;
 
 // --- writing ---
 
 // nlohmann prints a double in its shortest round-trip form, so handing it the double nearest to the
 // float's own shortest decimal form prints 0.3 for 0.3f rather than 0.30000001192092896.
-OrderedJson FloatNumber(float value) {
+Json FloatNumber(float value) {
     if (!std::isfinite(value)) return nullptr;  // JSON has no such number; reading gives NaN back
     return std::strtod(ShortestText(value).c_str(), nullptr);
 }
@@ -33,60 +33,60 @@ int32_t Number(Enum value) {
     return static_cast<int32_t>(value);
 }
 
-OrderedJson ToJson(const GameData& data) {
-    OrderedJson tutorials = OrderedJson::array();
+Json ToJson(const GameData& data) {
+    Json tutorials = Json::array();
     for (const auto& t : data.seenTutorials) {
-        OrderedJson entry = OrderedJson::object();
+        Json entry = Json::object();
         entry["seen"] = t.seen;
         entry["tutorialType"] = Number(t.tutorialType);
         tutorials.push_back(std::move(entry));
     }
-    OrderedJson scores = OrderedJson::array();
+    Json scores = Json::array();
     for (const auto& s : data.scores) {
-        OrderedJson entry = OrderedJson::object();
+        Json entry = Json::object();
         entry["type"] = Number(s.type);
         entry["scores"] = s.scores;
         scores.push_back(std::move(entry));
     }
-    OrderedJson out = OrderedJson::object();
+    Json out = Json::object();
     out["seenTutorials"] = std::move(tutorials);
     out["selectedType"] = Number(data.selectedType);
     out["scores"] = std::move(scores);
     return out;
 }
 
-OrderedJson ToJson(const PlayerSettings& data) {
-    OrderedJson out = OrderedJson::object();
+Json ToJson(const PlayerSettings& data) {
+    Json out = Json::object();
     out["soundVolume"] = FloatNumber(data.soundVolume);
     out["musicVolume"] = FloatNumber(data.musicVolume);
     return out;
 }
 
-OrderedJson ToJson(const CollectionData& data) {
-    OrderedJson records = OrderedJson::array();
+Json ToJson(const CollectionData& data) {
+    Json records = Json::array();
     for (const auto& record : data.collectedCollectables) {
         if (!record) continue;
-        OrderedJson elements = OrderedJson::array();
+        Json elements = Json::array();
         for (const auto& element : record->collectionElements) {
-            OrderedJson e = OrderedJson::object();
+            Json e = Json::object();
             e["type"] = element.type;
             e["value"] = element.value;
             elements.push_back(std::move(e));
         }
-        OrderedJson entry = OrderedJson::object();
+        Json entry = Json::object();
         entry["collectableType"] = Number(record->collectableType);
         entry["collectionElements"] = std::move(elements);
         records.push_back(std::move(entry));
     }
-    OrderedJson out = OrderedJson::object();
+    Json out = Json::object();
     out["collectedCollectables"] = std::move(records);
     return out;
 }
 
-OrderedJson ToJson(const UnlockData& data) {
-    OrderedJson types = OrderedJson::array();
+Json ToJson(const UnlockData& data) {
+    Json types = Json::array();
     for (CollectableType type : data.unlockedTypes) types.push_back(Number(type));
-    OrderedJson out = OrderedJson::object();
+    Json out = Json::object();
     out["unlockedTypes"] = std::move(types);
     out["purchasePoints"] = data.purchasePoints;
     return out;

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <random>
-#include <regex>
 
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
@@ -28,7 +28,8 @@ Settings ReadSettings(const std::filesystem::path& file) {
     std::error_code missing;
     if (!std::filesystem::exists(file, missing)) return settings;
     try {
-        nlohmann::json json = nlohmann::json::parse(ReadWholeFile(file));
+        const std::string text = ReadWholeFile(file);
+        nlohmann::ordered_json json = nlohmann::ordered_json::parse(std::string_view(text));
         if (json.contains("server") && json["server"].is_string()) settings.server = json["server"];
         if (json.contains("key") && json["key"].is_string() &&
             IsSaveKey(json["key"].get<std::string>())) {
@@ -61,8 +62,9 @@ void WriteSettings(const std::filesystem::path& file, const Settings& settings) 
 }  // namespace
 
 bool IsSaveKey(std::string_view text) {
-    static const std::regex shape("[0-9a-f]{32}");
-    return std::regex_match(text.begin(), text.end(), shape);
+    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
 }
 
 std::string MakeSaveKey() {
@@ -92,12 +94,14 @@ std::optional<std::string> PlayerSaveAddress(const std::filesystem::path& dataDi
             Log::Format("Ignoring the save server {0}: not an http or https address", server));
         return std::nullopt;
     }
-    static const std::regex keyed("^(.*)/saves/([0-9a-f]{32})$");
-    std::smatch parts;
+    // An address that already names a player's folder ("…/saves/KEY") brings its key along.
+    constexpr std::string_view kSavesFolder = "/saves/";
     std::string key;
-    if (std::regex_match(server, parts, keyed)) {
-        key = parts[2];
-        server = parts[1];
+    const size_t keyed = kSavesFolder.size() + 32;
+    if (server.size() >= keyed && server.compare(server.size() - keyed, kSavesFolder.size(), kSavesFolder) == 0 &&
+        IsSaveKey(std::string_view(server).substr(server.size() - 32))) {
+        key = server.substr(server.size() - 32);
+        server.resize(server.size() - keyed);
     }
     const Settings before = settings;
     if (!key.empty()) settings.key = key;

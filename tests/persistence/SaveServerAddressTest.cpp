@@ -38,6 +38,11 @@ TEST(SaveServerAddress, OnlyWebAddressesAndWellShapedKeysAreTaken) {
     EXPECT_FALSE(IsSaveKey("0123456789ABCDEF0123456789ABCDEF"));
     EXPECT_FALSE(IsSaveKey("0123456789abcdef0123456789abcde"));
     EXPECT_FALSE(IsSaveKey("../../etc/passwd0123456789abcdef"));
+    // A folder name that is not a key stays part of the server's address.
+    const std::string upper = "http://h:1/saves/0123456789ABCDEF0123456789ABCDEF";
+    auto address = PlayerSaveAddress(folder.path, upper);
+    ASSERT_TRUE(address);
+    EXPECT_EQ(address->rfind(upper + "/saves/", 0), 0u) << *address;
     // An unreadable settings file is kept aside, not written over.
     WriteFileAtomically(folder.path / kSaveServerFileName, "{not json");
     EXPECT_TRUE(PlayerSaveAddress(folder.path, "http://h:1"));

@@ -102,7 +102,7 @@ void Write(const std::string& file, std::istream& in) {
     Json given;
     try {
         given = Json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
+    } catch (const nlohmann::ordered_json::exception& error) {
         throw std::runtime_error("not written, the input is not valid JSON: " + std::string(error.what()));
     }
     JsonTranslator translator;

@@ -25,12 +25,12 @@ long ResidentKilobytes() {
 Pcg32 dice(0x5eed5eedULL);
 int Roll(int below) { return int(dice.Bounded(uint32_t(below))); }
 
-nlohmann::json State(HeadlessDriver& driver) { return nlohmann::json::parse(driver.Execute("state")); }
+nlohmann::ordered_json State(HeadlessDriver& driver) { return nlohmann::ordered_json::parse(driver.Execute("state")); }
 
 // A first-time tutorial stops the clock until it has been read: page through it like a player.
-void ReadTutorials(HeadlessDriver& driver, const nlohmann::json& state) {
+void ReadTutorials(HeadlessDriver& driver, const nlohmann::ordered_json& state) {
     if (!state.contains("tutorial")) return;
-    const nlohmann::json& tutorial = state["tutorial"];
+    const nlohmann::ordered_json& tutorial = state["tutorial"];
     driver.Execute(tutorial["continue"].get<bool>() ? "tap-menu Panel/Buttons/Continue" : "tap-menu Panel/Buttons/Next");
     driver.RunFrames(15);  // the next page, or the menu closing
 }
@@ -61,14 +61,14 @@ int Autoplay(HeadlessDriver& driver, int games, std::ostream& report) {
         int frames = 0;
         // Wait for the play stage.
         while (frames < maxFramesPerGame) {
-            nlohmann::json state = State(driver);
+            nlohmann::ordered_json state = State(driver);
             ReadTutorials(driver, state);
             if (state["flow"] == "game" && !state.contains("tutorial")) break;
             driver.RunFrames(10);
             frames += 10;
         }
         while (frames < maxFramesPerGame) {
-            nlohmann::json state = State(driver);
+            nlohmann::ordered_json state = State(driver);
             if (state.contains("tutorial")) {
                 ReadTutorials(driver, state);
                 continue;
@@ -90,7 +90,7 @@ int Autoplay(HeadlessDriver& driver, int games, std::ostream& report) {
         }
         // Results: next three times, then play again.
         while (frames < maxFramesPerGame) {
-            nlohmann::json state = State(driver);
+            nlohmann::ordered_json state = State(driver);
             ReadTutorials(driver, state);
             if (state["flow"] == "results" && !state.contains("tutorial")) break;
             driver.RunFrames(10);

@@ -9,9 +9,15 @@ void AddAppDriverMembers(HeadlessDriver& driver, App& app);
 void AddFeedbackDriverMembers(HeadlessDriver& driver);
 
 void AddGameDriverExtensions(HeadlessDriver& driver, App& app) {
+#ifndef __EMSCRIPTEN__
+    // The gallery and the feedback's frame-by-frame record are read only by the desktop's
+    // end-to-end stages; the page, whose every visit downloads the protocol, leaves them out.
     AddGalleryDriverMembers(driver);
+#endif
     AddGameDriverMembers(driver, app);
+#ifndef __EMSCRIPTEN__
     AddFeedbackDriverMembers(driver);
+#endif
     AddProgressionDriverMembers(driver, app);
     AddAppDriverMembers(driver, app);
     // The game's scenes add their members (flow, play, board, menus, ...) and commands

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 #include "app/runner/App.h"
 #include "platform/core/Log.h"
@@ -17,9 +16,12 @@ constexpr const char* kSpace = " \t\r\n";
 
 HeadlessDriver::Arguments Split(const std::string& line) {
     HeadlessDriver::Arguments words;
-    std::istringstream stream(line);
-    std::string word;
-    while (stream >> word) words.push_back(word);
+    size_t start = line.find_first_not_of(kSpace);
+    while (start != std::string::npos) {
+        const size_t end = line.find_first_of(kSpace, start);
+        words.push_back(line.substr(start, end - start));
+        start = line.find_first_not_of(kSpace, end);
+    }
     return words;
 }
 

@@ -3,10 +3,8 @@
 // shared GL ES 2 renderer and OpenAL. window.twinlessTest.call(name, argument) speaks the headless
 // driver's protocol (docs/automation.md), with the page's own commands and state members added.
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +24,7 @@
 #include "platform/backends/web/WebSpriteAtlas.h"
 #include "platform/backends/web/WebStorage.h"
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/DataWritten.h"
 #include "platform/media/BatchRenderer.h"
 #include "platform/media/SpriteAtlas.h"
@@ -287,20 +286,19 @@ private:
             auto newline = argument.find('\n');
             std::string name = argument.substr(0, newline);
             if (newline == std::string::npos || !IsPlainFileName(name)) throw CommandError("expected name\\ntext");
-            std::ofstream file(storage.Directory() + "/" + name, std::ios::binary | std::ios::trunc);
-            file << argument.substr(newline + 1);
-            file.close();
-            if (!file) throw CommandError("could not write");
+            try {
+                WriteFileAtomically(storage.Directory() + "/" + name, std::string_view(argument).substr(newline + 1));
+            } catch (const std::system_error&) {
+                throw CommandError("could not write");
+            }
             storage.Sync();
             return {{"saved", name}};
         });
         protocol.AddCommand("load", "load NAME", [this](const Arguments& args) -> Json {
             if (args.size() != 1 || !IsPlainFileName(args[0])) throw CommandError("expected a file name");
-            std::ifstream file(storage.Directory() + "/" + args[0], std::ios::binary);
-            if (!file) return {{"found", false}};
-            std::ostringstream text;
-            text << file.rdbuf();
-            return {{"found", true}, {"text", text.str()}};
+            const std::optional<std::string> text = ReadWholeFileOrReason(storage.Directory() + "/" + args[0], nullptr);
+            if (!text) return {{"found", false}};
+            return {{"found", true}, {"text", *text}};
         });
     }
 

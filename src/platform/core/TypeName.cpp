@@ -1,33 +1,32 @@
 #include "platform/core/TypeName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <string_view>
+#include <cctype>
 
 namespace twinless {
 
+// A class's type name is the mangled form "8MainMenu", or "N8twinless8MainMenuE" inside namespaces:
+// each part is its length followed by its letters. Reading that shape here spares the page's binary
+// the whole general demangler; anything else (templates, local classes) is shown as it stands.
 std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    std::string out;
-    out.reserve(name.size());
-    for (size_t i = 0; i < name.size();) {
-        bool skipped = false;
-        for (const char* prefix : {"twinless::", "(anonymous namespace)::"}) {
-            std::string_view p(prefix);
-            if (name.compare(i, p.size(), p) == 0) {
-                i += p.size();
-                skipped = true;
-                break;
-            }
-        }
-        if (!skipped) out += name[i++];
+    const std::string_view mangled = type.name();
+    std::string_view rest = mangled;
+    const bool nested = rest.size() > 1 && rest.front() == 'N' && rest.back() == 'E';
+    if (nested) rest = rest.substr(1, rest.size() - 2);
+    std::string name;
+    while (!rest.empty()) {
+        size_t length = 0;
+        size_t digits = 0;
+        while (digits < rest.size() && std::isdigit(static_cast<unsigned char>(rest[digits])))
+            length = length * 10 + size_t(rest[digits++] - '0');
+        if (digits == 0 || length == 0 || length > rest.size() - digits) return std::string(mangled);
+        const std::string_view part = rest.substr(digits, length);
+        rest.remove_prefix(digits + length);
+        if (!nested && !rest.empty()) return std::string(mangled);
+        if (part == "twinless" || part == "_GLOBAL__N_1") continue;  // the game's own namespaces
+        if (!name.empty()) name += "::";
+        name += part;
     }
-    return out;
+    return name.empty() ? std::string(mangled) : name;
 }
 
 }  // namespace twinless

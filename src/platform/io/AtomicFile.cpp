@@ -139,6 +139,15 @@ std::string ReadWholeFile(const std::filesystem::path& path, size_t limit) {
     return contents;
 }
 
+std::optional<std::string> ReadWholeFileOrReason(const std::filesystem::path& path, std::string* error) {
+    try {
+        return ReadWholeFile(path);
+    } catch (const std::system_error& failure) {
+        if (error) *error = failure.what();
+        return std::nullopt;
+    }
+}
+
 bool SomethingAt(const std::filesystem::path& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;

@@ -8,6 +8,7 @@
 // blocking the reader or filling its memory.
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 // std::errc::file_too_large, before reading it. Throws std::system_error naming the file and the
 // cause; a missing file is std::errc::no_such_file_or_directory.
 std::string ReadWholeFile(const std::filesystem::path& path, size_t limit = kLargestReadFile);
+
+// The same for readers that report a failure instead of throwing: nothing, and the reason in
+// `error` when one is given.
+std::optional<std::string> ReadWholeFileOrReason(const std::filesystem::path& path, std::string* error);
 
 // Whether anything at all has this name: a file, a folder, a pipe, or a link even when it leads
 // nowhere.

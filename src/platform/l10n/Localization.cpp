@@ -1,19 +1,20 @@
 #include "platform/l10n/Localization.h"
 
+#include <string_view>
+
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 
 namespace twinless {
 
 namespace {
 const std::string english = "en";
 
-void Flatten(const nlohmann::json& value, const std::string& prefix, Localization::Table& out) {
+void Flatten(const nlohmann::ordered_json& value, const std::string& prefix, Localization::Table& out) {
     for (auto it = value.begin(); it != value.end(); ++it) {
         std::string key = prefix.empty() ? it.key() : prefix + "/" + it.key();
         if (it->is_object()) {
@@ -43,10 +44,11 @@ Localization& Localization::Current() {
 }
 
 Localization::Table Localization::Parse(const std::string& json) {
-    nlohmann::json document;
+    nlohmann::ordered_json document;
     try {
-        document = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::exception& e) {
+        // Through a string_view, as every parse of the game's: one parser is built into the page.
+        document = nlohmann::ordered_json::parse(std::string_view(json));
+    } catch (const nlohmann::ordered_json::exception& e) {
         throw std::runtime_error(std::string("not valid JSON: ") + e.what());
     }
     if (!document.is_object()) throw std::runtime_error("a locale table must be a JSON object");
@@ -60,15 +62,13 @@ bool Localization::Load(const std::string& directory, const std::string& languag
     bool found = false;
     auto read = [&](const std::string& lang) {
         std::string path = directory + "/" + lang + ".json";
-        std::ifstream file(path, std::ios::binary);
-        if (!file) {
+        const std::optional<std::string> text = ReadWholeFileOrReason(path, nullptr);
+        if (!text) {
             Log::Warning(Log::Format("No locale table {0}", path));
             return false;
         }
-        std::stringstream text;
-        text << file.rdbuf();
         try {
-            tables[lang] = Parse(text.str());
+            tables[lang] = Parse(*text);
             return true;
         } catch (const std::exception& e) {
             Log::Error(Log::Format("Locale table {0} unreadable: {1}", path, e.what()));

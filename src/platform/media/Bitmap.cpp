@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "platform/media/MediaFile.h"
 
 namespace twinless {
 
@@ -47,25 +47,11 @@ std::optional<Bitmap> DecodePng(const uint8_t* data, size_t size, std::string* e
     return image;
 }
 
-std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return std::nullopt;
-    const std::streamoff size = file.tellg();
-    if (size < 0) return std::nullopt;
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-    return bytes;
-}
-
 std::optional<Bitmap> LoadPng(const std::string& path, std::string* error) {
-    auto bytes = ReadFileBytes(path);
-    if (!bytes) {
-        if (error) *error = "cannot open " + path;
-        return std::nullopt;
-    }
+    const std::optional<std::string> bytes = ReadMediaFile(path, error);
+    if (!bytes) return std::nullopt;
     std::string reason;
-    auto image = DecodePng(bytes->data(), bytes->size(), &reason);
+    auto image = DecodePng(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), &reason);
     if (!image && error) *error = path + ": " + reason;
     return image;
 }

@@ -29,8 +29,6 @@ void BleedColours(Bitmap& image, int passes);
 
 // Reads a PNG file; on failure returns nothing and puts the reason in `error`.
 std::optional<Bitmap> LoadPng(const std::string& path, std::string* error = nullptr);
-// A whole file's bytes in one read (an asset: a picture, a font); nothing when it cannot be read.
-std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path);
 std::optional<Bitmap> DecodePng(const uint8_t* data, size_t size, std::string* error = nullptr);
 // Writes a PNG file; false (and a reason) when the file cannot be written.
 bool SavePng(const std::string& path, const Bitmap& image, std::string* error = nullptr);

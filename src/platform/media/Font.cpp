@@ -4,17 +4,15 @@
 
 #include <stb/stb_truetype.h>
 
+#include "platform/media/MediaFile.h"
 
 namespace twinless {
 
 std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error) {
-    auto bytes = ReadFileBytes(path);
-    if (!bytes) {
-        if (error) *error = "cannot open " + path;
-        return nullptr;
-    }
+    const std::optional<std::string> bytes = ReadMediaFile(path, error);
+    if (!bytes) return nullptr;
     std::string reason;
-    auto font = FromBytes(std::move(*bytes), &reason);
+    auto font = FromBytes(std::vector<uint8_t>(bytes->begin(), bytes->end()), &reason);
     if (!font && error) *error = path + ": " + reason;
     return font;
 }

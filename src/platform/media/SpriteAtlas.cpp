@@ -1,10 +1,9 @@
 #include "platform/media/SpriteAtlas.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/media/Bitmap.h"
+#include "platform/media/MediaFile.h"
 
 namespace twinless {
 
@@ -13,14 +12,14 @@ std::optional<AtlasIndex> ParseAtlasIndex(std::string_view text, std::string* er
         if (error) *error = reason;
         return std::nullopt;
     };
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return fail("atlas index is not a JSON object");
     AtlasIndex index;
     if (!json.contains("pages") || !json["pages"].is_array()) return fail("atlas index has no page list");
     for (const auto& page : json["pages"]) {
         if (!page.is_object() || !page.contains("file") || !page["file"].is_string() ||
-            !page.value("width", nlohmann::json()).is_number_integer() ||
-            !page.value("height", nlohmann::json()).is_number_integer())
+            !page.value("width", nlohmann::ordered_json()).is_number_integer() ||
+            !page.value("height", nlohmann::ordered_json()).is_number_integer())
             return fail("atlas page needs file, width and height");
         const std::string file = page["file"];
         // Page files sit next to the index; a path could reach outside the assets.
@@ -41,7 +40,7 @@ std::optional<AtlasIndex> ParseAtlasIndex(std::string_view text, std::string* er
             entry.y = sprite.at("y").get<int>();
             entry.width = sprite.at("width").get<int>();
             entry.height = sprite.at("height").get<int>();
-        } catch (const nlohmann::json::exception&) {
+        } catch (const nlohmann::ordered_json::exception&) {
             return fail("atlas sprite needs name, page, x, y, width and height");
         }
         if (entry.page < 0 || size_t(entry.page) >= index.pages.size())
@@ -56,11 +55,11 @@ std::optional<AtlasIndex> ParseAtlasIndex(std::string_view text, std::string* er
 }
 
 std::string AtlasIndexToJson(const AtlasIndex& index) {
-    nlohmann::json json;
-    json["pages"] = nlohmann::json::array();
+    nlohmann::ordered_json json;
+    json["pages"] = nlohmann::ordered_json::array();
     for (size_t i = 0; i < index.pages.size(); ++i)
         json["pages"].push_back({{"file", index.pages[i]}, {"width", index.pageWidths[i]}, {"height", index.pageHeights[i]}});
-    json["sprites"] = nlohmann::json::array();
+    json["sprites"] = nlohmann::ordered_json::array();
     for (const AtlasEntry& entry : index.entries)
         json["sprites"].push_back({{"name", entry.name}, {"page", entry.page}, {"x", entry.x}, {"y", entry.y},
                                    {"width", entry.width}, {"height", entry.height}});
@@ -84,15 +83,10 @@ SpriteAtlas::SpriteAtlas(const AtlasIndex& index, const std::vector<TextureId>& 
 
 std::optional<AtlasFiles> SpriteAtlas::Read(const std::string& directory, std::string* error) {
     const std::string indexPath = directory + "/" + kIndexFile;
-    std::ifstream file(indexPath);
-    if (!file) {
-        if (error) *error = "cannot open " + indexPath;
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
+    const std::optional<std::string> text = ReadMediaFile(indexPath, error);
+    if (!text) return std::nullopt;
     std::string reason;
-    auto index = ParseAtlasIndex(text.str(), &reason);
+    auto index = ParseAtlasIndex(*text, &reason);
     if (!index) {
         if (error) *error = indexPath + ": " + reason;
         return std::nullopt;

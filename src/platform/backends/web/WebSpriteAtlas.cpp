@@ -8,12 +8,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "platform/backends/web/Bridge.h"
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 
 namespace twinless {
 namespace {
@@ -102,12 +101,10 @@ std::vector<WebSpriteAtlas::Sample> WebSpriteAtlas::SampleSprites(const AtlasFil
 
 void WebSpriteAtlas::Draw(const std::string& assets, Ready ready) {
     const std::string indexPath = assets + "/atlas/" + SpriteAtlas::kIndexFile;
-    std::ifstream file(indexPath);
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string reason = file ? "" : "cannot open " + indexPath;
+    std::string reason;
+    const std::optional<std::string> text = ReadWholeFileOrReason(indexPath, &reason);
     std::optional<AtlasIndex> index;
-    if (reason.empty()) index = ParseAtlasIndex(text.str(), &reason);
+    if (text) index = ParseAtlasIndex(*text, &reason);
     if (!index || index->pages.empty()) {
         ready(std::nullopt, reason.empty() ? indexPath + " lists no pages" : reason);
         return;
