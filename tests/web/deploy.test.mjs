@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { startSite } from './server.mjs';
-import { desktop, launch, openGame, repo, siteDir } from './page.mjs';
+import { desktop, launch, openGame, repo, siteDir } from './fixture.mjs';
 
 let work;
 let site;

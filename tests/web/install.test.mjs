@@ -7,7 +7,7 @@ import { join } from 'node:path';
 
 import { decodePng } from './png.mjs';
 import { startSite } from './server.mjs';
-import { call, desktop, launch, phone, siteDir, waitForFirstFrame } from './page.mjs';
+import { call, desktop, launch, phone, siteDir, waitForFirstFrame } from './fixture.mjs';
 
 let site;
 let browser;

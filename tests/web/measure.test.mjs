@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { startSite } from './server.mjs';
-import { call, gameState, launch, repo, siteDir } from './page.mjs';
+import { call, gameState, launch, repo, siteDir } from './fixture.mjs';
 
 const rounds = 5;
 const viewport = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
