@@ -5,6 +5,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { createInterface } from 'node:readline';
+import { availableParallelism } from 'node:os';
 import { join } from 'node:path';
 
 import { startSite } from './server.mjs';
@@ -129,10 +130,13 @@ async function twoRunsWith(fault) {
 
 const title = (fault) => `page, save server fault "${fault}": after two runs the server holds every finished game`;
 
-// Each fault spoils only its own player's requests, and the cases mostly wait on the game's clock
-// and on network timeouts, so they run side by side.
-const faults = ['500', '404', 'refused', 'timeout', 'drip', 'html', 'garbage', 'redirect', 'oversized'];
-describe('page, save server faults side by side', { concurrency: faults.length }, () => {
+// Each fault spoils only its own player's requests, so the cases run side by side. They mostly wait
+// on the game's clock and on network timeouts, but every page also draws: beyond a few pages per
+// core the frames slow down so much that the end of a game takes longer than its patience. The
+// ones that hang on the network longest go first.
+const faults = ['timeout', 'drip', 'oversized', '500', '404', 'refused', 'html', 'garbage', 'redirect'];
+const sideBySide = Math.min(faults.length, availableParallelism() + 2);
+describe('page, save server faults side by side', { concurrency: sideBySide }, () => {
   for (const fault of faults) test(title(fault), () => twoRunsWith(fault));
 });
 
