@@ -13,14 +13,14 @@ if ! { cmake --preset dev >/dev/null && cmake --build --preset dev -j "$(nproc)"
 fi
 if [ ! -d tests/web/node_modules/playwright-core ]; then bash scripts/deps.sh --test; fi
 
-# The files that time the page (first frames, frame function, a visit's cost) run one at a time on
-# an otherwise quiet machine, after the rest; the rest mostly wait on the game's clock and on
-# network timeouts, so they run side by side.
-measuring=(measure.test.mjs page.test.mjs)
+# Files that time the page (first frames, time per frame, a visit's cost) need an otherwise quiet
+# machine, and savenet runs several pages side by side of its own: each of these runs alone, after
+# the rest, which mostly wait on the game's clock and so run side by side.
+alone=(savenet.test.mjs measure.test.mjs page.test.mjs play.test.mjs)
 waiting=()
 for file in tests/web/*.test.mjs; do
     name=$(basename "$file")
-    [[ " ${measuring[*]} " == *" $name "* ]] || waiting+=("$name")
+    [[ " ${alone[*]} " == *" $name "* ]] || waiting+=("$name")
 done
 
 passed=0 failed=0 skipped=0
@@ -38,6 +38,6 @@ run() {
     passed=$((passed + ${p:-0})) failed=$((failed + f)) skipped=$((skipped + ${s:-0}))
 }
 run --test-concurrency="${#waiting[@]}" "${waiting[@]}"
-run --test-concurrency=1 "${measuring[@]}"
+run --test-concurrency=1 "${alone[@]}"
 echo "web: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]
