@@ -103,8 +103,9 @@ class Misbehaving:
     def __init__(self, upstream_port, port=None, client_timeout=10):
         self.upstream = upstream_port
         self.port = port or free_port()
-        self.mode = None
-        self.left = {"GET": 0, "PUT": 0}
+        # What is left to spoil, per player key (None: any request), so that players with their
+        # own keys can meet different faults at the same time.
+        self.spoils = {}
         self.spoiled = 0
         self.hold = client_timeout + 2
         self.lock = threading.Lock()
@@ -137,21 +138,31 @@ class Misbehaving:
     def address(self):
         return f"http://127.0.0.1:{self.port}"
 
-    def spoil(self, mode, gets, puts):
+    def spoil(self, mode, gets, puts, key=None):
+        """Spoils the next GETS loads and PUTS saves in MODE: those of the player KEY
+        (/saves/KEY/...) if given, else whichever come."""
         with self.lock:
-            self.mode = mode
-            self.left = {"GET": gets, "PUT": puts}
+            self.spoils[key] = (mode, {"GET": gets, "PUT": puts})
+
+    @staticmethod
+    def key_of(path):
+        found = re.search(r"/saves/([^/?]+)/", path)
+        return found.group(1) if found else None
 
     def handle(self, request):
         body = b""
         length = int(request.headers.get("Content-Length") or 0)
         if length:
             body = request.rfile.read(length)
+        mode = None
         with self.lock:
-            mode = self.mode if self.left.get(request.command, 0) > 0 else None
-            if mode:
-                self.left[request.command] -= 1
-                self.spoiled += 1
+            for key in (self.key_of(request.path), None):
+                spoil, left = self.spoils.get(key, (None, {}))
+                if left.get(request.command, 0) > 0:
+                    mode = spoil
+                    left[request.command] -= 1
+                    self.spoiled += 1
+                    break
         try:
             if mode:
                 getattr(self, "spoil_" + mode)(request)

@@ -7,6 +7,7 @@ server's documents must hold the progress of every finished game, and the progre
 usage: savenet_desktop.py TWINLESS [CASE...]
 Prints one line per case and closes with "savenet: N passed, N failed".
 """
+import concurrent.futures
 import http.client
 import subprocess
 import sys
@@ -14,7 +15,7 @@ import tempfile
 import threading
 import time
 
-from save_server import KINDS, Misbehaving, Nginx, missing_progress, read_dat
+from save_server import KINDS, Misbehaving, Nginx, free_port, missing_progress, read_dat
 
 PAGE_ORIGIN = "http://127.0.0.1:8000"
 
@@ -85,6 +86,63 @@ def server_checks(nginx):
     return checks
 
 
+# The faults that leave requests hanging take the whole timeout per run; they run beside the others.
+# At most one quick case runs at a time, so nginx's rate limit, which all cases share (one address),
+# sees no more than before; the restart stops nginx for everyone and runs alone, last.
+HANGING = ("timeout", "drip")
+
+
+def play_case(binary, nginx, proxy, number, fault):
+    """Two runs of the game against FAULT under a player key of its own: (passed, lines to print)."""
+    key = f"{number:02x}" * 16
+    for name, document in SEED.items():
+        nginx.store(key, name, document)
+    problems = []
+    lines = []
+    with tempfile.TemporaryDirectory() as data_dir:
+        for run in (1, 2):
+            starter = None
+            if fault == "restart":
+                # The server goes down as the game starts and is back a moment later.
+                nginx.stop()
+                address = nginx.address()
+                starter = threading.Timer(0.8, nginx.start)
+            elif fault == "refused":
+                port = free_port()
+                address = f"http://127.0.0.1:{port}"
+                proxy_box = []
+                starter = threading.Timer(1.5, lambda: proxy_box.append(Misbehaving(nginx.port, port)))
+            else:
+                proxy.spoil(fault, *SPOILED.get(fault, SPOILED_OTHERWISE), key)
+                address = proxy.address()
+            if starter:
+                starter.start()
+            done, seconds = run_game(binary, data_dir, f"{address}/saves/{key}", 7 + run)
+            if starter:
+                starter.join()
+                if fault == "refused" and proxy_box:
+                    proxy_box[0].close()
+            if done.returncode != 0:
+                problems.append(f"run {run} exited {done.returncode}: {done.stderr[-300:]}")
+            if '"games":2' not in done.stdout:
+                problems.append(f"run {run} did not finish two games: {done.stdout[-200:]}")
+            lines.append(f"  {fault} run {run}: {seconds:.1f} s")
+        server = {name: nginx.document(key, name) for name in KINDS}
+        local = local_documents(data_dir)
+        problems += ["game: " + p for p in missing_progress(server, local)]
+        # A 404 says the server has nothing, so what it had cannot be expected back.
+        if fault != "404":
+            problems += ["earlier progress: " + p for p in missing_progress(server, SEED)]
+    if problems:
+        lines.append(f"FAIL {fault}: " + "; ".join(problems))
+        return False, lines
+    points = server["unlocked"]["purchasePoints"]
+    held = "every finished game" + ("" if fault == "404" else " and its earlier progress")
+    lines.append(f"ok   {fault}: the server holds {held} "
+                 f"(points {points}, sets {server['unlocked']['unlockedTypes']})")
+    return True, lines
+
+
 def main():
     binary = sys.argv[1]
     passed = failed = 0
@@ -95,62 +153,30 @@ def main():
             passed, failed = passed + ok, failed + (not ok)
         time.sleep(4)  # the rate limit's bucket drains before the games
     cases = ["500", "404", "refused", "timeout", "drip", "html", "garbage", "redirect", "oversized", "restart"]
-    cases = [c for c in cases if c in sys.argv[2:]] or cases
+    numbered = [(number, fault) for number, fault in enumerate(cases) if fault in sys.argv[2:] or not sys.argv[2:]]
+    proxy = Misbehaving(nginx.port)
+    lanes = [[case for case in numbered if case[1] == fault] for fault in HANGING]
+    lanes.append([case for case in numbered if case[1] not in HANGING and case[1] != "restart"])
+    results = []
+
+    def play_lane(lane):
+        for number, fault in lane:
+            results.append(play_case(binary, nginx, proxy, number, fault))
+            print("\n".join(results[-1][1]), flush=True)
+
     try:
-        for number, fault in enumerate(cases):
-            key = f"{number:02x}" * 16
-            for name, document in SEED.items():
-                nginx.store(key, name, document)
-            proxy = None
-            problems = []
-            with tempfile.TemporaryDirectory() as data_dir:
-                for run in (1, 2):
-                    starter = None
-                    if fault == "restart":
-                        # The server goes down as the game starts and is back a moment later.
-                        nginx.stop()
-                        address = nginx.address()
-                        starter = threading.Timer(0.8, nginx.start)
-                    elif fault == "refused":
-                        port = __import__("save_server").free_port()
-                        address = f"http://127.0.0.1:{port}"
-                        proxy_box = []
-                        starter = threading.Timer(1.5, lambda: proxy_box.append(Misbehaving(nginx.port, port)))
-                    else:
-                        proxy = proxy or Misbehaving(nginx.port)
-                        proxy.spoil(fault, *SPOILED.get(fault, SPOILED_OTHERWISE))
-                        address = proxy.address()
-                    if starter:
-                        starter.start()
-                    done, seconds = run_game(binary, data_dir, f"{address}/saves/{key}", 7 + run)
-                    if starter:
-                        starter.join()
-                        if fault == "refused" and proxy_box:
-                            proxy_box[0].close()
-                    if done.returncode != 0:
-                        problems.append(f"run {run} exited {done.returncode}: {done.stderr[-300:]}")
-                    if '"games":2' not in done.stdout:
-                        problems.append(f"run {run} did not finish two games: {done.stdout[-200:]}")
-                    print(f"  {fault} run {run}: {seconds:.1f} s")
-                server = {name: nginx.document(key, name) for name in KINDS}
-                local = local_documents(data_dir)
-                problems += ["game: " + p for p in missing_progress(server, local)]
-                # A 404 says the server has nothing, so what it had cannot be expected back.
-                if fault != "404":
-                    problems += ["earlier progress: " + p for p in missing_progress(server, SEED)]
-            if proxy:
-                proxy.close()
-            if problems:
-                failed += 1
-                print(f"FAIL {fault}: " + "; ".join(problems))
-            else:
-                passed += 1
-                points = server["unlocked"]["purchasePoints"]
-                held = "every finished game" + ("" if fault == "404" else " and its earlier progress")
-                print(f"ok   {fault}: the server holds {held} "
-                      f"(points {points}, sets {server['unlocked']['unlockedTypes']})")
+        with concurrent.futures.ThreadPoolExecutor(len(lanes)) as pool:
+            for future in [pool.submit(play_lane, lane) for lane in lanes if lane]:
+                future.result()
+        for number, fault in numbered:
+            if fault == "restart":
+                results.append(play_case(binary, nginx, proxy, number, fault))
+                print("\n".join(results[-1][1]), flush=True)
     finally:
+        proxy.close()
         nginx.close()
+    passed += sum(ok for ok, _ in results)
+    failed += sum(not ok for ok, _ in results)
     print(f"savenet: {passed} passed, {failed} failed")
     return 0 if failed == 0 else 1
 

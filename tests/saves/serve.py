@@ -4,7 +4,8 @@ nginx and the misbehaving server, prints {"nginx": PORT, "proxy": PORT}, then an
 per command line on stdin:
 
   seed KEY                  stores the earlier progress (SEED) under KEY
-  spoil MODE GETS PUTS      the misbehaving server spoils the next requests
+  spoil MODE GETS PUTS [KEY]
+                            the misbehaving server spoils the next requests (of the player KEY)
   nginx-stop / nginx-start
   serve-later PORT SECONDS  a pass-through server starts on PORT after SECONDS (refused until then)
   check KEY EXPECT_SEED LOCAL_JSON
@@ -35,7 +36,8 @@ def main():
                 for name, document in SEED.items():
                     nginx.store(words[1].strip(), name, document)
             elif command == "spoil":
-                proxy.spoil(words[1], int(words[2]), int(words[3]))
+                mode, gets, puts, *key = line.split()[1:]
+                proxy.spoil(mode, int(gets), int(puts), *key)
             elif command == "nginx-stop":
                 nginx.stop()
             elif command == "nginx-start":
