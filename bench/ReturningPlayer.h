@@ -16,7 +16,8 @@ inline std::filesystem::path ReturningPlayerData(const std::string& name) {
     std::filesystem::create_directories(data);
     std::string seen = "{\"seenTutorials\":[";
     for (int type = 0; type < 4; ++type) {
-        seen += (type ? "," : "") + std::string("{\"seen\":true,\"tutorialType\":") + std::to_string(type) + "}";
+        seen += (type ? "," : "") + std::string("{\"seen\":true,\"tutorialType\":") +
+                std::to_string(type) + "}";
     }
     seen += "],\"selectedType\":0}";
     WriteFileAtomically(data / "gameData.dat", NrbfStringMessage::Encode(seen));

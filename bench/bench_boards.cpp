@@ -21,7 +21,10 @@ static void BM_BuildBoard(benchmark::State& state) {
     }
     state.SetLabel(std::string(CollectableTypeName(type)));
     state.counters["pieces"] = double(pieces) / double(state.iterations());
-    state.counters["perPiece"] = benchmark::Counter(double(pieces), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["perPiece"] = benchmark::Counter(
+        double(pieces), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_BuildBoard)->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {0, 20, 100}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildBoard)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {0, 20, 100}})
+    ->Unit(benchmark::kMicrosecond);

@@ -26,29 +26,39 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace twinless {
 namespace {
 
 class IProbe {
-public:
+  public:
     virtual ~IProbe() = default;
     virtual int Value() const = 0;
 };
 
 // Does nothing every frame, as most of a real scene's components do most of the time.
 class Idle : public Component {
-protected:
+  protected:
     void Update() override {}
 };
 
 class Probe : public Idle, public IProbe {
-public:
+  public:
     int Value() const override { return 1; }
 };
 

@@ -28,7 +28,8 @@ void GameFrameAtDifficulty60(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) driver.Execute("tap-unique");
     BoardManager& manager = app.GetEngine().Require<BoardManager>();
     BoardTimer& timer = app.GetEngine().Require<BoardTimer>();
-    if (manager.PlayState().difficulty != 60) state.SkipWithError("the game did not reach difficulty 60");
+    if (manager.PlayState().difficulty != 60)
+        state.SkipWithError("the game did not reach difficulty 60");
     GamePlayState keepGoing = manager.PlayState();
     int frames = 0;
     for (auto _ : state) {

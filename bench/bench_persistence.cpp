@@ -22,10 +22,12 @@ namespace {
 
 // A folder next to where the game keeps its data would be: the system's temporary folder.
 class BenchDirectory {
-public:
+  public:
     BenchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "twinless-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "twinless-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary directory");
         path = pattern;
     }
     ~BenchDirectory() { std::filesystem::remove_all(path); }
@@ -50,7 +52,8 @@ void SaveGameData(benchmark::State& state) {
     SaveLoadMobile backEnd(store, directory.path);
     auto game = PlayedGame();
     for (auto _ : state) backEnd.Save(game.get());
-    state.SetLabel(std::to_string(FileSaveLoad::FileBytes(JsonTranslator(), game.get()).size()) + " bytes");
+    state.SetLabel(std::to_string(FileSaveLoad::FileBytes(JsonTranslator(), game.get()).size()) +
+                   " bytes");
 }
 
 // The bare save, and with `flushDirectory` also the flush of the directory entry.
@@ -61,8 +64,9 @@ void BareSave(benchmark::State& state, bool flushDirectory) {
     const std::string temporary = target + ".tmp";
     for (auto _ : state) {
         int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) || ::fsync(fd) != 0 ||
-            ::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) ||
+            ::fsync(fd) != 0 || ::close(fd) != 0 ||
+            ::rename(temporary.c_str(), target.c_str()) != 0) {
             state.SkipWithError("bare write failed");
             break;
         }
@@ -74,8 +78,12 @@ void BareSave(benchmark::State& state, bool flushDirectory) {
     }
 }
 
-void BareWriteFsyncRename(benchmark::State& state) { BareSave(state, false); }
-void BareWriteFsyncRenameFsyncDirectory(benchmark::State& state) { BareSave(state, true); }
+void BareWriteFsyncRename(benchmark::State& state) {
+    BareSave(state, false);
+}
+void BareWriteFsyncRenameFsyncDirectory(benchmark::State& state) {
+    BareSave(state, true);
+}
 
 // The CPU part of a save: the JSON text and its file wrapper.
 void TranslateGameData(benchmark::State& state) {
@@ -111,7 +119,8 @@ std::shared_ptr<CollectionData> LongCollection() {
     auto add = [&](size_t i) {
         auto record = std::make_shared<CollectionStateData>();
         record->collectableType = CollectableType::gem;
-        record->collectionElements = {{"GemShape", "dimond"}, {"GemColor", "shade" + std::to_string(100000 + i)}};
+        record->collectionElements = {{"GemShape", "dimond"},
+                                      {"GemColor", "shade" + std::to_string(100000 + i)}};
         collection->collectedCollectables.push_back(record);
     };
     add(0);
@@ -144,16 +153,20 @@ void SaveLongDocumentInAFrame(benchmark::State& state) {
     auto document = LongDocument(int(state.range(0)));
     for (auto _ : state) store.SaveData(document);
     static_cast<FileSaveLoad&>(*store.SaveLoad()).Flush();  // after the timed loop: not counted
-    state.SetLabel(std::to_string(std::filesystem::file_size(directory.path / (document->PathName() + ".dat"))) +
+    state.SetLabel(std::to_string(std::filesystem::file_size(directory.path /
+                                                             (document->PathName() + ".dat"))) +
                    " bytes");
 }
 
-// What writing the document costs whoever writes it: the text, its wrapper and the crash-safe write.
+// What writing the document costs whoever writes it: the text, its wrapper and the crash-safe
+// write.
 void WriteLongDocumentWhole(benchmark::State& state) {
     BenchDirectory directory;
     auto document = LongDocument(int(state.range(0)));
     const JsonTranslator translator;
-    for (auto _ : state) WriteFileAtomically(directory.path / "long.dat", FileSaveLoad::FileBytes(translator, document.get()));
+    for (auto _ : state)
+        WriteFileAtomically(directory.path / "long.dat",
+                            FileSaveLoad::FileBytes(translator, document.get()));
 }
 
 // Start-up's read of one such document: read, unwrapped, parsed and repaired.
@@ -172,11 +185,41 @@ void LoadLongDocument(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(SaveLongDocumentInAFrame)->ArgName("scores")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(WriteLongDocumentWhole)->ArgName("scores")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(LoadLongDocument)->ArgName("scores")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(SaveLongDocumentInAFrame)
+    ->ArgName("scores")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(WriteLongDocumentWhole)
+    ->ArgName("scores")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(LoadLongDocument)
+    ->ArgName("scores")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(SaveGameData)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BareWriteFsyncRename)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BareWriteFsyncRenameFsyncDirectory)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(TranslateGameData)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(LoadAllDocuments)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BareWriteFsyncRename)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BareWriteFsyncRenameFsyncDirectory)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(TranslateGameData)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(LoadAllDocuments)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);

@@ -21,7 +21,8 @@ namespace {
 // Pieces of many views, so the template copies are of every kind a cake board has.
 std::shared_ptr<IBoardState> SixtyCakes() {
     const AttributeList attributes;
-    const auto all = attributes.AllCombonations(attributes.GetAttributesForCollectable(CollectableType::cake));
+    const auto all =
+        attributes.AllCombonations(attributes.GetAttributesForCollectable(CollectableType::cake));
     auto pieces = std::make_shared<PieceList>();
     for (int i = 0; i < 59; ++i) pieces->push_back(all[static_cast<size_t>(i % 29)]);
     pieces->push_back(all[29]);
@@ -41,7 +42,8 @@ struct BoardScene {
             Node& area = canvas.AddChild("Board");
             area.SetSizeDelta({900, 1200});
             // The game board's spacing and largest piece.
-            CollectableGridDisplay& grid = AddCollectableGrid(area, {20, 300}, CollectableTemplate(PieceMaterials::Make()));
+            CollectableGridDisplay& grid =
+                AddCollectableGrid(area, {20, 300}, CollectableTemplate(PieceMaterials::Make()));
             board = &canvas.AddChild("BoardDisplay").AddComponent<BoardDisplay>();
             board->collectableGridDisplay = grid;
         });

@@ -26,14 +26,14 @@ namespace {
 const char* kFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
 
 class DiscardingGpu : public IGpuDevice {
-public:
+  public:
     TextureId CreateTexture(int, int, const uint8_t*, TextureFilter) override { return next++; }
     void UpdateTexture(TextureId, int, int, int, int, const uint8_t*) override {}
     void DestroyTexture(TextureId) override {}
     void Draw(const FrameData& frame) override { benchmark::DoNotOptimize(frame.vertices->data()); }
     Bitmap ReadPixels(int, int) override { return {}; }
 
-private:
+  private:
     TextureId next = 1;
 };
 
@@ -54,15 +54,19 @@ struct Scene {
 
     explicit Scene(IRenderer& renderer) {
         std::vector<uint8_t> pixels(256 * 256 * 4, 255);
-        const TextureId pages[] = {renderer.CreateTexture(256, 256, pixels.data(), TextureFilter::Linear),
-                                   renderer.CreateTexture(256, 256, pixels.data(), TextureFilter::Linear)};
+        const TextureId pages[] = {
+            renderer.CreateTexture(256, 256, pixels.data(), TextureFilter::Linear),
+            renderer.CreateTexture(256, 256, pixels.data(), TextureFilter::Linear)};
         // A set's pieces share an atlas page; the panels sit on another.
         for (int i = 0; i < 16; ++i)
-            sprites.push_back({std::string("s") + std::to_string(i), pages[0],
-                               {float(i % 4) * 0.25f, float(i / 4) * 0.25f, 0.25f, 0.25f}, {64, 64}});
+            sprites.push_back({std::string("s") + std::to_string(i),
+                               pages[0],
+                               {float(i % 4) * 0.25f, float(i / 4) * 0.25f, 0.25f, 0.25f},
+                               {64, 64}});
         panel = {"panel", pages[1], {0, 0, 0.5f, 0.5f}, {128, 128}};
         shadow->SetColor("_ShadowColor", {0.1f, 0.1f, 0.2f, 0.5f});
-        for (int i = 0; i < 30; ++i) labels.push_back(i % 3 ? ScoreText(i * 7) : std::string("Gem collection"));
+        for (int i = 0; i < 30; ++i)
+            labels.push_back(i % 3 ? ScoreText(i * 7) : std::string("Gem collection"));
     }
 
     void Draw(IRenderer& renderer) {
@@ -74,8 +78,10 @@ struct Scene {
         for (int i = 0; drawn < 300; ++i) {
             const Rect rect{float(20 + (i % 10) * 50), float(100 + (i / 10) * 50), 48, 48};
             const Sprite& sprite = sprites[size_t(i % 16)];
-            renderer.DrawSprite(&sprite, {rect.x + 3, rect.y + 3, rect.width, rect.height}, {}, shadow.get());
-            renderer.DrawSprite(&sprite, rect, {1, 0.9f, 0.8f, 1}, i % 7 == 0 ? locked.get() : nullptr);
+            renderer.DrawSprite(&sprite, {rect.x + 3, rect.y + 3, rect.width, rect.height}, {},
+                                shadow.get());
+            renderer.DrawSprite(&sprite, rect, {1, 0.9f, 0.8f, 1},
+                                i % 7 == 0 ? locked.get() : nullptr);
             drawn += 2;
         }
         renderer.PopClip();
@@ -108,7 +114,8 @@ void BM_FrameBatchingChangingLabels(benchmark::State& state) {
     Scene scene(renderer);
     int frame = 0;
     for (auto _ : state) {
-        for (size_t i = 0; i < scene.labels.size(); ++i) scene.labels[i] = ScoreText(frame * 31 + int(i));
+        for (size_t i = 0; i < scene.labels.size(); ++i)
+            scene.labels[i] = ScoreText(frame * 31 + int(i));
         scene.Draw(renderer);
         ++frame;
     }

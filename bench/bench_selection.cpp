@@ -42,7 +42,8 @@ struct GameScene {
     ~GameScene() { std::filesystem::remove_all(directory); }
 
     static constexpr float frame = 1.0f / 60;
-    std::filesystem::path directory = std::filesystem::temp_directory_path() / "twinless-bench-selection";
+    std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / "twinless-bench-selection";
     StoreLocation storeLocation;
     Engine engine;
     MenuManager* menus = nullptr;
@@ -61,7 +62,8 @@ void SelectionOpening(benchmark::State& state) {
             double begin = ThreadCpuMs();
             scene.engine.Frame(GameScene::frame);
             frames.push_back(ThreadCpuMs() - begin);
-            if (menu->Buttons().size() == 8 && lastButton == 0) lastButton = scene.engine.GetTime().GameTime() - opened;
+            if (menu->Buttons().size() == 8 && lastButton == 0)
+                lastButton = scene.engine.GetTime().GameTime() - opened;
         }
         state.PauseTiming();
         scene.menus->CloseAllMenus();

@@ -38,7 +38,9 @@ double ProcessCpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 // The window, the game in it and a driver for taps, started in `scene` and settled.
 struct WindowedGame {
@@ -65,7 +67,8 @@ struct WindowedGame {
         app = std::make_unique<App>(appOptions);
         app->UseBackends(&media->Renderer(), &media->Audio());
         Engine& engine = app->GetEngine();
-        engine.SetScreen({float(media->Window().DrawableWidth()), float(media->Window().DrawableHeight())});
+        engine.SetScreen(
+            {float(media->Window().DrawableWidth()), float(media->Window().DrawableHeight())});
         driver = std::make_unique<HeadlessDriver>(*app);
         driver->Execute("wait 2");  // past the start effect: the board is in play
     }
@@ -101,9 +104,21 @@ void WholeFrame(benchmark::State& state, const char* scene, int width, int heigh
     state.counters["wall_ms"] = SecondsSince(wallStart) * 1000 / double(frames);
     state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000 / double(frames);
 }
-BENCHMARK_CAPTURE(WholeFrame, MainMenu, "MainMenu", 540, 960)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
-BENCHMARK_CAPTURE(WholeFrame, Game, "Game", 540, 960)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
-BENCHMARK_CAPTURE(WholeFrame, Game1080x1920, "Game", 1080, 1920)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK_CAPTURE(WholeFrame, MainMenu, "MainMenu", 540, 960)
+    ->Iterations(300)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(WholeFrame, Game, "Game", 540, 960)
+    ->Iterations(300)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(WholeFrame, Game1080x1920, "Game", 1080, 1920)
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 void PlayPaced(benchmark::State& state) {
     std::string error;
@@ -140,7 +155,8 @@ void PlayPaced(benchmark::State& state) {
             }
             std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
         }
-        state.counters["cpu_percent"] = (ProcessCpuSeconds() - cpuStart) / SecondsSince(start) * 100;
+        state.counters["cpu_percent"] =
+            (ProcessCpuSeconds() - cpuStart) / SecondsSince(start) * 100;
         state.counters["presented"] = presented;
     }
 }

@@ -23,7 +23,8 @@ void Check(bool condition) {
 }
 
 void Use(GameData& game) {
-    for (int c = 0; c < kCollectableTypeCount; ++c) game.ScoreForCollectable(static_cast<CollectableType>(c));
+    for (int c = 0; c < kCollectableTypeCount; ++c)
+        game.ScoreForCollectable(static_cast<CollectableType>(c));
     for (int t = 0; t < kTutorialTypeCount; ++t) game.HasSeenTutorial(static_cast<TutorialType>(t));
     game.CurrentScores();
     game.AddScore(7);
@@ -44,15 +45,18 @@ void Use(CollectionData& collection) {
     bool wasNew = collection.IsNewCollectable(&cake);
     Check(collection.AddNewCollectable(&cake) == wasNew);
     Check(!collection.IsNewCollectable(&cake));
-    for (int c = 0; c < kCollectableTypeCount; ++c) collection.CollectedInType(static_cast<CollectableType>(c));
+    for (int c = 0; c < kCollectableTypeCount; ++c)
+        collection.CollectedInType(static_cast<CollectableType>(c));
 }
 
 void Use(UnlockData& unlocks) {
     Check(unlocks.purchasePoints >= 0);
     for (size_t i = 0; i < unlocks.unlockedTypes.size(); ++i) {
-        for (size_t j = i + 1; j < unlocks.unlockedTypes.size(); ++j) Check(unlocks.unlockedTypes[i] != unlocks.unlockedTypes[j]);
+        for (size_t j = i + 1; j < unlocks.unlockedTypes.size(); ++j)
+            Check(unlocks.unlockedTypes[i] != unlocks.unlockedTypes[j]);
     }
-    for (int c = 0; c < kCollectableTypeCount; ++c) unlocks.CollectableUnlocked(static_cast<CollectableType>(c));
+    for (int c = 0; c < kCollectableTypeCount; ++c)
+        unlocks.CollectableUnlocked(static_cast<CollectableType>(c));
     unlocks.UnlockCollectable(CollectableType::alien);
     Check(unlocks.CollectableUnlocked(CollectableType::alien));
 }

@@ -26,7 +26,8 @@ double SecondsSinceProcessStart() {
         if (index != 22) continue;
         timespec now{};
         clock_gettime(CLOCK_BOOTTIME, &now);
-        return double(now.tv_sec) + double(now.tv_nsec) / 1e9 - std::stod(field) / double(sysconf(_SC_CLK_TCK));
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9 -
+               std::stod(field) / double(sysconf(_SC_CLK_TCK));
     }
     return 0;
 }
@@ -47,8 +48,9 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) return 1;
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) return 1;
@@ -66,7 +68,8 @@ int main(int argc, char** argv) {
         glClear(GL_COLOR_BUFFER_BIT);
         SDL_GL_SwapWindow(window);
         if (frame == 1) {
-            std::printf("first frame presented %.1f ms after process start\n", SecondsSinceProcessStart() * 1000);
+            std::printf("first frame presented %.1f ms after process start\n",
+                        SecondsSinceProcessStart() * 1000);
             std::printf("resident memory %.1f MB\n", ResidentMegabytes());
             std::fflush(stdout);
             if (once) break;

@@ -6,8 +6,8 @@
 // contact sheet of the eight sets, instead of the game. `--help` lists every option from the table
 // below.
 #include <algorithm>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -22,10 +22,10 @@
 #include "app/runner/HeadlessDriver.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/SaveServerAddress.h"
-#include "platform/io/InstalledAssets.h"
 #include "platform/backends/desktop/CurlHttpClient.h"
 #include "platform/core/Log.h"
 #include "platform/io/DataDirectory.h"
+#include "platform/io/InstalledAssets.h"
 #include "scenes/GalleryScene.h"
 
 using namespace twinless;
@@ -50,9 +50,10 @@ struct Arguments {
 // The player's save server, from --save-server or the data folder's setting: the store keeps its
 // documents there as well as in the data folder. The client outlives the store.
 std::unique_ptr<CurlHttpClient> UseSaveServer(Arguments& arguments) {
-    const std::filesystem::path directory = arguments.options.dataDir.empty()
-                                                ? DefaultDataDirectory(DataDirectoryEnvironment::FromProcess())
-                                                : std::filesystem::path(arguments.options.dataDir);
+    const std::filesystem::path directory =
+        arguments.options.dataDir.empty()
+            ? DefaultDataDirectory(DataDirectoryEnvironment::FromProcess())
+            : std::filesystem::path(arguments.options.dataDir);
     std::optional<std::string> address = PlayerSaveAddress(directory, arguments.saveServer);
     if (!address) return nullptr;
     auto http = std::make_unique<CurlHttpClient>();
@@ -64,7 +65,8 @@ std::unique_ptr<CurlHttpClient> UseSaveServer(Arguments& arguments) {
 }
 
 // A whole number from min to max, or the reason it is refused.
-std::string WholeNumber(const std::string& option, const std::string& value, long long min, long long max, long long& out) {
+std::string WholeNumber(const std::string& option, const std::string& value, long long min,
+                        long long max, long long& out) {
     try {
         size_t used = 0;
         long long number = std::stoll(value, &used);
@@ -74,7 +76,8 @@ std::string WholeNumber(const std::string& option, const std::string& value, lon
         }
     } catch (const std::exception&) {
     }
-    return option + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", not '" + value + "'";
+    return option + " needs a whole number from " + std::to_string(min) + " to " +
+           std::to_string(max) + ", not '" + value + "'";
 }
 
 // One option: its name, its value's name ("" for a flag), what it does, and how it is read.
@@ -87,41 +90,53 @@ struct Option {
 
 const std::vector<Option>& Options() {
     static const std::vector<Option> options = {
-        {"--help", "", "show this help and exit (also -h)", [](const std::string&, Arguments& out) {
+        {"--help", "", "show this help and exit (also -h)",
+         [](const std::string&, Arguments& out) {
              out.help = true;
              return std::string();
          }},
-        {"--data-dir", "DIR", "where the saved progress lives (default: $XDG_DATA_HOME/twinless, else ~/.local/share/twinless)",
+        {"--data-dir", "DIR",
+         "where the saved progress lives (default: $XDG_DATA_HOME/twinless, else "
+         "~/.local/share/twinless)",
          [](const std::string& v, Arguments& out) {
              out.options.dataDir = v;
              std::error_code ignored;
-             if (std::filesystem::exists(v, ignored) && !std::filesystem::is_directory(v, ignored)) {
+             if (std::filesystem::exists(v, ignored) &&
+                 !std::filesystem::is_directory(v, ignored)) {
                  return "--data-dir needs a folder; '" + v + "' is a file";
              }
              return std::string();
          }},
-        {"--assets-dir", "DIR", "the game's assets (default: $TWINLESS_ASSETS_DIR, else the installed or built assets)",
+        {"--assets-dir", "DIR",
+         "the game's assets (default: $TWINLESS_ASSETS_DIR, else the installed or built assets)",
          [](const std::string& v, Arguments& out) {
              out.options.assetsDir = v;
              std::error_code ignored;
-             if (!std::filesystem::is_directory(v, ignored)) return "--assets-dir needs an existing folder, not '" + v + "'";
+             if (!std::filesystem::is_directory(v, ignored))
+                 return "--assets-dir needs an existing folder, not '" + v + "'";
              return std::string();
          }},
-        {"--language", "LANG", "the language of the texts, en or fr (default: from LANG, English where the game has no texts in it)",
+        {"--language", "LANG",
+         "the language of the texts, en or fr (default: from LANG, English where the game has no "
+         "texts in it)",
          [](const std::string& v, Arguments& out) {
              out.options.language = v;
              return std::string();
          }},
-        {"--scene", "NAME", "the scene to open with: MainMenu (default), Game, Collection or Credits",
+        {"--scene", "NAME",
+         "the scene to open with: MainMenu (default), Game, Collection or Credits",
          [](const std::string& v, Arguments& out) {
              out.options.scene = v;
              return std::string();
          }},
-        {"--gallery", "SET", "open the gallery of one set's pieces (seashell, gem, ...) or of all eight (all) instead of the game",
+        {"--gallery", "SET",
+         "open the gallery of one set's pieces (seashell, gem, ...) or of all eight (all) instead "
+         "of the game",
          [](const std::string& v, Arguments& out) {
              out.gallery = true;
              out.options.scene = GallerySceneName(v);
-             if (out.options.scene.empty()) return "--gallery needs a set name (seashell, gem, ...) or all, not '" + v + "'";
+             if (out.options.scene.empty())
+                 return "--gallery needs a set name (seashell, gem, ...) or all, not '" + v + "'";
              return std::string();
          }},
         {"--seed", "N", "seed the game's random source (0 to 2^64 - 1) so a run can be repeated",
@@ -129,26 +144,32 @@ const std::vector<Option>& Options() {
              try {
                  size_t used = 0;
                  unsigned long long seed = std::stoull(v, &used);
-                 if (used != v.size() || v.empty() || v[0] == '-') throw std::invalid_argument("sign");
+                 if (used != v.size() || v.empty() || v[0] == '-')
+                     throw std::invalid_argument("sign");
                  out.options.seed = seed;
                  return std::string();
              } catch (const std::exception&) {
-                 return "--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'";
+                 return "--seed needs a whole number from 0 to 18446744073709551615, not '" + v +
+                        "'";
              }
          }},
         {"--save-server", "URL",
-         "keep the progress on this save server too (http(s)://HOST[/PATH]; default: the server in DIR/saveServer.json)",
+         "keep the progress on this save server too (http(s)://HOST[/PATH]; default: the server in "
+         "DIR/saveServer.json)",
          [](const std::string& v, Arguments& out) {
-             if (!IsWebAddress(v)) return "--save-server needs an http:// or https:// address, not '" + v + "'";
+             if (!IsWebAddress(v))
+                 return "--save-server needs an http:// or https:// address, not '" + v + "'";
              out.saveServer = v;
              return std::string();
          }},
-        {"--headless", "", "no window and no sound: read automation commands on stdin, answer JSON on stdout",
+        {"--headless", "",
+         "no window and no sound: read automation commands on stdin, answer JSON on stdout",
          [](const std::string&, Arguments& out) {
              out.headless = true;
              return std::string();
          }},
-        {"--autoplay", "GAMES", "with --headless: a simple player plays this many whole games, then the run ends",
+        {"--autoplay", "GAMES",
+         "with --headless: a simple player plays this many whole games, then the run ends",
          [](const std::string& v, Arguments& out) {
              long long games = 0;
              std::string error = WholeNumber("--autoplay", v, 1, 1000000, games);
@@ -160,35 +181,42 @@ const std::vector<Option>& Options() {
              out.screenshot = v;
              return std::string();
          }},
-        {"--frames", "N", "window only: run N frames (1 to 1000000) on fixed 1/60 s steps, then exit",
+        {"--frames", "N",
+         "window only: run N frames (1 to 1000000) on fixed 1/60 s steps, then exit",
          [](const std::string& v, Arguments& out) {
              long long frames = 0;
              std::string error = WholeNumber("--frames", v, 1, 1000000, frames);
              out.frames = int(frames);
              return error;
          }},
-        {"--drive", "", "window only: automation commands on stdin, drawn in the window; screenshot FILE writes a PNG",
+        {"--drive", "",
+         "window only: automation commands on stdin, drawn in the window; screenshot FILE writes a "
+         "PNG",
          [](const std::string&, Arguments& out) {
              out.drive = true;
              return std::string();
          }},
-        {"--real-time", "", "with --drive: each frame also waits its 1/60 s on the wall clock, so sound keeps pace",
+        {"--real-time", "",
+         "with --drive: each frame also waits its 1/60 s on the wall clock, so sound keeps pace",
          [](const std::string&, Arguments& out) {
              out.realTime = true;
              return std::string();
          }},
-        {"--window", "WxH", "window only: the window's size in pixels, e.g. 1280x720 (default 540x960)",
+        {"--window", "WxH",
+         "window only: the window's size in pixels, e.g. 1280x720 (default 540x960)",
          [](const std::string& v, Arguments& out) {
              size_t x = v.find('x');
              long long w = 0, h = 0;
-             std::string error = x == std::string::npos ? "--window needs WIDTHxHEIGHT, not '" + v + "'"
-                                                        : WholeNumber("--window", v.substr(0, x), 100, 16384, w);
+             std::string error = x == std::string::npos
+                                     ? "--window needs WIDTHxHEIGHT, not '" + v + "'"
+                                     : WholeNumber("--window", v.substr(0, x), 100, 16384, w);
              if (error.empty()) error = WholeNumber("--window", v.substr(x + 1), 100, 16384, h);
              out.width = int(w);
              out.height = int(h);
              return error;
          }},
-        {"--exit-after-first-frame", "", "window only: print the time to the first frame and the memory in use, then exit",
+        {"--exit-after-first-frame", "",
+         "window only: print the time to the first frame and the memory in use, then exit",
          [](const std::string&, Arguments& out) {
              out.exitAfterFirstFrame = true;
              return std::string();
@@ -200,10 +228,12 @@ const std::vector<Option>& Options() {
 std::string Usage() {
     std::string text =
         "usage: twinless [OPTIONS]             play in a window\n"
-        "       twinless --headless [OPTIONS]  drive the game by automation commands (docs/automation.md)\n"
+        "       twinless --headless [OPTIONS]  drive the game by automation commands "
+        "(docs/automation.md)\n"
         "options:\n";
     for (const Option& option : Options()) {
-        std::string left = std::string("  ") + option.name + (*option.value ? std::string(" ") + option.value : "");
+        std::string left = std::string("  ") + option.name +
+                           (*option.value ? std::string(" ") + option.value : "");
         if (left.size() < 28) left.resize(28, ' ');
         text += left + " " + option.help + "\n";
     }
@@ -217,7 +247,8 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out) {
         const std::string& name = args[i];
         const Option* found = nullptr;
         for (const Option& option : Options()) {
-            if (name == option.name || (name == "-h" && std::string(option.name) == "--help")) found = &option;
+            if (name == option.name || (name == "-h" && std::string(option.name) == "--help"))
+                found = &option;
         }
         if (!found) return "unknown option '" + name + "'";
         std::string value;
@@ -249,26 +280,33 @@ int main(int argc, char** argv) {
         // Where the progress lives is settled before anything starts: without it a game would run
         // that can keep nothing.
         try {
-            arguments.options.dataDir = DefaultDataDirectory(DataDirectoryEnvironment::FromProcess()).string();
+            arguments.options.dataDir =
+                DefaultDataDirectory(DataDirectoryEnvironment::FromProcess()).string();
         } catch (const std::exception& error) {
             std::cerr << "twinless: " << error.what() << '\n';
             return 2;
         }
     }
     if (!arguments.options.language.empty()) {
-        const std::string assets = arguments.options.assetsDir.empty() ? DefaultAssetsDirectory() : arguments.options.assetsDir;
+        const std::string assets = arguments.options.assetsDir.empty()
+                                       ? DefaultAssetsDirectory()
+                                       : arguments.options.assetsDir;
         const std::vector<std::string> languages = App::Languages(assets);
-        if (std::find(languages.begin(), languages.end(), arguments.options.language) == languages.end()) {
+        if (std::find(languages.begin(), languages.end(), arguments.options.language) ==
+            languages.end()) {
             std::string known;
-            for (const std::string& language : languages) known += (known.empty() ? "" : ", ") + language;
-            std::cerr << "twinless: --language " << arguments.options.language << ": the game has no texts in it (it has: "
-                      << known << ")\n";
+            for (const std::string& language : languages)
+                known += (known.empty() ? "" : ", ") + language;
+            std::cerr << "twinless: --language " << arguments.options.language
+                      << ": the game has no texts in it (it has: " << known << ")\n";
             return 2;
         }
     }
-    if (arguments.headless && (!arguments.screenshot.empty() || arguments.frames > 0 || arguments.exitAfterFirstFrame ||
-                               arguments.drive || arguments.width > 0)) {
-        std::cerr << "twinless: --screenshot, --frames, --drive, --window and --exit-after-first-frame need the window; "
+    if (arguments.headless &&
+        (!arguments.screenshot.empty() || arguments.frames > 0 || arguments.exitAfterFirstFrame ||
+         arguments.drive || arguments.width > 0)) {
+        std::cerr << "twinless: --screenshot, --frames, --drive, --window and "
+                     "--exit-after-first-frame need the window; "
                      "the headless runner has its own screenshot and frames commands\n";
         return 2;
     }
@@ -288,9 +326,13 @@ int main(int argc, char** argv) {
             // out once the screen's size is known and draws them a frame later, so its picture is
             // of the fifth.
             const int firstShown = arguments.gallery ? 5 : 1;
-            const int frames = arguments.frames > 0 || arguments.screenshot.empty() ? arguments.frames : firstShown;
-            return RunDesktop(arguments.options, {arguments.screenshot, frames, arguments.exitAfterFirstFrame, arguments.drive,
-                                                  arguments.width, arguments.height, arguments.realTime});
+            const int frames = arguments.frames > 0 || arguments.screenshot.empty()
+                                   ? arguments.frames
+                                   : firstShown;
+            return RunDesktop(
+                arguments.options,
+                {arguments.screenshot, frames, arguments.exitAfterFirstFrame, arguments.drive,
+                 arguments.width, arguments.height, arguments.realTime});
         } catch (const std::exception& error) {
             std::cerr << "twinless: " << error.what() << '\n';
             return 1;

@@ -13,7 +13,9 @@ float AdaptableMusicPlayer::MusicVolumeToDecibels(float value) {
     return (1 - std::sqrt(std::clamp(value, 0.0f, 1.0f))) * -85 + 5;
 }
 
-IMusicMixer& AdaptableMusicPlayer::Mixer() { return mixer ? *mixer : GetEngine().Audio().Music(); }
+IMusicMixer& AdaptableMusicPlayer::Mixer() {
+    return mixer ? *mixer : GetEngine().Audio().Music();
+}
 
 IAudioAssets* AdaptableMusicPlayer::Assets() {
     // The player outlives scenes and their registries: each scene's own registry serves it.
@@ -32,11 +34,13 @@ void AdaptableMusicPlayer::Start() {
     });
     // The store loads its documents before any scene object starts, so the load has been missed:
     // take the set from the document in hand, or the music would stay silent until the next save.
-    if (std::shared_ptr<GameData> progress = store->Store().GameProgress()) UpdatedCollectable(*progress);
+    if (std::shared_ptr<GameData> progress = store->Store().GameProgress())
+        UpdatedCollectable(*progress);
 }
 
 void AdaptableMusicPlayer::OnDestroy() {
-    if (GameStateComponent* store = gameState.Get(); store && progressUpdate) store->Store().RemoveGameProgressUpdate(progressUpdate);
+    if (GameStateComponent* store = gameState.Get(); store && progressUpdate)
+        store->Store().RemoveGameProgressUpdate(progressUpdate);
 }
 
 void AdaptableMusicPlayer::UpdatedCollectable(const GameData& gameData) {
@@ -58,13 +62,18 @@ void AdaptableMusicPlayer::UpdateVolume(float value) {
     IMusicMixer& music = Mixer();
     // The first set comes in with the music's fade-in; a new set blends in on the beat. The same
     // set again (a saved score) changes nothing.
-    if (music.CurrentSnapshot() != fullTrack.name) music.TransitionTo(fullTrack, music.CurrentSnapshot().empty() ? 0 : kCrossFade);
+    if (music.CurrentSnapshot() != fullTrack.name)
+        music.TransitionTo(fullTrack, music.CurrentSnapshot().empty() ? 0 : kCrossFade);
     music.SetFloat("musicVol", MusicVolumeToDecibels(volume));
 }
 
-void AdaptableMusicPlayer::MenusShown(bool shown) { menusShown = shown; }
+void AdaptableMusicPlayer::MenusShown(bool shown) {
+    menusShown = shown;
+}
 
-void AdaptableMusicPlayer::FanfarePlayed(float seconds) { fanfareLeft = std::max(fanfareLeft, seconds); }
+void AdaptableMusicPlayer::FanfarePlayed(float seconds) {
+    fanfareLeft = std::max(fanfareLeft, seconds);
+}
 
 void AdaptableMusicPlayer::Update() {
     fanfareLeft = std::max(0.0f, fanfareLeft - GetTime().UnscaledDeltaTime());

@@ -19,7 +19,7 @@ class GameStateComponent;
 class GameData;
 
 class AdaptableMusicPlayer : public Component, public IMusicVolume {
-public:
+  public:
     static constexpr float kCrossFade = 1.2f;
     static constexpr float kDucking = -4.5f;
 
@@ -37,12 +37,12 @@ public:
     // The mixer the snapshots belong to: the engine's music mixer unless the scene sets one.
     IMusicMixer* mixer = nullptr;
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     IMusicMixer& Mixer();
     IAudioAssets* Assets();
 

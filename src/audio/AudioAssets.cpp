@@ -16,6 +16,8 @@ IAudioAssets* AudioAssetsRegistries::InCharge() const {
     return nullptr;
 }
 
-IAudioAssets* FindAudioAssets(Engine& engine) { return engine.GetServices().Get<AudioAssetsRegistries>().InCharge(); }
+IAudioAssets* FindAudioAssets(Engine& engine) {
+    return engine.GetServices().Get<AudioAssetsRegistries>().InCharge();
+}
 
 }  // namespace twinless

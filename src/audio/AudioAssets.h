@@ -18,7 +18,7 @@ struct InstrumentAsset {
 };
 
 class IAudioAssets {
-public:
+  public:
     virtual ~IAudioAssets() = default;
     // Null when no record lists the sound.
     virtual AudioClipPtr GetAudioClip(AudioManager::Sound sound) const = 0;

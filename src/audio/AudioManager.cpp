@@ -14,24 +14,37 @@ Ref<AudioManager> AudioManager::current;
 
 const char* SoundName(AudioManager::Sound sound) {
     switch (sound) {
-        case AudioManager::Sound::menuPositive: return "menuPositive";
-        case AudioManager::Sound::menuNegitive: return "menuNegitive";
-        case AudioManager::Sound::menuInvalid: return "menuInvalid";
-        case AudioManager::Sound::menuUnlock: return "menuUnlock";
-        case AudioManager::Sound::correctSelection: return "correctSelection";
-        case AudioManager::Sound::correctChime: return "correctChime";
-        case AudioManager::Sound::incorrectSelection: return "incorrectSelection";
-        case AudioManager::Sound::gameEndChime: return "gameEndChime";
-        case AudioManager::Sound::hint: return "hint";
-        case AudioManager::Sound::gameStart: return "gameStart";
-        case AudioManager::Sound::results: return "results";
-        case AudioManager::Sound::lowTimeTick: return "lowTimeTick";
+        case AudioManager::Sound::menuPositive:
+            return "menuPositive";
+        case AudioManager::Sound::menuNegitive:
+            return "menuNegitive";
+        case AudioManager::Sound::menuInvalid:
+            return "menuInvalid";
+        case AudioManager::Sound::menuUnlock:
+            return "menuUnlock";
+        case AudioManager::Sound::correctSelection:
+            return "correctSelection";
+        case AudioManager::Sound::correctChime:
+            return "correctChime";
+        case AudioManager::Sound::incorrectSelection:
+            return "incorrectSelection";
+        case AudioManager::Sound::gameEndChime:
+            return "gameEndChime";
+        case AudioManager::Sound::hint:
+            return "hint";
+        case AudioManager::Sound::gameStart:
+            return "gameStart";
+        case AudioManager::Sound::results:
+            return "results";
+        case AudioManager::Sound::lowTimeTick:
+            return "lowTimeTick";
     }
     return "unknown";
 }
 
 void PlayGameSound(AudioManager::Sound sound, float volumeScale, float pitchScale) {
-    if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(sound, volumeScale, pitchScale);
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlaySound(sound, volumeScale, pitchScale);
 }
 
 void AudioManager::Awake() {
@@ -54,12 +67,15 @@ void AudioManager::Start() {
 
 void AudioManager::OnDestroy() {
     if (subscribed) {
-        if (GameStateComponent* store = gameState.Get()) store->Store().Unsubscribe<PlayerSettings>(*this);
+        if (GameStateComponent* store = gameState.Get())
+            store->Store().Unsubscribe<PlayerSettings>(*this);
     }
     if (current.Get() == this) current.Reset();
 }
 
-ISoundSource& AudioManager::Source() { return soundPlayer ? *soundPlayer : GetEngine().Audio().Effects(); }
+ISoundSource& AudioManager::Source() {
+    return soundPlayer ? *soundPlayer : GetEngine().Audio().Effects();
+}
 
 void AudioManager::StateUpdated(std::shared_ptr<PlayerSettings> settings) {
     if (!settings) return;
@@ -115,7 +131,8 @@ void AudioManager::PlaySound(Sound sound, float volumeScale, float pitchScale) {
     ISoundSource& source = Source();
     source.SetPitch(pitchScale);
     source.PlayOneShot(clip, volumeScale);
-    if (sound == Sound::gameEndChime && musicPlayer) musicPlayer->FanfarePlayed(clip->Length() / std::max(pitchScale, 0.01f));
+    if (sound == Sound::gameEndChime && musicPlayer)
+        musicPlayer->FanfarePlayed(clip->Length() / std::max(pitchScale, 0.01f));
 }
 
 void AudioManager::MenusShown(bool shown) {

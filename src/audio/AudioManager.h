@@ -17,7 +17,7 @@ class ISoundSource;
 
 // The music's volume control, served by the adaptive music player.
 class IMusicVolume {
-public:
+  public:
     virtual ~IMusicVolume() = default;
     virtual void UpdateVolume(float musicVolume) = 0;
     // The music steps back while menus are open and while a fanfare rings.
@@ -26,7 +26,7 @@ public:
 };
 
 class AudioManager : public Component, public IGameStateListener<PlayerSettings> {
-public:
+  public:
     enum class Sound : int32_t {
         menuPositive = 0,
         menuNegitive = 1,
@@ -36,9 +36,9 @@ public:
         correctChime = 5,
         incorrectSelection = 6,
         gameEndChime = 7,
-        hint = 8,        // the board loses a group of twins to help the player
-        gameStart = 9,   // a game begins
-        results = 10,    // the results move on to their next page
+        hint = 8,          // the board loses a group of twins to help the player
+        gameStart = 9,     // a game begins
+        results = 10,      // the results move on to their next page
         lowTimeTick = 11,  // a soft tick each second of the last few on the clock
     };
     static constexpr int SoundCount = 12;
@@ -65,12 +65,12 @@ public:
 
     static constexpr float timeBetweenSameSound = 0.1f;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     ISoundSource& Source();
 
     static Ref<AudioManager> current;

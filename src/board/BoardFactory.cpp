@@ -18,7 +18,9 @@ void BoardFactory::StartFactory(CollectableType collectableType) {
     difficultyTranslator = std::make_unique<DifficultyTranslator>(*collectableAttributes);
 }
 
-void BoardFactory::SetDifficulty(int32_t difficulty) { difficultyTranslator->UpdateDifficulty(difficulty); }
+void BoardFactory::SetDifficulty(int32_t difficulty) {
+    difficultyTranslator->UpdateDifficulty(difficulty);
+}
 
 // Redrawing on a repeated index always ends: every board offers at least three positions for the
 // unique piece.

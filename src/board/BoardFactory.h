@@ -11,14 +11,14 @@
 namespace twinless {
 
 class IBoardFactory {
-public:
+  public:
     virtual ~IBoardFactory() = default;
     virtual std::shared_ptr<IBoardState> BuildBoard() = 0;
     virtual void SetDifficulty(int32_t difficulty) = 0;
 };
 
 class BoardFactory final : public IBoardFactory {
-public:
+  public:
     explicit BoardFactory(CollectableType collectableType);
 
     void StartFactory(CollectableType collectableType);
@@ -30,7 +30,7 @@ public:
     // The maker of the board built last.
     const IBoardMaker* LastMaker() const { return lastMaker; }
 
-private:
+  private:
     AttributeList attributeList;
     const IAttributes* collectableAttributes = nullptr;
     std::unique_ptr<DifficultyTranslator> difficultyTranslator;

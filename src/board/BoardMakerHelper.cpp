@@ -7,7 +7,9 @@ namespace twinless {
 
 BoardMakerHelper::BoardMakerHelper(const IAttributes& attributes, DifficultyValues difficulty,
                                    VariableAttributeMap variableAttributes)
-    : attributes(&attributes), difficulty(difficulty), variableAttributes(std::move(variableAttributes)) {}
+    : attributes(&attributes),
+      difficulty(difficulty),
+      variableAttributes(std::move(variableAttributes)) {}
 
 std::vector<AttributeValue>* BoardMakerHelper::Pool(Enumeration descriptor) {
     for (auto& [key, pool] : variableAttributes) {
@@ -40,8 +42,8 @@ CollectableStatePtr BoardMakerHelper::MakePeiceSimilarTo(const CollectableState&
     return piece;
 }
 
-CollectableStatePtr BoardMakerHelper::MakePeiceMatchingAttribute(AttributeValue attributeValue,
-                                                                 const CollectableState& differentThan) {
+CollectableStatePtr BoardMakerHelper::MakePeiceMatchingAttribute(
+    AttributeValue attributeValue, const CollectableState& differentThan) {
     if (variableAttributes.size() < 2 || difficulty.AttributeLimit < 2) {
         Log::Warning("Not enough variablity to make a different attribute");
         return nullptr;

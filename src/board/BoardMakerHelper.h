@@ -10,7 +10,7 @@
 namespace twinless {
 
 class BoardMakerHelper {
-public:
+  public:
     BoardMakerHelper(const IAttributes& attributes, DifficultyValues difficulty,
                      VariableAttributeMap variableAttributes);
 
@@ -23,7 +23,7 @@ public:
     // The pools, as changed by the draws so far.
     const VariableAttributeMap& VariableAttributes() const { return variableAttributes; }
 
-private:
+  private:
     std::vector<AttributeValue>* Pool(Enumeration descriptor);
 
     const IAttributes* attributes;

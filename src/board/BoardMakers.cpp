@@ -6,8 +6,8 @@ namespace twinless {
 
 std::shared_ptr<IBoardState> BoardMakerBase::BuildBoard(const IAttributes& attributes,
                                                         DifficultyValues difficulty) {
-    boardHelper = std::make_unique<BoardMakerHelper>(attributes, difficulty,
-                                                     attributes.VariableAttributes(difficulty.AttributeLimit));
+    boardHelper = std::make_unique<BoardMakerHelper>(
+        attributes, difficulty, attributes.VariableAttributes(difficulty.AttributeLimit));
     CollectableStatePtr unique = MakeUnique(*boardHelper, attributes, difficulty);
 
     auto pieces = std::make_shared<PieceList>();
@@ -29,34 +29,42 @@ bool HasVariety(DifficultyValues setting, const IAttributes& attributes) {
 }
 }  // namespace
 
-CollectableStatePtr JumbleBoardMaker::MakeUnique(BoardMakerHelper& helper, const IAttributes&, DifficultyValues) {
+CollectableStatePtr JumbleBoardMaker::MakeUnique(BoardMakerHelper& helper, const IAttributes&,
+                                                 DifficultyValues) {
     return helper.MakeRandomPeice();
 }
-CollectableStatePtr JumbleBoardMaker::MakeGroupPiece(BoardMakerHelper& helper, const CollectableState& unique) {
+CollectableStatePtr JumbleBoardMaker::MakeGroupPiece(BoardMakerHelper& helper,
+                                                     const CollectableState& unique) {
     return helper.MakeRandomPeice(&unique);
 }
 
 bool SimilarBoardMaker::ValidGiven(DifficultyValues setting, const IAttributes& attributes) const {
     return HasVariety(setting, attributes);
 }
-CollectableStatePtr SimilarBoardMaker::MakeUnique(BoardMakerHelper& helper, const IAttributes&, DifficultyValues) {
+CollectableStatePtr SimilarBoardMaker::MakeUnique(BoardMakerHelper& helper, const IAttributes&,
+                                                  DifficultyValues) {
     return helper.MakeRandomPeice();
 }
-CollectableStatePtr SimilarBoardMaker::MakeGroupPiece(BoardMakerHelper& helper, const CollectableState& unique) {
+CollectableStatePtr SimilarBoardMaker::MakeGroupPiece(BoardMakerHelper& helper,
+                                                      const CollectableState& unique) {
     return helper.MakePeiceSimilarTo(unique);
 }
 
-bool OneSharedBoardMaker::ValidGiven(DifficultyValues setting, const IAttributes& attributes) const {
+bool OneSharedBoardMaker::ValidGiven(DifficultyValues setting,
+                                     const IAttributes& attributes) const {
     return HasVariety(setting, attributes);
 }
-CollectableStatePtr OneSharedBoardMaker::MakeUnique(BoardMakerHelper& helper, const IAttributes& attributes,
+CollectableStatePtr OneSharedBoardMaker::MakeUnique(BoardMakerHelper& helper,
+                                                    const IAttributes& attributes,
                                                     DifficultyValues difficulty) {
     CollectableStatePtr unique = helper.MakeRandomPeice();
-    sharedValue = RandomElement::RandomListElement(attributes.VariableValues(difficulty.AttributeLimit));
+    sharedValue =
+        RandomElement::RandomListElement(attributes.VariableValues(difficulty.AttributeLimit));
     unique->SetValue(sharedValue);
     return unique;
 }
-CollectableStatePtr OneSharedBoardMaker::MakeGroupPiece(BoardMakerHelper& helper, const CollectableState& unique) {
+CollectableStatePtr OneSharedBoardMaker::MakeGroupPiece(BoardMakerHelper& helper,
+                                                        const CollectableState& unique) {
     return helper.MakePeiceMatchingAttribute(*sharedValue, unique);
 }
 

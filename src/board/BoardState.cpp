@@ -7,7 +7,8 @@
 
 namespace twinless {
 
-BoardState::BoardState(std::shared_ptr<PieceList> collectableStates, ICollectableStatePtr uniqueState)
+BoardState::BoardState(std::shared_ptr<PieceList> collectableStates,
+                       ICollectableStatePtr uniqueState)
     : collectableStates(std::move(collectableStates)), uniqueState(std::move(uniqueState)) {}
 
 int32_t BoardState::IndexOfUnquie() const {

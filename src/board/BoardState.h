@@ -10,7 +10,7 @@ namespace twinless {
 using PieceList = std::vector<ICollectableStatePtr>;
 
 class IBoardState {
-public:
+  public:
     virtual ~IBoardState() = default;
     virtual PieceList& CollectableStates() const = 0;
     virtual const ICollectableStatePtr& UniqueState() const = 0;
@@ -23,7 +23,7 @@ public:
 // A value record of two references: every copy shares the one list, so a removal through any copy
 // is seen by all.
 class BoardState final : public IBoardState {
-public:
+  public:
     static constexpr int32_t minimumStateCount = 3;
 
     BoardState(std::shared_ptr<PieceList> collectableStates, ICollectableStatePtr uniqueState);
@@ -36,7 +36,7 @@ public:
     void RemoveNonUnquie() override;
     void RemoveState(const ICollectableState& state) override;
 
-private:
+  private:
     std::shared_ptr<PieceList> collectableStates;
     ICollectableStatePtr uniqueState;
 };

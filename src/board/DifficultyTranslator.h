@@ -15,7 +15,7 @@ struct DifficultyValues {
 };
 
 class DifficultyTranslator {
-public:
+  public:
     explicit DifficultyTranslator(const IAttributes& attributes);
 
     void UpdateDifficulty(int32_t newDifficulty) { difficulty = newDifficulty; }
@@ -24,7 +24,7 @@ public:
     int32_t NumPeices() const;
     DifficultyValues MakeSettings() const;
 
-private:
+  private:
     float pieceRate;
     int32_t maxDifficulty;
     int32_t difficulty = 0;

@@ -8,31 +8,42 @@
 
 namespace twinless {
 
-void GameAssets::Awake() { GetEngine().GetServices().Get<AudioAssetsRegistries>().Join(*this); }
+void GameAssets::Awake() {
+    GetEngine().GetServices().Get<AudioAssetsRegistries>().Join(*this);
+}
 
-GameAssets* FindAssets(Engine& engine) { return dynamic_cast<GameAssets*>(FindAudioAssets(engine)); }
+GameAssets* FindAssets(Engine& engine) {
+    return dynamic_cast<GameAssets*>(FindAudioAssets(engine));
+}
 
 namespace {
 constexpr const char* typeNotFound = "TYPE NOT FOUND";
 
 template <class Record, class Key, class KeyOf>
-const Record& FirstWith(const std::vector<Record>& records, Key key, KeyOf keyOf, const char* what) {
+const Record& FirstWith(const std::vector<Record>& records, Key key, KeyOf keyOf,
+                        const char* what) {
     for (const Record& record : records) {
         if (keyOf(record) == key) return record;
     }
-    throw std::out_of_range(std::string("no ") + what + " for " + std::string(CollectableTypeName(CollectableType(key))));
+    throw std::out_of_range(std::string("no ") + what + " for " +
+                            std::string(CollectableTypeName(CollectableType(key))));
 }
 
 }  // namespace
 
-std::string TutorialPage::GetPageTitle() const { return Localization::Current().Get(title); }
-std::string TutorialPage::GetPageText() const { return Localization::Current().Get(subjectText); }
+std::string TutorialPage::GetPageTitle() const {
+    return Localization::Current().Get(title);
+}
+std::string TutorialPage::GetPageText() const {
+    return Localization::Current().Get(subjectText);
+}
 
 std::string CollectableNameData::LocalizedNameForType(CollectableType type) const {
     for (const CollectableData& data : collectableNames) {
         if (data.type == type) return data.nameText;
     }
-    Log::Error(Log::Format("{0} was not found in name list", std::string(CollectableTypeName(type))));
+    Log::Error(
+        Log::Format("{0} was not found in name list", std::string(CollectableTypeName(type))));
     return typeNotFound;
 }
 
@@ -45,25 +56,32 @@ std::string TutorialTextData::TutorialKeyForType(TutorialType type) const {
 }
 
 const SpritePtr& GameAssets::GetIcon(CollectableType collectableType) const {
-    return FirstWith(collectableIcons, collectableType, [](const CollectableIcon& r) { return r.collectableType; }, "icon")
+    return FirstWith(
+               collectableIcons, collectableType,
+               [](const CollectableIcon& r) { return r.collectableType; }, "icon")
         .icon;
 }
 
-const Template<ParticleSystem>& GameAssets::GetBackgroundParticleEffect(CollectableType collectableType) const {
-    return FirstWith(backgroundParticleAssets, collectableType, [](const ParticleAsset& r) { return r.collectableType; },
-                     "background particle effect")
+const Template<ParticleSystem>& GameAssets::GetBackgroundParticleEffect(
+    CollectableType collectableType) const {
+    return FirstWith(
+               backgroundParticleAssets, collectableType,
+               [](const ParticleAsset& r) { return r.collectableType; },
+               "background particle effect")
         .effect;
 }
 
 Template<ParticleSystem> GameAssets::GetParticleEffect(CollectableType collectableType) const {
-    return FirstWith(particleAssets, collectableType, [](const ParticleAsset& r) { return r.collectableType; },
-                     "particle effect")
+    return FirstWith(
+               particleAssets, collectableType,
+               [](const ParticleAsset& r) { return r.collectableType; }, "particle effect")
         .effect;
 }
 
 const InstrumentAsset& GameAssets::GetInstruments(CollectableType collectableType) const {
-    return FirstWith(instrumentAssets, collectableType, [](const InstrumentAsset& r) { return r.collectableType; },
-                     "instruments");
+    return FirstWith(
+        instrumentAssets, collectableType,
+        [](const InstrumentAsset& r) { return r.collectableType; }, "instruments");
 }
 
 AudioClipPtr GameAssets::GetAudioClip(AudioManager::Sound sound) const {

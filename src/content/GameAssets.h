@@ -71,10 +71,12 @@ struct TutorialTextData {
 };
 
 class GameAssets : public Component, public IParticleEffectSource, public IAudioAssets {
-public:
-    // These throw std::out_of_range when no record names the set: every set is expected to have one.
+  public:
+    // These throw std::out_of_range when no record names the set: every set is expected to have
+    // one.
     const SpritePtr& GetIcon(CollectableType collectableType) const;
-    const Template<ParticleSystem>& GetBackgroundParticleEffect(CollectableType collectableType) const;
+    const Template<ParticleSystem>& GetBackgroundParticleEffect(
+        CollectableType collectableType) const;
     Template<ParticleSystem> GetParticleEffect(CollectableType collectableType) const override;
     const InstrumentAsset& GetInstruments(CollectableType collectableType) const override;
     // Menu clips first, then game clips; null when neither lists the sound.
@@ -94,7 +96,7 @@ public:
     CollectableNameData collectableNameData;
     TutorialTextData tutorialTextData;
 
-protected:
+  protected:
     void Awake() override;
 };
 

@@ -37,9 +37,13 @@ int Semitones(int degree) {
     return 12 * octave + scale[degree - 7 * octave];
 }
 
-Section SectionOf(int bar) { return Section(bar / kSectionBars); }
+Section SectionOf(int bar) {
+    return Section(bar / kSectionBars);
+}
 
-float Frequency(int midi) { return MidiToFrequency(float(midi)); }
+float Frequency(int midi) {
+    return MidiToFrequency(float(midi));
+}
 
 const Wavetable& Warm() {
     static const Wavetable wave({1.0f, 0.35f, 0.15f, 0.06f, 0.03f});
@@ -86,14 +90,19 @@ void Bass(Buffer& buffer, int bar) {
         float gain;
     };
     static const std::vector<Note> sparse = {{0, 1.6f, 0, 1.0f}, {2, 1.6f, 0, 0.85f}};
-    static const std::vector<Note> walking = {
-        {0, 1.4f, 0, 1.0f}, {1.5f, 0.45f, 12, 0.6f}, {2, 1.0f, 7, 0.85f}, {3, 0.45f, 0, 0.7f}, {3.5f, 0.45f, 12, 0.6f}};
+    static const std::vector<Note> walking = {{0, 1.4f, 0, 1.0f},
+                                              {1.5f, 0.45f, 12, 0.6f},
+                                              {2, 1.0f, 7, 0.85f},
+                                              {3, 0.45f, 0, 0.7f},
+                                              {3.5f, 0.45f, 12, 0.6f}};
     static const std::vector<Note> held = {{0, 3.8f, 0, 0.9f}};
     const Section section = SectionOf(bar);
-    const std::vector<Note>& notes = section == theme ? sparse : section == breakdown ? held : walking;
+    const std::vector<Note>& notes = section == theme       ? sparse
+                                     : section == breakdown ? held
+                                                            : walking;
     for (const Note& note : notes)
-        buffer.AddTone(note.beat * kBeat, note.length * kBeat, Frequency(root + note.offset), 0.5f * note.gain, Reedy(),
-                       {0.012f, 0.05f, 0.4f, 0.08f});
+        buffer.AddTone(note.beat * kBeat, note.length * kBeat, Frequency(root + note.offset),
+                       0.5f * note.gain, Reedy(), {0.012f, 0.05f, 0.4f, 0.08f});
 }
 
 void Drums(Buffer& buffer, int bar) {
@@ -103,18 +112,21 @@ void Drums(Buffer& buffer, int bar) {
     auto kick = [&buffer](float beat, float gain) {
         buffer.AddKick(beat * kBeat, 0.7f * gain);
         // A short knock above the thump, for speakers that cannot move the air at 50 Hz.
-        buffer.AddGlide(beat * kBeat, 0.05f, 260.0f, 170.0f, 0.25f * gain, {0.002f, 0.0f, 0.02f, 0.02f});
+        buffer.AddGlide(beat * kBeat, 0.05f, 260.0f, 170.0f, 0.25f * gain,
+                        {0.002f, 0.0f, 0.02f, 0.02f});
     };
     if (section == breakdown) {
         // Only a shaker, until the last two bars build back towards the theme.
         for (int eighth = 0; eighth < 8; ++eighth)
-            buffer.AddNoiseHit(float(eighth) * kBeat / 2, 0.06f, eighth % 2 ? 0.12f : 0.07f, 0.4f, seed++);
+            buffer.AddNoiseHit(float(eighth) * kBeat / 2, 0.06f, eighth % 2 ? 0.12f : 0.07f, 0.4f,
+                               seed++);
         if (inSection >= 6) {
             kick(0, 0.7f);
             kick(2, 0.6f);
             if (inSection == 7)
                 for (int sixteenth = 12; sixteenth < 16; ++sixteenth)
-                    buffer.AddNoiseHit(float(sixteenth) * kBeat / 4, 0.08f, 0.08f + 0.04f * float(sixteenth - 12), 0.7f, seed++);
+                    buffer.AddNoiseHit(float(sixteenth) * kBeat / 4, 0.08f,
+                                       0.08f + 0.04f * float(sixteenth - 12), 0.7f, seed++);
         }
         return;
     }
@@ -122,7 +134,8 @@ void Drums(Buffer& buffer, int bar) {
     kick(2, 0.8f);
     if (section == themeAgain && inSection % 2 == 1) kick(2.5f, 0.5f);
     for (int eighth = 0; eighth < 8; ++eighth)
-        buffer.AddNoiseHit(float(eighth) * kBeat / 2, 0.07f, eighth % 2 ? 0.2f : 0.11f, 0.35f, seed++);
+        buffer.AddNoiseHit(float(eighth) * kBeat / 2, 0.07f, eighth % 2 ? 0.2f : 0.11f, 0.35f,
+                           seed++);
     if (section != theme) {
         buffer.AddNoiseHit(kBeat, 0.16f, 0.28f, 0.75f, seed++);  // a soft brush on 2 and 4
         buffer.AddNoiseHit(3 * kBeat, 0.16f, 0.28f, 0.75f, seed++);
@@ -141,8 +154,8 @@ void Arpeggio(Buffer& buffer, int bar) {
     for (int eighth = 0; eighth < 8; ++eighth) {
         int midi = 72 + Semitones(root + 2 * order[eighth]);
         if (root >= 4) midi -= 12;
-        buffer.AddBell(float(eighth) * kBeat / 2, 0.9f, Frequency(midi), eighth % 2 ? gain * 0.7f : gain, 2.0f, 0.6f,
-                       {0.003f, 0.0f, 0.25f, 0.15f});
+        buffer.AddBell(float(eighth) * kBeat / 2, 0.9f, Frequency(midi),
+                       eighth % 2 ? gain * 0.7f : gain, 2.0f, 0.6f, {0.003f, 0.0f, 0.25f, 0.15f});
     }
 }
 
@@ -163,59 +176,119 @@ struct Lead {
 const Lead& LeadOf(CollectableType type) {
     static const std::vector<Lead> leads = {
         // seashell: a breathy flute in slow waves
-        {Instrument::flute, 72, 0.5f, {{0, 1.5f, 4}, {1.5f, 0.5f, 3}, {2, 2, 2}, {4, 1, 0}, {5, 1, 1}, {6, 2, 2}}},
+        {Instrument::flute,
+         72,
+         0.5f,
+         {{0, 1.5f, 4}, {1.5f, 0.5f, 3}, {2, 2, 2}, {4, 1, 0}, {5, 1, 1}, {6, 2, 2}}},
         // gem: glassy bells leaping up the chord, an octave above the others' leads
-        {Instrument::glass, 84, 0.38f,
-         {{0, 0.5f, 0}, {0.5f, 0.5f, 2}, {1, 0.5f, 4}, {1.5f, 0.5f, 7}, {2, 2, 4},
-          {4, 0.5f, 7}, {4.5f, 0.5f, 4}, {5, 0.5f, 2}, {5.5f, 0.5f, 4}, {6, 2, 0}}},
+        {Instrument::glass,
+         84,
+         0.38f,
+         {{0, 0.5f, 0},
+          {0.5f, 0.5f, 2},
+          {1, 0.5f, 4},
+          {1.5f, 0.5f, 7},
+          {2, 2, 4},
+          {4, 0.5f, 7},
+          {4.5f, 0.5f, 4},
+          {5, 0.5f, 2},
+          {5.5f, 0.5f, 4},
+          {6, 2, 0}}},
         // flower: a plucked string, light on its feet
-        {Instrument::pluck, 72, 2.25f,
-         {{0, 0.5f, 2}, {0.5f, 0.5f, 2}, {1, 1, 4}, {2, 0.5f, 3}, {2.5f, 0.5f, 2}, {3, 1, 0},
-          {4, 0.5f, 1}, {4.5f, 0.5f, 2}, {5, 1, 4}, {6, 2, 2}}},
+        {Instrument::pluck,
+         72,
+         2.25f,
+         {{0, 0.5f, 2},
+          {0.5f, 0.5f, 2},
+          {1, 1, 4},
+          {2, 0.5f, 3},
+          {2.5f, 0.5f, 2},
+          {3, 1, 0},
+          {4, 0.5f, 1},
+          {4.5f, 0.5f, 2},
+          {5, 1, 4},
+          {6, 2, 2}}},
         // art: an electric piano on the off-beats
-        {Instrument::electricPiano, 72, 0.55f,
-         {{0, 0.75f, 0}, {0.75f, 0.75f, 2}, {1.5f, 1.5f, 4}, {3, 1, 2}, {4.5f, 0.5f, 4}, {5, 0.75f, 5},
-          {5.75f, 0.75f, 4}, {6.5f, 1.5f, 2}}},
+        {Instrument::electricPiano,
+         72,
+         0.55f,
+         {{0, 0.75f, 0},
+          {0.75f, 0.75f, 2},
+          {1.5f, 1.5f, 4},
+          {3, 1, 2},
+          {4.5f, 0.5f, 4},
+          {5, 0.75f, 5},
+          {5.75f, 0.75f, 4},
+          {6.5f, 1.5f, 2}}},
         // winter: a music box, sparse
-        {Instrument::musicBox, 72, 0.53f, {{0, 1, 4}, {1, 1, 2}, {2, 2, 0}, {4, 1, 1}, {5, 1, 2}, {6, 2, 4}}},
+        {Instrument::musicBox,
+         72,
+         0.53f,
+         {{0, 1, 4}, {1, 1, 2}, {2, 2, 0}, {4, 1, 1}, {5, 1, 2}, {6, 2, 4}}},
         // cake: a bouncing marimba
-        {Instrument::marimba, 72, 0.75f,
-         {{0, 0.5f, 0}, {0.5f, 0.5f, 2}, {1, 0.5f, 4}, {2, 0.5f, 2}, {2.5f, 0.5f, 0}, {3, 1, 2},
-          {4, 0.5f, 4}, {4.5f, 0.5f, 5}, {5, 0.5f, 4}, {5.5f, 0.5f, 2}, {6, 2, 0}}},
+        {Instrument::marimba,
+         72,
+         0.75f,
+         {{0, 0.5f, 0},
+          {0.5f, 0.5f, 2},
+          {1, 0.5f, 4},
+          {2, 0.5f, 2},
+          {2.5f, 0.5f, 0},
+          {3, 1, 2},
+          {4, 0.5f, 4},
+          {4.5f, 0.5f, 5},
+          {5, 0.5f, 4},
+          {5.5f, 0.5f, 2},
+          {6, 2, 0}}},
         // tea: a warm clarinet, long notes
-        {Instrument::clarinet, 72, 0.36f, {{0, 2, 0}, {2, 1, 1}, {3, 1, 2}, {4, 1.5f, 4}, {5.5f, 0.5f, 2}, {6, 2, 1}}},
+        {Instrument::clarinet,
+         72,
+         0.36f,
+         {{0, 2, 0}, {2, 1, 1}, {3, 1, 2}, {4, 1.5f, 4}, {5.5f, 0.5f, 2}, {6, 2, 1}}},
         // alien: a theremin sliding between wide leaps
-        {Instrument::theremin, 72, 0.45f, {{0, 1, 0}, {1, 1, 4}, {2, 2, 7}, {4, 1, 5}, {5, 1, 4}, {6, 2, 2}}},
+        {Instrument::theremin,
+         72,
+         0.45f,
+         {{0, 1, 0}, {1, 1, 4}, {2, 2, 7}, {4, 1, 5}, {5, 1, 4}, {6, 2, 2}}},
     };
     return leads[size_t(type)];
 }
 
-void Play(Buffer& buffer, Instrument instrument, float start, float length, float frequency, float from, float gain) {
+void Play(Buffer& buffer, Instrument instrument, float start, float length, float frequency,
+          float from, float gain) {
     switch (instrument) {
         case Instrument::flute:
-            buffer.AddSlide(start, length + 0.15f, frequency, frequency, 0, gain, Breathy(), {0.06f, 0.05f, 0.7f, 0.15f}, 0.12f);
+            buffer.AddSlide(start, length + 0.15f, frequency, frequency, 0, gain, Breathy(),
+                            {0.06f, 0.05f, 0.7f, 0.15f}, 0.12f);
             break;
         case Instrument::glass:
-            buffer.AddBell(start, std::max(length, 1.2f), frequency, gain, 3.5f, 1.2f, {0.003f, 0.0f, 0.45f, 0.2f});
+            buffer.AddBell(start, std::max(length, 1.2f), frequency, gain, 3.5f, 1.2f,
+                           {0.003f, 0.0f, 0.45f, 0.2f});
             break;
         case Instrument::pluck:
-            buffer.AddPluck(start, std::max(length, 0.8f), frequency, gain, 0.995f, uint32_t(frequency * 13));
+            buffer.AddPluck(start, std::max(length, 0.8f), frequency, gain, 0.995f,
+                            uint32_t(frequency * 13));
             break;
         case Instrument::electricPiano:
-            buffer.AddBell(start, std::max(length, 1.0f), frequency, gain, 1.0f, 1.1f, {0.004f, 0.0f, 0.6f, 0.2f});
+            buffer.AddBell(start, std::max(length, 1.0f), frequency, gain, 1.0f, 1.1f,
+                           {0.004f, 0.0f, 0.6f, 0.2f});
             break;
         case Instrument::musicBox:
             buffer.AddBell(start, 1.2f, frequency, gain, 5.0f, 0.8f, {0.002f, 0.0f, 0.5f, 0.3f});
             break;
         case Instrument::marimba:
-            buffer.AddTone(start, 0.5f, frequency, gain, Wavetable::Sine(), {0.003f, 0.0f, 0.16f, 0.05f});
-            buffer.AddTone(start, 0.12f, frequency * 4.0f, gain * 0.25f, Wavetable::Sine(), {0.002f, 0.0f, 0.03f, 0.03f});
+            buffer.AddTone(start, 0.5f, frequency, gain, Wavetable::Sine(),
+                           {0.003f, 0.0f, 0.16f, 0.05f});
+            buffer.AddTone(start, 0.12f, frequency * 4.0f, gain * 0.25f, Wavetable::Sine(),
+                           {0.002f, 0.0f, 0.03f, 0.03f});
             break;
         case Instrument::clarinet:
-            buffer.AddSlide(start, length + 0.1f, frequency, frequency, 0, gain, Hollow(), {0.04f, 0.1f, 0.9f, 0.12f}, 0.05f);
+            buffer.AddSlide(start, length + 0.1f, frequency, frequency, 0, gain, Hollow(),
+                            {0.04f, 0.1f, 0.9f, 0.12f}, 0.05f);
             break;
         case Instrument::theremin:
-            buffer.AddSlide(start, length + 0.12f, from, frequency, 0.12f, gain, Eerie(), {0.05f, 0.1f, 1.0f, 0.12f}, 0.3f);
+            buffer.AddSlide(start, length + 0.12f, from, frequency, 0.12f, gain, Eerie(),
+                            {0.05f, 0.1f, 1.0f, 0.12f}, 0.3f);
             break;
     }
 }
@@ -233,13 +306,14 @@ void LeadBar(Buffer& buffer, CollectableType type, int bar) {
         if (bar == kMusicBars - 1) {
             const int climb[4] = {0, 2, 4, 6};
             for (int i = 0; i < 4; ++i)
-                Play(buffer, lead.instrument, (2.0f + 0.5f * float(i)) * kBeat, 0.5f * kBeat, Frequency(pitch(climb[i])),
-                     Frequency(pitch(i > 0 ? climb[i - 1] : 0)), lead.gain * 0.8f);
+                Play(buffer, lead.instrument, (2.0f + 0.5f * float(i)) * kBeat, 0.5f * kBeat,
+                     Frequency(pitch(climb[i])), Frequency(pitch(i > 0 ? climb[i - 1] : 0)),
+                     lead.gain * 0.8f);
             return;
         }
         const MotifNote& first = lead.motif.front();
-        Play(buffer, lead.instrument, 0.0f, 3.0f * kBeat, Frequency(pitch(first.degree)), Frequency(pitch(first.degree)),
-             lead.gain * 0.7f);
+        Play(buffer, lead.instrument, 0.0f, 3.0f * kBeat, Frequency(pitch(first.degree)),
+             Frequency(pitch(first.degree)), lead.gain * 0.7f);
         return;
     }
     const float half = float(bar % 2) * 4.0f;
@@ -248,14 +322,15 @@ void LeadBar(Buffer& buffer, CollectableType type, int bar) {
     for (const MotifNote& note : lead.motif) {
         const int degree = note.degree + lift;
         if (note.beat >= half && note.beat < half + 4.0f)
-            Play(buffer, lead.instrument, (note.beat - half) * kBeat, note.length * kBeat, Frequency(pitch(degree)),
-                 Frequency(pitch(previous)), lead.gain * (note.beat == half ? 1.0f : 0.85f));
+            Play(buffer, lead.instrument, (note.beat - half) * kBeat, note.length * kBeat,
+                 Frequency(pitch(degree)), Frequency(pitch(previous)),
+                 lead.gain * (note.beat == half ? 1.0f : 0.85f));
         previous = degree;
     }
 }
 
 class Score final : public IMusicScore {
-public:
+  public:
     int SampleRate() const override { return kMusicSampleRate; }
     int StemCount() const override { return kMusicStemCount; }
     int Bars() const override { return kMusicBars; }
@@ -263,7 +338,8 @@ public:
     size_t BarFrames() const override { return kBarFrames; }
     size_t TailFrames() const override { return kTailFrames; }
     float StemPan(int stem) const override {
-        // A light width: the arpeggio left of centre, the leads right of it, the drums a touch right.
+        // A light width: the arpeggio left of centre, the leads right of it, the drums a touch
+        // right.
         if (stem == int(MusicStem::arpeggio)) return -0.35f;
         if (stem == int(MusicStem::drums)) return 0.1f;
         if (stem >= int(MusicStem::firstLead)) return 0.25f;
@@ -271,13 +347,24 @@ public:
     }
     void RenderBar(int stem, int bar, float* out) const override {
         if (stem < 0 || stem >= kMusicStemCount || bar < 0 || bar >= kMusicBars) return;
-        Buffer buffer(kMusicSampleRate, float(kBarFrames + kTailFrames) / float(kMusicSampleRate), false);
+        Buffer buffer(kMusicSampleRate, float(kBarFrames + kTailFrames) / float(kMusicSampleRate),
+                      false);
         switch (MusicStem(std::min(stem, int(MusicStem::firstLead)))) {
-            case MusicStem::pad: Pad(buffer, bar); break;
-            case MusicStem::bass: Bass(buffer, bar); break;
-            case MusicStem::drums: Drums(buffer, bar); break;
-            case MusicStem::arpeggio: Arpeggio(buffer, bar); break;
-            case MusicStem::firstLead: LeadBar(buffer, CollectableType(stem - int(MusicStem::firstLead)), bar); break;
+            case MusicStem::pad:
+                Pad(buffer, bar);
+                break;
+            case MusicStem::bass:
+                Bass(buffer, bar);
+                break;
+            case MusicStem::drums:
+                Drums(buffer, bar);
+                break;
+            case MusicStem::arpeggio:
+                Arpeggio(buffer, bar);
+                break;
+            case MusicStem::firstLead:
+                LeadBar(buffer, CollectableType(stem - int(MusicStem::firstLead)), bar);
+                break;
         }
         const std::vector<float>& samples = buffer.Samples();
         const size_t count = std::min(samples.size(), kBarFrames + kTailFrames);
@@ -297,20 +384,23 @@ SetMusicMix Mix(CollectableType type, float pad, float bass, float drums, float 
 
 }  // namespace
 
-MusicScorePtr MakeMusicScore() { return std::make_shared<Score>(); }
+MusicScorePtr MakeMusicScore() {
+    return std::make_shared<Score>();
+}
 
 std::vector<SetMusicMix> MusicMixes() {
     // Every set brings its own lead; the band around it changes too, but the lead is what a small
     // speaker keeps.            pad   bass  drums arpeggio
     return {
-        Mix(CollectableType::seashell, 0.7f, 0.6f, 0.45f, 0.5f),  // waves: pad and flute, a soft brush
-        Mix(CollectableType::gem, 0.5f, 0.7f, 0.6f, 0.8f),        // glittering bells in front
-        Mix(CollectableType::flower, 0.6f, 0.55f, 0.6f, 0.4f),     // plucked, light on its feet
-        Mix(CollectableType::art, 0.45f, 0.7f, 0.75f, 0.6f),        // busy and rhythmic
-        Mix(CollectableType::winter, 0.75f, 0.5f, 0.0f, 0.7f),     // still: no drums at all
-        Mix(CollectableType::cake, 0.55f, 0.65f, 0.75f, 0.6f),     // everything, sweetly balanced
-        Mix(CollectableType::tea, 0.75f, 0.6f, 0.3f, 0.3f),        // calm: a warm pad and a clarinet
-        Mix(CollectableType::alien, 0.5f, 0.75f, 0.8f, 0.5f),     // deep bass and drums, driving
+        Mix(CollectableType::seashell, 0.7f, 0.6f, 0.45f,
+            0.5f),                                          // waves: pad and flute, a soft brush
+        Mix(CollectableType::gem, 0.5f, 0.7f, 0.6f, 0.8f),  // glittering bells in front
+        Mix(CollectableType::flower, 0.6f, 0.55f, 0.6f, 0.4f),  // plucked, light on its feet
+        Mix(CollectableType::art, 0.45f, 0.7f, 0.75f, 0.6f),    // busy and rhythmic
+        Mix(CollectableType::winter, 0.75f, 0.5f, 0.0f, 0.7f),  // still: no drums at all
+        Mix(CollectableType::cake, 0.55f, 0.65f, 0.75f, 0.6f),  // everything, sweetly balanced
+        Mix(CollectableType::tea, 0.75f, 0.6f, 0.3f, 0.3f),     // calm: a warm pad and a clarinet
+        Mix(CollectableType::alien, 0.5f, 0.75f, 0.8f, 0.5f),   // deep bass and drums, driving
     };
 }
 

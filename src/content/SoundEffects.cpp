@@ -32,8 +32,8 @@ const Envelope kBlip{0.006f, 0.01f, 0.07f, 0.03f};
 // A rising fifth: moving on.
 AudioClipPtr MenuPositive() {
     Buffer buffer(kRate, 0.32f, false);
-    buffer.AddTone(0.0f, 0.2f, MidiToFrequency(72), 0.8f, Mellow(), kBlip);   // C5
-    buffer.AddTone(0.07f, 0.25f, MidiToFrequency(79), 1.0f, Mellow(), kBlip); // G5
+    buffer.AddTone(0.0f, 0.2f, MidiToFrequency(72), 0.8f, Mellow(), kBlip);    // C5
+    buffer.AddTone(0.07f, 0.25f, MidiToFrequency(79), 1.0f, Mellow(), kBlip);  // G5
     return Finish("menuPositive", buffer, 0.75f);
 }
 
@@ -59,9 +59,10 @@ AudioClipPtr MenuUnlock() {
     Buffer buffer(kRate, 1.1f, false);
     const float notes[] = {72, 76, 79, 84};  // C5 E5 G5 C6
     for (int i = 0; i < 4; ++i)
-        buffer.AddBell(0.07f * float(i), 1.1f - 0.07f * float(i), MidiToFrequency(notes[i]), 0.6f + 0.1f * float(i),
-                       3.5f, 1.2f, {0.005f, 0.0f, 0.35f, 0.1f});
-    buffer.AddTone(0.28f, 0.6f, MidiToFrequency(96), 0.15f, Wavetable::Sine(), {0.01f, 0.0f, 0.15f, 0.1f});
+        buffer.AddBell(0.07f * float(i), 1.1f - 0.07f * float(i), MidiToFrequency(notes[i]),
+                       0.6f + 0.1f * float(i), 3.5f, 1.2f, {0.005f, 0.0f, 0.35f, 0.1f});
+    buffer.AddTone(0.28f, 0.6f, MidiToFrequency(96), 0.15f, Wavetable::Sine(),
+                   {0.01f, 0.0f, 0.15f, 0.1f});
     return Finish("menuUnlock", buffer, 0.85f);
 }
 
@@ -70,7 +71,8 @@ AudioClipPtr CorrectSelection() {
     Buffer buffer(kRate, 0.4f, false);
     const float root = MidiToFrequency(72);  // C5
     buffer.AddTone(0.0f, 0.4f, root, 1.0f, Wavetable::Sine(), {0.005f, 0.02f, 0.2f, 0.05f});
-    buffer.AddTone(0.0f, 0.15f, root * 4.0f, 0.22f, Wavetable::Sine(), {0.005f, 0.0f, 0.025f, 0.03f});
+    buffer.AddTone(0.0f, 0.15f, root * 4.0f, 0.22f, Wavetable::Sine(),
+                   {0.005f, 0.0f, 0.025f, 0.03f});
     buffer.AddTone(0.0f, 0.3f, root * 2.0f, 0.25f, Wavetable::Sine(), {0.005f, 0.0f, 0.06f, 0.05f});
     return Finish("correctSelection", buffer, 0.9f);
 }
@@ -88,7 +90,8 @@ AudioClipPtr CorrectChime() {
 // A soft falling "bwop": a miss, gently.
 AudioClipPtr IncorrectSelection() {
     Buffer buffer(kRate, 0.32f, false);
-    // Low for a miss, yet above 300 Hz, where a phone's speaker still plays it; quieter than a find.
+    // Low for a miss, yet above 300 Hz, where a phone's speaker still plays it; quieter than a
+    // find.
     buffer.AddGlide(0.0f, 0.3f, 440.0f, 311.0f, 1.0f, {0.01f, 0.05f, 0.12f, 0.06f});
     buffer.AddGlide(0.0f, 0.3f, 880.0f, 622.0f, 0.25f, {0.01f, 0.03f, 0.08f, 0.06f});
     return Finish("incorrectSelection", buffer, 0.5f);
@@ -99,19 +102,23 @@ AudioClipPtr GameEndChime() {
     Buffer buffer(kRate, 1.8f, false);
     const float notes[] = {72, 76, 79, 84, 88};  // C5 E5 G5 C6 E6
     for (int i = 0; i < 5; ++i)
-        buffer.AddBell(0.09f * float(i), 1.8f - 0.09f * float(i), MidiToFrequency(notes[i]), 0.55f, 3.5f, 1.0f,
-                       {0.005f, 0.0f, 0.5f, 0.2f});
-    const float chord[] = {72, 76, 79};  // C5 E5 G5: an octave above middle C, which a phone's speaker drops
+        buffer.AddBell(0.09f * float(i), 1.8f - 0.09f * float(i), MidiToFrequency(notes[i]), 0.55f,
+                       3.5f, 1.0f, {0.005f, 0.0f, 0.5f, 0.2f});
+    const float chord[] = {
+        72, 76, 79};  // C5 E5 G5: an octave above middle C, which a phone's speaker drops
     for (float note : chord)
-        buffer.AddTone(0.4f, 1.4f, MidiToFrequency(note), 0.25f, Mellow(), {0.25f, 0.2f, 0.5f, 0.3f}, 1.003f);
+        buffer.AddTone(0.4f, 1.4f, MidiToFrequency(note), 0.25f, Mellow(),
+                       {0.25f, 0.2f, 0.5f, 0.3f}, 1.003f);
     return Finish("gameEndChime", buffer, 0.8f);
 }
 
 // A hint: two soft, airy notes, like something glinting, quieter than any find.
 AudioClipPtr Hint() {
     Buffer buffer(kRate, 0.7f, false);
-    buffer.AddBell(0.0f, 0.6f, MidiToFrequency(88), 0.8f, 2.0f, 0.4f, {0.01f, 0.0f, 0.25f, 0.15f});   // E6
-    buffer.AddBell(0.09f, 0.6f, MidiToFrequency(83), 0.7f, 2.0f, 0.4f, {0.01f, 0.0f, 0.25f, 0.15f});  // B5
+    buffer.AddBell(0.0f, 0.6f, MidiToFrequency(88), 0.8f, 2.0f, 0.4f,
+                   {0.01f, 0.0f, 0.25f, 0.15f});  // E6
+    buffer.AddBell(0.09f, 0.6f, MidiToFrequency(83), 0.7f, 2.0f, 0.4f,
+                   {0.01f, 0.0f, 0.25f, 0.15f});  // B5
     return Finish("hint", buffer, 0.45f);
 }
 
@@ -121,26 +128,32 @@ AudioClipPtr GameStart() {
     const float notes[] = {67, 72, 76};  // G4 C5 E5
     for (int i = 0; i < 3; ++i) {
         const float start = 0.08f * float(i);
-        buffer.AddTone(start, 0.3f, MidiToFrequency(notes[i]), 0.8f, Wavetable::Sine(), {0.004f, 0.0f, 0.09f, 0.04f});
-        buffer.AddTone(start, 0.1f, MidiToFrequency(notes[i]) * 4.0f, 0.15f, Wavetable::Sine(), {0.003f, 0.0f, 0.025f, 0.03f});
+        buffer.AddTone(start, 0.3f, MidiToFrequency(notes[i]), 0.8f, Wavetable::Sine(),
+                       {0.004f, 0.0f, 0.09f, 0.04f});
+        buffer.AddTone(start, 0.1f, MidiToFrequency(notes[i]) * 4.0f, 0.15f, Wavetable::Sine(),
+                       {0.003f, 0.0f, 0.025f, 0.03f});
     }
-    buffer.AddBell(0.24f, 0.65f, MidiToFrequency(84), 0.8f, 3.5f, 0.8f, {0.004f, 0.0f, 0.25f, 0.15f});  // C6
+    buffer.AddBell(0.24f, 0.65f, MidiToFrequency(84), 0.8f, 3.5f, 0.8f,
+                   {0.004f, 0.0f, 0.25f, 0.15f});  // C6
     return Finish("gameStart", buffer, 0.75f);
 }
 
 // The results turn a page: a soft electric-piano third.
 AudioClipPtr Results() {
     Buffer buffer(kRate, 0.6f, false);
-    buffer.AddBell(0.0f, 0.55f, MidiToFrequency(76), 0.8f, 1.0f, 0.7f, {0.004f, 0.0f, 0.2f, 0.12f});   // E5
-    buffer.AddBell(0.06f, 0.5f, MidiToFrequency(79), 0.8f, 1.0f, 0.7f, {0.004f, 0.0f, 0.2f, 0.12f});   // G5
+    buffer.AddBell(0.0f, 0.55f, MidiToFrequency(76), 0.8f, 1.0f, 0.7f,
+                   {0.004f, 0.0f, 0.2f, 0.12f});  // E5
+    buffer.AddBell(0.06f, 0.5f, MidiToFrequency(79), 0.8f, 1.0f, 0.7f,
+                   {0.004f, 0.0f, 0.2f, 0.12f});  // G5
     return Finish("results", buffer, 0.6f);
 }
 
 }  // namespace
 
 std::vector<AudioClipPtr> SynthesiseSoundEffects() {
-    return {MenuPositive(),       MenuNegitive(), MenuInvalid(), MenuUnlock(), CorrectSelection(), CorrectChime(),
-            IncorrectSelection(), GameEndChime(), Hint(),        GameStart(),  Results()};
+    return {MenuPositive(), MenuNegitive(),       MenuInvalid(),  MenuUnlock(), CorrectSelection(),
+            CorrectChime(), IncorrectSelection(), GameEndChime(), Hint(),       GameStart(),
+            Results()};
 }
 
 }  // namespace twinless

@@ -25,7 +25,9 @@ struct Noise {
 };
 }  // namespace
 
-float MidiToFrequency(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
+float MidiToFrequency(float note) {
+    return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
+}
 
 Wavetable::Wavetable(const std::vector<float>& amplitudes) : table(kSize + 1, 0.0f) {
     for (int i = 0; i < kSize; ++i) {
@@ -47,7 +49,9 @@ const Wavetable& Wavetable::Sine() {
 }
 
 Buffer::Buffer(int rate, float seconds, bool looping)
-    : sampleRate(rate), loop(looping), samples(size_t(std::max(0.0f, seconds) * float(rate) + 0.5f), 0.0f) {}
+    : sampleRate(rate),
+      loop(looping),
+      samples(size_t(std::max(0.0f, seconds) * float(rate) + 0.5f), 0.0f) {}
 
 void Buffer::Normalise(float peak) {
     float loudest = 0;
@@ -71,8 +75,8 @@ float Buffer::Level(const Envelope& envelope, float t, float duration) const {
     return level;
 }
 
-void Buffer::AddTone(float start, float duration, float frequency, float gain, const Wavetable& wave,
-                     const Envelope& envelope, float detune) {
+void Buffer::AddTone(float start, float duration, float frequency, float gain,
+                     const Wavetable& wave, const Envelope& envelope, float detune) {
     const size_t first = Index(start);
     const size_t count = size_t(duration * float(sampleRate));
     const uint32_t step = PhaseStep(frequency, sampleRate);
@@ -98,7 +102,8 @@ void Buffer::AddTone(float start, float duration, float frequency, float gain, c
     }
 }
 
-void Buffer::AddGlide(float start, float duration, float from, float to, float gain, const Envelope& envelope) {
+void Buffer::AddGlide(float start, float duration, float from, float to, float gain,
+                      const Envelope& envelope) {
     const size_t first = Index(start);
     const size_t count = size_t(duration * float(sampleRate));
     const Wavetable& sine = Wavetable::Sine();
@@ -113,8 +118,8 @@ void Buffer::AddGlide(float start, float duration, float from, float to, float g
     }
 }
 
-void Buffer::AddSlide(float start, float duration, float from, float to, float glide, float gain, const Wavetable& wave,
-                      const Envelope& envelope, float vibrato) {
+void Buffer::AddSlide(float start, float duration, float from, float to, float glide, float gain,
+                      const Wavetable& wave, const Envelope& envelope, float vibrato) {
     const size_t first = Index(start);
     const size_t count = size_t(duration * float(sampleRate));
     const float dt = 1.0f / float(sampleRate);
@@ -131,8 +136,8 @@ void Buffer::AddSlide(float start, float duration, float from, float to, float g
     }
 }
 
-void Buffer::AddBell(float start, float duration, float frequency, float gain, float ratio, float index,
-                     const Envelope& envelope) {
+void Buffer::AddBell(float start, float duration, float frequency, float gain, float ratio,
+                     float index, const Envelope& envelope) {
     const size_t first = Index(start);
     const size_t count = size_t(duration * float(sampleRate));
     const Wavetable& sine = Wavetable::Sine();
@@ -152,7 +157,8 @@ void Buffer::AddBell(float start, float duration, float frequency, float gain, f
     }
 }
 
-void Buffer::AddPluck(float start, float duration, float frequency, float gain, float damping, uint32_t seed) {
+void Buffer::AddPluck(float start, float duration, float frequency, float gain, float damping,
+                      uint32_t seed) {
     const size_t first = Index(start);
     const size_t count = size_t(duration * float(sampleRate));
     const size_t period = std::max<size_t>(2, size_t(float(sampleRate) / frequency + 0.5f));
@@ -172,7 +178,8 @@ void Buffer::AddPluck(float start, float duration, float frequency, float gain, 
         const float value = line[position];
         line[position] = damping * 0.5f * (value + line[nextPosition]);
         position = nextPosition;
-        const float fade = std::min(1.0f, float(count - i) / fadeSamples) * std::min(1.0f, float(i) / 24.0f);
+        const float fade =
+            std::min(1.0f, float(count - i) / fadeSamples) * std::min(1.0f, float(i) / 24.0f);
         Add(first + i, value * gain * fade);
     }
 }

@@ -1,17 +1,18 @@
 #include "flow/BackButton.h"
 
 #include "flow/GameOverManager.h"
-#include "navigation/SceneCoordinator.h"
 #include "menus/MenuManager.h"
+#include "navigation/SceneCoordinator.h"
 #include "platform/core/Engine.h"
 
 namespace twinless {
 
 void BackButtonGameCoordinator::Start() {
     Ref<MenuManager> manager = menuManager;
-    if (MenuManager* menus = manager.Get()) menus->backMenu = [manager] {
-        if (manager) manager->ShowOptionsMenu();
-    };
+    if (MenuManager* menus = manager.Get())
+        menus->backMenu = [manager] {
+            if (manager) manager->ShowOptionsMenu();
+        };
 }
 
 namespace {
@@ -21,7 +22,9 @@ bool LeftToTheTopMenu(const Ref<MenuManager>& manager) {
 }
 }  // namespace
 
-bool BackButtonGameCoordinator::HandlesBack() const { return !LeftToTheTopMenu(menuManager); }
+bool BackButtonGameCoordinator::HandlesBack() const {
+    return !LeftToTheTopMenu(menuManager);
+}
 
 void BackButtonGameCoordinator::Back() {
     if (GameOverManager* results = gameOverManager.Get(); results && results->Back()) return;
@@ -30,12 +33,15 @@ void BackButtonGameCoordinator::Back() {
 
 void BackButtonMainMenuCoordinator::Start() {
     Ref<MenuManager> manager = menuManager;
-    if (MenuManager* menus = manager.Get()) menus->backMenu = [manager] {
-        if (manager) manager->ShowExitGameMenu();
-    };
+    if (MenuManager* menus = manager.Get())
+        menus->backMenu = [manager] {
+            if (manager) manager->ShowExitGameMenu();
+        };
 }
 
-bool BackButtonMainMenuCoordinator::HandlesBack() const { return !LeftToTheTopMenu(menuManager); }
+bool BackButtonMainMenuCoordinator::HandlesBack() const {
+    return !LeftToTheTopMenu(menuManager);
+}
 
 void BackButtonMainMenuCoordinator::Back() {
     if (MenuManager* menus = menuManager.Get()) menus->Back();

@@ -16,7 +16,7 @@ class SceneCoordinator;
 // Game scene: the results step back first; otherwise the menus answer, and with none open the
 // pause menu opens.
 class BackButtonGameCoordinator : public Component, public IBackListener {
-public:
+  public:
     void Back() override;
     bool HandlesBack() const override;
 
@@ -24,26 +24,26 @@ public:
     Ref<MenuManager> menuManager;
     Ref<GameOverManager> gameOverManager;
 
-protected:
+  protected:
     void Start() override;
 };
 
 // Main menu: the menus answer; with none open the exit confirmation opens.
 class BackButtonMainMenuCoordinator : public Component, public IBackListener {
-public:
+  public:
     void Back() override;
     bool HandlesBack() const override;
 
     // Set in the scene.
     Ref<MenuManager> menuManager;
 
-protected:
+  protected:
     void Start() override;
 };
 
 // Collection and credits: back returns to the main menu, without a sound.
 class BackButtonSubSceneCoordinator : public Component, public IBackListener {
-public:
+  public:
     void Back() override;
     bool HandlesBack() const override { return true; }
 

@@ -13,7 +13,8 @@ void CollectablesFoundMenu::Start() {
     CollectionManager* collection = GetEngine().FindFirst<CollectionManager>();
     if (!collection) return;
     std::vector<ICollectableStatePtr> pieces;
-    for (const auto& found : collection->CollectedStates()) pieces.push_back(found.collectableState);
+    for (const auto& found : collection->CollectedStates())
+        pieces.push_back(found.collectableState);
     ShowCollectablesFound(pieces);
 }
 

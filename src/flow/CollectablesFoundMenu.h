@@ -13,7 +13,7 @@ namespace twinless {
 class CollectableGridDisplay;
 
 class CollectablesFoundMenu : public ColoredMenu {
-public:
+  public:
     void ShowCollectablesFound(const std::vector<ICollectableStatePtr>& pieces);
     void DisplayColors(const ColorSettings& colorSettings) override;
 
@@ -24,7 +24,7 @@ public:
     Ref<Text> titleText;
     Ref<CollectableGridDisplay> collectableGridDisplay;
 
-protected:
+  protected:
     void Start() override;
 };
 

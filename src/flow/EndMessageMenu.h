@@ -11,7 +11,7 @@ class Collectable;
 class EndMessages;
 
 class EndMessageMenu : public ColoredMenu {
-public:
+  public:
     void ShowMessage();
     void ShowRandomPeice();
     void DisplayColors(const ColorSettings& colorSettings) override;
@@ -23,7 +23,7 @@ public:
     Ref<Text> message;
     Ref<EndMessages> endMessages;
 
-protected:
+  protected:
     void Start() override;
 };
 

@@ -16,7 +16,7 @@ struct EndMessageData {
 };
 
 class EndMessages : public Component {
-public:
+  public:
     std::string EncouringText(int score, CollectableType type) const;
     const std::string& EncouringKey(int score, CollectableType type) const;
 

@@ -1,11 +1,11 @@
 #include "flow/GameCoordinator.h"
 
-#include "persistence/GameStateAccess.h"
-#include "presentation/GameEffect.h"
 #include "flow/GameOverManager.h"
 #include "gameplay/BoardManager.h"
 #include "menus/MenuManager.h"
 #include "persistence/GameState.h"
+#include "persistence/GameStateAccess.h"
+#include "presentation/GameEffect.h"
 #include "theme/ColorContextManager.h"
 
 namespace twinless {
@@ -32,7 +32,9 @@ void GameCoordinator::OnDestroy() {
     if (subscribed && !started) SceneStore(GetEngine()).Unsubscribe<GameData>(*this);
 }
 
-IGameFlowState* GameCoordinator::CurrentStage() const { return started ? stages.At(size_t(stateFlow.CurrentValue())) : nullptr; }
+IGameFlowState* GameCoordinator::CurrentStage() const {
+    return started ? stages.At(size_t(stateFlow.CurrentValue())) : nullptr;
+}
 
 void GameCoordinator::StateUpdated(std::shared_ptr<GameData> newState) {
     // Only the first delivery starts the loop.
@@ -56,7 +58,8 @@ void GameCoordinator::Begin(IGameFlowState& stage, CollectableType type) {
     listenedStage = &stage;
     stageEnd = stage.End().Subscribe([this] { NextState(); });
     stage.StartGameFlowState(type);
-    gameFlowStateListeners.ForEach([&stage](IGameFlowStateListener& listener) { listener.FlowUpdated(stage); });
+    gameFlowStateListeners.ForEach(
+        [&stage](IGameFlowStateListener& listener) { listener.FlowUpdated(stage); });
 }
 
 void GameCoordinator::StartGame(const GameData& gameData) {
@@ -89,8 +92,10 @@ void GameCoordinator::SelectCollectable(CollectableType collectable) {
 }
 
 void GameCoordinator::SwitchToCollectable() {
-    if (BoardManager* board = boardManager.Get()) board->SetBoardCollectable(lastSelectedCollectable);
-    if (ColorContextManager* colors = colorContextManager.Get()) colors->UpdateColorToCollectable(lastSelectedCollectable);
+    if (BoardManager* board = boardManager.Get())
+        board->SetBoardCollectable(lastSelectedCollectable);
+    if (ColorContextManager* colors = colorContextManager.Get())
+        colors->UpdateColorToCollectable(lastSelectedCollectable);
     GameState& store = SceneStore(GetEngine());
     if (std::shared_ptr<GameData> progress = store.GameProgress()) {
         progress->selectedType = lastSelectedCollectable;

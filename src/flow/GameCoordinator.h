@@ -4,8 +4,9 @@
 // stage ends, tells every flow listener which stage began, and lets every stage clear itself when
 // the loop wraps. With a save server the loop waits, after the first delivery, until the store has
 // all four documents and the server's copies have been merged in or given up on (each request
-// ends at its timeout), so no stage runs on documents about to change. Choosing another set restarts the board manager with it, at once or, while a
-// game with a score runs, after a confirmation.
+// ends at its timeout), so no stage runs on documents about to change. Choosing another set
+// restarts the board manager with it, at once or, while a game with a score runs, after a
+// confirmation.
 #include <vector>
 
 #include "gameplay/GameFlow.h"
@@ -22,8 +23,10 @@ class MenuManager;
 class StartEndCoordinator;
 class ColorContextManager;
 
-class GameCoordinator : public Component, public IGameCoordinator, public IGameStateListener<GameData> {
-public:
+class GameCoordinator : public Component,
+                        public IGameCoordinator,
+                        public IGameStateListener<GameData> {
+  public:
     GameCoordinator();
     void SelectCollectable(CollectableType collectable) override;
     void StateUpdated(std::shared_ptr<GameData> newState) override;
@@ -35,12 +38,12 @@ public:
     Ref<StartEndCoordinator> endGameEffect;
     WarningMenuConfig warningConfig;
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     void StartGame(const GameData& gameData);
     void NextState();
     void LoopFinished();

@@ -44,7 +44,8 @@ void GameOverManager::StartGameFlowState(CollectableType) {
 }
 
 void GameOverManager::UpdateButtonsListPosition() {
-    if (Button* next = nextButton.Get()) next->GetNode().SetActive(listIndex < int(menus.size()) - 1);
+    if (Button* next = nextButton.Get())
+        next->GetNode().SetActive(listIndex < int(menus.size()) - 1);
     if (Button* previous = previousButton.Get()) previous->GetNode().SetActive(listIndex >= 0);
 }
 
@@ -70,7 +71,9 @@ void GameOverManager::PlayAgain() {
     end.Notify();
 }
 
-void GameOverManager::MenuUpdate() { SetEnabledNavButtons(NavMenuShouldActivate()); }
+void GameOverManager::MenuUpdate() {
+    SetEnabledNavButtons(NavMenuShouldActivate());
+}
 
 bool GameOverManager::NavMenuShouldActivate() const {
     MenuManager* manager = menuManager.Get();

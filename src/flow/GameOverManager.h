@@ -14,7 +14,7 @@ namespace twinless {
 class MenuManager;
 
 class GameOverManager : public Component, public IGameFlowState {
-public:
+  public:
     GameFlowValue StateValue() const override { return GameFlowValue::results; }
     void StartGameFlowState(CollectableType collectableType) override;
     void ResetFlowState() override {}
@@ -35,11 +35,11 @@ public:
     Template<Menu> collectablesFoundMenu;
     Template<Menu> endMessageMenu;
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void MenuUpdate();
     bool NavMenuShouldActivate() const;
     void UpdateButtonsListPosition();

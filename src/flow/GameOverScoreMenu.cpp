@@ -30,7 +30,8 @@ void GameOverScoreMenu::Start() {
     subscribed = true;
     unlockStore = std::make_unique<UnlockStore>(store);
     if (auto progress = store.GameProgress()) collectablePlayed = progress->selectedType;
-    if (Button* button = collection.Get()) button->OnClick().Subscribe([this] { GoToCollection(); });
+    if (Button* button = collection.Get())
+        button->OnClick().Subscribe([this] { GoToCollection(); });
 }
 
 void GameOverScoreMenu::OnDestroy() {
@@ -40,7 +41,8 @@ void GameOverScoreMenu::OnDestroy() {
 
 void GameOverScoreMenu::ShowName(CollectableType type) {
     if (Text* text = collectableText.Get()) {
-        if (GameAssets* assets = FindAssets(GetEngine())) text->SetText(assets->GetCollectableName(type));
+        if (GameAssets* assets = FindAssets(GetEngine()))
+            text->SetText(assets->GetCollectableName(type));
     }
 }
 
@@ -66,7 +68,8 @@ void GameOverScoreMenu::ShowStats(std::vector<int32_t>& scores, std::optional<in
 }
 
 void GameOverScoreMenu::ShowPointCount(int points) {
-    if (PointsCollectedLabel* label = pointsText.Get(); label && unlockStore) label->ShowPointCount(*unlockStore, points);
+    if (PointsCollectedLabel* label = pointsText.Get(); label && unlockStore)
+        label->ShowPointCount(*unlockStore, points);
 }
 
 void GameOverScoreMenu::GoToCollection() {

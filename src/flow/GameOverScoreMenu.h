@@ -19,7 +19,7 @@ class MenuManager;
 class ScoreManager;
 
 class GameOverScoreMenu : public ColoredMenu, public IGameStateListener<GameData> {
-public:
+  public:
     GameOverScoreMenu();
     ~GameOverScoreMenu() override;
     void DidOpen() override;
@@ -37,11 +37,11 @@ public:
     Ref<PointsCollectedLabel> pointsText;
     Ref<Text> collectableText;
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void ShowName(CollectableType type);
     Ref<MenuManager> menuManager;
     Ref<ScoreManager> scoreManager;

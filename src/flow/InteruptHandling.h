@@ -13,15 +13,15 @@ class GameStateComponent;
 class MenuManager;
 
 class InteruptHandling : public Component {
-public:
+  public:
     void OnVisibilityChange(const std::string& visibilityState);
 
-protected:
+  protected:
     void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool) override {}
 
-private:
+  private:
     Ref<GameStateComponent> gameState;
     Ref<MenuManager> menuManager;
 };

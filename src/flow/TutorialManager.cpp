@@ -1,8 +1,8 @@
 #include "flow/TutorialManager.h"
 
+#include "gameplay/SceneObjects.h"
 #include "menus/MenuManager.h"
 #include "persistence/GameState.h"
-#include "gameplay/SceneObjects.h"
 #include "persistence/GameStateAccess.h"
 
 namespace twinless {
@@ -13,7 +13,8 @@ TutorialManager::~TutorialManager() = default;
 void TutorialManager::Awake() {
     Engine& engine = GetEngine();
     GameState& store = SceneStore(engine);
-    tutorialCoordinator = std::make_unique<TutorialCoordinator>(engine, store, engine.FindFirst<MenuManager>());
+    tutorialCoordinator =
+        std::make_unique<TutorialCoordinator>(engine, store, engine.FindFirst<MenuManager>());
     unlockStore = std::make_unique<UnlockStore>(store);
 }
 
@@ -33,12 +34,14 @@ void TutorialManager::FlowUpdated(IGameFlowState& gameFlow) {
     if (seenAll || !tutorialCoordinator) return;
     if (tutorialCoordinator->AllTutorialsSeen()) seenAll = true;
     GameFlowValue stage = gameFlow.StateValue();
-    if (stage == GameFlowValue::start) tutorialCoordinator->ShowNewTutorial(TutorialType::mainGameplay);
+    if (stage == GameFlowValue::start)
+        tutorialCoordinator->ShowNewTutorial(TutorialType::mainGameplay);
     // Pushed over the main rules when both open at once, so it is read first.
     if (stage == GameFlowValue::start && unlockStore->CollectableCanBeUnlocked()) {
         tutorialCoordinator->ShowNewTutorial(TutorialType::switchCollectables);
     }
-    if (stage == GameFlowValue::end) tutorialCoordinator->ShowNewTutorial(TutorialType::pointsCollected);
+    if (stage == GameFlowValue::end)
+        tutorialCoordinator->ShowNewTutorial(TutorialType::pointsCollected);
 }
 
 }  // namespace twinless

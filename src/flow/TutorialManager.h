@@ -6,27 +6,29 @@
 #include <memory>
 
 #include "gameplay/GameFlow.h"
-#include "menus/TutorialCoordinator.h"
 #include "gameplay/GamePlayState.h"
+#include "menus/TutorialCoordinator.h"
 #include "platform/core/Component.h"
 #include "progression/UnlockStore.h"
 
 namespace twinless {
 
-class TutorialManager : public Component, public IGameFlowStateListener, public IGamePlayStateListener {
-public:
+class TutorialManager : public Component,
+                        public IGameFlowStateListener,
+                        public IGamePlayStateListener {
+  public:
     TutorialManager();
     ~TutorialManager() override;
     void StateUpdated(GamePlayState state) override;
     void FlowUpdated(IGameFlowState& gameFlow) override;
     bool SeenAll() const { return seenAll; }
 
-protected:
+  protected:
     // The coordinator is made when the scene makes the manager, before anything starts, so that
     // the first stage's announcement already finds it.
     void Awake() override;
 
-private:
+  private:
     std::unique_ptr<TutorialCoordinator> tutorialCoordinator;
     std::unique_ptr<UnlockStore> unlockStore;
     bool seenAll = false;

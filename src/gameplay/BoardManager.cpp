@@ -15,12 +15,15 @@ void BoardManager::Awake() {
     gamePlayStateListeners.Collect(GetEngine());
 }
 
-IBoardDisplay* BoardManager::Display() const { return boardDisplay.Size() > 0 ? boardDisplay.At(0) : nullptr; }
+IBoardDisplay* BoardManager::Display() const {
+    return boardDisplay.Size() > 0 ? boardDisplay.At(0) : nullptr;
+}
 
 void BoardManager::UpdateStateListeners() {
     // A copy per listener at its own turn: a listener's reaction (the timer ending the game) is
     // seen by those after it.
-    gamePlayStateListeners.ForEach([this](IGamePlayStateListener& listener) { listener.StateUpdated(playState); });
+    gamePlayStateListeners.ForEach(
+        [this](IGamePlayStateListener& listener) { listener.StateUpdated(playState); });
 }
 
 void BoardManager::MakeBoard() {
@@ -32,7 +35,8 @@ void BoardManager::SetBoardCollectable(CollectableType collectable) {
     playState.Reset();
     playState.collectableType = collectable;
     UpdateStateListeners();
-    boardFactory = factoryMaker ? factoryMaker(collectable) : std::make_unique<BoardFactory>(collectable);
+    boardFactory =
+        factoryMaker ? factoryMaker(collectable) : std::make_unique<BoardFactory>(collectable);
     MakeBoard();
 }
 
@@ -94,7 +98,9 @@ void BoardManager::TimerSegmentEnded() {
     if (IBoardDisplay* display = Display()) display->UpdateBoard(boardState);
 }
 
-void BoardManager::TimerEnded() { BoardLost(); }
+void BoardManager::TimerEnded() {
+    BoardLost();
+}
 
 void BoardManager::BoardLost() {
     playState.SetLastAction(GamePlayState::LastAction::gameEnd);

@@ -10,13 +10,16 @@
 #include "board/BoardFactory.h"
 #include "gameplay/GameFlow.h"
 #include "gameplay/GamePlayState.h"
-#include "gameplay/SceneObjects.h"
 #include "gameplay/IBoardDisplay.h"
+#include "gameplay/SceneObjects.h"
 
 namespace twinless {
 
-class BoardManager : public Component, public ICollectableListener, public IBoardTimerListener, public IGameFlowState {
-public:
+class BoardManager : public Component,
+                     public ICollectableListener,
+                     public IBoardTimerListener,
+                     public IGameFlowState {
+  public:
     using FactoryMaker = std::function<std::unique_ptr<IBoardFactory>(CollectableType)>;
 
     void CollectableSelected(ICollectableStatePtr state) override;
@@ -40,10 +43,10 @@ public:
     // Makes the factory of a set; a BoardFactory unless a test replaces it.
     FactoryMaker factoryMaker;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void StartBoard();
     void MakeBoard();
     void SelectedCorrectCollectable(const ICollectableStatePtr& piece);

@@ -45,9 +45,13 @@ twinless::TimerSettings BoardTimer::GetTimerSettings(CollectableType collectable
     return attributes.GetAttributesForCollectable(collectableType).TimerSettings();
 }
 
-void BoardTimer::Start() { boardTimerListeners.Collect(GetEngine()); }
+void BoardTimer::Start() {
+    boardTimerListeners.Collect(GetEngine());
+}
 
-float BoardTimer::TimeRemainng() const { return std::max(timerSettings.TotalTime - currentTime, 0.0f); }
+float BoardTimer::TimeRemainng() const {
+    return std::max(timerSettings.TotalTime - currentTime, 0.0f);
+}
 
 void BoardTimer::StateUpdated(GamePlayState state) {
     switch (state.lastAction) {
@@ -55,14 +59,16 @@ void BoardTimer::StateUpdated(GamePlayState state) {
             hintTime = 0;
             const float before = TimeRemainng();
             currentTime = std::max(currentTime - timerSettings.CorrectTimeAdded, 0.0f);
-            if (timerStarted && TimeRemainng() != before) timeChanged.Notify(TimeRemainng() - before);
+            if (timerStarted && TimeRemainng() != before)
+                timeChanged.Notify(TimeRemainng() - before);
             break;
         }
         case GamePlayState::LastAction::wrong: {
             hintTime = 0;
             const float before = TimeRemainng();
             currentTime += timerSettings.IncorrectTimeRemoval;
-            if (timerStarted && TimeRemainng() != before) timeChanged.Notify(TimeRemainng() - before);
+            if (timerStarted && TimeRemainng() != before)
+                timeChanged.Notify(TimeRemainng() - before);
             // A wrong selection can end the game on the spot.
             EndCheck();
             break;
@@ -87,7 +93,8 @@ void BoardTimer::Update() {
     float dt = GetTime().DeltaTime();
     currentTime += dt;
     hintTime += dt;
-    if (BoardTimerDisplay* bar = display.Get()) bar->UpdateTimerDisplay(1 - currentTime / timerSettings.TotalTime, TimeRemainng());
+    if (BoardTimerDisplay* bar = display.Get())
+        bar->UpdateTimerDisplay(1 - currentTime / timerSettings.TotalTime, TimeRemainng());
     EndCheck();
     HintCheck();
 }
@@ -105,7 +112,8 @@ void BoardTimer::EndCheck() {
 void BoardTimer::HintCheck() {
     if (hintTime > timerSettings.TimeToHint) {
         hintTime = 0;
-        boardTimerListeners.ForEach([](IBoardTimerListener& listener) { listener.TimerSegmentEnded(); });
+        boardTimerListeners.ForEach(
+            [](IBoardTimerListener& listener) { listener.TimerSegmentEnded(); });
     }
 }
 

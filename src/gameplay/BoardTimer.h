@@ -4,8 +4,8 @@
 // it on a wrong one, raises a hint after TimeToHint seconds without a selection, and tells its
 // listeners when no time is left. BoardTimerDisplay draws the time left as a bar.
 #include "gameplay/GamePlayState.h"
-#include "gameplay/SceneObjects.h"
 #include "gameplay/PlayerInput.h"
+#include "gameplay/SceneObjects.h"
 #include "gameplay/TimerReadout.h"
 #include "model/AttributeRecords.h"
 #include "platform/core/Event.h"
@@ -15,7 +15,7 @@
 namespace twinless {
 
 class BoardTimerDisplay : public ColoredView {
-public:
+  public:
     void DisplayColors(const ColorSettings& colorSettings) override;
     void UpdateTimerDisplay(float percentFull, float timeLeft);
     // Shifts the fill left by the empty part of its width: full sits at 0.
@@ -30,12 +30,12 @@ public:
     // The whole seconds beside the bar and the warning of the last seconds; none when not set.
     Ref<TimerReadout> readout;
 
-private:
+  private:
     float percentFull = 1;
 };
 
 class BoardTimer : public PlayerInput, public IGamePlayStateListener {
-public:
+  public:
     void StateUpdated(GamePlayState state) override;
     float TimeRemainng() const;
     bool TimerStarted() const { return timerStarted; }
@@ -49,11 +49,11 @@ public:
     // Set in the scene.
     Ref<BoardTimerDisplay> display;
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void EndCheck();
     void HintCheck();
 

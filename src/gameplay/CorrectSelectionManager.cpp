@@ -14,7 +14,8 @@ void CorrectSelectionManager::Start() {
     if (!gameState) {
         if (GameStateComponent* store = FindStore(engine)) gameState = &store->Store();
     }
-    if (!gameState) throw std::runtime_error("no GameState in the scene for the correct-selection particles");
+    if (!gameState)
+        throw std::runtime_error("no GameState in the scene for the correct-selection particles");
     subscribedToStore = true;
     gameState->Subscribe<GameData>(*this);
 }
@@ -50,7 +51,8 @@ void CorrectSelectionManager::PlaySystem(Node& transform, Node& rectTransform) {
     if (!system) return;
     const Vec2 pieceSize = rectTransform.Size();
     if (!startCollectableSize) startCollectableSize = pieceSize;
-    const float factor = startCollectableSize->x != 0 ? pieceSize.x / startCollectableSize->x : 1.0f;
+    const float factor =
+        startCollectableSize->x != 0 ? pieceSize.x / startCollectableSize->x : 1.0f;
 
     // The piece's pivot on the screen, in the units of the system's parent.
     const Placement piece = transform.WorldPlacement();

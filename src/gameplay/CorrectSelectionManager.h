@@ -17,13 +17,13 @@ namespace twinless {
 
 // Where the particle effect of each set comes from (the game's assets registry).
 class IParticleEffectSource {
-public:
+  public:
     virtual ~IParticleEffectSource() = default;
     virtual Template<ParticleSystem> GetParticleEffect(CollectableType type) const = 0;
 };
 
 class CorrectSelectionManager : public Component, public IGameStateListener<GameData> {
-public:
+  public:
     // Where the system is made before it is first played: off screen.
     static constexpr Vec2 offScreen{-20, -20};
 
@@ -42,11 +42,11 @@ public:
     Vec2 StartSystemSize() const { return startSystemSize; }
     const std::optional<Vec2>& StartCollectableSize() const { return startCollectableSize; }
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     Node& ParticleParent() const;
 
     Ref<ParticleSystem> currentParticleSystem;

@@ -4,10 +4,14 @@ namespace twinless {
 
 const char* GameFlowValueName(GameFlowValue value) {
     switch (value) {
-        case GameFlowValue::start: return "start";
-        case GameFlowValue::game: return "game";
-        case GameFlowValue::end: return "end";
-        case GameFlowValue::results: return "results";
+        case GameFlowValue::start:
+            return "start";
+        case GameFlowValue::game:
+            return "game";
+        case GameFlowValue::end:
+            return "end";
+        case GameFlowValue::results:
+            return "results";
     }
     return "start";
 }

@@ -12,7 +12,7 @@ enum class GameFlowValue : int32_t { start = 0, game = 1, end = 2, results = 3 }
 const char* GameFlowValueName(GameFlowValue value);
 
 class IGameFlowState {
-public:
+  public:
     virtual ~IGameFlowState() = default;
     virtual GameFlowValue StateValue() const = 0;
     virtual void StartGameFlowState(CollectableType collectableType) = 0;
@@ -22,13 +22,13 @@ public:
 };
 
 class IGameFlowStateListener {
-public:
+  public:
     virtual ~IGameFlowStateListener() = default;
     virtual void FlowUpdated(IGameFlowState& gameFlow) = 0;
 };
 
 class IGameCoordinator {
-public:
+  public:
     virtual ~IGameCoordinator() = default;
     virtual void SelectCollectable(CollectableType collectable) = 0;
 };

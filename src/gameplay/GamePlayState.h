@@ -10,9 +10,9 @@ namespace twinless {
 
 struct GamePlayState {
     enum class LastAction : int32_t {
-        correct = 0,    // also what the cleared record reads
+        correct = 0,  // also what the cleared record reads
         wrong = 1,
-        hint = 2,       // exists, but hints are never announced
+        hint = 2,  // exists, but hints are never announced
         gameStart = 3,
         gameEnd = 4,
     };
@@ -20,8 +20,11 @@ struct GamePlayState {
     GamePlayState() = default;  // the cleared record
     GamePlayState(LastAction lastAction, std::optional<CollectableType> collectableType,
                   ICollectableStatePtr lastCollected, int32_t score, int32_t difficulty)
-        : lastAction(lastAction), collectableType(collectableType), lastCollected(std::move(lastCollected)),
-          score(score), difficulty(difficulty) {}
+        : lastAction(lastAction),
+          collectableType(collectableType),
+          lastCollected(std::move(lastCollected)),
+          score(score),
+          difficulty(difficulty) {}
 
     // A new game: everything but the set starts again.
     void Reset() {
@@ -49,21 +52,21 @@ struct GamePlayState {
 const char* LastActionName(GamePlayState::LastAction action);
 
 class IGamePlayStateListener {
-public:
+  public:
     virtual ~IGamePlayStateListener() = default;
     virtual void StateUpdated(GamePlayState state) = 0;
 };
 
 // Told which piece the player tapped.
 class ICollectableListener {
-public:
+  public:
     virtual ~ICollectableListener() = default;
     virtual void CollectableSelected(ICollectableStatePtr state) = 0;
 };
 
 // The board timer's two signals: time ran out, and the player waited long enough for a hint.
 class IBoardTimerListener {
-public:
+  public:
     virtual ~IBoardTimerListener() = default;
     virtual void TimerEnded() = 0;
     virtual void TimerSegmentEnded() = 0;

@@ -7,7 +7,7 @@
 namespace twinless {
 
 class IBoardDisplay {
-public:
+  public:
     virtual ~IBoardDisplay() = default;
     // After every new board: one tappable item per piece, reporting taps to the board manager.
     virtual void MakeBoard(std::shared_ptr<IBoardState> state) = 0;

@@ -4,12 +4,20 @@
 
 namespace twinless {
 
-void PlayerInput::EnableInput() { playerInputsEnabled = true; }
+void PlayerInput::EnableInput() {
+    playerInputsEnabled = true;
+}
 
-void PlayerInput::DisableInput() { playerInputsEnabled = false; }
+void PlayerInput::DisableInput() {
+    playerInputsEnabled = false;
+}
 
-void PlayerInput::Awake() { InputGate(GetEngine()).AddObject(*this); }
+void PlayerInput::Awake() {
+    InputGate(GetEngine()).AddObject(*this);
+}
 
-void PlayerInput::OnDestroy() { InputGate(GetEngine()).RemoveObject(*this); }
+void PlayerInput::OnDestroy() {
+    InputGate(GetEngine()).RemoveObject(*this);
+}
 
 }  // namespace twinless

@@ -9,12 +9,12 @@
 namespace twinless {
 
 class PlayerInput : public Component {
-public:
+  public:
     virtual void EnableInput();
     virtual void DisableInput();
     bool PlayerInputsEnabled() const { return playerInputsEnabled; }
 
-protected:
+  protected:
     // Subclasses that override these call the base: this is where an object joins and leaves the
     // input gate's list.
     void Awake() override;

@@ -7,7 +7,9 @@
 
 namespace twinless {
 
-PlayerInputManager& InputGate(Engine& engine) { return engine.GetServices().Get<PlayerInputManager>(); }
+PlayerInputManager& InputGate(Engine& engine) {
+    return engine.GetServices().Get<PlayerInputManager>();
+}
 
 bool PlayerInputManager::AddObject(PlayerInput& playerInput) {
     std::erase_if(interactableObjects, [](const Entry& entry) { return !entry.ref; });
@@ -21,7 +23,8 @@ bool PlayerInputManager::AddObject(PlayerInput& playerInput) {
 bool PlayerInputManager::RemoveObject(PlayerInput& playerInput) {
     // Compared by address: a destroyed object's reference already reads empty.
     size_t before = interactableObjects.size();
-    std::erase_if(interactableObjects, [&](const Entry& entry) { return entry.object == &playerInput; });
+    std::erase_if(interactableObjects,
+                  [&](const Entry& entry) { return entry.object == &playerInput; });
     bool removed = interactableObjects.size() != before;
     std::erase_if(interactableObjects, [](const Entry& entry) { return !entry.ref; });
     return removed;

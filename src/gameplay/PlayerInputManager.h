@@ -12,7 +12,7 @@ class Engine;
 class PlayerInput;
 
 class PlayerInputManager {
-public:
+  public:
     // False when the object is registered already.
     bool AddObject(PlayerInput& playerInput);
     // False when it is not registered.
@@ -22,7 +22,7 @@ public:
     // Registered objects still alive.
     size_t Count() const;
 
-private:
+  private:
     // References, not pointers: objects torn down with an engine without their moments (tests,
     // the end of the program) simply read empty and are skipped.
     struct Entry {

@@ -10,14 +10,17 @@ namespace twinless {
 
 template <class I>
 class SceneObjects {
-public:
+  public:
     void Collect(Engine& engine) {
         entries.clear();
         std::vector<I*> found;
         engine.FindAll(found);
-        for (I* object : found) entries.push_back({Ref<Component>(dynamic_cast<Component*>(object)), object});
+        for (I* object : found)
+            entries.push_back({Ref<Component>(dynamic_cast<Component*>(object)), object});
     }
-    void Add(I& object) { entries.push_back({Ref<Component>(dynamic_cast<Component*>(&object)), &object}); }
+    void Add(I& object) {
+        entries.push_back({Ref<Component>(dynamic_cast<Component*>(&object)), &object});
+    }
 
     template <class F>
     void ForEach(F&& visit) const {
@@ -29,7 +32,7 @@ public:
     // The object at index, or null when it was destroyed.
     I* At(size_t index) const { return entries[index].owner ? entries[index].object : nullptr; }
 
-private:
+  private:
     struct Entry {
         Ref<Component> owner;
         I* object;

@@ -19,13 +19,13 @@ class UnlockStore;
 // Shows the running score (the game scene's label, a layer above): told at the score manager's
 // start and after every change of the game's state.
 class IScoreListener {
-public:
+  public:
     virtual ~IScoreListener() = default;
     virtual void SetScore(int currentScore) = 0;
 };
 
 class ScoreManager : public Component, public IGamePlayStateListener {
-public:
+  public:
     void StateUpdated(GamePlayState state) override;
     int Score() const { return score; }
     // The saved best scores of a set (the document's own list).
@@ -34,23 +34,23 @@ public:
     // Set in the scene.
     Ref<IScoreListener> scoreLabel;
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void Show();
     int score = 0;
 };
 
 class AddPointManager : public Component, public IGamePlayStateListener {
-public:
+  public:
     AddPointManager();
     ~AddPointManager() override;
     void StateUpdated(GamePlayState state) override;
 
     static constexpr int addScoreThreashold = 5;
 
-private:
+  private:
     void CheckScore(int score);
     void AddRemainingScore(int score);
     void AddPoints(int points);
@@ -61,7 +61,7 @@ private:
 };
 
 class CollectionManager : public Component, public IGamePlayStateListener {
-public:
+  public:
     struct CollectedPeice {
         ICollectableStatePtr collectableState;
         bool newPeice = false;
@@ -77,7 +77,7 @@ public:
     // One of the pieces found, chosen at random; null when none was found.
     ICollectableStatePtr RandomCollectedPeice() const;
 
-private:
+  private:
     void AddToCollection(const ICollectableStatePtr& piece);
     void ResetCurrentCollectedPeices() { collectedStates = {}; }
 

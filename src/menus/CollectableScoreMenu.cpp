@@ -33,7 +33,8 @@ void CollectableScoreMenu::Start() {
 
 void CollectableScoreMenu::OnDestroy() {
     ColoredMenu::OnDestroy();
-    if (GameStateComponent* store = gameState.Get(); store && subscribed) store->Store().Unsubscribe<GameData>(*this);
+    if (GameStateComponent* store = gameState.Get(); store && subscribed)
+        store->Store().Unsubscribe<GameData>(*this);
 }
 
 void CollectableScoreMenu::StateUpdated(std::shared_ptr<GameData> newState) {
@@ -45,7 +46,8 @@ void CollectableScoreMenu::StateUpdated(std::shared_ptr<GameData> newState) {
 
 void CollectableScoreMenu::ShowCollectable(CollectableType collectableType) {
     if (Text* title = collectableTitle.Get()) {
-        if (GameAssets* assets = FindAssets(GetEngine())) title->SetText(assets->GetCollectableName(collectableType));
+        if (GameAssets* assets = FindAssets(GetEngine()))
+            title->SetText(assets->GetCollectableName(collectableType));
     }
     ScoreMenu* menu = scoreMenu.Get();
     if (!menu || !gameData || !unlockStore) return;

@@ -17,7 +17,7 @@ class ScoreMenu;
 class UnlockStore;
 
 class CollectableScoreMenu : public ColoredMenu, public IGameStateListener<GameData> {
-public:
+  public:
     void DisplayColors(const ColorSettings& colorSettings) override;
     CollectableScoreMenu();
     ~CollectableScoreMenu() override;
@@ -33,11 +33,11 @@ public:
     Ref<Text> collectableTitle;
     Ref<ScoreMenu> scoreMenu;
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     LoopedList<CollectableType> ownedCollectables;
     Ref<GameStateComponent> gameState;
     Ref<MenuManager> menuManager;

@@ -3,9 +3,9 @@
 #include "audio/AudioManager.h"
 #include "content/GameAssets.h"
 #include "gameplay/GameFlow.h"
+#include "menus/MenuManager.h"
 #include "menus/PointsCollectedLabel.h"
 #include "menus/TutorialCoordinator.h"
-#include "menus/MenuManager.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -22,7 +22,8 @@ std::string SetName(Engine& engine, CollectableType type) {
 
 // --- select button ---
 
-void CollectableSelectButton::Construct(CollectableSelectionMenu& parentMenu, CollectableType type, GameState& store) {
+void CollectableSelectButton::Construct(CollectableSelectionMenu& parentMenu, CollectableType type,
+                                        GameState& store) {
     selectionMenu = parentMenu;
     collectableType = type;
     std::shared_ptr<GameData> progress = store.GameProgress();
@@ -33,7 +34,8 @@ void CollectableSelectButton::Construct(CollectableSelectionMenu& parentMenu, Co
 void CollectableSelectButton::Display() {
     if (Text* text = collectableText.Get()) text->SetText(SetName(GetEngine(), collectableType));
     if (Image* icon = collectableIcon.Get()) {
-        if (GameAssets* assets = FindAssets(GetEngine())) icon->SetSprite(assets->GetIcon(collectableType));
+        if (GameAssets* assets = FindAssets(GetEngine()))
+            icon->SetSprite(assets->GetIcon(collectableType));
     }
 }
 
@@ -43,7 +45,8 @@ void CollectableSelectButton::SelectCollectable() {
         return;
     }
     PlayGameSound(AudioManager::Sound::menuPositive);
-    if (CollectableSelectionMenu* menu = selectionMenu.Get()) menu->SelectCollectable(collectableType);
+    if (CollectableSelectionMenu* menu = selectionMenu.Get())
+        menu->SelectCollectable(collectableType);
 }
 
 void CollectableSelectButton::SetSelected(CollectableType selectedCollectable) {
@@ -54,8 +57,10 @@ void CollectableSelectButton::SetSelected(CollectableType selectedCollectable) {
 void CollectableSelectButton::DisplayColors(const ColorSettings& colorSettings) {
     currentColorSettings = colorSettings;
     if (Text* text = collectableText.Get()) text->SetColor(colorSettings.highlight.ToColor());
-    if (Image* image = buttonImage.Get()) image->SetColor((isSelected ? colorSettings.darkBase : colorSettings.accent).ToColor());
-    if (Image* icon = collectableIcon.Get()) icon->SetColor({1, 1, 1, 1});  // the icon keeps its own colours
+    if (Image* image = buttonImage.Get())
+        image->SetColor((isSelected ? colorSettings.darkBase : colorSettings.accent).ToColor());
+    if (Image* icon = collectableIcon.Get())
+        icon->SetColor({1, 1, 1, 1});  // the icon keeps its own colours
 }
 
 // --- unlock button ---
@@ -63,7 +68,8 @@ void CollectableSelectButton::DisplayColors(const ColorSettings& colorSettings) 
 CollectableUnlockButton::CollectableUnlockButton() = default;
 CollectableUnlockButton::~CollectableUnlockButton() = default;
 
-void CollectableUnlockButton::Construct(CollectableSelectionMenu& menu, CollectableType type, GameState& store) {
+void CollectableUnlockButton::Construct(CollectableSelectionMenu& menu, CollectableType type,
+                                        GameState& store) {
     parentMenu = menu;
     collectableType = type;
     if (Text* title = collectableTitle.Get()) title->SetText(SetName(GetEngine(), type));
@@ -104,7 +110,8 @@ void CollectableSelectionMenu::Start() {
     gamestate = storeComponent;
     GameState& store = storeComponent->Store();
     unlockStore = std::make_unique<UnlockStore>(store);
-    TutorialCoordinator(engine, store, menuManager.Get()).MarkTutorialAsSeen(TutorialType::switchCollectables);
+    TutorialCoordinator(engine, store, menuManager.Get())
+        .MarkTutorialAsSeen(TutorialType::switchCollectables);
     // Plain callbacks: the save just above does not reach them.
     gameDataUpdate = store.AddGameProgressUpdate([this](std::shared_ptr<GameData> data) {
         if (data) UpdatedSelectedCollectable(*data);
@@ -112,7 +119,8 @@ void CollectableSelectionMenu::Start() {
     unlockDataUpdate = store.AddUnlockDataUpdate([this](std::shared_ptr<UnlockData> data) {
         if (data) UpdateUnlockedCollectable(*data);
     });
-    if (std::shared_ptr<GameData> progress = store.GameProgress()) selectedCollectable = progress->selectedType;
+    if (std::shared_ptr<GameData> progress = store.GameProgress())
+        selectedCollectable = progress->selectedType;
     UpdatePointText();
     StartMakingButtons();
 }
@@ -147,7 +155,8 @@ void CollectableSelectionMenu::MakeButton(CollectableType type) {
     if (unlockStore->CollectableUnlocked(type)) {
         if (selectButtonBase.Empty()) return;
         CollectableSelectButton& button = selectButtonBase.Instantiate(*holder);
-        button.GetNode().SetName(std::string(CollectableTypeName(type)));  // a path per set, for automation
+        button.GetNode().SetName(
+            std::string(CollectableTypeName(type)));  // a path per set, for automation
         button.Construct(*this, type, store->Store());
     } else {
         if (unlockButtonBase.Empty()) return;
@@ -182,8 +191,10 @@ std::vector<Component*> CollectableSelectionMenu::Buttons() const {
     for (size_t i = 0; i < holder->ChildCount(); ++i) {
         Node& child = holder->Child(i);
         if (child.IsDestroyed()) continue;
-        if (auto* select = child.GetComponent<CollectableSelectButton>()) buttons.push_back(select);
-        else if (auto* unlock = child.GetComponent<CollectableUnlockButton>()) buttons.push_back(unlock);
+        if (auto* select = child.GetComponent<CollectableSelectButton>())
+            buttons.push_back(select);
+        else if (auto* unlock = child.GetComponent<CollectableUnlockButton>())
+            buttons.push_back(unlock);
     }
     return buttons;
 }

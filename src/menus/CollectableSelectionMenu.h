@@ -26,14 +26,16 @@ class PointsCollectedLabel;
 class UnlockStore;
 
 class ICollectableSelectButton {
-public:
+  public:
     virtual ~ICollectableSelectButton() = default;
-    virtual void Construct(CollectableSelectionMenu& parentMenu, CollectableType collectableType, GameState& gameState) = 0;
+    virtual void Construct(CollectableSelectionMenu& parentMenu, CollectableType collectableType,
+                           GameState& gameState) = 0;
 };
 
 class CollectableSelectButton : public ColoredView, public ICollectableSelectButton {
-public:
-    void Construct(CollectableSelectionMenu& parentMenu, CollectableType collectableType, GameState& gameState) override;
+  public:
+    void Construct(CollectableSelectionMenu& parentMenu, CollectableType collectableType,
+                   GameState& gameState) override;
     void Display();
     // The button's click handler.
     void SelectCollectable();
@@ -47,7 +49,7 @@ public:
     Ref<Image> buttonImage;
     Ref<Image> collectableIcon;
 
-private:
+  private:
     CollectableType collectableType = CollectableType::seashell;
     Ref<CollectableSelectionMenu> selectionMenu;
     bool isSelected = false;
@@ -55,10 +57,11 @@ private:
 };
 
 class CollectableUnlockButton : public ColoredView, public ICollectableSelectButton {
-public:
+  public:
     CollectableUnlockButton();
     ~CollectableUnlockButton() override;
-    void Construct(CollectableSelectionMenu& parentMenu, CollectableType collectableType, GameState& gameState) override;
+    void Construct(CollectableSelectionMenu& parentMenu, CollectableType collectableType,
+                   GameState& gameState) override;
     // The button's click handler.
     void UnlockCollectable();
     void DisplayColors(const ColorSettings& colorSettings) override;
@@ -70,14 +73,14 @@ public:
     Ref<Text> collectableCost;
     Ref<Image> lockedIcon;
 
-private:
+  private:
     Ref<CollectableSelectionMenu> parentMenu;
     CollectableType collectableType = CollectableType::seashell;
     std::unique_ptr<UnlockStore> unlockStore;
 };
 
 class CollectableSelectionMenu : public ColoredMenu {
-public:
+  public:
     CollectableSelectionMenu();
     ~CollectableSelectionMenu() override;
 
@@ -110,12 +113,12 @@ public:
     Ref<Image> closeButton;
     float buttonAppearTime = 0.05f;
 
-protected:
+  protected:
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void MakeButton(CollectableType collectableType);
     void StartMakingButtons();
 
@@ -131,17 +134,17 @@ private:
 };
 
 class CollectableSelectionButton : public Component, public IGameStateListener<GameData> {
-public:
+  public:
     void StateUpdated(std::shared_ptr<GameData> newState) override;
 
     // Set in the scene.
     Ref<Image> iconImage;
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     Ref<GameStateComponent> gameState;
 };
 

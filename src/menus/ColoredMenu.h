@@ -8,10 +8,10 @@
 namespace twinless {
 
 class ColoredMenu : public Menu, public IColoredByContext {
-public:
+  public:
     void DisplayColors(const ColorSettings&) override {}
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 

@@ -9,7 +9,7 @@ namespace twinless {
 class ISceneCoordinator;
 
 class CreditsView : public GradientView {
-public:
+  public:
     void GoToMainMenu();
     void DisplayColors(const ColorSettings& colorSettings) override;
 

@@ -9,15 +9,17 @@
 namespace twinless {
 
 // Shows the game scene's own buttons from the start of each game until its end.
-class GameSceneButtonManager : public Component, public IGamePlayStateListener, public IGameFlowStateListener {
-public:
+class GameSceneButtonManager : public Component,
+                               public IGamePlayStateListener,
+                               public IGameFlowStateListener {
+  public:
     void StateUpdated(GamePlayState state) override;
     void FlowUpdated(IGameFlowState& gameFlow) override;
 
     // Set in the scene.
     std::vector<Ref<Button>> buttons;
 
-private:
+  private:
     void SetButtonsActive(bool active);
 };
 

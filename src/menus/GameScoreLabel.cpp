@@ -7,7 +7,8 @@
 namespace twinless {
 
 void GameScoreLabel::SetScore(int currentScore) {
-    if (Text* text = scoreText.Get()) text->SetText(Localization::Current().Get(scoreKey) + ": " + std::to_string(currentScore));
+    if (Text* text = scoreText.Get())
+        text->SetText(Localization::Current().Get(scoreKey) + ": " + std::to_string(currentScore));
 }
 
 }  // namespace twinless

@@ -10,7 +10,7 @@
 namespace twinless {
 
 class GameScoreLabel : public Component, public IScoreListener {
-public:
+  public:
     void SetScore(int currentScore) override;
 
     // Set in the scene.

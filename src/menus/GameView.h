@@ -7,7 +7,7 @@
 namespace twinless {
 
 class GameView : public GradientView {
-public:
+  public:
     static constexpr float gridBackgroundAlpha = 0.6f;
     void DisplayColors(const ColorSettings& colorSettings) override;
 

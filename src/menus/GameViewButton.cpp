@@ -7,7 +7,8 @@ namespace twinless {
 void GameViewButton::Start() {
     ColoredView::Start();
     if (!button) button = GetComponent<Button>();
-    if (Button* target = button.Get()) target->OnClick().Subscribe([] { PlayGameSound(AudioManager::Sound::menuPositive); });
+    if (Button* target = button.Get())
+        target->OnClick().Subscribe([] { PlayGameSound(AudioManager::Sound::menuPositive); });
 }
 
 void GameViewButton::DisplayColors(const ColorSettings& colors) {

@@ -8,7 +8,7 @@ namespace twinless {
 
 // A game-scene button: accent background, highlight icon, the positive sound on every press.
 class GameViewButton : public ColoredView {
-public:
+  public:
     void DisplayColors(const ColorSettings& colorSettings) override;
 
     // Set in the scene.
@@ -16,7 +16,7 @@ public:
     Ref<Image> buttonImage;
     Ref<Image> buttonIcon;  // may be empty
 
-protected:
+  protected:
     void Start() override;
 };
 

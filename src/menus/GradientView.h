@@ -11,10 +11,10 @@ namespace twinless {
 
 // A view whose background is the palette's gradient, made by a gradient maker of its own.
 class GradientView : public ColoredView {
-protected:
+  protected:
     void PaintGradient(Image* image, const ColorSettings& colorSettings);
 
-private:
+  private:
     std::unique_ptr<GradientMaker> gradientMaker;
 };
 

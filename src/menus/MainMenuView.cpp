@@ -31,8 +31,12 @@ void MainMenuView::StartShown() {
     }
 }
 
-void MainMenuView::PlayOpenSound(float volume) { PlayGameSound(AudioManager::Sound::menuPositive, volume, 1); }
+void MainMenuView::PlayOpenSound(float volume) {
+    PlayGameSound(AudioManager::Sound::menuPositive, volume, 1);
+}
 
-void MainMenuView::DisplayColors(const ColorSettings& colors) { PaintGradient(menuBackground.Get(), colors); }
+void MainMenuView::DisplayColors(const ColorSettings& colors) {
+    PaintGradient(menuBackground.Get(), colors);
+}
 
 }  // namespace twinless

@@ -12,7 +12,7 @@ namespace twinless {
 class SceneCoordinator;
 
 class MainMenuView : public GradientView {
-public:
+  public:
     void PlayGame();
     void GoToCollection();
     void ShowCredits();

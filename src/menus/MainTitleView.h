@@ -6,7 +6,7 @@
 namespace twinless {
 
 class MainTitleView : public ColoredView {
-public:
+  public:
     void DisplayColors(const ColorSettings& colorSettings) override;
 
     // Set in the scene.

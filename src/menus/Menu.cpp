@@ -37,16 +37,19 @@ AnimatorControllerPtr MenuAnimatorController() {
     static AnimatorControllerPtr controller = [] {
         auto made = std::make_shared<AnimatorController>();
         AnimatorLayer layer;
-        // 0.2 s: quick enough that stepping through menus never feels slow, long enough to read as motion.
+        // 0.2 s: quick enough that stepping through menus never feels slow, long enough to read as
+        // motion.
         AnimationState open;
         open.name = "OpenMenu";
-        open.tracks.push_back({"", TrackProperty::Scale, {{0, {0.85f, 0.85f}}, {0.2f, {1, 1}}}, false});
+        open.tracks.push_back(
+            {"", TrackProperty::Scale, {{0, {0.85f, 0.85f}}, {0.2f, {1, 1}}}, false});
         open.events.push_back({0.2f, "DidOpen", [](Node& node) {
                                    if (Menu* menu = node.GetComponent<Menu>()) menu->DidOpen();
                                }});
         AnimationState close;
         close.name = "CloseMenu";
-        close.tracks.push_back({"", TrackProperty::Scale, {{0, {1, 1}}, {0.15f, {0.85f, 0.85f}}}, false});
+        close.tracks.push_back(
+            {"", TrackProperty::Scale, {{0, {1, 1}}, {0.15f, {0.85f, 0.85f}}}, false});
         close.events.push_back({0.15f, "DestoryMenu", [](Node& node) {
                                     if (Menu* menu = node.GetComponent<Menu>()) menu->DestoryMenu();
                                 }});

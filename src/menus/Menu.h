@@ -9,7 +9,7 @@
 namespace twinless {
 
 class Menu : public Component {
-public:
+  public:
     virtual void Open(bool animate);
     virtual void DidOpen() {}
     virtual void Close(bool shouldDestroy, bool animate);

@@ -1,14 +1,16 @@
 #include "menus/MenuManager.h"
 
 #include "audio/AudioManager.h"
-#include "navigation/SceneNavigation.h"
 #include "menus/ScoreMenu.h"
 #include "menus/TutorialMenu.h"
+#include "navigation/SceneNavigation.h"
 #include "platform/core/Log.h"
 
 namespace twinless {
 
-MenuStack& MenuManager::Stack() const { return *menuStack; }
+MenuStack& MenuManager::Stack() const {
+    return *menuStack;
+}
 
 Menu* MenuManager::ShowIfPresent(const Template<Menu>& menu, const char* what) {
     if (menu.Empty()) {
@@ -18,27 +20,41 @@ Menu* MenuManager::ShowIfPresent(const Template<Menu>& menu, const char* what) {
     return &Stack().PushMenu(menu);
 }
 
-Menu& MenuManager::ShowMenu(const Template<Menu>& menu) { return Stack().PushMenu(menu); }
+Menu& MenuManager::ShowMenu(const Template<Menu>& menu) {
+    return Stack().PushMenu(menu);
+}
 
-Menu* MenuManager::Peek() const { return Stack().PeekMenu(); }
+Menu* MenuManager::Peek() const {
+    return Stack().PeekMenu();
+}
 
-void MenuManager::Close() { Stack().PopMenu(); }
+void MenuManager::Close() {
+    Stack().PopMenu();
+}
 
 void MenuManager::CloseWithAudio() {
     PlayGameSound(AudioManager::Sound::menuNegitive);
     Close();
 }
 
-void MenuManager::CloseAllMenus() { Stack().CloseMenuStack(); }
+void MenuManager::CloseAllMenus() {
+    Stack().CloseMenuStack();
+}
 
 void MenuManager::PauseGame() {
     if (pauseGameMenu.Empty() || Stack().Contains(pauseGameMenu)) return;
     Stack().PushMenu(pauseGameMenu);
 }
 
-void MenuManager::ShowOptionsMenu() { ShowIfPresent(pauseMenu, "options menu"); }
-void MenuManager::ShowExitGameMenu() { ShowIfPresent(exitGameMenu, "exit menu"); }
-void MenuManager::ShowTutorialListMenu() { ShowIfPresent(tutorialListMenu, "tutorial list menu"); }
+void MenuManager::ShowOptionsMenu() {
+    ShowIfPresent(pauseMenu, "options menu");
+}
+void MenuManager::ShowExitGameMenu() {
+    ShowIfPresent(exitGameMenu, "exit menu");
+}
+void MenuManager::ShowTutorialListMenu() {
+    ShowIfPresent(tutorialListMenu, "tutorial list menu");
+}
 void MenuManager::ShowTutorialMenu(const TutorialBook& book, bool isOptional) {
     if (auto* menu = dynamic_cast<TutorialMenu*>(ShowIfPresent(tutorialMenu, "tutorial menu"))) {
         menu->SetCurrentPageIndex(0);
@@ -48,8 +64,12 @@ void MenuManager::ShowTutorialMenu(const TutorialBook& book, bool isOptional) {
     }
 }
 
-void MenuManager::ShowCollectableSelection() { ShowIfPresent(collectableSelectionMenu, "collectable selection menu"); }
-void MenuManager::ShowAllScoreMenu() { ShowIfPresent(collectableScoreMenu, "score menu of all sets"); }
+void MenuManager::ShowCollectableSelection() {
+    ShowIfPresent(collectableSelectionMenu, "collectable selection menu");
+}
+void MenuManager::ShowAllScoreMenu() {
+    ShowIfPresent(collectableScoreMenu, "score menu of all sets");
+}
 
 void MenuManager::ShowScoreMenu(std::vector<int32_t> scores, int newScore) {
     if (auto* menu = dynamic_cast<ScoreMenu*>(ShowIfPresent(scoreMenu, "score menu"))) {
@@ -63,7 +83,9 @@ void MenuManager::DisplayWarningMenu(WarningMenu::MenuSettings settings) {
     }
 }
 
-bool MenuManager::TopMenuAnswersBack() const { return dynamic_cast<IBackListener*>(Peek()) != nullptr; }
+bool MenuManager::TopMenuAnswersBack() const {
+    return dynamic_cast<IBackListener*>(Peek()) != nullptr;
+}
 
 void MenuManager::Back() {
     if (Stack().IsEmpty()) {

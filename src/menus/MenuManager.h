@@ -14,7 +14,7 @@ namespace twinless {
 struct TutorialBook;
 
 class MenuManager : public Component {
-public:
+  public:
     using BackMenu = std::function<void()>;
 
     Menu& ShowMenu(const Template<Menu>& menu);
@@ -51,7 +51,7 @@ public:
     // What back does with no menu open; set by the scene's back-key coordinator.
     BackMenu backMenu;
 
-private:
+  private:
     MenuStack& Stack() const;
     // The new menu, or null (with a message) when the scene has no such template.
     Menu* ShowIfPresent(const Template<Menu>& menu, const char* what);

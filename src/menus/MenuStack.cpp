@@ -53,7 +53,9 @@ void MenuStack::PopMenu() {
     MenuRemoved.Notify();
 }
 
-Menu* MenuStack::PeekMenu() const { return menuStack.empty() ? nullptr : menuStack.back().Get(); }
+Menu* MenuStack::PeekMenu() const {
+    return menuStack.empty() ? nullptr : menuStack.back().Get();
+}
 
 void MenuStack::CloseMenuStack() {
     if (menuStack.empty()) return;

@@ -13,7 +13,7 @@
 namespace twinless {
 
 class MenuStack : public Component {
-public:
+  public:
     int Count() const { return int(menuStack.size()); }
     bool IsEmpty() const { return menuStack.empty(); }
     Menu& PushMenu(const Template<Menu>& menu);
@@ -34,10 +34,10 @@ public:
     Event<> MenuAdded;
     Event<> MenuRemoved;
 
-protected:
+  protected:
     void OnDestroy() override;
 
-private:
+  private:
     void StartStack();
     void EndStack();
 

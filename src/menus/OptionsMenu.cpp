@@ -10,12 +10,14 @@ namespace twinless {
 void OptionsMenu::Start() {
     ColoredView::Start();
     Ref<OptionsMenu> self = this;
-    if (Slider* slider = soundSlider.Get()) slider->OnValueChanged().Subscribe([self](float v) {
-        if (self) self->SetSoundVolume(v);
-    });
-    if (Slider* slider = musicSlider.Get()) slider->OnValueChanged().Subscribe([self](float v) {
-        if (self) self->SetMusicVolume(v);
-    });
+    if (Slider* slider = soundSlider.Get())
+        slider->OnValueChanged().Subscribe([self](float v) {
+            if (self) self->SetSoundVolume(v);
+        });
+    if (Slider* slider = musicSlider.Get())
+        slider->OnValueChanged().Subscribe([self](float v) {
+            if (self) self->SetMusicVolume(v);
+        });
     if (Text* label = saveAddress.Get()) {
         GameStateComponent* located = FindStore(GetEngine());
         const std::string address = located ? located->SaveServerAddress() : std::string();
@@ -23,9 +25,12 @@ void OptionsMenu::Start() {
         // SERVER/saves/KEY, shown as the server and the key: the whole address is too long for a
         // line that stays legible.
         const size_t keyAt = address.rfind('/');
-        const std::string server = address.substr(0, address.rfind('/', keyAt == 0 ? 0 : keyAt - 1));
+        const std::string server =
+            address.substr(0, address.rfind('/', keyAt == 0 ? 0 : keyAt - 1));
         label->SetText(Localization::Current().Get(
-            "Pause/SaveAddress", {{"SERVER", server}, {"KEY", keyAt == std::string::npos ? "" : address.substr(keyAt + 1)}}));
+            "Pause/SaveAddress",
+            {{"SERVER", server},
+             {"KEY", keyAt == std::string::npos ? "" : address.substr(keyAt + 1)}}));
     }
     GameStateComponent* store = FindStore(GetEngine());
     if (!store) return;
@@ -35,7 +40,8 @@ void OptionsMenu::Start() {
 }
 
 void OptionsMenu::OnDestroy() {
-    if (GameStateComponent* store = gameState.Get(); store && subscribed) store->Store().Unsubscribe<PlayerSettings>(*this);
+    if (GameStateComponent* store = gameState.Get(); store && subscribed)
+        store->Store().Unsubscribe<PlayerSettings>(*this);
     subscribed = false;
 }
 

@@ -16,7 +16,7 @@ namespace twinless {
 class GameStateComponent;
 
 class OptionsMenu : public ColoredView, public IGameStateListener<PlayerSettings> {
-public:
+  public:
     void StateUpdated(std::shared_ptr<PlayerSettings> settings) override;
     void DisplayVolumeIcons();
     void SetSoundVolume(float vol);
@@ -39,11 +39,11 @@ public:
     // Hidden without a save server.
     Ref<Text> saveAddress;
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     // The settings to change, or null before the store has them.
     PlayerSettings* Settings() const;
 

@@ -1,9 +1,9 @@
 #include "menus/PauseMenus.h"
 
 #include "audio/AudioManager.h"
-#include "navigation/SceneCoordinator.h"
 #include "gameplay/BoardManager.h"
 #include "menus/MenuManager.h"
+#include "navigation/SceneCoordinator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -36,9 +36,13 @@ void PauseMenu::OpenScoreboard() {
     if (MenuManager* menus = menuManager.Get()) menus->ShowAllScoreMenu();
 }
 
-void PauseMenu::GoToHomeMenu() { LeaveTo(goToMainMenuWarning, &ISceneCoordinator::GoToMainMenu); }
+void PauseMenu::GoToHomeMenu() {
+    LeaveTo(goToMainMenuWarning, &ISceneCoordinator::GoToMainMenu);
+}
 
-void PauseMenu::GoToCollection() { LeaveTo(goToCollectionWarning, &ISceneCoordinator::GoToCollection); }
+void PauseMenu::GoToCollection() {
+    LeaveTo(goToCollectionWarning, &ISceneCoordinator::GoToCollection);
+}
 
 void PauseMenu::LeaveTo(const WarningMenuConfig& warning, void (ISceneCoordinator::*goTo)()) {
     BoardManager* board = boardManager.Get();

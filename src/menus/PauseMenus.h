@@ -17,7 +17,7 @@ class ISceneCoordinator;
 class SceneCoordinator;
 
 class PauseMenu : public ColoredMenu {
-public:
+  public:
     void CloseMenu();
     void OpenScoreboard();
     void GoToHomeMenu();
@@ -30,11 +30,11 @@ public:
     WarningMenuConfig goToCollectionWarning;
     WarningMenuConfig goToMainMenuWarning;
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void LeaveTo(const WarningMenuConfig& warning, void (ISceneCoordinator::*goTo)());
     void ShowWarning(const WarningMenuConfig& warning, void (ISceneCoordinator::*goTo)());
 
@@ -44,18 +44,18 @@ private:
 };
 
 class PauseGameMenu : public ColoredMenu {
-public:
+  public:
     void DidOpen() override;
     void Close(bool shouldDestroy, bool animate) override;
     // Its button: closes it through the menu manager.
     void Close();
     bool Frozen() const { return frozen; }
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     // Time running and sound back; true when it had been frozen or muted by this menu.
     void Restore();
 
@@ -65,7 +65,7 @@ private:
 };
 
 class ExitGameMenu : public ColoredMenu {
-public:
+  public:
     void ExitGame();
     void Close();
     using Menu::Close;
@@ -76,10 +76,10 @@ public:
     Ref<Image> forground;
     Ref<Text> text;
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     Ref<SceneCoordinator> sceneCoordinator;
     Ref<MenuManager> menuManager;
 };

@@ -10,11 +10,11 @@ namespace twinless {
 class MenuStack;
 
 class PlayerInputCoordinator : public Component {
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     Ref<MenuStack> menuStack;
     EventHandle started = 0;
     EventHandle ended = 0;

@@ -17,7 +17,8 @@ void PointsCollectedLabel::ShowPointCount(const UnlockStore& unlockStore, int po
     if (unlockStore.AllCollectablesUnlocked()) {
         text->SetText("");
     } else {
-        text->SetText(Localization::Current().Get(pointCollectedKey) + ": " + std::to_string(points));
+        text->SetText(Localization::Current().Get(pointCollectedKey) + ": " +
+                      std::to_string(points));
     }
 }
 

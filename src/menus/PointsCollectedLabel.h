@@ -12,7 +12,7 @@ namespace twinless {
 class UnlockStore;
 
 class PointsCollectedLabel : public ColoredView {
-public:
+  public:
     void DisplayColors(const ColorSettings& colorSettings) override;
     void ShowPointCount(const UnlockStore& unlockStore, int points);
 

@@ -18,8 +18,10 @@ void ScoreLabel::Paint() {
     Color highlight = palette.highlight.ToColor();
     if (Text* text = scoreText.Get()) text->SetColor(highlight);
     if (Text* number = scoreNumber.Get()) number->SetColor(highlight);
-    if (Image* back = scoreBackground.Get()) back->SetColor((even ? palette.darkBase : palette.accent).ToColor());
-    if (Image* icon = currentScoreIcon.Get()) icon->SetColor(currentScore ? highlight : Color{0, 0, 0, 0});
+    if (Image* back = scoreBackground.Get())
+        back->SetColor((even ? palette.darkBase : palette.accent).ToColor());
+    if (Image* icon = currentScoreIcon.Get())
+        icon->SetColor(currentScore ? highlight : Color{0, 0, 0, 0});
 }
 
 void ScoreLabel::ShowPlacement(int scorePlacement) {
@@ -48,7 +50,8 @@ void ScoreMenu::DisplayColors(const ColorSettings& colors) {
     if (Text* text = highScoreText.Get()) text->SetColor(colors.accent.ToColor());
 }
 
-void ScoreMenu::ShowScores(std::vector<int32_t>& scores, int numScoreSaved, std::optional<int> currentScore) {
+void ScoreMenu::ShowScores(std::vector<int32_t>& scores, int numScoreSaved,
+                           std::optional<int> currentScore) {
     if (Node* locked = lockedImage.Get()) locked->SetActive(false);
     ClearScores();
     std::sort(scores.begin(), scores.end());
@@ -80,7 +83,8 @@ void ScoreMenu::ClearScores() {
     for (size_t i = 0; i < holder->ChildCount(); ++i) holder->Child(i).Destroy();
 }
 
-void ScoreMenu::ManageHighScoreLabel(std::vector<int32_t>& scores, std::optional<int> currentScore) {
+void ScoreMenu::ManageHighScoreLabel(std::vector<int32_t>& scores,
+                                     std::optional<int> currentScore) {
     Node* effect = highScore.Get();
     if (!effect || !forground) return;
     std::sort(scores.begin(), scores.end());

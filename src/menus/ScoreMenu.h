@@ -15,7 +15,7 @@
 namespace twinless {
 
 class ScoreLabel : public ColoredView {
-public:
+  public:
     void DisplayColors(const ColorSettings& colorSettings) override;
     void Construct(int scorePlacement, int score, bool currentScore);
     void ConstructDefault(int scorePlacement);
@@ -28,7 +28,7 @@ public:
     Ref<Image> currentScoreIcon;
     Ref<Image> scoreBackground;
 
-private:
+  private:
     void ShowPlacement(int scorePlacement);
     void Paint();
     bool currentScore = false;
@@ -37,12 +37,14 @@ private:
 };
 
 class ScoreMenu : public ColoredMenu {
-public:
+  public:
     void DisplayColors(const ColorSettings& colorSettings) override;
     // Sorts `scores` ascending in place (callers pass the document's own list, which stays sorted)
     // and shows the best numScoreSaved of them; the first row holding currentScore is marked.
-    void ShowScores(std::vector<int32_t>& scores, int numScoreSaved, std::optional<int> currentScore);
-    void ShowScores(std::vector<int32_t>&& scores, int numScoreSaved, std::optional<int> currentScore) {
+    void ShowScores(std::vector<int32_t>& scores, int numScoreSaved,
+                    std::optional<int> currentScore);
+    void ShowScores(std::vector<int32_t>&& scores, int numScoreSaved,
+                    std::optional<int> currentScore) {
         ShowScores(scores, numScoreSaved, currentScore);
     }
     void ShowLocked(CollectableType type);

@@ -21,7 +21,8 @@ void CanvasScalerHelper::UpdateScalerResolution() {
     Vec2 screen = GetEngine().ScreenSize();
     if (!canvas || screen.y <= 0) return;
     float ratio = screen.x / screen.y;
-    float width = Math::ScaleGivenRatio(maxWidthRefrence, minWidthRefrence, maxWidthHeightRatio, minWidthHeightRatio, ratio);
+    float width = Math::ScaleGivenRatio(maxWidthRefrence, minWidthRefrence, maxWidthHeightRatio,
+                                        minWidthHeightRatio, ratio);
     canvas->SetReferenceResolution({width, heightRefrence});
 }
 

@@ -9,15 +9,15 @@ namespace twinless {
 class Canvas;
 
 class SafeAreaRect : public Component {
-public:
+  public:
     void SetToSafeArea();
 
-protected:
+  protected:
     void Start() override { SetToSafeArea(); }
 };
 
 class CanvasScalerHelper : public Component {
-public:
+  public:
     void UpdateScalerResolution();
 
     // Set in the scene.
@@ -28,7 +28,7 @@ public:
     float maxWidthHeightRatio = 1;
     float minWidthHeightRatio = 0.5f;
 
-protected:
+  protected:
     void Start() override { UpdateScalerResolution(); }
     void OnRectResized() override { UpdateScalerResolution(); }
 };

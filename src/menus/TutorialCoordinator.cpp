@@ -33,7 +33,8 @@ void TutorialCoordinator::ShowTutorial(TutorialType tutorialType, bool saveNeede
     GameAssets* assets = FindAssets(engine);
     const TutorialBook* book = assets ? assets->GetTutorialBook(tutorialType) : nullptr;
     if (!book) {
-        Log::Warning(Log::Format("There is no tutorial book for {0}", TutorialTypeName(tutorialType)));
+        Log::Warning(
+            Log::Format("There is no tutorial book for {0}", TutorialTypeName(tutorialType)));
     } else if (menuManager) {
         menuManager->ShowTutorialMenu(*book, false);
     }

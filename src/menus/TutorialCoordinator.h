@@ -13,7 +13,7 @@ class GameState;
 class MenuManager;
 
 class TutorialCoordinator {
-public:
+  public:
     // The menu manager may be null (a scene without menus): tutorials are then only recorded.
     TutorialCoordinator(Engine& engine, GameState& gameState, MenuManager* menuManager)
         : engine(engine), gameState(gameState), menuManager(menuManager) {}
@@ -28,7 +28,7 @@ public:
     void MarkTutorialAsSeen(TutorialType tutorialType);
     void SaveTutorialSeen(TutorialType tutorialType);
 
-private:
+  private:
     bool HasSeen(TutorialType tutorialType) const;
 
     Engine& engine;

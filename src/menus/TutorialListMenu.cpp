@@ -9,9 +9,11 @@
 
 namespace twinless {
 
-void TutorialSelectionButton::Construct(TutorialType tutorialType, ITutorialSelectionListener* listener) {
+void TutorialSelectionButton::Construct(TutorialType tutorialType,
+                                        ITutorialSelectionListener* listener) {
     if (Text* label = text.Get()) {
-        if (GameAssets* assets = FindAssets(GetEngine())) label->SetText(assets->GetTutorialName(tutorialType));
+        if (GameAssets* assets = FindAssets(GetEngine()))
+            label->SetText(assets->GetTutorialName(tutorialType));
     }
     type = tutorialType;
     tutorialSelectionListener = listener;
@@ -20,7 +22,8 @@ void TutorialSelectionButton::Construct(TutorialType tutorialType, ITutorialSele
 
 void TutorialSelectionButton::TutorialSelected() {
     PlayGameSound(AudioManager::Sound::menuPositive, 1, 1);
-    if (tutorialSelectionListener && listenerOwner) tutorialSelectionListener->TutorialSelected(type);
+    if (tutorialSelectionListener && listenerOwner)
+        tutorialSelectionListener->TutorialSelected(type);
 }
 
 TutorialListMenu::TutorialListMenu() = default;
@@ -30,7 +33,8 @@ void TutorialListMenu::Start() {
     ColoredMenu::Start();
     Engine& engine = GetEngine();
     menuManager = engine.FindFirst<MenuManager>();
-    tutorialCoordinator = std::make_unique<TutorialCoordinator>(engine, SceneStore(engine), menuManager.Get());
+    tutorialCoordinator =
+        std::make_unique<TutorialCoordinator>(engine, SceneStore(engine), menuManager.Get());
     Routine routine;
     routine.WaitSeconds(buttonAppearTime);
     routine.Do([this] { seenTutorials = tutorialCoordinator->AllSeenTutorials(); });
@@ -50,7 +54,8 @@ void TutorialListMenu::MakeButton(TutorialType tutorialType) {
     if (!holder || tutorialSelectionButton.Empty()) return;
     TutorialSelectionButton& button = tutorialSelectionButton.Instantiate(*holder);
     button.GetNode().SetLocalScale({1, 1});
-    button.GetNode().SetName(TutorialTypeName(tutorialType));  // a path per tutorial, for automation
+    button.GetNode().SetName(
+        TutorialTypeName(tutorialType));  // a path per tutorial, for automation
     button.Construct(tutorialType, this);
 }
 

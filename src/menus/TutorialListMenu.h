@@ -3,8 +3,8 @@
 // button opens its tutorial again for rereading. The list is taken once, when the menu starts.
 #include <memory>
 
-#include "menus/TutorialCoordinator.h"
 #include "menus/ColoredMenu.h"
+#include "menus/TutorialCoordinator.h"
 #include "persistence/TutorialType.h"
 #include "platform/core/Template.h"
 #include "platform/ui/Image.h"
@@ -16,7 +16,7 @@ namespace twinless {
 class MenuManager;
 
 class ITutorialSelectionListener {
-public:
+  public:
     virtual ~ITutorialSelectionListener() = default;
     virtual void TutorialSelected(TutorialType tutorialType) = 0;
 };
@@ -24,7 +24,7 @@ public:
 // A button labelled with a tutorial's name. It registers with the colour context but paints
 // nothing itself: a ColoredButton on its node paints the button.
 class TutorialSelectionButton : public ColoredView {
-public:
+  public:
     // Set in the scene.
     Ref<Text> text;
 
@@ -33,14 +33,14 @@ public:
     void TutorialSelected();
     TutorialType Type() const { return type; }
 
-private:
+  private:
     TutorialType type = TutorialType::mainGameplay;
     ITutorialSelectionListener* tutorialSelectionListener = nullptr;
     Ref<Component> listenerOwner;  // the listener is called only while it lives
 };
 
 class TutorialListMenu : public ColoredMenu, public ITutorialSelectionListener {
-public:
+  public:
     TutorialListMenu();
     ~TutorialListMenu() override;
     void TutorialSelected(TutorialType tutorialType) override;
@@ -57,11 +57,11 @@ public:
     float buttonAppearTime = 0.1f;
     Ref<ScrollView> scrollRect;
 
-protected:
+  protected:
     void Start() override;
     void OnDisable() override;
 
-private:
+  private:
     void MakeButton(TutorialType tutorialType);
 
     Ref<MenuManager> menuManager;

@@ -1,8 +1,8 @@
 #include "menus/TutorialMenu.h"
 
 #include "audio/AudioManager.h"
-#include "navigation/BackButtonManager.h"
 #include "menus/MenuManager.h"
+#include "navigation/BackButtonManager.h"
 #include "platform/core/Engine.h"
 
 namespace twinless {
@@ -28,7 +28,9 @@ void TutorialMenu::OnDestroy() {
     if (BackButtonManager* back = backButtonManager.Get()) back->Unsubscribe(*this);
 }
 
-void TutorialMenu::SetTutorialPages(std::vector<TutorialPage> pages) { tutorialPages = std::move(pages); }
+void TutorialMenu::SetTutorialPages(std::vector<TutorialPage> pages) {
+    tutorialPages = std::move(pages);
+}
 
 void TutorialMenu::ShowCurrentPageIndex() {
     if (currentPageIndex < 0 || currentPageIndex >= NumPages()) return;

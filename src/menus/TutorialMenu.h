@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "content/GameAssets.h"
-#include "navigation/SceneNavigation.h"
 #include "menus/ColoredMenu.h"
+#include "navigation/SceneNavigation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -18,7 +18,7 @@ class BackButtonManager;
 class MenuManager;
 
 class TutorialMenu : public ColoredMenu, public IBackListener {
-public:
+  public:
     void SetTutorialPages(std::vector<TutorialPage> pages);
     void SetOptional(bool optional) { isOptional = optional; }
     bool IsOptional() const { return isOptional; }
@@ -43,11 +43,11 @@ public:
     Ref<Button> prevButton;
     Ref<Button> continueButton;
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void CloseTutorial();
 
     std::vector<TutorialPage> tutorialPages;

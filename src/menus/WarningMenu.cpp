@@ -8,7 +8,8 @@
 namespace twinless {
 
 std::string WarningMenu::ButtonSetting::GetButtonName() const {
-    return Localization::Current().Get(buttonCommand == ButtonCommand::cancel ? "UI/Cancel" : "UI/Proceed");
+    return Localization::Current().Get(buttonCommand == ButtonCommand::cancel ? "UI/Cancel"
+                                                                              : "UI/Proceed");
 }
 
 std::string WarningMenu::MenuSettings::GetDescription() const {
@@ -31,7 +32,8 @@ void WarningMenu::DisplayWarningMenu() {
     if (!settings) return;
     if (Button* close = closeButton.Get()) close->GetNode().SetActive(settings->showClose);
     if (leftButton && leftButtonText) SetButton(settings->leftButton, *leftButton, *leftButtonText);
-    if (rightButton && rightButtonText) SetButton(settings->rightButton, *rightButton, *rightButtonText);
+    if (rightButton && rightButtonText)
+        SetButton(settings->rightButton, *rightButton, *rightButtonText);
     if (Text* text = description.Get()) text->SetText(settings->GetDescription());
 }
 
@@ -68,7 +70,8 @@ void ColoredWarningMenu::DisplayColors(const ColorSettings& colorSettings) {
 
 void ColoredWarningMenu::DisplayWarningMenu() {
     WarningMenu::DisplayWarningMenu();
-    if (Image* image = warningBackground.Get()) image->SetColor(currentColorSettings.darkBase.ToColor());
+    if (Image* image = warningBackground.Get())
+        image->SetColor(currentColorSettings.darkBase.ToColor());
     if (Image* image = warningInside.Get()) image->SetColor(currentColorSettings.accent.ToColor());
     if (Text* text = description.Get()) text->SetColor(currentColorSettings.highlight.ToColor());
 }
@@ -76,7 +79,9 @@ void ColoredWarningMenu::DisplayWarningMenu() {
 void ColoredWarningMenu::SetButton(const ButtonSetting& setting, Button& button, Text& buttonText) {
     WarningMenu::SetButton(setting, button, buttonText);
     if (Image* image = button.GetComponent<Image>()) {
-        Color32 color = setting.buttonType == ButtonType::cancel ? currentColorSettings.accent : currentColorSettings.negitiveAccent;
+        Color32 color = setting.buttonType == ButtonType::cancel
+                            ? currentColorSettings.accent
+                            : currentColorSettings.negitiveAccent;
         image->SetColor(color.ToColor());
     }
     buttonText.SetColor(currentColorSettings.highlight.ToColor());

@@ -20,7 +20,7 @@ namespace twinless {
 class MenuManager;
 
 class WarningMenu : public Menu {
-public:
+  public:
     enum class ButtonType : int32_t { destructive = 0, cancel = 1 };
     enum class ButtonCommand : int32_t { proceed = 0, cancel = 1 };
 
@@ -56,7 +56,7 @@ public:
     Ref<Text> rightButtonText;
     Ref<Button> closeButton;
 
-protected:
+  protected:
     void Start() override;
     virtual void SetButton(const ButtonSetting& setting, Button& button, Text& buttonText);
 
@@ -67,7 +67,7 @@ protected:
 // The warning in the scene's palette: it is shown again (labels, actions and colours) whenever
 // the palette changes.
 class ColoredWarningMenu : public WarningMenu, public IColoredByContext {
-public:
+  public:
     void DisplayWarningMenu() override;
     void DisplayColors(const ColorSettings& colorSettings) override;
 
@@ -76,12 +76,12 @@ public:
     Ref<Image> warningBackground;
     Ref<Image> warningInside;
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
     void SetButton(const ButtonSetting& setting, Button& button, Text& buttonText) override;
 
-private:
+  private:
     Ref<ColorContextManager> colorContextManager;
     ColorSettings currentColorSettings;
 };

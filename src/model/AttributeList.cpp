@@ -16,7 +16,8 @@ AttributeList::AttributeList() {
     allAttributes.push_back(std::make_unique<AlienAttributes>());
 }
 
-const IAttributes& AttributeList::GetAttributesForCollectable(CollectableType collectableType) const {
+const IAttributes& AttributeList::GetAttributesForCollectable(
+    CollectableType collectableType) const {
     for (const auto& attributes : allAttributes) {
         if (attributes->CollectableType() == collectableType) return *attributes;
     }
@@ -24,7 +25,8 @@ const IAttributes& AttributeList::GetAttributesForCollectable(CollectableType co
                             std::to_string(static_cast<int32_t>(collectableType)));
 }
 
-std::vector<CollectableStatePtr> AttributeList::AllCombonations(const IAttributes& attributes) const {
+std::vector<CollectableStatePtr> AttributeList::AllCombonations(
+    const IAttributes& attributes) const {
     std::vector<CollectableStatePtr> result;
     bool first = true;
     for (const Attribute& attribute : attributes.AttributeList()) {

@@ -9,7 +9,7 @@
 namespace twinless {
 
 class AttributeList {
-public:
+  public:
     AttributeList();
 
     // Throws std::out_of_range for a type that no registered set has (only a corrupt value).
@@ -20,7 +20,7 @@ public:
     // Registry order, which is not the order of CollectableType.
     const std::vector<std::unique_ptr<IAttributes>>& AllAttributes() const { return allAttributes; }
 
-private:
+  private:
     std::vector<std::unique_ptr<IAttributes>> allAttributes;
 };
 

@@ -11,7 +11,7 @@
 namespace twinless {
 
 class AttributeMap {
-public:
+  public:
     static constexpr size_t kCapacity = 4;
     using Entry = std::pair<Enumeration, AttributeValue>;
 
@@ -42,7 +42,7 @@ public:
         return false;
     }
 
-private:
+  private:
     std::array<Entry, kCapacity> entries{};
     size_t count = 0;
 };

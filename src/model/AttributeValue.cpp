@@ -19,8 +19,10 @@ const std::array<EnumerationInfo, kEnumerationCount>& Table() {
         while (!list.empty()) {
             size_t comma = list.find(',');
             std::string_view item = list.substr(0, comma);
-            while (!item.empty() && (item.front() == ' ' || item.front() == '\n')) item.remove_prefix(1);
-            while (!item.empty() && (item.back() == ' ' || item.back() == '\n')) item.remove_suffix(1);
+            while (!item.empty() && (item.front() == ' ' || item.front() == '\n'))
+                item.remove_prefix(1);
+            while (!item.empty() && (item.back() == ' ' || item.back() == '\n'))
+                item.remove_suffix(1);
             if (!item.empty()) members.push_back(item);
             if (comma == std::string_view::npos) break;
             list.remove_prefix(comma + 1);

@@ -10,23 +10,23 @@ namespace twinless {
 
 // X-list of the enumerations: name, then members in numbering order. The names are stored in
 // saved collections, so they are spelled exactly as the game has always spelled them.
-#define TWINLESS_ENUMERATIONS(X)                                                            \
-    X(SeashellType, starfish, jellyfish, coral)                                             \
-    X(SeashellColor, pink, blue, purple)                                                    \
-    X(GemShape, dimond, rectangle, triangle, oval)                                          \
-    X(GemColor, ruby, saphire, emerald, amethyst)                                           \
-    X(FlowerColor, white, blue, yellow)                                                     \
-    X(FlowerShape, daisy, bigDaisy, anemone, bigAnemone, sunflower, bigSunflower)           \
-    X(ArtUtensil, crayon, glue, marker, eraser, paintBrush)                                 \
-    X(ArtColor, red, blue, yellow, green, orange, purple)                                   \
-    X(WinterAttire, hat, earmuff, mitten, scarf)                                            \
+#define TWINLESS_ENUMERATIONS(X)                                                             \
+    X(SeashellType, starfish, jellyfish, coral)                                              \
+    X(SeashellColor, pink, blue, purple)                                                     \
+    X(GemShape, dimond, rectangle, triangle, oval)                                           \
+    X(GemColor, ruby, saphire, emerald, amethyst)                                            \
+    X(FlowerColor, white, blue, yellow)                                                      \
+    X(FlowerShape, daisy, bigDaisy, anemone, bigAnemone, sunflower, bigSunflower)            \
+    X(ArtUtensil, crayon, glue, marker, eraser, paintBrush)                                  \
+    X(ArtColor, red, blue, yellow, green, orange, purple)                                    \
+    X(WinterAttire, hat, earmuff, mitten, scarf)                                             \
     X(WinterColorCombos, blueLightblue, lightblueBlue, blueWhite, whiteBlue, lightblueWhite, \
-      whiteLightblue)                                                                       \
-    X(CakeShape, square, cupcake, slice)                                                    \
-    X(CakeFrosing, vanillia, chocolate)                                                     \
-    X(CakeFruitFlavor, strawberry, banana, orange, blackberry, kiwi)                        \
-    X(TeaDish, cup, pot, sugar, milk)                                                       \
-    X(TeaColor, white, blue, yellow)                                                        \
+      whiteLightblue)                                                                        \
+    X(CakeShape, square, cupcake, slice)                                                     \
+    X(CakeFrosing, vanillia, chocolate)                                                      \
+    X(CakeFruitFlavor, strawberry, banana, orange, blackberry, kiwi)                         \
+    X(TeaDish, cup, pot, sugar, milk)                                                        \
+    X(TeaColor, white, blue, yellow)                                                         \
     X(AlienType, goobert, mog, slorp, nordle, ouilet, floot)
 
 // The attribute descriptor: which enumeration a value belongs to.
@@ -43,10 +43,10 @@ TWINLESS_ENUMERATIONS(TWINLESS_TYPED_ENUM)
 
 template <class T>
 struct EnumerationOf;
-#define TWINLESS_ENUM_TRAIT(name, ...)                                \
-    template <>                                                       \
-    struct EnumerationOf<name> {                                      \
-        static constexpr Enumeration value = Enumeration::name;       \
+#define TWINLESS_ENUM_TRAIT(name, ...)                          \
+    template <>                                                 \
+    struct EnumerationOf<name> {                                \
+        static constexpr Enumeration value = Enumeration::name; \
     };
 TWINLESS_ENUMERATIONS(TWINLESS_ENUM_TRAIT)
 #undef TWINLESS_ENUM_TRAIT

@@ -10,7 +10,7 @@
 namespace twinless {
 
 class IAttributes {
-public:
+  public:
     virtual ~IAttributes() = default;
     virtual twinless::CollectableType CollectableType() const = 0;
     // The same list object on every call.
@@ -27,7 +27,7 @@ public:
 
 // The shared computations of every set, written once over the five data accessors.
 class Attributes : public IAttributes {
-public:
+  public:
     twinless::CollectableType CollectableType() const override;
     const std::vector<Attribute>& AttributeList() const override;
     std::vector<AttributeValue> ValueOrder() const override;
@@ -40,20 +40,18 @@ public:
     std::vector<AttributeValue> VariableValues(int numVars) const override;
 };
 
-#define TWINLESS_DECLARE_SET(ClassName)                                        \
-    class ClassName final : public Attributes {                                \
-    public:                                                                    \
-        ClassName();                                                           \
-        twinless::CollectableType CollectableType() const override;            \
-        const std::vector<Attribute>& AttributeList() const override {         \
-            return attributeList;                                              \
-        }                                                                      \
-        std::vector<AttributeValue> ValueOrder() const override;               \
-        twinless::DifficultySettings DifficultySettings() const override;      \
-        twinless::TimerSettings TimerSettings() const override;                \
-                                                                               \
-    private:                                                                   \
-        std::vector<Attribute> attributeList;                                  \
+#define TWINLESS_DECLARE_SET(ClassName)                                                        \
+    class ClassName final : public Attributes {                                                \
+      public:                                                                                  \
+        ClassName();                                                                           \
+        twinless::CollectableType CollectableType() const override;                            \
+        const std::vector<Attribute>& AttributeList() const override { return attributeList; } \
+        std::vector<AttributeValue> ValueOrder() const override;                               \
+        twinless::DifficultySettings DifficultySettings() const override;                      \
+        twinless::TimerSettings TimerSettings() const override;                                \
+                                                                                               \
+      private:                                                                                 \
+        std::vector<Attribute> attributeList;                                                  \
     };
 
 TWINLESS_DECLARE_SET(SeashellAttributes)

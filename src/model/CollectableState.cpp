@@ -7,7 +7,8 @@
 namespace twinless {
 
 void ICollectableState::WarnMissing(Enumeration descriptor) {
-    Log::Warning(Log::Format("Type which is not present has been asked for {0}", EnumerationName(descriptor)));
+    Log::Warning(Log::Format("Type which is not present has been asked for {0}",
+                             EnumerationName(descriptor)));
 }
 
 CollectableState::CollectableState(const IAttributes& attributes)
@@ -25,11 +26,13 @@ std::vector<Enumeration> CollectableState::Keys() const {
 }
 
 bool CollectableState::Equals(const ICollectableState& otherState) const {
-    return DictionaryExtentions::DictEquals(attributeDescriptors, otherState.AttributeDescriptors());
+    return DictionaryExtentions::DictEquals(attributeDescriptors,
+                                            otherState.AttributeDescriptors());
 }
 
 void CollectableState::CopyState(const CollectableState& otherState) {
-    for (const auto& [key, value] : otherState.AttributeDescriptors()) SetValue(otherState.GetValueFor(key));
+    for (const auto& [key, value] : otherState.AttributeDescriptors())
+        SetValue(otherState.GetValueFor(key));
 }
 
 std::optional<AttributeValue> CollectableState::GetValueFor(Enumeration descriptor) const {

@@ -16,7 +16,7 @@ class IAttributes;
 class CollectableState;
 
 class ICollectableState {
-public:
+  public:
     virtual ~ICollectableState() = default;
     virtual twinless::CollectableType CollectableType() const = 0;
     virtual std::vector<Enumeration> Keys() const = 0;
@@ -36,7 +36,7 @@ public:
         return static_cast<T>(value->member);
     }
 
-protected:
+  protected:
     static void WarnMissing(Enumeration descriptor);
 };
 
@@ -44,7 +44,7 @@ using CollectableStatePtr = std::shared_ptr<CollectableState>;
 using ICollectableStatePtr = std::shared_ptr<ICollectableState>;
 
 class CollectableState final : public ICollectableState {
-public:
+  public:
     explicit CollectableState(const IAttributes& attributes);
 
     twinless::CollectableType CollectableType() const override { return collectableType; }
@@ -55,7 +55,7 @@ public:
     std::optional<AttributeValue> GetValueFor(Enumeration descriptor) const override;
     void SetValue(std::optional<AttributeValue> value) override;
 
-private:
+  private:
     twinless::CollectableType collectableType;
     AttributeMap attributeDescriptors;
 };

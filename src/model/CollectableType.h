@@ -25,6 +25,8 @@ std::optional<CollectableType> ParseCollectableType(std::string_view name);
 // The eight sets in the order of their numbers.
 std::vector<CollectableType> AllCollectableTypes();
 // Whether a stored number names one of the eight sets.
-constexpr bool IsValidCollectableType(int32_t value) { return value >= 0 && value < kCollectableTypeCount; }
+constexpr bool IsValidCollectableType(int32_t value) {
+    return value >= 0 && value < kCollectableTypeCount;
+}
 
 }  // namespace twinless

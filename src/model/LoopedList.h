@@ -9,7 +9,7 @@ namespace twinless {
 
 template <class T>
 class LoopedList {
-public:
+  public:
     // Shares the caller's list: later changes to it are seen by the cursor.
     explicit LoopedList(std::shared_ptr<std::vector<T>> list) : values(std::move(list)) {}
     // Copies the elements into a list of its own.
@@ -50,7 +50,7 @@ public:
 
     Event<> CompletedLoop;
 
-private:
+  private:
     std::shared_ptr<std::vector<T>> values;
     int32_t currentIndex = 0;
 };

@@ -6,7 +6,9 @@
 
 namespace twinless::Math {
 
-bool Between(int value, int low, int high) { return low <= value && value <= high; }
+bool Between(int value, int low, int high) {
+    return low <= value && value <= high;
+}
 
 int32_t ClosestSquare(float number, float roundAt) {
     if (number < 0) {
@@ -18,7 +20,8 @@ int32_t ClosestSquare(float number, float roundAt) {
     return int32_t(whole) + ((root - whole) > roundAt ? 1 : 0);
 }
 
-float ScaleGivenRatio(float maxValue, float minValue, float maxRatio, float minRatio, float currentRatio) {
+float ScaleGivenRatio(float maxValue, float minValue, float maxRatio, float minRatio,
+                      float currentRatio) {
     if (currentRatio >= maxRatio) return maxValue;
     if (currentRatio <= minRatio) return minValue;
     return PercentValueRange(minValue, maxValue, (currentRatio - minRatio) / (maxRatio - minRatio));

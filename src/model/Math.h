@@ -6,7 +6,8 @@ namespace twinless::Math {
 
 bool Between(int value, int low, int high);
 int32_t ClosestSquare(float number, float roundAt);
-float ScaleGivenRatio(float maxValue, float minValue, float maxRatio, float minRatio, float currentRatio);
+float ScaleGivenRatio(float maxValue, float minValue, float maxRatio, float minRatio,
+                      float currentRatio);
 float PercentValueRange(float start, float end, float percent);
 
 }  // namespace twinless::Math

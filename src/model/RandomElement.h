@@ -41,6 +41,8 @@ T RandomListElementDifferentThan(std::vector<T>& list, const T& differentThan) {
     return RandomListElement(list);
 }
 
-inline AttributeValue DefaultEnum(Enumeration enumeration) { return {enumeration, 0}; }
+inline AttributeValue DefaultEnum(Enumeration enumeration) {
+    return {enumeration, 0};
+}
 
 }  // namespace twinless::RandomElement

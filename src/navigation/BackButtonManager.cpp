@@ -21,7 +21,8 @@ void BackButtonManager::Subscribe(IBackListener& listener) {
 }
 
 void BackButtonManager::Unsubscribe(IBackListener& listener) {
-    std::erase_if(backListeners, [&listener](const Entry& entry) { return entry.listener == &listener; });
+    std::erase_if(backListeners,
+                  [&listener](const Entry& entry) { return entry.listener == &listener; });
 }
 
 void BackButtonManager::Update() {

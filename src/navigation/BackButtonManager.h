@@ -13,17 +13,17 @@
 namespace twinless {
 
 class BackButtonManager : public Component {
-public:
+  public:
     // A listener already in the list is not added twice.
     void Subscribe(IBackListener& listener);
     void Unsubscribe(IBackListener& listener);
     void BackPressed();
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     struct Entry {
         Ref<Component> owner;
         bool sceneObject;  // then it is called only while owner lives

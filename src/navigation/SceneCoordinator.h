@@ -13,7 +13,7 @@ inline constexpr const char* CollectionSceneName = "Collection";
 inline constexpr const char* CreditsSceneName = "Credits";
 
 class SceneCoordinator : public Component, public ISceneCoordinator {
-public:
+  public:
     void GoToMainMenu() override;
     void GoToCollection() override;
     void GoToGame() override;

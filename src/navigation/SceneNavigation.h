@@ -4,7 +4,7 @@
 namespace twinless {
 
 class ISceneCoordinator {
-public:
+  public:
     virtual ~ISceneCoordinator() = default;
     virtual void GoToMainMenu() = 0;
     virtual void GoToCollection() = 0;
@@ -17,7 +17,7 @@ public:
 // whose action uncovers or opens something another listener answers never makes the same press
 // act twice.
 class IBackListener {
-public:
+  public:
     virtual ~IBackListener() = default;
     virtual void Back() = 0;
     // Whether the press that has just come is this listener's to answer, judged before any

@@ -4,10 +4,12 @@
 
 namespace twinless {
 
-CollectionStateData::CollectableElement::CollectableElement(Enumeration enumeration, const AttributeValue& value)
+CollectionStateData::CollectableElement::CollectableElement(Enumeration enumeration,
+                                                            const AttributeValue& value)
     : type(EnumerationName(enumeration)), value(value.MemberName()) {}
 
-CollectionStateData::CollectionStateData(const ICollectableState& state) : collectableType(state.CollectableType()) {
+CollectionStateData::CollectionStateData(const ICollectableState& state)
+    : collectableType(state.CollectableType()) {
     const AttributeMap& values = state.AttributeDescriptors();
     for (Enumeration key : state.Keys()) {
         const AttributeValue* value = values.Find(key);
@@ -16,16 +18,21 @@ CollectionStateData::CollectionStateData(const ICollectableState& state) : colle
 }
 
 bool CollectionStateData::Equals(const CollectionStateData& other) const {
-    return std::equal(collectionElements.begin(), collectionElements.end(), other.collectionElements.begin(),
-                      other.collectionElements.end(),
-                      [](const CollectableElement& a, const CollectableElement& b) { return a.Equals(b); });
+    return std::equal(
+        collectionElements.begin(), collectionElements.end(), other.collectionElements.begin(),
+        other.collectionElements.end(),
+        [](const CollectableElement& a, const CollectableElement& b) { return a.Equals(b); });
 }
 
-std::shared_ptr<CollectionData> CollectionData::_DefaultValue() { return std::make_shared<CollectionData>(); }
+std::shared_ptr<CollectionData> CollectionData::_DefaultValue() {
+    return std::make_shared<CollectionData>();
+}
 
 bool CollectionData::Contains(const CollectionStateData& record) const {
     return std::any_of(collectedCollectables.begin(), collectedCollectables.end(),
-                       [&record](const CollectionStateDataPtr& stored) { return stored && stored->Equals(record); });
+                       [&record](const CollectionStateDataPtr& stored) {
+                           return stored && stored->Equals(record);
+                       });
 }
 
 bool CollectionData::IsNewCollectable(const ICollectableState* state) const {

@@ -12,13 +12,16 @@
 namespace twinless {
 
 class CollectionStateData {
-public:
+  public:
     struct CollectableElement {
         CollectableElement() = default;
-        CollectableElement(std::string type, std::string value) : type(std::move(type)), value(std::move(value)) {}
+        CollectableElement(std::string type, std::string value)
+            : type(std::move(type)), value(std::move(value)) {}
         CollectableElement(Enumeration enumeration, const AttributeValue& value);
 
-        bool Equals(const CollectableElement& other) const { return type == other.type && value == other.value; }
+        bool Equals(const CollectableElement& other) const {
+            return type == other.type && value == other.value;
+        }
 
         std::string type;
         std::string value;
@@ -39,7 +42,7 @@ public:
 using CollectionStateDataPtr = std::shared_ptr<CollectionStateData>;
 
 class CollectionData final : public ISaveable {
-public:
+  public:
     static constexpr const char* pathName = "CollectionData";
 
     CollectionData() = default;
@@ -59,7 +62,7 @@ public:
 
     std::vector<CollectionStateDataPtr> collectedCollectables;
 
-private:
+  private:
     bool Contains(const CollectionStateData& record) const;
 };
 

@@ -25,7 +25,8 @@ size_t EstimatedTextBytes(const ISaveable& data) {
     if (auto* collection = dynamic_cast<const CollectionData*>(&data)) {
         return 100 * collection->collectedCollectables.size();
     }
-    if (auto* unlocks = dynamic_cast<const UnlockData*>(&data)) return 2 * unlocks->unlockedTypes.size();
+    if (auto* unlocks = dynamic_cast<const UnlockData*>(&data))
+        return 2 * unlocks->unlockedTypes.size();
     return 0;
 }
 
@@ -34,16 +35,19 @@ size_t EstimatedTextBytes(const ISaveable& data) {
 // Nothing for a kind this back-end does not know.
 std::shared_ptr<const ISaveable> CopyForWriting(const ISaveable& data) {
     if (auto* game = dynamic_cast<const GameData*>(&data)) return std::make_shared<GameData>(*game);
-    if (auto* settings = dynamic_cast<const PlayerSettings*>(&data)) return std::make_shared<PlayerSettings>(*settings);
+    if (auto* settings = dynamic_cast<const PlayerSettings*>(&data))
+        return std::make_shared<PlayerSettings>(*settings);
     if (auto* collection = dynamic_cast<const CollectionData*>(&data)) {
         return std::make_shared<CollectionData>(*collection);
     }
-    if (auto* unlocks = dynamic_cast<const UnlockData*>(&data)) return std::make_shared<UnlockData>(*unlocks);
+    if (auto* unlocks = dynamic_cast<const UnlockData*>(&data))
+        return std::make_shared<UnlockData>(*unlocks);
     return nullptr;
 }
 
 bool MeansMissing(const std::system_error& failure) {
-    return failure.code() == std::errc::no_such_file_or_directory || failure.code() == std::errc::not_a_directory;
+    return failure.code() == std::errc::no_such_file_or_directory ||
+           failure.code() == std::errc::not_a_directory;
 }
 
 }  // namespace
@@ -106,13 +110,14 @@ void FileSaveLoad::WriteDocument(const std::string& pathName, const std::string&
     if (TakeUnreadable(pathName)) {
         try {
             std::filesystem::path aside = MoveAside(file, kAsideLabel, kKeptAside);
-            Report(LogLevel::warning,
-                   "The unreadable " + file.filename().string() + " was kept as " + aside.filename().string());
+            Report(LogLevel::warning, "The unreadable " + file.filename().string() +
+                                          " was kept as " + aside.filename().string());
         } catch (const std::system_error& failure) {
             // Gone meanwhile (the folder too, perhaps): there is nothing left to keep.
             if (!MeansMissing(failure) || SomethingAt(file)) {
                 MarkUnreadable(pathName);
-                throw std::runtime_error("not saved, to keep the unreadable " + file.string() + ": " + failure.what());
+                throw std::runtime_error("not saved, to keep the unreadable " + file.string() +
+                                         ": " + failure.what());
             }
         }
     }
@@ -160,7 +165,8 @@ void FileSaveLoad::LoadDocument(const std::string& path, const DocumentKind& kin
             bytes = ReadWholeFile(file, kLargestFile);
         } catch (const std::system_error& failure) {
             if (MeansMissing(failure) && !SomethingAt(file)) {
-                throw NoPathExeption(Log::Format("Path {0} does not exisit, but load attempted.", path));
+                throw NoPathExeption(
+                    Log::Format("Path {0} does not exisit, but load attempted.", path));
             }
             MarkUnreadable(path);
             throw;
@@ -187,7 +193,8 @@ void SaveLoadWebGL::Save(const ISaveable* data) {
     NotifyDataWritten();
 }
 
-std::unique_ptr<ISaveLoad> MakeFileSaveLoad(IGameState& gameState, std::filesystem::path dataDirectory) {
+std::unique_ptr<ISaveLoad> MakeFileSaveLoad(IGameState& gameState,
+                                            std::filesystem::path dataDirectory) {
 #ifdef __EMSCRIPTEN__
     return std::make_unique<SaveLoadWebGL>(gameState, std::move(dataDirectory));
 #else

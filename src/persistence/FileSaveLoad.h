@@ -41,7 +41,7 @@ struct NoPathExeption : std::runtime_error {
 };
 
 class FileSaveLoad : public ISaveLoad {
-public:
+  public:
     // The largest file read as a document (16 MiB); a larger one is unreadable.
     static constexpr size_t kLargestFile = kLargestReadFile;
     // How many aside copies of one document's unreadable files are kept.
@@ -65,20 +65,23 @@ public:
     // The bytes of a .dat file for a document, and a document of kind T from such bytes (not yet
     // repaired). Reading throws, saying why, for anything that is not such a document.
     static std::string FileBytes(const JsonTranslator& translator, const ISaveable* data);
-    static std::shared_ptr<ISaveable> ReadDocument(const JsonTranslator& translator, std::string_view bytes,
+    static std::shared_ptr<ISaveable> ReadDocument(const JsonTranslator& translator,
+                                                   std::string_view bytes,
                                                    const DocumentKind& kind) {
         return kind.Translate(translator, NrbfStringMessage::Decode(bytes));
     }
     template <class T>
-    static std::shared_ptr<T> ReadDocument(const JsonTranslator& translator, std::string_view bytes) {
+    static std::shared_ptr<T> ReadDocument(const JsonTranslator& translator,
+                                           std::string_view bytes) {
         return std::static_pointer_cast<T>(ReadDocument(translator, bytes, DocumentKind::Of<T>()));
     }
 
-protected:
+  protected:
     void LoadDocument(const std::string& path, const DocumentKind& kind) override;
 
-private:
-    // Moves an unreadable file aside if the last load found one, then writes. Runs on either thread.
+  private:
+    // Moves an unreadable file aside if the last load found one, then writes. Runs on either
+    // thread.
     void WriteDocument(const std::string& pathName, const std::string& bytes);
     void MarkUnreadable(const std::string& pathName);
     bool TakeUnreadable(const std::string& pathName);
@@ -98,19 +101,20 @@ private:
 
 // The two back-ends differ only in where they run; the store takes the one of its platform.
 class SaveLoadMobile final : public FileSaveLoad {
-public:
+  public:
     using FileSaveLoad::FileSaveLoad;
 };
 
 // On the web the data directory is copied to the browser's storage after every save (see
 // DataWritten.h), so that progress survives the page.
 class SaveLoadWebGL final : public FileSaveLoad {
-public:
+  public:
     using FileSaveLoad::FileSaveLoad;
     void Save(const ISaveable* data) override;
 };
 
 // SaveLoadWebGL when built for the web, SaveLoadMobile everywhere else.
-std::unique_ptr<ISaveLoad> MakeFileSaveLoad(IGameState& gameState, std::filesystem::path dataDirectory);
+std::unique_ptr<ISaveLoad> MakeFileSaveLoad(IGameState& gameState,
+                                            std::filesystem::path dataDirectory);
 
 }  // namespace twinless

@@ -17,14 +17,19 @@ void GameData::CollecableScore::AddScore(int score, int scoreLimit) {
 
 GameData::GameData(std::vector<TutorialData> seenTutorials, CollectableType selectedType,
                    std::vector<CollecableScore> scores)
-    : seenTutorials(std::move(seenTutorials)), selectedType(selectedType), scores(std::move(scores)) {}
+    : seenTutorials(std::move(seenTutorials)),
+      selectedType(selectedType),
+      scores(std::move(scores)) {}
 
 std::shared_ptr<GameData> GameData::_DefaultValue() {
     std::vector<TutorialData> tutorials;
-    for (int t = 0; t < kTutorialTypeCount; ++t) tutorials.emplace_back(false, static_cast<TutorialType>(t));
+    for (int t = 0; t < kTutorialTypeCount; ++t)
+        tutorials.emplace_back(false, static_cast<TutorialType>(t));
     std::vector<CollecableScore> scores;
-    for (int c = 0; c < kCollectableTypeCount; ++c) scores.emplace_back(static_cast<CollectableType>(c));
-    return std::make_shared<GameData>(std::move(tutorials), CollectableType::seashell, std::move(scores));
+    for (int c = 0; c < kCollectableTypeCount; ++c)
+        scores.emplace_back(static_cast<CollectableType>(c));
+    return std::make_shared<GameData>(std::move(tutorials), CollectableType::seashell,
+                                      std::move(scores));
 }
 
 void GameData::RecoverIfNeeded() {
@@ -36,7 +41,8 @@ void GameData::RecoverIfNeeded() {
     std::erase_if(seenTutorials, [](const TutorialData& entry) {
         return !IsValidTutorialType(static_cast<int32_t>(entry.tutorialType));
     });
-    if (!IsValidCollectableType(static_cast<int32_t>(selectedType))) selectedType = CollectableType::seashell;
+    if (!IsValidCollectableType(static_cast<int32_t>(selectedType)))
+        selectedType = CollectableType::seashell;
 
     for (int c = 0; c < kCollectableTypeCount; ++c) {
         auto type = static_cast<CollectableType>(c);
@@ -49,12 +55,15 @@ void GameData::RecoverIfNeeded() {
 }
 
 std::vector<GameData::CollecableScore>::iterator GameData::FindScores(CollectableType type) {
-    return std::find_if(scores.begin(), scores.end(), [type](const CollecableScore& s) { return s.type == type; });
+    return std::find_if(scores.begin(), scores.end(),
+                        [type](const CollecableScore& s) { return s.type == type; });
 }
 
-std::vector<GameData::TutorialData>::const_iterator GameData::FindTutorial(TutorialType tutorialType) const {
-    return std::find_if(seenTutorials.begin(), seenTutorials.end(),
-                        [tutorialType](const TutorialData& t) { return t.tutorialType == tutorialType; });
+std::vector<GameData::TutorialData>::const_iterator GameData::FindTutorial(
+    TutorialType tutorialType) const {
+    return std::find_if(
+        seenTutorials.begin(), seenTutorials.end(),
+        [tutorialType](const TutorialData& t) { return t.tutorialType == tutorialType; });
 }
 
 namespace {
@@ -62,7 +71,8 @@ namespace {
     throw std::out_of_range("no score entry for set " + std::to_string(static_cast<int32_t>(type)));
 }
 [[noreturn]] void NoTutorialEntryFor(TutorialType type) {
-    throw std::out_of_range("no tutorial entry for tutorial " + std::to_string(static_cast<int32_t>(type)));
+    throw std::out_of_range("no tutorial entry for tutorial " +
+                            std::to_string(static_cast<int32_t>(type)));
 }
 }  // namespace
 
@@ -75,7 +85,9 @@ void GameData::AddScore(int score) {
     scores.push_back(std::move(entry));
 }
 
-std::vector<int32_t>& GameData::CurrentScores() { return ScoreForCollectable(selectedType); }
+std::vector<int32_t>& GameData::CurrentScores() {
+    return ScoreForCollectable(selectedType);
+}
 
 std::vector<int32_t>& GameData::ScoreForCollectable(CollectableType type) {
     auto found = FindScores(type);
@@ -99,7 +111,8 @@ void GameData::SeenTutorial(TutorialType tutorialType) {
 }
 
 bool GameData::AllTutorialsSeen() const {
-    return std::all_of(seenTutorials.begin(), seenTutorials.end(), [](const TutorialData& t) { return t.seen; });
+    return std::all_of(seenTutorials.begin(), seenTutorials.end(),
+                       [](const TutorialData& t) { return t.seen; });
 }
 
 }  // namespace twinless

@@ -13,10 +13,11 @@
 namespace twinless {
 
 class GameData final : public ISaveable {
-public:
+  public:
     struct TutorialData {
         TutorialData() = default;
-        TutorialData(bool seen, twinless::TutorialType tutorialType) : seen(seen), tutorialType(tutorialType) {}
+        TutorialData(bool seen, twinless::TutorialType tutorialType)
+            : seen(seen), tutorialType(tutorialType) {}
 
         bool seen = false;
         twinless::TutorialType tutorialType = twinless::TutorialType::mainGameplay;
@@ -26,8 +27,8 @@ public:
         CollecableScore() = default;
         explicit CollecableScore(CollectableType type) : type(type) {}
 
-        // Keeps at most scoreLimit scores: once full, a score enters only when it is strictly higher
-        // than the lowest kept, which it replaces.
+        // Keeps at most scoreLimit scores: once full, a score enters only when it is strictly
+        // higher than the lowest kept, which it replaces.
         void AddScore(int score, int scoreLimit);
 
         CollectableType type = CollectableType::seashell;
@@ -60,7 +61,7 @@ public:
     CollectableType selectedType = CollectableType::seashell;
     std::vector<CollecableScore> scores;
 
-private:
+  private:
     std::vector<CollecableScore>::iterator FindScores(CollectableType type);
     std::vector<TutorialData>::const_iterator FindTutorial(TutorialType tutorialType) const;
 };

@@ -16,12 +16,15 @@ void GameState::Start(std::unique_ptr<ISaveLoad> backEnd) {
     }
 }
 
-void GameState::Start(const std::filesystem::path& dataDirectory) { Start(MakeFileSaveLoad(*this, dataDirectory)); }
+void GameState::Start(const std::filesystem::path& dataDirectory) {
+    Start(MakeFileSaveLoad(*this, dataDirectory));
+}
 
 namespace {
 // A subscriber that throws is logged and skipped; the ones after it are still told.
 template <class T>
-IGameState::UpdateCallback<T> Guarded(const char* typeName, IGameState::UpdateCallback<T> callback) {
+IGameState::UpdateCallback<T> Guarded(const char* typeName,
+                                      IGameState::UpdateCallback<T> callback) {
     return [typeName, callback = std::move(callback)](std::shared_ptr<T> document) {
         try {
             callback(std::move(document));
@@ -35,19 +38,27 @@ IGameState::UpdateCallback<T> Guarded(const char* typeName, IGameState::UpdateCa
 EventHandle GameState::AddPlayerSettingsUpdate(UpdateCallback<twinless::PlayerSettings> callback) {
     return playerSettings.update.Subscribe(Guarded(playerSettings.typeName, std::move(callback)));
 }
-void GameState::RemovePlayerSettingsUpdate(EventHandle handle) { playerSettings.update.Unsubscribe(handle); }
+void GameState::RemovePlayerSettingsUpdate(EventHandle handle) {
+    playerSettings.update.Unsubscribe(handle);
+}
 EventHandle GameState::AddGameProgressUpdate(UpdateCallback<GameData> callback) {
     return gameProgress.update.Subscribe(Guarded(gameProgress.typeName, std::move(callback)));
 }
-void GameState::RemoveGameProgressUpdate(EventHandle handle) { gameProgress.update.Unsubscribe(handle); }
+void GameState::RemoveGameProgressUpdate(EventHandle handle) {
+    gameProgress.update.Unsubscribe(handle);
+}
 EventHandle GameState::AddCollectionDataUpdate(UpdateCallback<twinless::CollectionData> callback) {
     return collectionData.update.Subscribe(Guarded(collectionData.typeName, std::move(callback)));
 }
-void GameState::RemoveCollectionDataUpdate(EventHandle handle) { collectionData.update.Unsubscribe(handle); }
+void GameState::RemoveCollectionDataUpdate(EventHandle handle) {
+    collectionData.update.Unsubscribe(handle);
+}
 EventHandle GameState::AddUnlockDataUpdate(UpdateCallback<twinless::UnlockData> callback) {
     return unlockData.update.Subscribe(Guarded(unlockData.typeName, std::move(callback)));
 }
-void GameState::RemoveUnlockDataUpdate(EventHandle handle) { unlockData.update.Unsubscribe(handle); }
+void GameState::RemoveUnlockDataUpdate(EventHandle handle) {
+    unlockData.update.Unsubscribe(handle);
+}
 
 void GameState::SaveData(std::shared_ptr<ISaveable> data) {
     if (saveLoad) {
@@ -88,10 +99,14 @@ void GameState::LoadAllData() {
 
 void GameState::UpdateStateData(std::shared_ptr<ISaveable> data) {
     if (!data) return;
-    if (auto document = std::dynamic_pointer_cast<GameData>(data)) return Install(gameProgress, document);
-    if (auto document = std::dynamic_pointer_cast<twinless::PlayerSettings>(data)) return Install(playerSettings, document);
-    if (auto document = std::dynamic_pointer_cast<twinless::CollectionData>(data)) return Install(collectionData, document);
-    if (auto document = std::dynamic_pointer_cast<twinless::UnlockData>(data)) return Install(unlockData, document);
+    if (auto document = std::dynamic_pointer_cast<GameData>(data))
+        return Install(gameProgress, document);
+    if (auto document = std::dynamic_pointer_cast<twinless::PlayerSettings>(data))
+        return Install(playerSettings, document);
+    if (auto document = std::dynamic_pointer_cast<twinless::CollectionData>(data))
+        return Install(collectionData, document);
+    if (auto document = std::dynamic_pointer_cast<twinless::UnlockData>(data))
+        return Install(unlockData, document);
 }
 
 template <class T>
@@ -107,8 +122,9 @@ void GameState::Install(Channel<T>& channel, std::shared_ptr<T> data) {
 template <class T>
 void GameState::Add(Channel<T>& channel, IGameStateListener<T>& listener) {
     IGameStateListener<T>* target = &listener;
-    EventHandle handle = channel.update.Subscribe(Guarded<T>(
-        channel.typeName, [target](std::shared_ptr<T> document) { target->StateUpdated(document); }));
+    EventHandle handle = channel.update.Subscribe(
+        Guarded<T>(channel.typeName,
+                   [target](std::shared_ptr<T> document) { target->StateUpdated(document); }));
     channel.listeners.emplace_back(target, handle);
     if (!channel.current) return;
     try {
@@ -127,13 +143,29 @@ void GameState::Remove(Channel<T>& channel, IGameStateListener<T>& listener) {
     channel.listeners.erase(std::next(latest).base());
 }
 
-void GameState::Subscribe(IGameStateListener<GameData>& listener) { Add(gameProgress, listener); }
-void GameState::Subscribe(IGameStateListener<twinless::PlayerSettings>& listener) { Add(playerSettings, listener); }
-void GameState::Subscribe(IGameStateListener<twinless::CollectionData>& listener) { Add(collectionData, listener); }
-void GameState::Subscribe(IGameStateListener<twinless::UnlockData>& listener) { Add(unlockData, listener); }
-void GameState::Unsubscribe(IGameStateListener<GameData>& listener) { Remove(gameProgress, listener); }
-void GameState::Unsubscribe(IGameStateListener<twinless::PlayerSettings>& listener) { Remove(playerSettings, listener); }
-void GameState::Unsubscribe(IGameStateListener<twinless::CollectionData>& listener) { Remove(collectionData, listener); }
-void GameState::Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) { Remove(unlockData, listener); }
+void GameState::Subscribe(IGameStateListener<GameData>& listener) {
+    Add(gameProgress, listener);
+}
+void GameState::Subscribe(IGameStateListener<twinless::PlayerSettings>& listener) {
+    Add(playerSettings, listener);
+}
+void GameState::Subscribe(IGameStateListener<twinless::CollectionData>& listener) {
+    Add(collectionData, listener);
+}
+void GameState::Subscribe(IGameStateListener<twinless::UnlockData>& listener) {
+    Add(unlockData, listener);
+}
+void GameState::Unsubscribe(IGameStateListener<GameData>& listener) {
+    Remove(gameProgress, listener);
+}
+void GameState::Unsubscribe(IGameStateListener<twinless::PlayerSettings>& listener) {
+    Remove(playerSettings, listener);
+}
+void GameState::Unsubscribe(IGameStateListener<twinless::CollectionData>& listener) {
+    Remove(collectionData, listener);
+}
+void GameState::Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) {
+    Remove(unlockData, listener);
+}
 
 }  // namespace twinless

@@ -25,13 +25,13 @@
 namespace twinless {
 
 class GameState final : public IGameState {
-public:
+  public:
     GameState() = default;
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
 
-    // Start-up with the given back-end (made for this store): with debugInit every document is reset
-    // to its default and written, otherwise all four are requested, in the order gameData,
+    // Start-up with the given back-end (made for this store): with debugInit every document is
+    // reset to its default and written, otherwise all four are requested, in the order gameData,
     // playerSettings, CollectionData, unlocked.
     void Start(std::unique_ptr<ISaveLoad> backEnd);
     // Start-up with the file back-end of this platform over the data directory.
@@ -41,13 +41,17 @@ public:
     // All four documents are here and the back-end has had its first answer for each (a server's
     // copy merged in, or given up on for now): what the game scene's flow waits for.
     bool DocumentsReady() const {
-        return gameProgress.current && playerSettings.current && collectionData.current && unlockData.current &&
-               (!saveLoad || saveLoad->Settled());
+        return gameProgress.current && playerSettings.current && collectionData.current &&
+               unlockData.current && (!saveLoad || saveLoad->Settled());
     }
 
-    std::shared_ptr<twinless::PlayerSettings> PlayerSettings() const override { return playerSettings.current; }
+    std::shared_ptr<twinless::PlayerSettings> PlayerSettings() const override {
+        return playerSettings.current;
+    }
     std::shared_ptr<GameData> GameProgress() const override { return gameProgress.current; }
-    std::shared_ptr<twinless::CollectionData> CollectionData() const override { return collectionData.current; }
+    std::shared_ptr<twinless::CollectionData> CollectionData() const override {
+        return collectionData.current;
+    }
     std::shared_ptr<twinless::UnlockData> UnlockData() const override { return unlockData.current; }
 
     EventHandle AddPlayerSettingsUpdate(UpdateCallback<twinless::PlayerSettings> callback) override;
@@ -62,8 +66,12 @@ public:
     void SaveData(std::shared_ptr<ISaveable> data) override;
 
     void LoadData(std::shared_ptr<GameData> data) override { Deliver(std::move(data)); }
-    void LoadData(std::shared_ptr<twinless::PlayerSettings> data) override { Deliver(std::move(data)); }
-    void LoadData(std::shared_ptr<twinless::CollectionData> data) override { Deliver(std::move(data)); }
+    void LoadData(std::shared_ptr<twinless::PlayerSettings> data) override {
+        Deliver(std::move(data));
+    }
+    void LoadData(std::shared_ptr<twinless::CollectionData> data) override {
+        Deliver(std::move(data));
+    }
     void LoadData(std::shared_ptr<twinless::UnlockData> data) override { Deliver(std::move(data)); }
 
     using IGameState::Subscribe;
@@ -98,7 +106,7 @@ public:
     // Set in the scene: start-up overwrites every document with its default instead of loading.
     bool debugInit = false;
 
-private:
+  private:
     template <class T>
     struct Channel {
         const char* typeName;

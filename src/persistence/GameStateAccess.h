@@ -10,7 +10,7 @@ class GameState;
 class GameStateComponent;
 
 class IGameStateHolder {
-public:
+  public:
     virtual ~IGameStateHolder() = default;
     virtual IGameState& Store() = 0;
 };

@@ -32,15 +32,19 @@ void GameStateComponent::Awake() {
     try {
         EnsureDataDirectory(dataDirectory);
     } catch (const std::exception& e) {
-        // The back-end reports each failed write itself; the game goes on with what it has in memory.
+        // The back-end reports each failed write itself; the game goes on with what it has in
+        // memory.
         Log::Error(std::string("The data directory cannot be made: ") + e.what());
     }
     if (location && location->saveServerHttp) {
         // The device's files stay the player's copy; the server is kept in step with them.
         saveServerAddress = location->saveServerAddress;
-        auto networked = std::make_unique<NetworkedSaveLoad>(*location->saveServerHttp, saveServerAddress + "/{0}.php");
+        auto networked = std::make_unique<NetworkedSaveLoad>(*location->saveServerHttp,
+                                                             saveServerAddress + "/{0}.php");
         networked->Construct(store);
-        networked->UseLocalCopy([directory = dataDirectory](IGameState& delivery) { return MakeFileSaveLoad(delivery, directory); });
+        networked->UseLocalCopy([directory = dataDirectory](IGameState& delivery) {
+            return MakeFileSaveLoad(delivery, directory);
+        });
         store.Start(std::move(networked));
         return;
     }
@@ -74,7 +78,9 @@ GameStateComponent& RequireStore(Engine& engine) {
     throw std::runtime_error("no store of saved documents: the scene has no GameStateComponent");
 }
 
-GameState& SceneStore(Engine& engine) { return RequireStore(engine).Store(); }
+GameState& SceneStore(Engine& engine) {
+    return RequireStore(engine).Store();
+}
 
 void GameStateComponent::OnDestroy() {
     if (provided) GetEngine().GetServices().Withdraw(*this);

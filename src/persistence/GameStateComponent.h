@@ -37,7 +37,7 @@ struct StoreLocation {
 };
 
 class GameStateComponent : public Component, public IGameStateHolder {
-public:
+  public:
     GameState& Store() override { return store; }
     const GameState& Store() const { return store; }
     // The folder the documents are kept in (empty when a back-end of its own keeps them).
@@ -52,12 +52,12 @@ public:
     // Set in the scene: start-up writes every document's default instead of loading.
     bool debugInit = false;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     GameState store;
     std::filesystem::path dataDirectory;
     std::string saveServerAddress;

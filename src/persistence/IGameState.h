@@ -15,13 +15,13 @@ namespace twinless {
 
 template <class T>
 class IGameStateListener {
-public:
+  public:
     virtual ~IGameStateListener() = default;
     virtual void StateUpdated(std::shared_ptr<T> newState) = 0;
 };
 
 class IGameState {
-public:
+  public:
     template <class T>
     using UpdateCallback = std::function<void(std::shared_ptr<T>)>;
 
@@ -34,11 +34,13 @@ public:
     virtual std::shared_ptr<twinless::UnlockData> UnlockData() const = 0;
 
     // Direct use of the update events: no immediate call, removal by the handle given.
-    virtual EventHandle AddPlayerSettingsUpdate(UpdateCallback<twinless::PlayerSettings> callback) = 0;
+    virtual EventHandle AddPlayerSettingsUpdate(
+        UpdateCallback<twinless::PlayerSettings> callback) = 0;
     virtual void RemovePlayerSettingsUpdate(EventHandle handle) = 0;
     virtual EventHandle AddGameProgressUpdate(UpdateCallback<GameData> callback) = 0;
     virtual void RemoveGameProgressUpdate(EventHandle handle) = 0;
-    virtual EventHandle AddCollectionDataUpdate(UpdateCallback<twinless::CollectionData> callback) = 0;
+    virtual EventHandle AddCollectionDataUpdate(
+        UpdateCallback<twinless::CollectionData> callback) = 0;
     virtual void RemoveCollectionDataUpdate(EventHandle handle) = 0;
     virtual EventHandle AddUnlockDataUpdate(UpdateCallback<twinless::UnlockData> callback) = 0;
     virtual void RemoveUnlockDataUpdate(EventHandle handle) = 0;

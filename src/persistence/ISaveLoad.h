@@ -17,13 +17,12 @@ namespace twinless {
 // What a back-end must know of a document kind to load it: how its text becomes a document and how
 // the document reaches the store. Lets a back-end load every kind with one function.
 class DocumentKind {
-public:
+  public:
     template <class T>
     static const DocumentKind& Of() {
         static const DocumentKind kind{
-            [](const JsonTranslator& translator, std::optional<std::string_view> json) -> std::shared_ptr<ISaveable> {
-                return translator.TranslateToObject<T>(json);
-            },
+            [](const JsonTranslator& translator, std::optional<std::string_view> json)
+                -> std::shared_ptr<ISaveable> { return translator.TranslateToObject<T>(json); },
             [](IGameState& store, std::shared_ptr<ISaveable> document) {
                 store.LoadData(std::static_pointer_cast<T>(std::move(document)));
             },
@@ -32,16 +31,20 @@ public:
     }
 
     // Throws JsonTranslationFailure for text that is no document of this kind.
-    std::shared_ptr<ISaveable> Translate(const JsonTranslator& translator, std::optional<std::string_view> json) const {
+    std::shared_ptr<ISaveable> Translate(const JsonTranslator& translator,
+                                         std::optional<std::string_view> json) const {
         return translate(translator, json);
     }
     // Hands the store a document of this kind, or nothing (a failed load).
-    void Deliver(IGameState& store, std::shared_ptr<ISaveable> document) const { deliver(store, std::move(document)); }
+    void Deliver(IGameState& store, std::shared_ptr<ISaveable> document) const {
+        deliver(store, std::move(document));
+    }
     // The store's current document of this kind, or nothing before one has arrived.
     std::shared_ptr<ISaveable> Current(const IGameState& store) const { return current(store); }
 
-private:
-    using TranslateFunction = std::shared_ptr<ISaveable> (*)(const JsonTranslator&, std::optional<std::string_view>);
+  private:
+    using TranslateFunction = std::shared_ptr<ISaveable> (*)(const JsonTranslator&,
+                                                             std::optional<std::string_view>);
     using DeliverFunction = void (*)(IGameState&, std::shared_ptr<ISaveable>);
     using CurrentFunction = std::shared_ptr<ISaveable> (*)(const IGameState&);
     DocumentKind(TranslateFunction translate, DeliverFunction deliver, CurrentFunction current)
@@ -61,7 +64,7 @@ private:
 };
 
 class ISaveLoad {
-public:
+  public:
     virtual ~ISaveLoad() = default;
 
     // Never passes a failure on: a back-end logs it.
@@ -82,7 +85,7 @@ public:
     }
     void Load(const std::string& path, const DocumentKind& kind) { LoadDocument(path, kind); }
 
-protected:
+  protected:
     virtual void LoadDocument(const std::string& path, const DocumentKind& kind) = 0;
 };
 

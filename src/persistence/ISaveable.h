@@ -7,7 +7,7 @@
 namespace twinless {
 
 class ISaveable {
-public:
+  public:
     virtual ~ISaveable() = default;
     virtual std::string PathName() const = 0;
     virtual std::shared_ptr<ISaveable> DefaultValue() const = 0;

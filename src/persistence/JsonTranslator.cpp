@@ -106,7 +106,7 @@ float ToFloat(double value) {
 
 // Reads the members of one JSON object by name; `record` names it in failure messages.
 class Reader {
-public:
+  public:
     Reader(const Json& value, std::string record) : record(std::move(record)), object(value) {
         if (!value.is_object()) Fail("", "is not a JSON object");
     }
@@ -149,10 +149,12 @@ public:
 
     int32_t IntegerValue(const Json& value, const char* name) const {
         if (value.is_number_unsigned()) {
-            if (value.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())) return int32_t(value.get<uint64_t>());
+            if (value.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max()))
+                return int32_t(value.get<uint64_t>());
         } else if (value.is_number_integer()) {
             auto number = value.get<int64_t>();
-            if (number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max()) {
+            if (number >= std::numeric_limits<int32_t>::min() &&
+                number <= std::numeric_limits<int32_t>::max()) {
                 return int32_t(number);
             }
         }
@@ -163,7 +165,7 @@ public:
         return record + "." + name + "[" + std::to_string(index) + "]";
     }
 
-private:
+  private:
     // A member holding null counts as absent.
     const Json* Find(const char* name) const {
         auto it = object.find(name);
@@ -184,13 +186,16 @@ void FromJson(const Json& json, GameData& data) {
     Reader reader(json, "GameData");
     reader.Array("seenTutorials", [&](const Json& value, size_t i) {
         Reader entry(value, reader.Nested("seenTutorials", i));
-        data.seenTutorials.emplace_back(entry.Flag("seen"), static_cast<TutorialType>(entry.Integer("tutorialType")));
+        data.seenTutorials.emplace_back(entry.Flag("seen"),
+                                        static_cast<TutorialType>(entry.Integer("tutorialType")));
     });
     data.selectedType = static_cast<CollectableType>(reader.Integer("selectedType"));
     reader.Array("scores", [&](const Json& value, size_t i) {
         Reader entry(value, reader.Nested("scores", i));
         GameData::CollecableScore score(static_cast<CollectableType>(entry.Integer("type")));
-        entry.Array("scores", [&](const Json& number, size_t) { score.scores.push_back(entry.IntegerValue(number, "scores")); });
+        entry.Array("scores", [&](const Json& number, size_t) {
+            score.scores.push_back(entry.IntegerValue(number, "scores"));
+        });
         data.scores.push_back(std::move(score));
     });
 }
@@ -218,7 +223,8 @@ void FromJson(const Json& json, CollectionData& data) {
 void FromJson(const Json& json, UnlockData& data) {
     Reader reader(json, "UnlockData");
     reader.Array("unlockedTypes", [&](const Json& value, size_t) {
-        data.unlockedTypes.push_back(static_cast<CollectableType>(reader.IntegerValue(value, "unlockedTypes")));
+        data.unlockedTypes.push_back(
+            static_cast<CollectableType>(reader.IntegerValue(value, "unlockedTypes")));
     });
     data.purchasePoints = reader.Integer("purchasePoints");
 }
@@ -226,7 +232,8 @@ void FromJson(const Json& json, UnlockData& data) {
 }  // namespace
 
 std::string JsonTranslator::TranslateToJson(const ISaveable* objectData) const {
-    if (!objectData) throw JsonTranslationFailure("Object attemping to translate into Json string is null");
+    if (!objectData)
+        throw JsonTranslationFailure("Object attemping to translate into Json string is null");
     if (auto* data = dynamic_cast<const GameData*>(objectData)) return ToJson(*data).dump();
     if (auto* data = dynamic_cast<const PlayerSettings*>(objectData)) return ToJson(*data).dump();
     if (auto* data = dynamic_cast<const CollectionData*>(objectData)) return ToJson(*data).dump();
@@ -236,7 +243,8 @@ std::string JsonTranslator::TranslateToJson(const ISaveable* objectData) const {
 
 template <class T>
 std::shared_ptr<T> JsonTranslator::TranslateToObject(std::optional<std::string_view> json) const {
-    if (!json) throw JsonTranslationFailure("Json string attemping to translate into an object is null");
+    if (!json)
+        throw JsonTranslationFailure("Json string attemping to translate into an object is null");
     Json parsed;
     try {
         parsed = Json::parse(json->begin(), json->end());
@@ -248,9 +256,13 @@ std::shared_ptr<T> JsonTranslator::TranslateToObject(std::optional<std::string_v
     return data;
 }
 
-template std::shared_ptr<GameData> JsonTranslator::TranslateToObject<GameData>(std::optional<std::string_view>) const;
-template std::shared_ptr<PlayerSettings> JsonTranslator::TranslateToObject<PlayerSettings>(std::optional<std::string_view>) const;
-template std::shared_ptr<CollectionData> JsonTranslator::TranslateToObject<CollectionData>(std::optional<std::string_view>) const;
-template std::shared_ptr<UnlockData> JsonTranslator::TranslateToObject<UnlockData>(std::optional<std::string_view>) const;
+template std::shared_ptr<GameData> JsonTranslator::TranslateToObject<GameData>(
+    std::optional<std::string_view>) const;
+template std::shared_ptr<PlayerSettings> JsonTranslator::TranslateToObject<PlayerSettings>(
+    std::optional<std::string_view>) const;
+template std::shared_ptr<CollectionData> JsonTranslator::TranslateToObject<CollectionData>(
+    std::optional<std::string_view>) const;
+template std::shared_ptr<UnlockData> JsonTranslator::TranslateToObject<UnlockData>(
+    std::optional<std::string_view>) const;
 
 }  // namespace twinless

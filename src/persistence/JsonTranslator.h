@@ -18,12 +18,12 @@ struct JsonTranslationFailure : std::runtime_error {
 };
 
 class JsonTranslator {
-public:
+  public:
     // Throws JsonTranslationFailure for no document or a kind without a JSON form.
     std::string TranslateToJson(const ISaveable* objectData) const;
 
-    // T is one of the four documents. No text at all (as opposed to empty text) and text that is not
-    // a document of kind T throw JsonTranslationFailure. The document is not repaired.
+    // T is one of the four documents. No text at all (as opposed to empty text) and text that is
+    // not a document of kind T throw JsonTranslationFailure. The document is not repaired.
     template <class T>
     std::shared_ptr<T> TranslateToObject(std::optional<std::string_view> json) const;
 };

@@ -25,7 +25,7 @@ void AppendInt32(std::string& out, int32_t value) {
 
 // Walks the bytes front to back; every read names what it wanted when the bytes run out.
 class Cursor {
-public:
+  public:
     explicit Cursor(std::string_view bytes) : bytes(bytes) {}
 
     uint8_t Byte(const char* what) {
@@ -42,8 +42,8 @@ public:
     void Expect(int32_t expected, const char* what) {
         int32_t found = Int32(what);
         if (found != expected) {
-            Fail(std::string("bad ") + what + ": " + std::to_string(found) + " where " + std::to_string(expected) +
-                 " belongs");
+            Fail(std::string("bad ") + what + ": " + std::to_string(found) + " where " +
+                 std::to_string(expected) + " belongs");
         }
     }
 
@@ -54,7 +54,8 @@ public:
             uint8_t byte = Byte("the string's length");
             length |= uint32_t(byte & 0x7Fu) << (7 * i);
             if ((byte & 0x80u) == 0) {
-                if (i == kMaxLengthBytes - 1 && byte > 0x07) Fail("the string's length is out of range");
+                if (i == kMaxLengthBytes - 1 && byte > 0x07)
+                    Fail("the string's length is out of range");
                 return length;
             }
         }
@@ -68,9 +69,11 @@ public:
         return taken;
     }
 
-    [[noreturn]] static void Fail(const std::string& why) { throw NrbfFormatFailure("not a saved document: " + why); }
+    [[noreturn]] static void Fail(const std::string& why) {
+        throw NrbfFormatFailure("not a saved document: " + why);
+    }
 
-private:
+  private:
     std::string_view bytes;
     size_t position = 0;
 };
@@ -110,7 +113,8 @@ std::string Encode(std::string_view text) {
 std::optional<std::string> Decode(std::string_view bytes) {
     Cursor cursor(bytes);
     if (bytes.empty()) Cursor::Fail("the file is empty");
-    if (cursor.Byte("the header") != kSerializedStreamHeader) Cursor::Fail("it does not begin with a serialization header");
+    if (cursor.Byte("the header") != kSerializedStreamHeader)
+        Cursor::Fail("it does not begin with a serialization header");
     cursor.Expect(kRootId, "root object id");
     cursor.Expect(kNoHeaders, "header id");
     cursor.Expect(kMajorVersion, "major version");
@@ -123,9 +127,11 @@ std::optional<std::string> Decode(std::string_view bytes) {
         uint32_t length = cursor.Length();
         text = std::string(cursor.Take(length, "the string"));
     } else if (record != kObjectNull) {
-        Cursor::Fail("the root object is not a string (record type " + std::to_string(record) + ")");
+        Cursor::Fail("the root object is not a string (record type " + std::to_string(record) +
+                     ")");
     }
-    if (cursor.Byte("the message-end record") != kMessageEnd) Cursor::Fail("the string is not followed by the message end");
+    if (cursor.Byte("the message-end record") != kMessageEnd)
+        Cursor::Fail("the string is not followed by the message end");
     return text;
 }
 

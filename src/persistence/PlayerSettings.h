@@ -8,11 +8,12 @@
 namespace twinless {
 
 class PlayerSettings final : public ISaveable {
-public:
+  public:
     static constexpr const char* pathName = "playerSettings";
 
     PlayerSettings() = default;
-    PlayerSettings(float soundVolume, float musicVolume) : soundVolume(soundVolume), musicVolume(musicVolume) {}
+    PlayerSettings(float soundVolume, float musicVolume)
+        : soundVolume(soundVolume), musicVolume(musicVolume) {}
 
     std::string PathName() const override { return pathName; }
     std::shared_ptr<ISaveable> DefaultValue() const override { return _DefaultValue(); }

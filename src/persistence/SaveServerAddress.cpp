@@ -63,8 +63,8 @@ void WriteSettings(const std::filesystem::path& file, const Settings& settings) 
 
 bool IsSaveKey(std::string_view text) {
     return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-    });
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 std::string MakeSaveKey() {
@@ -98,7 +98,8 @@ std::optional<std::string> PlayerSaveAddress(const std::filesystem::path& dataDi
     constexpr std::string_view kSavesFolder = "/saves/";
     std::string key;
     const size_t keyed = kSavesFolder.size() + 32;
-    if (server.size() >= keyed && server.compare(server.size() - keyed, kSavesFolder.size(), kSavesFolder) == 0 &&
+    if (server.size() >= keyed &&
+        server.compare(server.size() - keyed, kSavesFolder.size(), kSavesFolder) == 0 &&
         IsSaveKey(std::string_view(server).substr(server.size() - 32))) {
         key = server.substr(server.size() - 32);
         server.resize(server.size() - keyed);

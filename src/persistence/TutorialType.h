@@ -13,15 +13,21 @@ enum class TutorialType : int32_t {
 
 inline constexpr int kTutorialTypeCount = 4;
 
-constexpr bool IsValidTutorialType(int32_t value) { return value >= 0 && value < kTutorialTypeCount; }
+constexpr bool IsValidTutorialType(int32_t value) {
+    return value >= 0 && value < kTutorialTypeCount;
+}
 
 // The value's own name ("mainGameplay"), for logs and the automation driver.
 constexpr const char* TutorialTypeName(TutorialType type) {
     switch (type) {
-        case TutorialType::mainGameplay: return "mainGameplay";
-        case TutorialType::collection: return "collection";
-        case TutorialType::pointsCollected: return "pointsCollected";
-        case TutorialType::switchCollectables: return "switchCollectables";
+        case TutorialType::mainGameplay:
+            return "mainGameplay";
+        case TutorialType::collection:
+            return "collection";
+        case TutorialType::pointsCollected:
+            return "pointsCollected";
+        case TutorialType::switchCollectables:
+            return "switchCollectables";
     }
     return "unknown";
 }

@@ -16,13 +16,16 @@ void UnlockData::RecoverIfNeeded() {
 }
 
 void UnlockData::RemoveUnknownSets() {
-    std::erase_if(unlockedTypes, [](CollectableType type) { return !IsValidCollectableType(static_cast<int32_t>(type)); });
+    std::erase_if(unlockedTypes, [](CollectableType type) {
+        return !IsValidCollectableType(static_cast<int32_t>(type));
+    });
 }
 
 // A list that was lost or emptied (a damaged or hand-edited file) gets back the set that every new
 // document starts with; the sets bought since are kept in their order behind it.
 void UnlockData::KeepSeashellUnlocked() {
-    if (std::find(unlockedTypes.begin(), unlockedTypes.end(), CollectableType::seashell) == unlockedTypes.end()) {
+    if (std::find(unlockedTypes.begin(), unlockedTypes.end(), CollectableType::seashell) ==
+        unlockedTypes.end()) {
         unlockedTypes.insert(unlockedTypes.begin(), CollectableType::seashell);
     }
 }
@@ -36,7 +39,9 @@ void UnlockData::RemoveRepeatedSets() {
     });
 }
 
-void UnlockData::ClampPoints() { purchasePoints = std::max(purchasePoints, 0); }
+void UnlockData::ClampPoints() {
+    purchasePoints = std::max(purchasePoints, 0);
+}
 
 void UnlockData::UnlockCollectable(CollectableType collectableType) {
     if (!CollectableUnlocked(collectableType)) unlockedTypes.push_back(collectableType);
@@ -44,7 +49,8 @@ void UnlockData::UnlockCollectable(CollectableType collectableType) {
 
 bool UnlockData::CollectableUnlocked(CollectableType collectableType) const {
     return collectableType == CollectableType::seashell ||
-           std::find(unlockedTypes.begin(), unlockedTypes.end(), collectableType) != unlockedTypes.end();
+           std::find(unlockedTypes.begin(), unlockedTypes.end(), collectableType) !=
+               unlockedTypes.end();
 }
 
 }  // namespace twinless

@@ -10,7 +10,7 @@
 namespace twinless {
 
 class UnlockData final : public ISaveable {
-public:
+  public:
     static constexpr const char* pathName = "unlocked";
 
     UnlockData() = default;
@@ -32,7 +32,7 @@ public:
     std::vector<CollectableType> unlockedTypes;
     int32_t purchasePoints = 0;
 
-private:
+  private:
     void RemoveUnknownSets();
     void RemoveRepeatedSets();
     void ClampPoints();

@@ -8,10 +8,13 @@
 
 namespace twinless {
 
-void BoardDisplay::Start() { FindCollaborators(); }
+void BoardDisplay::Start() {
+    FindCollaborators();
+}
 
 void BoardDisplay::FindCollaborators() {
-    if (!correctSelectionManager) correctSelectionManager = GetEngine().FindFirst<CorrectSelectionManager>();
+    if (!correctSelectionManager)
+        correctSelectionManager = GetEngine().FindFirst<CorrectSelectionManager>();
     if (!BoardManager()) {
         boardManager = GetEngine().FindFirst<ICollectableListener>();
         Object* object = dynamic_cast<Object*>(boardManager);
@@ -29,7 +32,8 @@ void BoardDisplay::MakeBoard(std::shared_ptr<IBoardState> state) {
     FindCollaborators();
     boardState = std::move(state);
     collectableGridDisplay->ResetGrid();
-    boardCollectables = collectableGridDisplay->SetGridObjects(boardState->CollectableStates(), BoardManager());
+    boardCollectables =
+        collectableGridDisplay->SetGridObjects(boardState->CollectableStates(), BoardManager());
     DealIn();
 }
 
@@ -46,9 +50,13 @@ void BoardDisplay::DealIn() {
     }
 }
 
-void BoardDisplay::UpdateBoard(std::shared_ptr<IBoardState> state) { collectableGridDisplay->UpdateBoard(*state); }
+void BoardDisplay::UpdateBoard(std::shared_ptr<IBoardState> state) {
+    collectableGridDisplay->UpdateBoard(*state);
+}
 
-void BoardDisplay::ResetBoard() { collectableGridDisplay->ResetGrid(); }
+void BoardDisplay::ResetBoard() {
+    collectableGridDisplay->ResetGrid();
+}
 
 Collectable* BoardDisplay::UniqueCollectable() const {
     if (!boardState || !boardState->UniqueState()) return nullptr;

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "gameplay/GamePlayState.h"
+#include "gameplay/IBoardDisplay.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "presentation/CollectableGridDisplay.h"
-#include "gameplay/IBoardDisplay.h"
 
 namespace twinless {
 
 class CorrectSelectionManager;
 
 class BoardDisplay : public Component, public IBoardDisplay {
-public:
+  public:
     Ref<CollectableGridDisplay> collectableGridDisplay;  // set in the scene
     // Set in the scene: how much later each next row or column of a new board pops in.
     float dealStagger = 0.02f;
@@ -31,10 +31,10 @@ public:
     // The item showing the board's unique piece; null when there is none.
     Collectable* UniqueCollectable() const;
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     // Found when the display starts, or at the first board if that comes first.
     void FindCollaborators();
     ICollectableListener* BoardManager() const;

@@ -5,14 +5,16 @@
 
 namespace twinless {
 
-float BoardScaler::HeightFor(Vec2 screenSize, float maxHeight, float minHeight, float maxRatio, float minRatio) {
+float BoardScaler::HeightFor(Vec2 screenSize, float maxHeight, float minHeight, float maxRatio,
+                             float minRatio) {
     const float ratio = screenSize.y / screenSize.x;
     return Math::ScaleGivenRatio(maxHeight, minHeight, maxRatio, minRatio, ratio);
 }
 
 void BoardScaler::Start() {
     Node& area = *rectTransform;
-    const float height = HeightFor(GetEngine().ScreenSize(), maxHeight, minHeight, maxRatio, minRatio);
+    const float height =
+        HeightFor(GetEngine().ScreenSize(), maxHeight, minHeight, maxRatio, minRatio);
     area.SetSize({area.Size().x, height});
 }
 

@@ -5,13 +5,15 @@
 
 namespace twinless {
 
-void Collectable::ConstructCollectable(ICollectableStatePtr newState, ICollectableListener* listener) {
+void Collectable::ConstructCollectable(ICollectableStatePtr newState,
+                                       ICollectableListener* listener) {
     state = std::move(newState);
     collectableDisplay->Display(state);
     shadowDisplay->Display(state);
 
     // The palette's own alpha is not used: every shadow is three-quarters opaque.
-    const Color32 darkBase = ColorSettingLibrary::instance().SettingsForCollectable(state->CollectableType()).darkBase;
+    const Color32 darkBase =
+        ColorSettingLibrary::instance().SettingsForCollectable(state->CollectableType()).darkBase;
     Color shadow = darkBase.ToColor();
     shadow.a = shadowAlpha;
     if (shadowMaterial) shadowMaterial->SetColor(shadowColorProperty, shadow);
@@ -35,14 +37,18 @@ void Collectable::DidSelect() {
     if (selectable && playerInputsEnabled && listener) listener->CollectableSelected(state);
 }
 
-void Collectable::Highlight() { collectableDisplay->Highlight(); }
+void Collectable::Highlight() {
+    collectableDisplay->Highlight();
+}
 
 void Collectable::ShowLocked() {
     selectable = false;
     collectableDisplay->SetMaterial(lockedMaterial, std::nullopt);
 }
 
-void Collectable::ShowNew() { collectableDisplay->ShowNewLabel(); }
+void Collectable::ShowNew() {
+    collectableDisplay->ShowNewLabel();
+}
 
 void Collectable::Hide() {
     selectable = false;
@@ -54,6 +60,8 @@ void Collectable::SetTransformParent(Node& parent) {
     GetNode().SetLocalScale({1, 1});
 }
 
-void Collectable::SetSize(float width, float height) { GetNode().SetSize({width, height}); }
+void Collectable::SetSize(float width, float height) {
+    GetNode().SetSize({width, height});
+}
 
 }  // namespace twinless

@@ -18,7 +18,7 @@
 namespace twinless {
 
 class Collectable : public PlayerInput, public ICollectable, public IGridDisplayable {
-public:
+  public:
     // The shadow's alpha, whatever the palette colour's.
     static constexpr float shadowAlpha = 0.75f;
     static constexpr const char* shadowColorProperty = "_ShadowColor";
@@ -29,7 +29,8 @@ public:
     MaterialPtr lockedMaterial;
     MaterialPtr shadowMaterial;
 
-    void ConstructCollectable(ICollectableStatePtr state, ICollectableListener* collectableListener) override;
+    void ConstructCollectable(ICollectableStatePtr state,
+                              ICollectableListener* collectableListener) override;
     void Highlight() override;
     void ShowLocked() override;
     void ShowNew() override;
@@ -45,7 +46,7 @@ public:
     // Null when there is none, or when the listener was a scene object that is gone.
     ICollectableListener* CollectableListener() const;
 
-private:
+  private:
     ICollectableStatePtr state;
     ICollectableListener* collectableListener = nullptr;
     Ref<Object> listenerLife;  // set when the listener is a scene object

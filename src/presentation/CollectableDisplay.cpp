@@ -10,7 +10,8 @@ void CollectableDisplay::Start() {
     // layers or more in one frame, and searching the whole scene for each was most of a new
     // board's cost.
     const CollectableGridDisplay* grid = GetComponentInParent<CollectableGridDisplay>();
-    displayFactory = grid && grid->GetDisplayFactory() ? grid->GetDisplayFactory() : GetEngine().FindFirst<DisplayFactory>();
+    displayFactory = grid && grid->GetDisplayFactory() ? grid->GetDisplayFactory()
+                                                       : GetEngine().FindFirst<DisplayFactory>();
     DisplayState();
 }
 
@@ -30,15 +31,22 @@ void CollectableDisplay::SetMaterial(MaterialPtr material, std::optional<Color> 
     currentColor = color;
     Node& node = GetNode();
     for (size_t i = 0; i < node.ChildCount(); ++i) {
-        if (CollectableView* view = node.Child(i).GetComponent<CollectableView>()) view->SetMaterial(currentMaterial, std::nullopt);
+        if (CollectableView* view = node.Child(i).GetComponent<CollectableView>())
+            view->SetMaterial(currentMaterial, std::nullopt);
     }
 }
 
-void CollectableDisplay::Highlight() { AddObjectToView(highlightImage, false); }
+void CollectableDisplay::Highlight() {
+    AddObjectToView(highlightImage, false);
+}
 
-void CollectableDisplay::ShowNewLabel() { AddObjectToView(newLabel); }
+void CollectableDisplay::ShowNewLabel() {
+    AddObjectToView(newLabel);
+}
 
-void CollectableDisplay::Hide() { animator->SetBool("Show", false); }
+void CollectableDisplay::Hide() {
+    animator->SetBool("Show", false);
+}
 
 Vec2 CollectableDisplay::ParentSize() const {
     const Node* parent = parentRectTransform.Get();
@@ -54,7 +62,8 @@ CollectableView& CollectableDisplay::AddObjectToView(const ViewTemplate& view, b
     return copy;
 }
 
-ResizeableImage& CollectableDisplay::AddObjectToView(const Template<ResizeableImage>& resizeableObject) {
+ResizeableImage& CollectableDisplay::AddObjectToView(
+    const Template<ResizeableImage>& resizeableObject) {
     ResizeableImage& copy = resizeableObject.Instantiate(GetNode());
     copy.GetNode().SetLocalScale({1, 1});
     copy.UpdateSize(ParentSize());

@@ -20,7 +20,7 @@
 namespace twinless {
 
 class CollectableDisplay : public Component {
-public:
+  public:
     // Set in the scene.
     ViewTemplate highlightImage;
     Template<ResizeableImage> newLabel;
@@ -47,10 +47,10 @@ public:
     const MaterialPtr& CurrentMaterial() const { return currentMaterial; }
     const std::optional<Color>& CurrentColor() const { return currentColor; }
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     Vec2 ParentSize() const;
 
     Ref<DisplayFactory> displayFactory;

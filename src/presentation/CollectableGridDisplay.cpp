@@ -11,7 +11,8 @@ void CollectableGridDisplay::Awake() {
     displayFactory = GetEngine().FindFirst<DisplayFactory>();
     std::vector<IGridDisplay*> grids;
     GetNode().GetComponents(grids);
-    if (grids.empty()) throw std::runtime_error("a collectable grid needs a grid display on its node");
+    if (grids.empty())
+        throw std::runtime_error("a collectable grid needs a grid display on its node");
     gridDisplay = grids.front();
 }
 
@@ -20,8 +21,9 @@ void CollectableGridDisplay::ResetGrid() {
     boardCollectables = {};
 }
 
-std::vector<Ref<Collectable>> CollectableGridDisplay::SetGridObjects(const std::vector<ICollectableStatePtr>& collectableStates,
-                                                                     ICollectableListener* collectableListener) {
+std::vector<Ref<Collectable>> CollectableGridDisplay::SetGridObjects(
+    const std::vector<ICollectableStatePtr>& collectableStates,
+    ICollectableListener* collectableListener) {
     if (collectableStates.empty()) return boardCollectables;
     for (const ICollectableStatePtr& state : collectableStates) {
         Collectable& item = baseCollectable.Instantiate(GetNode());
@@ -30,7 +32,8 @@ std::vector<Ref<Collectable>> CollectableGridDisplay::SetGridObjects(const std::
     }
     const Collectable* first = boardCollectables.front().Get();
     DisplayFactory* factory = displayFactory.Get();
-    const float ratio = factory && first ? factory->GetHeightWidthRatio(first->State().get()) : 1.0f;
+    const float ratio =
+        factory && first ? factory->GetHeightWidthRatio(first->State().get()) : 1.0f;
 
     std::vector<IGridDisplayable*> displayables;
     displayables.reserve(boardCollectables.size());

@@ -14,25 +14,27 @@
 namespace twinless {
 
 class CollectableGridDisplay : public Component {
-public:
+  public:
     Template<Collectable> baseCollectable;  // set in the scene
 
     void ResetGrid();
     // An empty list makes nothing and returns the items as they were.
-    std::vector<Ref<Collectable>> SetGridObjects(const std::vector<ICollectableStatePtr>& collectableStates,
-                                                 ICollectableListener* collectableListener);
+    std::vector<Ref<Collectable>> SetGridObjects(
+        const std::vector<ICollectableStatePtr>& collectableStates,
+        ICollectableListener* collectableListener);
     // Hides, in place, every item whose piece object is no longer on the board.
     void UpdateBoard(const IBoardState& state);
 
     const std::vector<Ref<Collectable>>& BoardCollectables() const { return boardCollectables; }
     DisplayFactory* GetDisplayFactory() const { return displayFactory.Get(); }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     Ref<DisplayFactory> displayFactory;
-    IGridDisplay* gridDisplay = nullptr;  // a component of this node, so it lives as long as this one
+    IGridDisplay* gridDisplay =
+        nullptr;  // a component of this node, so it lives as long as this one
     std::vector<Ref<Collectable>> boardCollectables;
 };
 

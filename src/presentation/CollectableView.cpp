@@ -23,9 +23,13 @@ void CollectableView::SetTransformParent(Node& parent, Vec2) {
     GetNode().SetLocalScale({1, 1});
 }
 
-void CollectableView::SetMaterial(const MaterialPtr& material, std::optional<Color> color) { Paint(*image, material, color); }
+void CollectableView::SetMaterial(const MaterialPtr& material, std::optional<Color> color) {
+    Paint(*image, material, color);
+}
 
-void ArtView::Display(Color color) { coloredImage->SetColor(color); }
+void ArtView::Display(Color color) {
+    coloredImage->SetColor(color);
+}
 
 void ArtView::SetMaterial(const MaterialPtr& material, std::optional<Color> color) {
     Paint(*baseImage, material, color);
@@ -35,7 +39,8 @@ void ArtView::SetMaterial(const MaterialPtr& material, std::optional<Color> colo
 void CakeView::DisplayState(const CakeViewState& state) {
     fruitImage->picture->SetSprite(state.fruitSprite);
     fillingImage->SetColor(state.fillingColor);
-    cakeImage->SetSprite(state.cakeFrosing == CakeFrosing::chocolate ? chocolateFrosting : vanillaFrosting);
+    cakeImage->SetSprite(state.cakeFrosing == CakeFrosing::chocolate ? chocolateFrosting
+                                                                     : vanillaFrosting);
 }
 
 void CakeView::SetMaterial(const MaterialPtr& material, std::optional<Color> color) {

@@ -20,7 +20,7 @@ namespace twinless {
 class Node;
 
 class ICollectableView {
-public:
+  public:
     virtual ~ICollectableView() = default;
     virtual void SetRectTransformNeutral() = 0;
     virtual void SetTransformParent(Node& parent, Vec2 size) = 0;
@@ -29,7 +29,7 @@ public:
 
 // The base view, used as it is by the sets of one image (seashell, gem, alien) and the highlight.
 class CollectableView : public Component, public ICollectableView {
-public:
+  public:
     Ref<Image> image;  // the main image; the view's rectangle is its node's
 
     // Both corner offsets (0, 0): the view fills the box its anchors give it.
@@ -42,7 +42,7 @@ public:
 
 // Coloured utensil beneath, untinted base above.
 class ArtView : public CollectableView {
-public:
+  public:
     Ref<Image> baseImage;
     Ref<Image> coloredImage;
 
@@ -57,7 +57,7 @@ struct CakeViewState {
 };
 
 class CakeView : public CollectableView {
-public:
+  public:
     Ref<Image> cakeImage;
     Ref<ResizeableImage> fruitImage;
     Ref<Image> fillingImage;
@@ -79,7 +79,7 @@ struct FlowerViewState {
 };
 
 class FlowerView : public CollectableView {
-public:
+  public:
     Ref<Image> petals;
     Ref<Image> face;
     SpritePtr manyPetals, fewPetals, darkFace, lightFace;
@@ -90,7 +90,7 @@ public:
 };
 
 class TeaSetView : public CollectableView {
-public:
+  public:
     std::vector<Ref<Image>> baseImages;
     std::vector<Ref<Image>> coloredImage;
 
@@ -99,7 +99,7 @@ public:
 };
 
 class WinterWearView : public CollectableView {
-public:
+  public:
     Ref<Image> baseImage;
     Ref<Image> detailImage;
 

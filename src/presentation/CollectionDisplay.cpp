@@ -67,11 +67,14 @@ void CollectionDisplay::PreviousCollectable() {
 }
 
 void CollectionDisplay::DisplayCollectable(CollectableType collectableType) {
-    if (ProgressEffectManager* effects = progressEffectManager.Get()) effects->ShowCollectableType(collectableType);
+    if (ProgressEffectManager* effects = progressEffectManager.Get())
+        effects->ShowCollectableType(collectableType);
     if (Text* title = collectionTitle.Get()) {
-        if (GameAssets* assets = FindAssets(GetEngine())) title->SetText(assets->GetCollectableName(collectableType));
+        if (GameAssets* assets = FindAssets(GetEngine()))
+            title->SetText(assets->GetCollectableName(collectableType));
     }
-    if (ColorContextManager* colors = colorContextManager.Get()) colors->UpdateColorToCollectable(collectableType);
+    if (ColorContextManager* colors = colorContextManager.Get())
+        colors->UpdateColorToCollectable(collectableType);
     bool unlocked = unlockStore && unlockStore->CollectableUnlocked(collectableType);
     DisplayUnlockOption(!unlocked, collectableType);
     if (CollectableGridDisplay* grid = collectableGrid.Get()) grid->GetNode().SetActive(unlocked);
@@ -92,7 +95,8 @@ void CollectionDisplay::DisplayCollection(CollectableType collectableType) {
     // screen opens before its first layout pass).
     if (GetEngine().LayoutDirty()) GetEngine().Ui().Layout();
     AttributeList registry;
-    std::vector<CollectableStatePtr> pieces = registry.AllCombonations(registry.GetAttributesForCollectable(collectableType));
+    std::vector<CollectableStatePtr> pieces =
+        registry.AllCombonations(registry.GetAttributesForCollectable(collectableType));
     std::vector<ICollectableStatePtr> states(pieces.begin(), pieces.end());
     grid->ResetGrid();
     std::vector<Ref<Collectable>> items = grid->SetGridObjects(states, nullptr);

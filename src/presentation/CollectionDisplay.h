@@ -26,7 +26,7 @@ class CollectionDisplay : public Component,
                           public IGameStateListener<GameData>,
                           public IGameStateListener<CollectionData>,
                           public IGameStateListener<UnlockData> {
-public:
+  public:
     CollectionDisplay();
     ~CollectionDisplay() override;
 
@@ -49,11 +49,11 @@ public:
     Ref<CollectableGridDisplay> collectableGrid;
     Ref<Node> collectionCompleted;
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     LoopedList<CollectableType> collectableTypes;
     CollectableType currentType = CollectableType::seashell;
     Ref<GameStateComponent> gameState;

@@ -13,7 +13,7 @@ class MenuManager;
 class ISceneCoordinator;
 
 class CollectionView : public ColoredView {
-public:
+  public:
     void MainMenu();
     void PlayGame();
     void ShowScores();
@@ -27,7 +27,7 @@ public:
     Ref<ISceneCoordinator> sceneCoordinator;
     Ref<MenuManager> menuManager;
 
-private:
+  private:
     std::unique_ptr<GradientMaker> gradientMaker;
 };
 

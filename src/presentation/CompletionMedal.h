@@ -1,12 +1,13 @@
 #pragma once
-// CompletionMedal: the medal of a set of which every piece has been found, in the palette's colours.
+// CompletionMedal: the medal of a set of which every piece has been found, in the palette's
+// colours.
 #include "platform/ui/Image.h"
 #include "theme/ColoredView.h"
 
 namespace twinless {
 
 class CompletionMedal : public ColoredView {
-public:
+  public:
     void DisplayColors(const ColorSettings& colorSettings) override;
 
     // Set in the scene.

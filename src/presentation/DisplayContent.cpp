@@ -13,7 +13,8 @@ std::string Stem(T member) {
 template <class T>
 std::vector<T> Members() {
     std::vector<T> members;
-    for (int i = 0; i < MemberCount(EnumerationOf<T>::value); ++i) members.push_back(static_cast<T>(i));
+    for (int i = 0; i < MemberCount(EnumerationOf<T>::value); ++i)
+        members.push_back(static_cast<T>(i));
     return members;
 }
 
@@ -47,8 +48,9 @@ const FlowerDisplayContent& FlowerContent() {
         FlowerDisplayContent made;
         for (FlowerShape shape : Members<FlowerShape>()) {
             const std::string stem = "flower/" + Stem(shape);
-            made.flowerViews.push_back({shape, {stem + "_petals_many", stem + "_petals_few", stem + "_face_dark",
-                                                stem + "_face_light"}});
+            made.flowerViews.push_back({shape,
+                                        {stem + "_petals_many", stem + "_petals_few",
+                                         stem + "_face_dark", stem + "_face_light"}});
         }
         return made;
     }();
@@ -85,7 +87,8 @@ const CakeDisplayContent& CakeContent() {
         for (CakeShape shape : Members<CakeShape>()) {
             const std::string stem = "cake/" + Stem(shape);
             made.cakeViews.push_back(
-                {shape, {stem + "_bottom", stem + "_vanilla", stem + "_chocolate", stem + "_filling"}});
+                {shape,
+                 {stem + "_bottom", stem + "_vanilla", stem + "_chocolate", stem + "_filling"}});
         }
         for (CakeFruitFlavor fruit : Members<CakeFruitFlavor>()) {
             made.fruitSprites.push_back({fruit, "cake/fruit_" + Stem(fruit)});
@@ -116,6 +119,8 @@ SpriteCanvas CanvasFor(CollectableType type) {
     return type == CollectableType::art ? SpriteCanvas{256, 384} : SpriteCanvas{256, 256};
 }
 
-std::string SetIconSprite(CollectableType type) { return "ui/icon_" + std::string(CollectableTypeName(type)); }
+std::string SetIconSprite(CollectableType type) {
+    return "ui/icon_" + std::string(CollectableTypeName(type));
+}
 
 }  // namespace twinless

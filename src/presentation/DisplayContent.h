@@ -43,7 +43,7 @@ struct WinterWearViewSprites {
 };
 
 struct CakeViewSprites {
-    std::string cakeBottom;  // empty when the template has none
+    std::string cakeBottom;                          // empty when the template has none
     std::string vanillaFrosting, chocolateFrosting;  // the `cakeImage`, never tinted
     std::string fillingImage;                        // tinted with the filling colour
     // The fruit image comes last and covers the whole view (size scale 1 x 1, position 0 x 0):

@@ -21,8 +21,9 @@ auto FindFor(List& displayInfo, CollectableType type) -> decltype(displayInfo.fr
 ViewTemplate& DisplayFactory::GetDisplayObject(const ICollectableState& collectableState) {
     CollectableDisplayData* info = FindFor(displayInfo, collectableState.CollectableType());
     if (!info) {
-        throw std::out_of_range("No display information for the set " +
-                                std::string(CollectableTypeName(collectableState.CollectableType())));
+        throw std::out_of_range(
+            "No display information for the set " +
+            std::string(CollectableTypeName(collectableState.CollectableType())));
     }
     return info->GetDisplayObject(collectableState);
 }

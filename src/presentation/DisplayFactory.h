@@ -10,7 +10,7 @@
 namespace twinless {
 
 class DisplayFactory : public Component {
-public:
+  public:
     // One entry per set, set in the scene; the first entry of a set is used.
     std::vector<CollectableDisplayDataPtr> displayInfo;
 

@@ -28,8 +28,10 @@ ViewTemplate& ShowSprite(ViewTemplate& view, const SpritePtr& sprite, std::optio
 }  // namespace
 
 ViewTemplate& SeashellDisplayInformation::GetDisplayObject(const ICollectableState& state) {
-    auto& record = First(coloredSeashells, state.GetValue<SeashellType>(), [](auto& r) { return r.shape; });
-    return ShowSprite(seashellBase, record.sprite, SeashellTint(state.GetValue<SeashellColor>()).ToColor());
+    auto& record =
+        First(coloredSeashells, state.GetValue<SeashellType>(), [](auto& r) { return r.shape; });
+    return ShowSprite(seashellBase, record.sprite,
+                      SeashellTint(state.GetValue<SeashellColor>()).ToColor());
 }
 
 ViewTemplate& GemDisplayInformation::GetDisplayObject(const ICollectableState& state) {
@@ -41,20 +43,24 @@ ViewTemplate& FlowerDisplayInformation::GetDisplayObject(const ICollectableState
     const FlowerShape shape = state.GetValue<FlowerShape>();
     auto& record = First(flowerViews, shape, [](auto& r) { return r.shape; });
     const FlowerLook look = FlowerLookFor(shape, state.GetValue<FlowerColor>());
-    record.view.PrototypeAs<FlowerView>().DisplayState({look.manyPetals, look.darkFace, look.petalColors.ToColor()});
+    record.view.PrototypeAs<FlowerView>().DisplayState(
+        {look.manyPetals, look.darkFace, look.petalColors.ToColor()});
     return record.view;
 }
 
 ViewTemplate& ArtDisplayInformation::GetDisplayObject(const ICollectableState& state) {
-    auto& record = First(artViewData, state.GetValue<ArtUtensil>(), [](auto& r) { return r.artUtensil; });
+    auto& record =
+        First(artViewData, state.GetValue<ArtUtensil>(), [](auto& r) { return r.artUtensil; });
     record.artView.PrototypeAs<ArtView>().Display(ArtTint(state.GetValue<ArtColor>()).ToColor());
     return record.artView;
 }
 
 ViewTemplate& WinterWearDisplayInformation::GetDisplayObject(const ICollectableState& state) {
-    auto& record = First(winterWearViewData, state.GetValue<WinterAttire>(), [](auto& r) { return r.attire; });
+    auto& record =
+        First(winterWearViewData, state.GetValue<WinterAttire>(), [](auto& r) { return r.attire; });
     const WinterWearTints tints = WinterWearTintsFor(state.GetValue<WinterColorCombos>());
-    record.view.PrototypeAs<WinterWearView>().DisplayWinterWear(tints.baseColor.ToColor(), tints.detailColor.ToColor());
+    record.view.PrototypeAs<WinterWearView>().DisplayWinterWear(tints.baseColor.ToColor(),
+                                                                tints.detailColor.ToColor());
     return record.view;
 }
 
@@ -63,7 +69,8 @@ ViewTemplate& CakeDisplayInformation::GetDisplayObject(const ICollectableState& 
     const CakeFruitFlavor flavor = state.GetValue<CakeFruitFlavor>();
     auto& fruit = First(fruitSprites, flavor, [](auto& r) { return r.cakeFruit; });
     auto& record = First(cakeViews, state.GetValue<CakeShape>(), [](auto& r) { return r.shape; });
-    record.view.PrototypeAs<CakeView>().DisplayState({fruit.fruitSprite, frosting, CakeFillingColor(flavor).ToColor()});
+    record.view.PrototypeAs<CakeView>().DisplayState(
+        {fruit.fruitSprite, frosting, CakeFillingColor(flavor).ToColor()});
     return record.view;
 }
 
@@ -76,7 +83,8 @@ ViewTemplate& TeaSetDisplayInformation::GetDisplayObject(const ICollectableState
 }
 
 ViewTemplate& AlienDisplayInformation::GetDisplayObject(const ICollectableState& state) {
-    auto& record = First(alienSprites, state.GetValue<AlienType>(), [](auto& r) { return r.alienType; });
+    auto& record =
+        First(alienSprites, state.GetValue<AlienType>(), [](auto& r) { return r.alienType; });
     // Aliens carry their own colours: the image keeps whatever colour the template has.
     return ShowSprite(collectableView, record.alienSprite, std::nullopt);
 }

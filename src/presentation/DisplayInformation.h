@@ -15,7 +15,7 @@
 namespace twinless {
 
 class CollectableDisplayData {
-public:
+  public:
     virtual ~CollectableDisplayData() = default;
     virtual twinless::CollectableType CollectableType() const = 0;
     virtual float HeightWidthRatio() const { return 1; }
@@ -62,7 +62,7 @@ struct AlienData {
 };
 
 class SeashellDisplayInformation : public CollectableDisplayData {
-public:
+  public:
     std::vector<SeashellSprite> coloredSeashells;
     ViewTemplate seashellBase;
     twinless::CollectableType CollectableType() const override { return CollectableType::seashell; }
@@ -70,7 +70,7 @@ public:
 };
 
 class GemDisplayInformation : public CollectableDisplayData {
-public:
+  public:
     std::vector<GemSpriteData> gemSprites;
     ViewTemplate gemBase;
     twinless::CollectableType CollectableType() const override { return CollectableType::gem; }
@@ -78,14 +78,14 @@ public:
 };
 
 class FlowerDisplayInformation : public CollectableDisplayData {
-public:
+  public:
     std::vector<FlowerPetalData> flowerViews;
     twinless::CollectableType CollectableType() const override { return CollectableType::flower; }
     ViewTemplate& GetDisplayObject(const ICollectableState& state) override;
 };
 
 class ArtDisplayInformation : public CollectableDisplayData {
-public:
+  public:
     std::vector<ArtData> artViewData;
     twinless::CollectableType CollectableType() const override { return CollectableType::art; }
     // Art utensils are half again as tall as wide.
@@ -94,14 +94,14 @@ public:
 };
 
 class WinterWearDisplayInformation : public CollectableDisplayData {
-public:
+  public:
     std::vector<WinterWearViewData> winterWearViewData;
     twinless::CollectableType CollectableType() const override { return CollectableType::winter; }
     ViewTemplate& GetDisplayObject(const ICollectableState& state) override;
 };
 
 class CakeDisplayInformation : public CollectableDisplayData {
-public:
+  public:
     std::vector<CakeViewData> cakeViews;
     std::vector<FruitSpriteData> fruitSprites;
     twinless::CollectableType CollectableType() const override { return CollectableType::cake; }
@@ -109,7 +109,7 @@ public:
 };
 
 class TeaSetDisplayInformation : public CollectableDisplayData {
-public:
+  public:
     std::vector<TeaSetViewData> whiteDishes;
     std::vector<TeaSetViewData> simpleDishes;
     twinless::CollectableType CollectableType() const override { return CollectableType::tea; }
@@ -117,7 +117,7 @@ public:
 };
 
 class AlienDisplayInformation : public CollectableDisplayData {
-public:
+  public:
     std::vector<AlienData> alienSprites;
     ViewTemplate collectableView;
     twinless::CollectableType CollectableType() const override { return CollectableType::alien; }

@@ -9,8 +9,8 @@
 
 namespace twinless {
 
-void GameEffect::Construct(std::optional<EffectLocation> newLocation, Node* parent, std::optional<Vec2> position,
-                           std::optional<Vec2> scale) {
+void GameEffect::Construct(std::optional<EffectLocation> newLocation, Node* parent,
+                           std::optional<Vec2> position, std::optional<Vec2> scale) {
     if (newLocation) location = *newLocation;
     effectParent = parent;
     if (position) desiredPostion = *position;
@@ -30,7 +30,8 @@ void GameEffect::GoToStartLocation() {
     if (Node* parent = effectParent.Get()) {
         GetNode().SetParent(*parent);
     } else if (location == EffectLocation::canvas) {
-        if (Canvas* canvas = GetEngine().FindFirst<Canvas>()) GetNode().SetParent(canvas->GetNode(), BelowMenus(canvas->GetNode()));
+        if (Canvas* canvas = GetEngine().FindFirst<Canvas>())
+            GetNode().SetParent(canvas->GetNode(), BelowMenus(canvas->GetNode()));
     }
     GetNode().SetLocalPosition(desiredPostion);
     GetNode().SetLocalScale(desiredScale);
@@ -45,7 +46,9 @@ GameFlowValue GameFlowEffect::StateValue() const {
     throw std::logic_error("a flow effect has no stage value: its coordinator stands for it");
 }
 
-void GameFlowEffect::StartGameFlowState(CollectableType) { GoToStartLocation(); }
+void GameFlowEffect::StartGameFlowState(CollectableType) {
+    GoToStartLocation();
+}
 
 void GameFlowEffect::EndEffect() {
     GameEffect::EndEffect();

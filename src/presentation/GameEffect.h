@@ -15,9 +15,9 @@ namespace twinless {
 enum class EffectLocation : int32_t { canvas = 0, gamespace = 1 };
 
 class GameEffect : public Component {
-public:
-    void Construct(std::optional<EffectLocation> location, Node* parent, std::optional<Vec2> position,
-                   std::optional<Vec2> scale);
+  public:
+    void Construct(std::optional<EffectLocation> location, Node* parent,
+                   std::optional<Vec2> position, std::optional<Vec2> scale);
     void GoToStartLocation();
     virtual void EndEffect();
 
@@ -29,12 +29,12 @@ public:
 
     Event<> EffectEnded;
 
-private:
+  private:
     int BelowMenus(Node& canvas);
 };
 
 class GameFlowEffect : public GameEffect, public IGameFlowState {
-public:
+  public:
     // A flow effect has no stage of its own: its coordinator stands for it.
     GameFlowValue StateValue() const override;
     void StartGameFlowState(CollectableType collectableType) override;
@@ -42,13 +42,15 @@ public:
     Event<>& End() override { return end; }
     void EndEffect() override;
 
-private:
+  private:
     Event<> end;
 };
 
 class StartEndCoordinator : public Component, public IGameFlowState {
-public:
-    GameFlowValue StateValue() const override { return isEnd ? GameFlowValue::end : GameFlowValue::start; }
+  public:
+    GameFlowValue StateValue() const override {
+        return isEnd ? GameFlowValue::end : GameFlowValue::start;
+    }
     void StartGameFlowState(CollectableType collectableType) override;
     void ResetFlowState() override {}
     Event<>& End() override { return end; }
@@ -58,13 +60,13 @@ public:
     Template<GameFlowEffect> endGame;
     bool isEnd = false;
 
-private:
+  private:
     void EffectEnded(GameFlowEffect& effect);
 
-public:
+  public:
     GameFlowEffect* CurrentEffect() const { return gameFlowEffect.Get(); }
 
-private:
+  private:
     Ref<GameFlowEffect> gameFlowEffect;
     EventHandle effectSubscription = 0;
     Event<> end;

@@ -7,10 +7,11 @@
 namespace twinless {
 
 class ICollectable {
-public:
+  public:
     virtual ~ICollectable() = default;
     // `collectableListener` may be null: such an item never reports a tap.
-    virtual void ConstructCollectable(ICollectableStatePtr state, ICollectableListener* collectableListener) = 0;
+    virtual void ConstructCollectable(ICollectableStatePtr state,
+                                      ICollectableListener* collectableListener) = 0;
     virtual void Highlight() = 0;
     virtual void ShowLocked() = 0;
     virtual void ShowNew() = 0;

@@ -7,11 +7,12 @@
 namespace twinless {
 
 class IGridDisplay {
-public:
+  public:
     virtual ~IGridDisplay() = default;
     // Destroys every row and everything placed in it.
     virtual void ResetGrid() = 0;
-    virtual void SetGridObjects(const std::vector<IGridDisplayable*>& gridDisplayables, float spriteHeightWidthRatio) = 0;
+    virtual void SetGridObjects(const std::vector<IGridDisplayable*>& gridDisplayables,
+                                float spriteHeightWidthRatio) = 0;
 };
 
 }  // namespace twinless

@@ -5,7 +5,7 @@ namespace twinless {
 class Node;
 
 class IGridDisplayable {
-public:
+  public:
     virtual ~IGridDisplayable() = default;
     virtual void SetTransformParent(Node& parent) = 0;
     virtual void SetSize(float width, float height) = 0;

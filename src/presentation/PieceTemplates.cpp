@@ -1,17 +1,19 @@
 #include "presentation/PieceTemplates.h"
 
 #include "platform/anim/Animator.h"
-#include "presentation/PieceFeedback.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "presentation/DisplayContent.h"
+#include "presentation/PieceFeedback.h"
 #include "presentation/SpriteCatalog.h"
 
 namespace twinless {
 
 namespace {
 
-SpritePtr ArtSprite(const std::string& name) { return SpriteCatalog::Current().Find(name); }
+SpritePtr ArtSprite(const std::string& name) {
+    return SpriteCatalog::Current().Find(name);
+}
 
 // One image of a view: it covers the whole view, as every layer of a piece shares one canvas.
 Image& AddLayer(Node& root, const std::string& name, const std::string& sprite = {}) {
@@ -22,7 +24,9 @@ Image& AddLayer(Node& root, const std::string& name, const std::string& sprite =
     return image;
 }
 
-void StretchView(Node& root) { root.Stretch(); }
+void StretchView(Node& root) {
+    root.Stretch();
+}
 
 template <class View, class Fill>
 Template<CollectableView> ViewBuilder(const std::string& name, Fill fill) {
@@ -39,78 +43,96 @@ Template<CollectableView> ViewBuilder(const std::string& name, Fill fill) {
 
 // Seashells, gems and aliens: one image, its sprite (and colour) set per piece.
 ViewTemplate SingleImageView(Node& holder, const std::string& name) {
-    return ViewTemplate(ViewBuilder<CollectableView>(name, [](Node& root, CollectableView& view) {
-                            view.image = AddLayer(root, "Image");
-                        }),
-                        holder);
+    return ViewTemplate(
+        ViewBuilder<CollectableView>(
+            name, [](Node& root, CollectableView& view) { view.image = AddLayer(root, "Image"); }),
+        holder);
 }
 
-ViewTemplate FlowerTemplate(Node& holder, const std::string& name, const FlowerViewSprites& sprites) {
-    return ViewTemplate(ViewBuilder<FlowerView>(name, [sprites](Node& root, FlowerView& view) {
-                            view.petals = AddLayer(root, "Petals", sprites.fewPetals);
-                            view.face = AddLayer(root, "Face", sprites.lightFace);
-                            view.image = view.petals;
-                            view.manyPetals = ArtSprite(sprites.manyPetals);
-                            view.fewPetals = ArtSprite(sprites.fewPetals);
-                            view.darkFace = ArtSprite(sprites.darkFace);
-                            view.lightFace = ArtSprite(sprites.lightFace);
-                        }),
-                        holder);
+ViewTemplate FlowerTemplate(Node& holder, const std::string& name,
+                            const FlowerViewSprites& sprites) {
+    return ViewTemplate(
+        ViewBuilder<FlowerView>(name,
+                                [sprites](Node& root, FlowerView& view) {
+                                    view.petals = AddLayer(root, "Petals", sprites.fewPetals);
+                                    view.face = AddLayer(root, "Face", sprites.lightFace);
+                                    view.image = view.petals;
+                                    view.manyPetals = ArtSprite(sprites.manyPetals);
+                                    view.fewPetals = ArtSprite(sprites.fewPetals);
+                                    view.darkFace = ArtSprite(sprites.darkFace);
+                                    view.lightFace = ArtSprite(sprites.lightFace);
+                                }),
+        holder);
 }
 
 ViewTemplate ArtTemplate(Node& holder, const std::string& name, const ArtViewSprites& sprites) {
-    return ViewTemplate(ViewBuilder<ArtView>(name, [sprites](Node& root, ArtView& view) {
-                            view.coloredImage = AddLayer(root, "Colored", sprites.coloredImage);
-                            view.baseImage = AddLayer(root, "Base", sprites.baseImage);
-                            view.image = view.coloredImage;
-                        }),
+    return ViewTemplate(ViewBuilder<ArtView>(
+                            name,
+                            [sprites](Node& root, ArtView& view) {
+                                view.coloredImage = AddLayer(root, "Colored", sprites.coloredImage);
+                                view.baseImage = AddLayer(root, "Base", sprites.baseImage);
+                                view.image = view.coloredImage;
+                            }),
                         holder);
 }
 
-ViewTemplate WinterTemplate(Node& holder, const std::string& name, const WinterWearViewSprites& sprites) {
-    return ViewTemplate(ViewBuilder<WinterWearView>(name, [sprites](Node& root, WinterWearView& view) {
-                            view.baseImage = AddLayer(root, "Base", sprites.baseImage);
-                            view.detailImage = AddLayer(root, "Detail", sprites.detailImage);
-                            view.image = view.baseImage;
-                        }),
+ViewTemplate WinterTemplate(Node& holder, const std::string& name,
+                            const WinterWearViewSprites& sprites) {
+    return ViewTemplate(ViewBuilder<WinterWearView>(
+                            name,
+                            [sprites](Node& root, WinterWearView& view) {
+                                view.baseImage = AddLayer(root, "Base", sprites.baseImage);
+                                view.detailImage = AddLayer(root, "Detail", sprites.detailImage);
+                                view.image = view.baseImage;
+                            }),
                         holder);
 }
 
 ViewTemplate CakeTemplate(Node& holder, const std::string& name, const CakeViewSprites& sprites) {
-    return ViewTemplate(ViewBuilder<CakeView>(name, [sprites](Node& root, CakeView& view) {
-                            if (!sprites.cakeBottom.empty()) view.cakeBottom = AddLayer(root, "Bottom", sprites.cakeBottom);
-                            view.cakeImage = AddLayer(root, "Cake", sprites.vanillaFrosting);
-                            view.fillingImage = AddLayer(root, "Filling", sprites.fillingImage);
-                            // The fruit keeps the proportions of the view it sits on; every cake
-                            // shape leaves its place at the same spot of the canvas, so it covers
-                            // the whole view.
-                            Node& fruit = root.AddChild("Fruit");
-                            ResizeableImage& resizeable = fruit.AddComponent<ResizeableImage>();
-                            resizeable.picture = fruit.AddComponent<Image>();
-                            resizeable.sizeScale = {1, 1};
-                            resizeable.positionScale = {0, 0};
-                            view.fruitImage = resizeable;
-                            view.image = view.cakeImage;
-                            view.vanillaFrosting = ArtSprite(sprites.vanillaFrosting);
-                            view.chocolateFrosting = ArtSprite(sprites.chocolateFrosting);
-                        }),
+    return ViewTemplate(ViewBuilder<CakeView>(
+                            name,
+                            [sprites](Node& root, CakeView& view) {
+                                if (!sprites.cakeBottom.empty())
+                                    view.cakeBottom = AddLayer(root, "Bottom", sprites.cakeBottom);
+                                view.cakeImage = AddLayer(root, "Cake", sprites.vanillaFrosting);
+                                view.fillingImage = AddLayer(root, "Filling", sprites.fillingImage);
+                                // The fruit keeps the proportions of the view it sits on; every
+                                // cake shape leaves its place at the same spot of the canvas, so it
+                                // covers the whole view.
+                                Node& fruit = root.AddChild("Fruit");
+                                ResizeableImage& resizeable = fruit.AddComponent<ResizeableImage>();
+                                resizeable.picture = fruit.AddComponent<Image>();
+                                resizeable.sizeScale = {1, 1};
+                                resizeable.positionScale = {0, 0};
+                                view.fruitImage = resizeable;
+                                view.image = view.cakeImage;
+                                view.vanillaFrosting = ArtSprite(sprites.vanillaFrosting);
+                                view.chocolateFrosting = ArtSprite(sprites.chocolateFrosting);
+                            }),
                         holder);
 }
 
 ViewTemplate TeaTemplate(Node& holder, const std::string& name, const TeaSetViewSprites& sprites) {
-    return ViewTemplate(ViewBuilder<TeaSetView>(name, [sprites](Node& root, TeaSetView& view) {
-                            for (size_t i = 0; i < sprites.coloredImage.size(); ++i) {
-                                view.coloredImage.push_back(AddLayer(root, "Colored" + std::to_string(i), sprites.coloredImage[i]));
-                            }
-                            for (size_t i = 0; i < sprites.baseImages.size(); ++i) {
-                                view.baseImages.push_back(AddLayer(root, "Base" + std::to_string(i), sprites.baseImages[i]));
-                            }
-                            if (!view.coloredImage.empty()) view.image = view.coloredImage.front();
-                        }),
-                        holder);
+    return ViewTemplate(
+        ViewBuilder<TeaSetView>(
+            name,
+            [sprites](Node& root, TeaSetView& view) {
+                for (size_t i = 0; i < sprites.coloredImage.size(); ++i) {
+                    view.coloredImage.push_back(
+                        AddLayer(root, "Colored" + std::to_string(i), sprites.coloredImage[i]));
+                }
+                for (size_t i = 0; i < sprites.baseImages.size(); ++i) {
+                    view.baseImages.push_back(
+                        AddLayer(root, "Base" + std::to_string(i), sprites.baseImages[i]));
+                }
+                if (!view.coloredImage.empty()) view.image = view.coloredImage.front();
+            }),
+        holder);
 }
 
-std::string ViewName(const char* set, const AttributeValue& key) { return std::string(set) + "/" + std::string(key.MemberName()); }
+std::string ViewName(const char* set, const AttributeValue& key) {
+    return std::string(set) + "/" + std::string(key.MemberName());
+}
 
 }  // namespace
 
@@ -118,58 +140,73 @@ PieceMaterials PieceMaterials::Make() {
     auto flash = std::make_shared<Material>(MaterialKind::Shadow);
     // A warm, clear red: read as "no" on every set's colours, the same red as the clock's warning.
     flash->SetColor(Collectable::shadowColorProperty, Color::FromBytes(235, 64, 52));
-    return {std::make_shared<Material>(MaterialKind::Locked), std::make_shared<Material>(MaterialKind::Shadow), flash};
+    return {std::make_shared<Material>(MaterialKind::Locked),
+            std::make_shared<Material>(MaterialKind::Shadow), flash};
 }
 
 std::vector<CollectableDisplayDataPtr> MakeDisplayInformation(Node& templates) {
     std::vector<CollectableDisplayDataPtr> info;
 
     auto seashell = std::make_shared<SeashellDisplayInformation>();
-    for (const auto& r : SeashellContent().coloredSeashells) seashell->coloredSeashells.push_back({r.key, ArtSprite(r.sprite)});
+    for (const auto& r : SeashellContent().coloredSeashells)
+        seashell->coloredSeashells.push_back({r.key, ArtSprite(r.sprite)});
     seashell->seashellBase = SingleImageView(templates, "seashellBase");
     info.push_back(seashell);
 
     auto gem = std::make_shared<GemDisplayInformation>();
-    for (const auto& r : GemContent().gemSprites) gem->gemSprites.push_back({r.key, ArtSprite(r.sprite)});
+    for (const auto& r : GemContent().gemSprites)
+        gem->gemSprites.push_back({r.key, ArtSprite(r.sprite)});
     gem->gemBase = SingleImageView(templates, "gemBase");
     info.push_back(gem);
 
     auto flower = std::make_shared<FlowerDisplayInformation>();
     for (const auto& r : FlowerContent().flowerViews) {
-        flower->flowerViews.push_back({FlowerTemplate(templates, ViewName("flower", AttributeValue::Of(r.key)), r.view), r.key});
+        flower->flowerViews.push_back(
+            {FlowerTemplate(templates, ViewName("flower", AttributeValue::Of(r.key)), r.view),
+             r.key});
     }
     info.push_back(flower);
 
     auto art = std::make_shared<ArtDisplayInformation>();
     for (const auto& r : ArtContent().artViewData) {
-        art->artViewData.push_back({ArtTemplate(templates, ViewName("art", AttributeValue::Of(r.key)), r.view), r.key});
+        art->artViewData.push_back(
+            {ArtTemplate(templates, ViewName("art", AttributeValue::Of(r.key)), r.view), r.key});
     }
     info.push_back(art);
 
     auto winter = std::make_shared<WinterWearDisplayInformation>();
     for (const auto& r : WinterWearContent().winterWearViewData) {
-        winter->winterWearViewData.push_back({r.key, WinterTemplate(templates, ViewName("winter", AttributeValue::Of(r.key)), r.view)});
+        winter->winterWearViewData.push_back(
+            {r.key,
+             WinterTemplate(templates, ViewName("winter", AttributeValue::Of(r.key)), r.view)});
     }
     info.push_back(winter);
 
     auto cake = std::make_shared<CakeDisplayInformation>();
     for (const auto& r : CakeContent().cakeViews) {
-        cake->cakeViews.push_back({CakeTemplate(templates, ViewName("cake", AttributeValue::Of(r.key)), r.view), r.key});
+        cake->cakeViews.push_back(
+            {CakeTemplate(templates, ViewName("cake", AttributeValue::Of(r.key)), r.view), r.key});
     }
-    for (const auto& r : CakeContent().fruitSprites) cake->fruitSprites.push_back({ArtSprite(r.sprite), r.key});
+    for (const auto& r : CakeContent().fruitSprites)
+        cake->fruitSprites.push_back({ArtSprite(r.sprite), r.key});
     info.push_back(cake);
 
     auto tea = std::make_shared<TeaSetDisplayInformation>();
     for (const auto& r : TeaSetContent().whiteDishes) {
-        tea->whiteDishes.push_back({r.key, TeaTemplate(templates, ViewName("tea/white", AttributeValue::Of(r.key)), r.view)});
+        tea->whiteDishes.push_back(
+            {r.key,
+             TeaTemplate(templates, ViewName("tea/white", AttributeValue::Of(r.key)), r.view)});
     }
     for (const auto& r : TeaSetContent().simpleDishes) {
-        tea->simpleDishes.push_back({r.key, TeaTemplate(templates, ViewName("tea/simple", AttributeValue::Of(r.key)), r.view)});
+        tea->simpleDishes.push_back(
+            {r.key,
+             TeaTemplate(templates, ViewName("tea/simple", AttributeValue::Of(r.key)), r.view)});
     }
     info.push_back(tea);
 
     auto alien = std::make_shared<AlienDisplayInformation>();
-    for (const auto& r : AlienContent().alienSprites) alien->alienSprites.push_back({r.key, ArtSprite(r.sprite)});
+    for (const auto& r : AlienContent().alienSprites)
+        alien->alienSprites.push_back({r.key, ArtSprite(r.sprite)});
     alien->collectableView = SingleImageView(templates, "alienBase");
     info.push_back(alien);
 
@@ -186,10 +223,11 @@ DisplayFactory& AddDisplayFactory(Node& parent) {
 }
 
 ViewTemplate HighlightTemplate() {
-    return ViewTemplate(ViewBuilder<CollectableView>("Highlight", [](Node& root, CollectableView& view) {
-        view.image = AddLayer(root, "Image", kHighlightSprite);
-        view.image->SetRaycastTarget(false);
-    }));
+    return ViewTemplate(
+        ViewBuilder<CollectableView>("Highlight", [](Node& root, CollectableView& view) {
+            view.image = AddLayer(root, "Image", kHighlightSprite);
+            view.image->SetRaycastTarget(false);
+        }));
 }
 
 Template<ResizeableImage> NewLabelTemplate() {
@@ -216,10 +254,12 @@ AnimatorControllerPtr HidingController() {
     shown.name = "Shown";
     AnimationState hidden;
     hidden.name = kHiddenState;
-    // A quick fade and shrink: the piece is plainly gone, and its place stays, so nothing else moves.
-    // It waits 0.3 s first, long enough to see a wrong tap's red flash and shake on it.
-    hidden.tracks.push_back({"", TrackProperty::Alpha, {{0, {1}}, {0.3f, {1}}, {0.5f, {0}}}, false});
-    hidden.tracks.push_back({"", TrackProperty::Scale, {{0, {1, 1}}, {0.3f, {1, 1}}, {0.5f, {0.6f, 0.6f}}}, false});
+    // A quick fade and shrink: the piece is plainly gone, and its place stays, so nothing else
+    // moves. It waits 0.3 s first, long enough to see a wrong tap's red flash and shake on it.
+    hidden.tracks.push_back(
+        {"", TrackProperty::Alpha, {{0, {1}}, {0.3f, {1}}, {0.5f, {0}}}, false});
+    hidden.tracks.push_back(
+        {"", TrackProperty::Scale, {{0, {1, 1}}, {0.3f, {1, 1}}, {0.5f, {0.6f, 0.6f}}}, false});
     layer.states = {shown, hidden};
     layer.defaultState = "Shown";
     layer.transitions.push_back({"", kHiddenState, "Show", false, false});
@@ -277,7 +317,8 @@ Template<HorizontalLayoutGroup> GridRowTemplate() {
     });
 }
 
-CollectableGridDisplay& AddCollectableGrid(Node& node, const GridSettings& settings, Template<Collectable> item) {
+CollectableGridDisplay& AddCollectableGrid(Node& node, const GridSettings& settings,
+                                           Template<Collectable> item) {
     Node& rows = node.AddChild("Rows");
     rows.Stretch();
     VerticalLayoutGroup& column = rows.AddComponent<VerticalLayoutGroup>();

@@ -46,6 +46,7 @@ struct GridSettings {
 };
 // Makes `node` a grid of items: a uniform grid over its rectangle, rows stacked by a vertical
 // group in a child "Rows", and the collectable grid that fills it with copies of `item`.
-CollectableGridDisplay& AddCollectableGrid(Node& node, const GridSettings& settings, Template<Collectable> item);
+CollectableGridDisplay& AddCollectableGrid(Node& node, const GridSettings& settings,
+                                           Template<Collectable> item);
 
 }  // namespace twinless

@@ -25,13 +25,18 @@ void CollectedSoundManager::PlayCorrect() {
     if (ratio > 1) {
         PlayGameSound(AudioManager::Sound::correctChime, 1, endPitch);
     } else {
-        PlayGameSound(AudioManager::Sound::correctSelection, 1, Math::PercentValueRange(startPitch, endPitch, ratio));
+        PlayGameSound(AudioManager::Sound::correctSelection, 1,
+                      Math::PercentValueRange(startPitch, endPitch, ratio));
     }
 }
 
-void CollectedSoundManager::PlayIncorrect() { PlayGameSound(AudioManager::Sound::incorrectSelection, 1, 1); }
+void CollectedSoundManager::PlayIncorrect() {
+    PlayGameSound(AudioManager::Sound::incorrectSelection, 1, 1);
+}
 
-const std::string& PlayerInterationEffect::KeyForStreak(const std::string& first, const std::vector<std::string>& higher, int streak) {
+const std::string& PlayerInterationEffect::KeyForStreak(const std::string& first,
+                                                        const std::vector<std::string>& higher,
+                                                        int streak) {
     if (streak <= 1 || higher.empty()) return first;
     return higher[size_t(std::min(streak - 2, int(higher.size()) - 1))];
 }
@@ -43,8 +48,12 @@ void PlayerInterationEffect::Show(const std::string& key, ParticleSystem* partic
     Construct(std::nullopt, nullptr, std::nullopt, std::nullopt);
 }
 
-void PlayerInterationEffect::ShowAmazing() { Show(KeyForStreak(amazingText, amazingStreakTexts, streak), amazingParticle.Get()); }
-void PlayerInterationEffect::ShowGood() { Show(KeyForStreak(goodText, goodStreakTexts, streak), goodParticle.Get()); }
+void PlayerInterationEffect::ShowAmazing() {
+    Show(KeyForStreak(amazingText, amazingStreakTexts, streak), amazingParticle.Get());
+}
+void PlayerInterationEffect::ShowGood() {
+    Show(KeyForStreak(goodText, goodStreakTexts, streak), goodParticle.Get());
+}
 
 void PlayerFeedBackManager::Update() {
     if (!playerInputsEnabled || !isPlayingGame) return;
@@ -52,7 +61,9 @@ void PlayerFeedBackManager::Update() {
     GetEngine().RequestFrameWhileTimeRuns(false);
 }
 
-void PlayerFeedBackManager::FlowUpdated(IGameFlowState& gameFlow) { isPlayingGame = gameFlow.StateValue() == GameFlowValue::game; }
+void PlayerFeedBackManager::FlowUpdated(IGameFlowState& gameFlow) {
+    isPlayingGame = gameFlow.StateValue() == GameFlowValue::game;
+}
 
 void PlayerFeedBackManager::SetInternalState(int currentScore) {
     lastScore = currentScore;

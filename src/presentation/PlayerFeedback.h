@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "presentation/GameEffect.h"
 #include "gameplay/GameFlow.h"
 #include "gameplay/GamePlayState.h"
 #include "gameplay/PlayerInput.h"
@@ -14,11 +13,12 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Template.h"
 #include "platform/ui/Text.h"
+#include "presentation/GameEffect.h"
 
 namespace twinless {
 
 class CollectedSoundManager : public Component, public IGamePlayStateListener {
-public:
+  public:
     void StateUpdated(GamePlayState state) override;
 
     // Set in the scene.
@@ -26,14 +26,14 @@ public:
     float startPitch = 1.0f;
     float endPitch = 2.0f;
 
-private:
+  private:
     void PlayCorrect();
     void PlayIncorrect();
     int currentCorrectPlay = 0;
 };
 
 class PlayerInterationEffect : public GameEffect {
-public:
+  public:
     void ShowAmazing();
     void ShowGood();
     // The streak the praise is for, told before it shows: a longer streak earns a stronger word.
@@ -52,16 +52,19 @@ public:
 
     // The key for a streak: the first text up to a streak of 1, then one step up the list per
     // streak, staying on the list's last word.
-    static const std::string& KeyForStreak(const std::string& first, const std::vector<std::string>& higher, int streak);
+    static const std::string& KeyForStreak(const std::string& first,
+                                           const std::vector<std::string>& higher, int streak);
 
-private:
+  private:
     void Show(const std::string& key, ParticleSystem* particle);
     int streak = 1;
     std::string shownKey;
 };
 
-class PlayerFeedBackManager : public PlayerInput, public IGamePlayStateListener, public IGameFlowStateListener {
-public:
+class PlayerFeedBackManager : public PlayerInput,
+                              public IGamePlayStateListener,
+                              public IGameFlowStateListener {
+  public:
     void StateUpdated(GamePlayState state) override;
     void FlowUpdated(IGameFlowState& gameFlow) override;
     float Timer() const { return timer; }
@@ -72,10 +75,10 @@ public:
     float goodTimeMultipler = 0;
     Template<PlayerInterationEffect> playerInteration;
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     bool ShouldShowPlayerFeedback(const GamePlayState& state) const;
     void ShowPlayerFeedbackEffect(int difficulty);
     void SetInternalState(int currentScore);
@@ -89,7 +92,7 @@ private:
 };
 
 class BoardHolderDisplay : public PlayerInput, public IGamePlayStateListener {
-public:
+  public:
     void EnableInput() override;
     void DisableInput() override;
     void StateUpdated(GamePlayState state) override;
@@ -98,7 +101,7 @@ public:
     // "WrongSelection".
     Ref<Animator> animator;
 
-private:
+  private:
     void Play(const char* state);
 };
 

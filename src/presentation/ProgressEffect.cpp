@@ -11,7 +11,8 @@ void ProgressEffect::UpdateProgress(float progressPrecent) {
     }
     ParticleSystem* system = particle.Get();
     if (!system) return;
-    system->settings.emissionRate = float(int(float(maxEmission - minEmission) * progressPrecent + float(minEmission)));
+    system->settings.emissionRate =
+        float(int(float(maxEmission - minEmission) * progressPrecent + float(minEmission)));
     system->settings.startSpeed = minSpeed + (maxSpeed - minSpeed) * progressPrecent;
 }
 

@@ -5,7 +5,7 @@
 namespace twinless {
 
 class ProgressEffect : public Component {
-public:
+  public:
     void UpdateProgress(float progressPrecent);
 
     // Set in the scene.

@@ -18,7 +18,8 @@ void ProgressEffectManager::Start() {
 }
 
 void ProgressEffectManager::OnDestroy() {
-    if (GameStateComponent* store = gameState.Get(); store && subscribed) store->Store().Unsubscribe<GameData>(*this);
+    if (GameStateComponent* store = gameState.Get(); store && subscribed)
+        store->Store().Unsubscribe<GameData>(*this);
 }
 
 void ProgressEffectManager::StateUpdated(std::shared_ptr<GameData> newState) {

@@ -13,7 +13,7 @@ namespace twinless {
 class GameStateComponent;
 
 class ProgressEffectManager : public Component, public IGameStateListener<GameData> {
-public:
+  public:
     void ShowCollectableType(CollectableType type);
     void StateUpdated(std::shared_ptr<GameData> newState) override;
     ParticleSystem* CurrentProgressEffect() const { return currentProgressEffect.Get(); }
@@ -23,11 +23,11 @@ public:
     // the scene root when empty.
     Ref<Node> effectParent;
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     Ref<GameStateComponent> gameState;
     std::optional<CollectableType> collectableType;
     Ref<ParticleSystem> currentProgressEffect;

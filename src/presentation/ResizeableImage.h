@@ -2,14 +2,14 @@
 // ResizeableImage: an overlay picture (the "new" label) whose size and place are kept as
 // proportions of the layer it is put on.
 #include "platform/core/Component.h"
-#include "platform/core/Object.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 
 namespace twinless {
 
 class ResizeableImage : public Component {
-public:
+  public:
     Vec2 sizeScale{1, 1};      // width and height as fractions of the parent's
     Vec2 positionScale{0, 0};  // local x and y as multiples of the parent's width and height
     Ref<Image> picture;        // left as the template made it

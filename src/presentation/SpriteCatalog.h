@@ -16,7 +16,7 @@ namespace twinless {
 class SpriteAtlas;
 
 class SpriteCatalog {
-public:
+  public:
     using Finder = std::function<SpritePtr(std::string_view name)>;
 
     static SpriteCatalog& Current();
@@ -29,7 +29,7 @@ public:
     // Always a sprite: the same object for the same key until the finder changes.
     SpritePtr Find(const std::string& name);
 
-private:
+  private:
     Finder finder;
     std::map<std::string, SpritePtr, std::less<>> found;
 };
@@ -37,7 +37,7 @@ private:
 // The atlas's sprites for as long as this lives; named placeholders again afterwards. Made before
 // the first scene is built, since the scenes take their sprites as they build their templates.
 class UsingAtlas {
-public:
+  public:
     explicit UsingAtlas(const SpriteAtlas& atlas) { SpriteCatalog::Current().UseAtlas(atlas); }
     ~UsingAtlas() { SpriteCatalog::Current().Use({}); }
     UsingAtlas(const UsingAtlas&) = delete;

@@ -7,14 +7,18 @@
 
 namespace twinless {
 
-void UniformGridDisplay::Start() { verticalLayoutGroup->SetSpacing(spacing); }
+void UniformGridDisplay::Start() {
+    verticalLayoutGroup->SetSpacing(spacing);
+}
 
 Vec2 UniformGridDisplay::GridSize() const {
     const Node* area = rect.Get();
     return area ? area->Size() : GetNode().Size();
 }
 
-int UniformGridDisplay::NumMaxWidth() const { return static_cast<int>(GridSize().x / (maxSize + spacing)); }
+int UniformGridDisplay::NumMaxWidth() const {
+    return static_cast<int>(GridSize().x / (maxSize + spacing));
+}
 
 float UniformGridDisplay::ScreenHeightWidthRatio() const {
     const Vec2 size = GridSize();
@@ -29,25 +33,30 @@ int UniformGridDisplay::ColumnsFor(int count, float ratio, Vec2 gridSize) {
     return Math::ClosestSquare(x, n / 100.0f);
 }
 
-GridLayout UniformGridDisplay::LayoutFor(int count, int columns, float ratio, Vec2 gridSize, float gap, float largest) {
+GridLayout UniformGridDisplay::LayoutFor(int count, int columns, float ratio, Vec2 gridSize,
+                                         float gap, float largest) {
     GridLayout layout;
     layout.columns = std::max(columns, 1);
     layout.rows = count / layout.columns + (count % layout.columns != 0 ? 1 : 0);
     const float byWidth = gridSize.x / static_cast<float>(layout.columns) - gap;
-    const float byHeight = gridSize.y / (ratio * static_cast<float>(std::max(layout.rows, 1))) - gap;
+    const float byHeight =
+        gridSize.y / (ratio * static_cast<float>(std::max(layout.rows, 1))) - gap;
     layout.cellWidth = std::min(std::min(byWidth, byHeight), largest);
     layout.cellHeight = layout.cellWidth * ratio;
     return layout;
 }
 
-void UniformGridDisplay::SetGridObjects(const std::vector<IGridDisplayable*>& gridDisplayables, float ratio) {
+void UniformGridDisplay::SetGridObjects(const std::vector<IGridDisplayable*>& gridDisplayables,
+                                        float ratio) {
     spriteHeightWidthRatio = ratio;
-    MakeGrid(gridDisplayables, ColumnsFor(static_cast<int>(gridDisplayables.size()), ratio, GridSize()));
+    MakeGrid(gridDisplayables,
+             ColumnsFor(static_cast<int>(gridDisplayables.size()), ratio, GridSize()));
 }
 
-void UniformGridDisplay::MakeGrid(const std::vector<IGridDisplayable*>& gridDisplayables, int width) {
-    const GridLayout layout = LayoutFor(static_cast<int>(gridDisplayables.size()), width, spriteHeightWidthRatio,
-                                        GridSize(), spacing, maxSize);
+void UniformGridDisplay::MakeGrid(const std::vector<IGridDisplayable*>& gridDisplayables,
+                                  int width) {
+    const GridLayout layout = LayoutFor(static_cast<int>(gridDisplayables.size()), width,
+                                        spriteHeightWidthRatio, GridSize(), spacing, maxSize);
     Node& column = verticalLayoutGroup->GetNode();
     HorizontalLayoutGroup* row = nullptr;
     for (size_t i = 0; i < gridDisplayables.size(); ++i) {

@@ -22,7 +22,7 @@ struct GridLayout {
 };
 
 class UniformGridDisplay : public Component, public IGridDisplay {
-public:
+  public:
     // Set in the scene.
     Ref<Node> rect;  // the area the grid fills; its size is the grid size
     Ref<VerticalLayoutGroup> verticalLayoutGroup;
@@ -31,24 +31,27 @@ public:
     float maxSize = 0;
 
     void ResetGrid() override;
-    void SetGridObjects(const std::vector<IGridDisplayable*>& gridDisplayables, float spriteHeightWidthRatio) override;
+    void SetGridObjects(const std::vector<IGridDisplayable*>& gridDisplayables,
+                        float spriteHeightWidthRatio) override;
     void MakeGrid(const std::vector<IGridDisplayable*>& gridDisplayables, int width);
 
     Vec2 GridSize() const;
     int NumMaxWidth() const;
     float ScreenHeightWidthRatio() const;
     float SpriteHeightWidthRatio() const { return spriteHeightWidthRatio; }
-    const std::vector<Ref<HorizontalLayoutGroup>>& HorizontalLayoutGroups() const { return horizontalLayoutGroups; }
+    const std::vector<Ref<HorizontalLayoutGroup>>& HorizontalLayoutGroups() const {
+        return horizontalLayoutGroups;
+    }
 
     // The arithmetic of SetGridObjects and MakeGrid, for a grid of that size.
     static int ColumnsFor(int count, float spriteHeightWidthRatio, Vec2 gridSize);
-    static GridLayout LayoutFor(int count, int columns, float spriteHeightWidthRatio, Vec2 gridSize, float spacing,
-                                float maxSize);
+    static GridLayout LayoutFor(int count, int columns, float spriteHeightWidthRatio, Vec2 gridSize,
+                                float spacing, float maxSize);
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     std::vector<Ref<HorizontalLayoutGroup>> horizontalLayoutGroups;
     float spriteHeightWidthRatio = 1;
 };

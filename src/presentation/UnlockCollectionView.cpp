@@ -20,12 +20,14 @@ void UnlockCollectionView::OnDestroy() {
     if (ColorContextManager* context = contextManager.Get()) context->Unsubscribe(*this);
 }
 
-void UnlockCollectionView::ConstructUnlockView(CollectionDisplay& display, UnlockStore& store, CollectableType type) {
+void UnlockCollectionView::ConstructUnlockView(CollectionDisplay& display, UnlockStore& store,
+                                               CollectableType type) {
     collectionDisplay = display;
     unlockStore = &store;
     collectableType = type;
     if (Text* cost = unlockCostText.Get()) cost->SetText(std::to_string(store.GetCost(type)));
-    if (PointsCollectedLabel* points = currentPointText.Get()) points->ShowPointCount(store, store.CurrentPoints());
+    if (PointsCollectedLabel* points = currentPointText.Get())
+        points->ShowPointCount(store, store.CurrentPoints());
 }
 
 void UnlockCollectionView::TryUnlockCollectable() {

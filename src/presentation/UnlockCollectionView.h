@@ -15,8 +15,9 @@ class PointsCollectedLabel;
 class UnlockStore;
 
 class UnlockCollectionView : public ColoredView {
-public:
-    void ConstructUnlockView(CollectionDisplay& collectionDisplay, UnlockStore& unlockStore, CollectableType collectableType);
+  public:
+    void ConstructUnlockView(CollectionDisplay& collectionDisplay, UnlockStore& unlockStore,
+                             CollectableType collectableType);
     void TryUnlockCollectable();
     void DisplayColors(const ColorSettings& colorSettings) override;
 
@@ -25,11 +26,11 @@ public:
     Ref<PointsCollectedLabel> currentPointText;
     Ref<Text> unlockCostText;
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     Ref<CollectionDisplay> collectionDisplay;
     UnlockStore* unlockStore = nullptr;  // the display's, which outlives this view's use of it
     CollectableType collectableType = CollectableType::seashell;

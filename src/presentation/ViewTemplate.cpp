@@ -29,8 +29,10 @@ void CopyLooks(const Node& from, Node& to) {
 
 ViewTemplate::ViewTemplate(Template<CollectableView> builder) : builder(std::move(builder)) {}
 
-ViewTemplate::ViewTemplate(Template<CollectableView> viewBuilder, Node& holder) : builder(std::move(viewBuilder)) {
-    if (holder.ActiveInHierarchy()) throw std::logic_error("view template prototypes need an inactive holder");
+ViewTemplate::ViewTemplate(Template<CollectableView> viewBuilder, Node& holder)
+    : builder(std::move(viewBuilder)) {
+    if (holder.ActiveInHierarchy())
+        throw std::logic_error("view template prototypes need an inactive holder");
     prototype = builder.Instantiate(holder);
 }
 

@@ -13,7 +13,7 @@
 namespace twinless {
 
 class ViewTemplate {
-public:
+  public:
     ViewTemplate() = default;
     // A template without a prototype: its copies look as the builder makes them (overlays).
     explicit ViewTemplate(Template<CollectableView> builder);
@@ -27,14 +27,16 @@ public:
     template <class V>
     V& PrototypeAs() const {
         V* view = dynamic_cast<V*>(&Prototype());
-        if (!view) throw std::logic_error("view template " + Name() + " is not of the view class asked for");
+        if (!view)
+            throw std::logic_error("view template " + Name() +
+                                   " is not of the view class asked for");
         return *view;
     }
 
     // Builds a copy under parent, with the prototype's current looks.
     CollectableView& Instantiate(Node& parent) const;
 
-private:
+  private:
     Template<CollectableView> builder;
     Ref<CollectableView> prototype;
 };

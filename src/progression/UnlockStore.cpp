@@ -10,22 +10,27 @@
 namespace twinless {
 
 UnlockStoreData::UnlockStoreData()
-    : costs{{50, CollectableType::gem},     {75, CollectableType::flower}, {100, CollectableType::art},
-            {150, CollectableType::winter}, {150, CollectableType::cake},  {150, CollectableType::tea},
+    : costs{{50, CollectableType::gem},   {75, CollectableType::flower},
+            {100, CollectableType::art},  {150, CollectableType::winter},
+            {150, CollectableType::cake}, {150, CollectableType::tea},
             {200, CollectableType::alien}} {}
 
 int UnlockStoreData::GetCostForCollectable(CollectableType collectableType) const {
-    auto row = std::find_if(costs.begin(), costs.end(),
-                            [collectableType](const CollectableCost& c) { return c.collectableType == collectableType; });
+    auto row =
+        std::find_if(costs.begin(), costs.end(), [collectableType](const CollectableCost& c) {
+            return c.collectableType == collectableType;
+        });
     if (row == costs.end()) {
-        throw std::out_of_range("no cost for the set " + std::string(CollectableTypeName(collectableType)));
+        throw std::out_of_range("no cost for the set " +
+                                std::string(CollectableTypeName(collectableType)));
     }
     return row->pointCost;
 }
 
 namespace {
 int32_t ClampedSum(int64_t value) {
-    return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                       std::numeric_limits<int32_t>::max()));
 }
 }  // namespace
 
@@ -35,9 +40,13 @@ twinless::UnlockData& UnlockStore::Document() const {
     return *document;
 }
 
-void UnlockStore::Save() const { gameState.SaveData(gameState.UnlockData()); }
+void UnlockStore::Save() const {
+    gameState.SaveData(gameState.UnlockData());
+}
 
-int UnlockStore::CurrentPoints() const { return Document().purchasePoints; }
+int UnlockStore::CurrentPoints() const {
+    return Document().purchasePoints;
+}
 
 int UnlockStore::AddPoints(int points) {
     if (points < 0) {

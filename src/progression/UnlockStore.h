@@ -16,7 +16,7 @@ struct CollectableCost {
 
 // The prices of the sets; seashell is free and has no row.
 class UnlockStoreData {
-public:
+  public:
     UnlockStoreData();
     // Throws std::out_of_range for a set without a row.
     int GetCostForCollectable(CollectableType collectableType) const;
@@ -25,14 +25,16 @@ public:
 };
 
 class UnlockStore {
-public:
+  public:
     explicit UnlockStore(IGameState& gameState) : gameState(gameState) {}
 
     int CurrentPoints() const;
     // The new balance, or -1 for negative points (refused, nothing saved). The balance stops at the
     // largest int instead of overflowing.
     int AddPoints(int points);
-    int GetCost(CollectableType collectableType) const { return unlockStoreData.GetCostForCollectable(collectableType); }
+    int GetCost(CollectableType collectableType) const {
+        return unlockStoreData.GetCostForCollectable(collectableType);
+    }
     // Unlocks a locked set whose cost the balance covers; a balance equal to the cost is enough.
     bool UnlockCollectable(CollectableType collectableType);
     // Unlocks and charges without checks.
@@ -42,7 +44,7 @@ public:
     bool CollectableCanBeUnlocked() const;
     bool AllCollectablesUnlocked() const;
 
-private:
+  private:
     // The store's current document; throws std::logic_error before it has been loaded.
     twinless::UnlockData& Document() const;
     void Save() const;

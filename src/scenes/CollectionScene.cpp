@@ -1,15 +1,15 @@
-#include "scenes/OrientedPlacement.h"
 #include "scenes/CollectionScene.h"
+#include "scenes/OrientedPlacement.h"
 
 #include "flow/BackButton.h"
-#include "menus/PointsCollectedLabel.h"
-#include "navigation/SceneCoordinator.h"
-#include "presentation/CollectionDisplay.h"
 #include "menus/MenuManager.h"
+#include "menus/PointsCollectedLabel.h"
 #include "menus/ScreenFitting.h"
+#include "navigation/SceneCoordinator.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/ReportedLabel.h"
 #include "presentation/CollectableGridDisplay.h"
+#include "presentation/CollectionDisplay.h"
 #include "presentation/CollectionView.h"
 #include "presentation/CompletionMedal.h"
 #include "presentation/PieceTemplates.h"
@@ -79,7 +79,8 @@ void BuildCollection(Node& root) {
     view.gridBackground = gridBackground.AddComponent<Image>();
     Node& gridNode = gridBackground.AddChild("Grid");
     Place(gridNode, {0, 0}, {1, 1}, {24, 24}, {-24, -24});
-    CollectableGridDisplay& grid = AddCollectableGrid(gridNode, kCollectionGrid, CollectableTemplate(PieceMaterials::Make()));
+    CollectableGridDisplay& grid =
+        AddCollectableGrid(gridNode, kCollectionGrid, CollectableTemplate(PieceMaterials::Make()));
 
     // The medal: a ribbon in the palette's three bases, shown when no piece of the set is missing.
     Node& medal = header.AddChild("Medal");
@@ -112,11 +113,13 @@ void BuildCollection(Node& root) {
     unlockView.unlockImage = lockImage;
     Node& costLabel = unlock.AddChild("CostLabel");
     Place(costLabel, {0, 0.42f}, {0.6f, 0.54f});
-    AddText(costLabel, texts.Get("Collection/Cost"), TextRole::Body).SetAlignment(TextAlign::MiddleRight);
+    AddText(costLabel, texts.Get("Collection/Cost"), TextRole::Body)
+        .SetAlignment(TextAlign::MiddleRight);
     costLabel.AddComponent<ColoredText>();
     Node& cost = unlock.AddChild("Cost");
     Place(cost, {0.62f, 0.42f}, {1, 0.54f});
-    unlockView.unlockCostText = AddText(cost, "", TextRole::Number).SetAlignment(TextAlign::MiddleLeft);
+    unlockView.unlockCostText =
+        AddText(cost, "", TextRole::Number).SetAlignment(TextAlign::MiddleLeft);
     cost.AddComponent<ReportedLabel>("unlockCost");
     Node& points = unlock.AddChild("Points");
     Place(points, {0, 0.56f}, {1, 0.68f});
@@ -162,6 +165,8 @@ void BuildCollection(Node& root) {
 
 }  // namespace
 
-void RegisterCollectionScene(SceneRegistry& registry) { registry.Register(CollectionSceneName, BuildCollection); }
+void RegisterCollectionScene(SceneRegistry& registry) {
+    registry.Register(CollectionSceneName, BuildCollection);
+}
 
 }  // namespace twinless

@@ -1,11 +1,11 @@
+#include "scenes/CreditsScene.h"
 #include "scenes/OrientedPlacement.h"
 #include "scenes/ScrollFades.h"
-#include "scenes/CreditsScene.h"
 
 #include "flow/BackButton.h"
 #include "menus/CreditsView.h"
-#include "navigation/SceneCoordinator.h"
 #include "menus/ScreenFitting.h"
+#include "navigation/SceneCoordinator.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
@@ -111,7 +111,8 @@ void BuildCredits(Node& root) {
     AddScrollFades(scroll);
 
     Button& home = AddButton(safe, "MainMenu", "Credits/MainMenu", {500, 150});
-    PlaceOriented(home.GetNode(), {{0.25f, 0.88f}, {0.75f, 0.97f}}, {{0.3f, 0.84f}, {0.7f, 0.995f}});
+    PlaceOriented(home.GetNode(), {{0.25f, 0.88f}, {0.75f, 0.97f}},
+                  {{0.3f, 0.84f}, {0.7f, 0.995f}});
     Ref<CreditsView> target = view;
     home.OnClick().Subscribe([target] {
         if (target) target->GoToMainMenu();
@@ -124,6 +125,8 @@ void BuildCredits(Node& root) {
 
 }  // namespace
 
-void RegisterCreditsScene(SceneRegistry& registry) { registry.Register(CreditsSceneName, BuildCredits); }
+void RegisterCreditsScene(SceneRegistry& registry) {
+    registry.Register(CreditsSceneName, BuildCredits);
+}
 
 }  // namespace twinless

@@ -35,8 +35,8 @@ void Inset(Node& node, Vec2 anchorMin, Vec2 anchorMax, float margin) {
 
 // A panel: background, title on top, the board with its grid below. `titleShare` is the part of
 // the panel's height the title takes.
-void AddPanel(Node& parent, CollectableType type, const GridSettings& grid, float titleShare, float margin,
-              float titleSize) {
+void AddPanel(Node& parent, CollectableType type, const GridSettings& grid, float titleShare,
+              float margin, float titleSize) {
     Node& panel = parent.AddChild("Panel-" + std::string(CollectableTypeName(type)));
     panel.Stretch();
     GalleryPanel& gallery = panel.AddComponent<GalleryPanel>();
@@ -98,7 +98,8 @@ std::string GallerySceneName(std::string_view set) {
 void RegisterGalleryScenes(SceneRegistry& registry) {
     for (int i = 0; i < kCollectableTypeCount; ++i) {
         const auto type = static_cast<CollectableType>(i);
-        registry.Register(GallerySceneName(CollectableTypeName(type)), [type](Node& root) { BuildSetGallery(root, type); });
+        registry.Register(GallerySceneName(CollectableTypeName(type)),
+                          [type](Node& root) { BuildSetGallery(root, type); });
     }
     registry.Register(GallerySceneName(kGalleryAll), BuildContactSheet);
 }
@@ -126,7 +127,8 @@ void GalleryPanel::Paint() {
 void GalleryPanel::Build() {
     const AttributeList attributes;
     std::vector<ICollectableStatePtr> pieces;
-    for (const CollectableStatePtr& piece : attributes.AllCombonations(attributes.GetAttributesForCollectable(type))) {
+    for (const CollectableStatePtr& piece :
+         attributes.AllCombonations(attributes.GetAttributesForCollectable(type))) {
         pieces.push_back(piece);
     }
     grid->ResetGrid();

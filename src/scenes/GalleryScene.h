@@ -27,7 +27,7 @@ void RegisterGalleryScenes(SceneRegistry& registry);
 // One set's panel: paints itself in the set's palette and, once its grid has a size, lays out
 // every piece of the set.
 class GalleryPanel : public Component {
-public:
+  public:
     CollectableType type = CollectableType::seashell;
     Ref<CollectableGridDisplay> grid;
     Ref<Image> background;      // gradient of the palette's background colours
@@ -36,10 +36,10 @@ public:
 
     bool Built() const { return built; }
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void Paint();
     void Build();
 

@@ -1,5 +1,5 @@
-#include "scenes/OrientedPlacement.h"
 #include "scenes/GameScene.h"
+#include "scenes/OrientedPlacement.h"
 
 #include <cmath>
 
@@ -10,29 +10,27 @@
 #include "flow/CollectablesFoundMenu.h"
 #include "flow/EndMessageMenu.h"
 #include "flow/EndMessages.h"
-#include "flow/GameOverScoreMenu.h"
-#include "menus/GameSceneButtonManager.h"
-#include "menus/GameScoreLabel.h"
-#include "menus/GameView.h"
-#include "menus/GameViewButton.h"
-#include "menus/PointsCollectedLabel.h"
-#include "navigation/BackButtonManager.h"
 #include "flow/GameCoordinator.h"
-#include "flow/InteruptHandling.h"
-#include "presentation/GameEffect.h"
 #include "flow/GameOverManager.h"
+#include "flow/GameOverScoreMenu.h"
+#include "flow/InteruptHandling.h"
 #include "flow/TutorialManager.h"
 #include "gameplay/BoardManager.h"
 #include "gameplay/BoardTimer.h"
 #include "gameplay/CorrectSelectionManager.h"
-#include "presentation/PlayerFeedback.h"
+#include "gameplay/PlayerInputManager.h"
 #include "gameplay/ScoreManagers.h"
 #include "gameplay/TapFeedback.h"
 #include "gameplay/TimerReadout.h"
+#include "menus/GameSceneButtonManager.h"
+#include "menus/GameScoreLabel.h"
+#include "menus/GameView.h"
+#include "menus/GameViewButton.h"
 #include "menus/MenuManager.h"
-#include "gameplay/PlayerInputManager.h"
+#include "menus/PointsCollectedLabel.h"
 #include "menus/ScoreMenu.h"
 #include "menus/ScreenFitting.h"
+#include "navigation/BackButtonManager.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -46,8 +44,10 @@
 #include "presentation/BoardScaler.h"
 #include "presentation/Collectable.h"
 #include "presentation/CollectableGridDisplay.h"
+#include "presentation/GameEffect.h"
 #include "presentation/PieceFeedback.h"
 #include "presentation/PieceTemplates.h"
+#include "presentation/PlayerFeedback.h"
 #include "presentation/SoftDot.h"
 #include "scenes/GameSceneContent.h"
 #include "scenes/ProgressionScene.h"
@@ -87,23 +87,26 @@ Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
 }
 
 Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) {
-    return Template<CollectablesFoundMenu>("CollectablesFoundMenu", [item](Node& root) -> CollectablesFoundMenu& {
-        CollectablesFoundMenu& menu = root.AddComponent<CollectablesFoundMenu>();
-        Node& panel = MenuPanel(root, &menu.backgroundImage);
-        Node& title = panel.AddChild("Title");
-        Place(title, {0, 0}, {1, 0.12f});
-        menu.titleText = AddText(title, Localization::Current().Get("Game/PiecesFound"), TextRole::Heading);
-        Node& inside = panel.AddChild("Inside");
-        Place(inside, {0.05f, 0.14f}, {0.95f, 0.95f});
-        menu.insideImage = inside.AddComponent<Image>();
-        Node& none = inside.AddChild("NoPieces");
-        none.Stretch();
-        menu.noCollectablesText = AddText(none, Localization::Current().Get("Game/NoPiecesFound"), TextRole::Body);
-        Node& grid = inside.AddChild("Grid");
-        Place(grid, {0, 0}, {1, 1}, {20, 20}, {-20, -20});
-        menu.collectableGridDisplay = AddCollectableGrid(grid, kFoundGrid, item);
-        return menu;
-    });
+    return Template<CollectablesFoundMenu>(
+        "CollectablesFoundMenu", [item](Node& root) -> CollectablesFoundMenu& {
+            CollectablesFoundMenu& menu = root.AddComponent<CollectablesFoundMenu>();
+            Node& panel = MenuPanel(root, &menu.backgroundImage);
+            Node& title = panel.AddChild("Title");
+            Place(title, {0, 0}, {1, 0.12f});
+            menu.titleText =
+                AddText(title, Localization::Current().Get("Game/PiecesFound"), TextRole::Heading);
+            Node& inside = panel.AddChild("Inside");
+            Place(inside, {0.05f, 0.14f}, {0.95f, 0.95f});
+            menu.insideImage = inside.AddComponent<Image>();
+            Node& none = inside.AddChild("NoPieces");
+            none.Stretch();
+            menu.noCollectablesText =
+                AddText(none, Localization::Current().Get("Game/NoPiecesFound"), TextRole::Body);
+            Node& grid = inside.AddChild("Grid");
+            Place(grid, {0, 0}, {1, 1}, {20, 20}, {-20, -20});
+            menu.collectableGridDisplay = AddCollectableGrid(grid, kFoundGrid, item);
+            return menu;
+        });
 }
 
 Template<Menu> GameOverScoreMenuTemplate() {
@@ -145,7 +148,8 @@ Template<Menu> GameOverScoreMenuTemplate() {
 
 // A banner effect: a line of text that swells in, holds, and fades, then ends itself.
 // `height` is where it stands from the board's centre (negative is up).
-Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string& key, float seconds, float height) {
+Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string& key,
+                                      float seconds, float height) {
     return Template<GameFlowEffect>(name, [key, seconds, height](Node& root) -> GameFlowEffect& {
         root.SetSize({1000, 300});
         GameFlowEffect& effect = root.AddComponent<GameFlowEffect>();
@@ -164,7 +168,8 @@ Template<PlayerInterationEffect> PraiseEffect() {
         effect.desiredPostion = {0, -700};  // over the board's top edge, clear of the pieces
         // Each word a step up from the last as a streak of quick finds grows.
         effect.amazingText = "Game/Amazing";
-        effect.amazingStreakTexts = {"Game/Superb", "Game/Brilliant", "Game/Fantastic", "Game/Unstoppable"};
+        effect.amazingStreakTexts = {"Game/Superb", "Game/Brilliant", "Game/Fantastic",
+                                     "Game/Unstoppable"};
         effect.goodText = "Game/Good";
         effect.goodStreakTexts = {"Game/Nice", "Game/Great", "Game/Excellent"};
         effect.text = AddText(root, "", TextRole::Heading);
@@ -192,7 +197,8 @@ void BuildGame(Node& root) {
     AddDisplayFactory(factoryParent);
     EndMessages& messages = factoryParent.AddComponent<EndMessages>();
     messages.noCollectables = "Game/NoCollectables";
-    messages.endMessages = {CollectableType::seashell, "Game/LittleCollectable", "Game/SomeCollectable", "Game/MostCollectables"};
+    messages.endMessages = {CollectableType::seashell, "Game/LittleCollectable",
+                            "Game/SomeCollectable", "Game/MostCollectables"};
 
     Ref<Image> gameBackground;
     Node& canvasNode = AddSceneCanvas(root, &gameBackground);
@@ -316,7 +322,8 @@ void BuildGame(Node& root) {
     // game just played.
     std::vector<Ref<Button>> ownButtons = AddProgressionButtons(safe, menus);
     // The pause button sits left of the set and help buttons, right of the score.
-    Button& pause = AddIconButton(safe, "Pause", "pause", {kHudButtonUnits, kHudButtonUnits}, false);
+    Button& pause =
+        AddIconButton(safe, "Pause", "pause", {kHudButtonUnits, kHudButtonUnits}, false);
     PlaceHudButton(pause.GetNode(), 0.625f);
     RingHudButton(*pause.GetNode().GetComponent<Image>());
     GameViewButton& pauseView = pause.GetNode().AddComponent<GameViewButton>();
@@ -370,8 +377,8 @@ void BuildGame(Node& root) {
 
     Node& effects = root.AddChild("Effects");
     StartEndCoordinator& start = effects.AddChild("Start").AddComponent<StartEndCoordinator>();
-    // The start banner gives the player 1.5 s to get ready; the end banner 2 s to see the last board.
-    // The start banner a little above the board's centre, before any piece is there; the end
+    // The start banner gives the player 1.5 s to get ready; the end banner 2 s to see the last
+    // board. The start banner a little above the board's centre, before any piece is there; the end
     // banner over the board's top edge, where the praise goes, never over the unique piece
     // that the end of the game points out.
     start.startGame = BannerEffect("StartEffect", "Game/Start", 1.5f, -200);
@@ -387,9 +394,15 @@ void BuildGame(Node& root) {
     results.collectablesFoundMenu = CollectablesFoundMenuTemplate(item);
     results.gameOverMenu = GameOverScoreMenuTemplate();
     Ref<GameOverManager> resultsRef = results;
-    next.OnClick().Subscribe([resultsRef] { if (resultsRef) resultsRef->NextMenu(); });
-    previous.OnClick().Subscribe([resultsRef] { if (resultsRef) resultsRef->PreviousMenu(); });
-    playAgain.OnClick().Subscribe([resultsRef] { if (resultsRef) resultsRef->PlayAgain(); });
+    next.OnClick().Subscribe([resultsRef] {
+        if (resultsRef) resultsRef->NextMenu();
+    });
+    previous.OnClick().Subscribe([resultsRef] {
+        if (resultsRef) resultsRef->PreviousMenu();
+    });
+    playAgain.OnClick().Subscribe([resultsRef] {
+        if (resultsRef) resultsRef->PlayAgain();
+    });
 
     BackButtonGameCoordinator& back = managers.AddComponent<BackButtonGameCoordinator>();
     back.menuManager = menus;
@@ -399,7 +412,8 @@ void BuildGame(Node& root) {
     GameCoordinator& coordinator = managers.AddComponent<GameCoordinator>();
     coordinator.startGameEffect = start;
     coordinator.endGameEffect = end;
-    // Switching sets mid-game: cancel on the left (the safe choice), a destructive proceed on the right.
+    // Switching sets mid-game: cancel on the left (the safe choice), a destructive proceed on the
+    // right.
     WarningMenu::MenuSettings& warning = coordinator.warningConfig.menuSettings;
     warning.description = {"Game/SwitchSets", "Game/SwitchSetsQuestion"};
     warning.leftButton.buttonType = WarningMenu::ButtonType::cancel;
@@ -418,6 +432,8 @@ void BuildGame(Node& root) {
 
 }  // namespace
 
-void RegisterGameScene(SceneRegistry& registry) { registry.Register(GameSceneName, BuildGame); }
+void RegisterGameScene(SceneRegistry& registry) {
+    registry.Register(GameSceneName, BuildGame);
+}
 
 }  // namespace twinless

@@ -1,11 +1,11 @@
 #include "scenes/GameSceneContent.h"
 
 #include "content/BuiltInAudio.h"
-#include "presentation/GameEffect.h"
+#include "platform/core/Engine.h"
 #include "presentation/DisplayContent.h"
+#include "presentation/GameEffect.h"
 #include "presentation/SoftDot.h"
 #include "presentation/SpriteCatalog.h"
-#include "platform/core/Engine.h"
 #include "theme/ColorSettingLibrary.h"
 #include "theme/Contrast.h"
 #include "theme/GradientMaker.h"
@@ -19,30 +19,32 @@ Template<ParticleSystem> CorrectBurst(CollectableType type) {
     Color accent = palette.accent.ToColor();
     // A pale accent (the tea sets' light blue) vanishes on its own pale board: deepened towards
     // the palette's dark colour, the sparks still stand out.
-    if (ContrastRatio(accent, palette.lightBase.ToColor()) < 1.8f) accent = MixColors(accent, palette.darkBase.ToColor(), 0.45f);
+    if (ContrastRatio(accent, palette.lightBase.ToColor()) < 1.8f)
+        accent = MixColors(accent, palette.darkBase.ToColor(), 0.45f);
     Color highlight = palette.highlight.ToColor();
-    return Template<ParticleSystem>("CorrectParticles", [accent, highlight](Node& node) -> ParticleSystem& {
-        ParticleSystem& system = node.AddComponent<ParticleSystem>();
-        ParticleSettings& s = system.settings;
-        // One burst of 32 soft round sparks in the set's accent, fading to its highlight in half a
-        // second; their speeds and sizes differ, so they fill a disc around the piece.
-        s.loop = false;
-        s.duration = 0.6f;
-        s.emissionRate = 0;
-        s.bursts = {{0, 32}};
-        s.startLifetime = 0.5f;
-        s.startSpeed = 560;
-        s.speedVariation = 0.75f;
-        s.startSize = 64;  // the dot's soft rim makes it look smaller than its square
-        s.sizeVariation = 0.5f;
-        s.sizeStart = 1;
-        s.sizeEnd = 0.25f;
-        s.sprite = SoftDotSprite(node.GetEngine().Renderer());
-        s.colorStart = accent;
-        s.colorEnd = {highlight.r, highlight.g, highlight.b, 0.2f};
-        s.maxParticles = 64;
-        return system;
-    });
+    return Template<ParticleSystem>(
+        "CorrectParticles", [accent, highlight](Node& node) -> ParticleSystem& {
+            ParticleSystem& system = node.AddComponent<ParticleSystem>();
+            ParticleSettings& s = system.settings;
+            // One burst of 32 soft round sparks in the set's accent, fading to its highlight in
+            // half a second; their speeds and sizes differ, so they fill a disc around the piece.
+            s.loop = false;
+            s.duration = 0.6f;
+            s.emissionRate = 0;
+            s.bursts = {{0, 32}};
+            s.startLifetime = 0.5f;
+            s.startSpeed = 560;
+            s.speedVariation = 0.75f;
+            s.startSize = 64;  // the dot's soft rim makes it look smaller than its square
+            s.sizeVariation = 0.5f;
+            s.sizeStart = 1;
+            s.sizeEnd = 0.25f;
+            s.sprite = SoftDotSprite(node.GetEngine().Renderer());
+            s.colorStart = accent;
+            s.colorEnd = {highlight.r, highlight.g, highlight.b, 0.2f};
+            s.maxParticles = 64;
+            return system;
+        });
 }
 
 AnimationState Scale(const char* name, std::vector<Keyframe> keys) {
@@ -76,25 +78,32 @@ void FillGameAssets(GameAssets& assets) {
     const BuiltInAudio& audio = GetBuiltInAudio();
     for (size_t i = 0; i < audio.effects.size() && i < size_t(AudioManager::SoundCount); ++i) {
         auto sound = AudioManager::Sound(i);
-        auto& list = sound <= AudioManager::Sound::menuUnlock ? assets.menuSoundClips : assets.gameSoundClips;
+        auto& list = sound <= AudioManager::Sound::menuUnlock ? assets.menuSoundClips
+                                                              : assets.gameSoundClips;
         list.push_back({sound, audio.effects[i]});
     }
-    const char* names[] = {"Sets/Seashell", "Sets/Gem", "Sets/Flower", "Sets/Art", "Sets/Winter", "Sets/Cake", "Sets/Tea", "Sets/Alien"};
+    const char* names[] = {"Sets/Seashell", "Sets/Gem",  "Sets/Flower", "Sets/Art",
+                           "Sets/Winter",   "Sets/Cake", "Sets/Tea",    "Sets/Alien"};
     for (int i = 0; i < 8; ++i) {
         auto type = CollectableType(i);
         assets.collectableNameData.collectableNames.push_back({type, names[i]});
-        assets.collectableIcons.push_back({type, SpriteCatalog::Current().Find(SetIconSprite(type))});
+        assets.collectableIcons.push_back(
+            {type, SpriteCatalog::Current().Find(SetIconSprite(type))});
         assets.particleAssets.push_back({type, CorrectBurst(type)});
         assets.backgroundParticleAssets.push_back({type, CorrectBurst(type)});
     }
-    for (const SetMusicMix& mix : audio.mixes) assets.instrumentAssets.push_back({mix.type, mix.fullTrack, mix.softTrack});
+    for (const SetMusicMix& mix : audio.mixes)
+        assets.instrumentAssets.push_back({mix.type, mix.fullTrack, mix.softTrack});
 }
 
 AnimatorControllerPtr BannerController(float seconds) {
     auto controller = std::make_shared<AnimatorController>();
     AnimatorLayer layer;
-    AnimationState play = Scale("Play", {{0, {0.2f, 0.2f}}, {0.25f, {1.1f, 1.1f}}, {0.4f, {1, 1}},
-                                         {seconds - 0.25f, {1, 1}}, {seconds, {0.01f, 0.01f}}});
+    AnimationState play = Scale("Play", {{0, {0.2f, 0.2f}},
+                                         {0.25f, {1.1f, 1.1f}},
+                                         {0.4f, {1, 1}},
+                                         {seconds - 0.25f, {1, 1}},
+                                         {seconds, {0.01f, 0.01f}}});
     play.events.push_back({seconds, "EndEffect", [](Node& node) { EndEffectOn(node); }});
     layer.states.push_back(play);
     layer.defaultState = "Play";
@@ -106,7 +115,8 @@ AnimatorControllerPtr PraiseController() {
     // 0.9 s: long enough to read one word, short enough to be gone before the next quick find.
     auto controller = std::make_shared<AnimatorController>();
     AnimatorLayer layer;
-    AnimationState play = Scale("Play", {{0, {0.5f, 0.5f}}, {0.15f, {1.2f, 1.2f}}, {0.3f, {1, 1}}, {0.9f, {0.9f, 0.9f}}});
+    AnimationState play = Scale(
+        "Play", {{0, {0.5f, 0.5f}}, {0.15f, {1.2f, 1.2f}}, {0.3f, {1, 1}}, {0.9f, {0.9f, 0.9f}}});
     play.events.push_back({0.9f, "EndEffect", [](Node& node) { EndEffectOn(node); }});
     layer.states.push_back(play);
     layer.defaultState = "Play";
@@ -139,7 +149,8 @@ AnimatorControllerPtr BoardFrameController() {
     layer.states.push_back(Scale("HideGameBoard", {{0, {1, 1}}, {0.2f, {0.9f, 0.9f}}}));
     layer.states.push_back(Scale("ShowGameBoard", {{0, {0.9f, 0.9f}}, {0.2f, {1, 1}}}));
     // Selections hold the frame still: the pieces themselves answer (a burst and a new board
-    // dealt in, or a red flash and a shake on the tapped pieces), and a moving frame would blur them.
+    // dealt in, or a red flash and a shake on the tapped pieces), and a moving frame would blur
+    // them.
     layer.states.push_back(Scale("CorrectSelection", {{0, {1, 1}}}));
     layer.states.push_back(Scale("WrongSelection", {{0, {1, 1}}}));
     controller->layers.push_back(layer);

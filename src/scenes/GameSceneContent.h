@@ -13,7 +13,7 @@ void FillGameAssets(GameAssets& assets);
 
 // An image in one palette slot, at a given opacity.
 class PaletteImage : public ColoredView {
-public:
+  public:
     ColorRelation relation = ColorRelation::lightBase;
     float alpha = 1;
     void DisplayColors(const ColorSettings& colorSettings) override;
@@ -21,10 +21,10 @@ public:
 
 // The screen's background: the palette's gradient, bottom to top.
 class PaletteGradient : public ColoredView {
-public:
+  public:
     void DisplayColors(const ColorSettings& colorSettings) override;
 
-private:
+  private:
     SpritePtr gradient;  // kept: the image holds it, and the texture goes when it is replaced
 };
 

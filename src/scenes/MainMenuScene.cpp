@@ -1,14 +1,14 @@
-#include "scenes/OrientedPlacement.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/OrientedPlacement.h"
 
 #include <vector>
 
 #include "flow/BackButton.h"
 #include "menus/MainMenuView.h"
 #include "menus/MainTitleView.h"
-#include "navigation/SceneCoordinator.h"
 #include "menus/MenuManager.h"
 #include "menus/ScreenFitting.h"
+#include "navigation/SceneCoordinator.h"
 #include "platform/anim/Animator.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/LayoutGroup.h"
@@ -21,7 +21,8 @@ namespace twinless {
 
 namespace {
 
-// A web page cannot close its tab: the page has no Exit, neither on the menu nor behind the back key.
+// A web page cannot close its tab: the page has no Exit, neither on the menu nor behind the back
+// key.
 #ifdef __EMSCRIPTEN__
 constexpr bool kCanQuit = false;
 #else
@@ -34,9 +35,13 @@ AnimatorControllerPtr OpeningController() {
     AnimatorLayer layer;
     AnimationState open;
     open.name = "Open";
-    open.tracks.push_back({"Safe/Title", TrackProperty::Scale, {{0, {0.6f, 0.6f}}, {0.3f, {1.05f, 1.05f}}, {0.4f, {1, 1}}}, false});
+    open.tracks.push_back({"Safe/Title",
+                           TrackProperty::Scale,
+                           {{0, {0.6f, 0.6f}}, {0.3f, {1.05f, 1.05f}}, {0.4f, {1, 1}}},
+                           false});
     open.events.push_back({0.4f, "StartShown", [](Node& node) {
-                               if (MainMenuView* view = node.GetComponent<MainMenuView>()) view->StartShown();
+                               if (MainMenuView* view = node.GetComponent<MainMenuView>())
+                                   view->StartShown();
                            }});
     layer.states.push_back(open);
     layer.defaultState = "Open";
@@ -120,6 +125,8 @@ void BuildMainMenu(Node& root) {
 
 }  // namespace
 
-void RegisterMainMenuScene(SceneRegistry& registry) { registry.Register(MainMenuSceneName, BuildMainMenu); }
+void RegisterMainMenuScene(SceneRegistry& registry) {
+    registry.Register(MainMenuSceneName, BuildMainMenu);
+}
 
 }  // namespace twinless

@@ -13,14 +13,14 @@ struct Anchors {
 };
 
 class OrientedPlacement : public Component {
-public:
+  public:
     Anchors portrait;
     Anchors landscape;
 
     void Start() override { Apply(); }
     void Update() override { Apply(); }
 
-private:
+  private:
     void Apply();
     int shown = -1;  // 0 portrait, 1 landscape
 };

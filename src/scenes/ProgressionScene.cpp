@@ -1,6 +1,6 @@
+#include "scenes/ProgressionScene.h"
 #include "scenes/OrientedPlacement.h"
 #include "scenes/ScrollFades.h"
-#include "scenes/ProgressionScene.h"
 
 #include "menus/CollectableSelectionMenu.h"
 #include "menus/MenuManager.h"
@@ -36,14 +36,16 @@ constexpr float kSetRowHeight = 160;
 constexpr float kRowSpacing = 18;
 constexpr float kListPadding = 20;
 
-Text& ColoredLabel(Node& node, const std::string& text, float size, ColorRelation relation = ColorRelation::highlight) {
+Text& ColoredLabel(Node& node, const std::string& text, float size,
+                   ColorRelation relation = ColorRelation::highlight) {
     Text& label = AddText(node, text, size);
     node.AddComponent<ColoredText>().colorType = relation;
     return label;
 }
 
 // A coloured button of the given kind: accent (or negative accent) background, highlight label.
-Button& AddColoredButton(Node& parent, const std::string& name, const std::string& key, ButtonType type = ButtonType::Positive) {
+Button& AddColoredButton(Node& parent, const std::string& name, const std::string& key,
+                         ButtonType type = ButtonType::Positive) {
     Button& button = AddButton(parent, name, key, {300, 130});
     button.GetNode().GetComponent<ColoredButton>()->buttonType = type;
     return button;
@@ -75,70 +77,79 @@ Node& ScrollList(Node& area, float contentHeight, Ref<ScrollView>& scroll) {
 }
 
 Template<CollectableSelectButton> SelectButtonTemplate() {
-    return Template<CollectableSelectButton>("SelectButton", [](Node& root) -> CollectableSelectButton& {
-        root.SetSize({820, kSetRowHeight});
-        Image& image = root.AddComponent<Image>();
-        Button& button = root.AddComponent<Button>();
-        CollectableSelectButton& view = root.AddComponent<CollectableSelectButton>();
-        view.buttonImage = image;
-        Node& icon = root.AddChild("Icon");
-        Place(icon, {0, 0}, {0, 1}, {16, 12}, {16 + kSetRowHeight - 24, -12});
-        Image& iconImage = icon.AddComponent<Image>();
-        iconImage.SetPreserveAspect(true);
-        iconImage.SetRaycastTarget(false);
-        view.collectableIcon = iconImage;
-        Node& name = root.AddChild("Name");
-        Place(name, {0, 0}, {1, 1}, {kSetRowHeight + 10, 0}, {-20, 0});
-        view.collectableText = AddText(name, "", 60).SetAlignment(TextAlign::MiddleLeft);
-        Ref<CollectableSelectButton> ref = view;
-        button.OnClick().Subscribe([ref] { if (ref) ref->SelectCollectable(); });
-        return view;
-    });
+    return Template<CollectableSelectButton>(
+        "SelectButton", [](Node& root) -> CollectableSelectButton& {
+            root.SetSize({820, kSetRowHeight});
+            Image& image = root.AddComponent<Image>();
+            Button& button = root.AddComponent<Button>();
+            CollectableSelectButton& view = root.AddComponent<CollectableSelectButton>();
+            view.buttonImage = image;
+            Node& icon = root.AddChild("Icon");
+            Place(icon, {0, 0}, {0, 1}, {16, 12}, {16 + kSetRowHeight - 24, -12});
+            Image& iconImage = icon.AddComponent<Image>();
+            iconImage.SetPreserveAspect(true);
+            iconImage.SetRaycastTarget(false);
+            view.collectableIcon = iconImage;
+            Node& name = root.AddChild("Name");
+            Place(name, {0, 0}, {1, 1}, {kSetRowHeight + 10, 0}, {-20, 0});
+            view.collectableText = AddText(name, "", 60).SetAlignment(TextAlign::MiddleLeft);
+            Ref<CollectableSelectButton> ref = view;
+            button.OnClick().Subscribe([ref] {
+                if (ref) ref->SelectCollectable();
+            });
+            return view;
+        });
 }
 
 Template<CollectableUnlockButton> UnlockButtonTemplate() {
-    return Template<CollectableUnlockButton>("UnlockButton", [](Node& root) -> CollectableUnlockButton& {
-        root.SetSize({820, kSetRowHeight});
-        Image& image = root.AddComponent<Image>();
-        Button& button = root.AddComponent<Button>();
-        CollectableUnlockButton& view = root.AddComponent<CollectableUnlockButton>();
-        view.buttonBackground = image;
-        Node& lock = root.AddChild("Lock");
-        Place(lock, {0, 0}, {0, 1}, {30, 28}, {30 + kSetRowHeight - 56, -28});
-        Image& lockImage = lock.AddComponent<Image>();
-        lockImage.SetSprite(SpriteCatalog::Current().Find("ui/lock"));
-        lockImage.SetPreserveAspect(true);
-        lockImage.SetRaycastTarget(false);
-        view.lockedIcon = lockImage;
-        Node& name = root.AddChild("Name");
-        Place(name, {0, 0}, {0.72f, 1}, {kSetRowHeight + 10, 0}, {0, 0});
-        view.collectableTitle = AddText(name, "", 60).SetAlignment(TextAlign::MiddleLeft);
-        Node& cost = root.AddChild("Cost");
-        Place(cost, {0.72f, 0}, {1, 1}, {0, 0}, {-24, 0});
-        view.collectableCost = AddText(cost, "", 60).SetAlignment(TextAlign::MiddleRight);
-        Ref<CollectableUnlockButton> ref = view;
-        button.OnClick().Subscribe([ref] { if (ref) ref->UnlockCollectable(); });
-        return view;
-    });
+    return Template<CollectableUnlockButton>(
+        "UnlockButton", [](Node& root) -> CollectableUnlockButton& {
+            root.SetSize({820, kSetRowHeight});
+            Image& image = root.AddComponent<Image>();
+            Button& button = root.AddComponent<Button>();
+            CollectableUnlockButton& view = root.AddComponent<CollectableUnlockButton>();
+            view.buttonBackground = image;
+            Node& lock = root.AddChild("Lock");
+            Place(lock, {0, 0}, {0, 1}, {30, 28}, {30 + kSetRowHeight - 56, -28});
+            Image& lockImage = lock.AddComponent<Image>();
+            lockImage.SetSprite(SpriteCatalog::Current().Find("ui/lock"));
+            lockImage.SetPreserveAspect(true);
+            lockImage.SetRaycastTarget(false);
+            view.lockedIcon = lockImage;
+            Node& name = root.AddChild("Name");
+            Place(name, {0, 0}, {0.72f, 1}, {kSetRowHeight + 10, 0}, {0, 0});
+            view.collectableTitle = AddText(name, "", 60).SetAlignment(TextAlign::MiddleLeft);
+            Node& cost = root.AddChild("Cost");
+            Place(cost, {0.72f, 0}, {1, 1}, {0, 0}, {-24, 0});
+            view.collectableCost = AddText(cost, "", 60).SetAlignment(TextAlign::MiddleRight);
+            Ref<CollectableUnlockButton> ref = view;
+            button.OnClick().Subscribe([ref] {
+                if (ref) ref->UnlockCollectable();
+            });
+            return view;
+        });
 }
 
 Template<TutorialSelectionButton> TutorialButtonTemplate() {
-    return Template<TutorialSelectionButton>("TutorialButton", [](Node& root) -> TutorialSelectionButton& {
-        root.SetSize({700, 140});
-        Image& image = root.AddComponent<Image>();
-        Button& button = root.AddComponent<Button>();
-        Node& label = root.AddChild("Label");
-        label.Stretch();
-        Text& text = AddText(label, "", 58);
-        ColoredButton& colors = root.AddComponent<ColoredButton>();
-        colors.background = image;
-        colors.text = text;
-        TutorialSelectionButton& view = root.AddComponent<TutorialSelectionButton>();
-        view.text = text;
-        Ref<TutorialSelectionButton> ref = view;
-        button.OnClick().Subscribe([ref] { if (ref) ref->TutorialSelected(); });
-        return view;
-    });
+    return Template<TutorialSelectionButton>(
+        "TutorialButton", [](Node& root) -> TutorialSelectionButton& {
+            root.SetSize({700, 140});
+            Image& image = root.AddComponent<Image>();
+            Button& button = root.AddComponent<Button>();
+            Node& label = root.AddChild("Label");
+            label.Stretch();
+            Text& text = AddText(label, "", 58);
+            ColoredButton& colors = root.AddComponent<ColoredButton>();
+            colors.background = image;
+            colors.text = text;
+            TutorialSelectionButton& view = root.AddComponent<TutorialSelectionButton>();
+            view.text = text;
+            Ref<TutorialSelectionButton> ref = view;
+            button.OnClick().Subscribe([ref] {
+                if (ref) ref->TutorialSelected();
+            });
+            return view;
+        });
 }
 
 }  // namespace
@@ -149,7 +160,8 @@ void FillProgressionAssets(GameAssets& assets) {
         book.tutorialType = plan.type;
         std::string base = std::string("Tutorials/") + plan.key + "/";
         for (int page = 1; page <= plan.pages; ++page) {
-            book.pages.push_back({base + "Title" + std::to_string(page), base + "Text" + std::to_string(page)});
+            book.pages.push_back(
+                {base + "Title" + std::to_string(page), base + "Text" + std::to_string(page)});
         }
         assets.tutorialBooks.push_back(std::move(book));
         assets.tutorialTextData.tutorialNames.push_back({plan.type, base + "Name"});
@@ -157,34 +169,38 @@ void FillProgressionAssets(GameAssets& assets) {
 }
 
 Template<Menu> CollectableSelectionMenuTemplate() {
-    return Template<CollectableSelectionMenu>("CollectableSelectionMenu", [](Node& root) -> CollectableSelectionMenu& {
-        CollectableSelectionMenu& menu = root.AddComponent<CollectableSelectionMenu>();
-        Node& panel = MenuPanel(root, &menu.background);
-        Place(panel, {0.05f, 0.07f}, {0.95f, 0.93f});
-        Node& title = panel.AddChild("Title");
-        Place(title, {0, 0.01f}, {1, 0.07f});
-        ColoredLabel(title, Localization::Current().Get("Sets/Choose"), 76);
-        Node& points = panel.AddChild("Points");
-        Place(points, {0, 0.07f}, {1, 0.115f});
-        PointsCollectedLabel& label = points.AddComponent<PointsCollectedLabel>();
-        label.pointText = ColoredLabel(points, "", 56);
-        label.pointCollectedKey = "Game/Points";
-        points.AddComponent<ReportedLabel>("selectionPoints");
-        menu.pointText = label;
-        Node& inside = panel.AddChild("Inside");
-        Place(inside, {0.04f, 0.125f}, {0.96f, 0.86f});
-        menu.forground = inside.AddComponent<Image>();
-        float height = 2 * kListPadding + kCollectableTypeCount * kSetRowHeight + (kCollectableTypeCount - 1) * kRowSpacing;
-        menu.contentHolder = ScrollList(inside, height, menu.scrollRect);
-        menu.selectButtonBase = SelectButtonTemplate();
-        menu.unlockButtonBase = UnlockButtonTemplate();
-        Button& close = AddColoredButton(panel, "Close", "UI/Close", ButtonType::Negitive);
-        Place(close.GetNode(), {0.28f, 0.88f}, {0.72f, 0.975f});
-        menu.closeButton = close.GetNode().GetComponent<Image>();
-        Ref<CollectableSelectionMenu> ref = menu;
-        close.OnClick().Subscribe([ref] { if (ref) ref->Close(); });
-        return menu;
-    });
+    return Template<CollectableSelectionMenu>(
+        "CollectableSelectionMenu", [](Node& root) -> CollectableSelectionMenu& {
+            CollectableSelectionMenu& menu = root.AddComponent<CollectableSelectionMenu>();
+            Node& panel = MenuPanel(root, &menu.background);
+            Place(panel, {0.05f, 0.07f}, {0.95f, 0.93f});
+            Node& title = panel.AddChild("Title");
+            Place(title, {0, 0.01f}, {1, 0.07f});
+            ColoredLabel(title, Localization::Current().Get("Sets/Choose"), 76);
+            Node& points = panel.AddChild("Points");
+            Place(points, {0, 0.07f}, {1, 0.115f});
+            PointsCollectedLabel& label = points.AddComponent<PointsCollectedLabel>();
+            label.pointText = ColoredLabel(points, "", 56);
+            label.pointCollectedKey = "Game/Points";
+            points.AddComponent<ReportedLabel>("selectionPoints");
+            menu.pointText = label;
+            Node& inside = panel.AddChild("Inside");
+            Place(inside, {0.04f, 0.125f}, {0.96f, 0.86f});
+            menu.forground = inside.AddComponent<Image>();
+            float height = 2 * kListPadding + kCollectableTypeCount * kSetRowHeight +
+                           (kCollectableTypeCount - 1) * kRowSpacing;
+            menu.contentHolder = ScrollList(inside, height, menu.scrollRect);
+            menu.selectButtonBase = SelectButtonTemplate();
+            menu.unlockButtonBase = UnlockButtonTemplate();
+            Button& close = AddColoredButton(panel, "Close", "UI/Close", ButtonType::Negitive);
+            Place(close.GetNode(), {0.28f, 0.88f}, {0.72f, 0.975f});
+            menu.closeButton = close.GetNode().GetComponent<Image>();
+            Ref<CollectableSelectionMenu> ref = menu;
+            close.OnClick().Subscribe([ref] {
+                if (ref) ref->Close();
+            });
+            return menu;
+        });
 }
 
 Template<Menu> TutorialMenuTemplate() {
@@ -206,7 +222,8 @@ Template<Menu> TutorialMenuTemplate() {
         text.AddComponent<ReportedLabel>("tutorialText");
         Node& buttons = panel.AddChild("Buttons");
         Place(buttons, {0.04f, 0.83f}, {0.96f, 0.97f});
-        Button& previous = AddColoredButton(buttons, "Previous", "Tutorials/Previous", ButtonType::Negitive);
+        Button& previous =
+            AddColoredButton(buttons, "Previous", "Tutorials/Previous", ButtonType::Negitive);
         Place(previous.GetNode(), {0, 0}, {0.34f, 1});
         Button& next = AddColoredButton(buttons, "Next", "Tutorials/Next");
         Place(next.GetNode(), {0.66f, 0}, {1, 1});
@@ -216,10 +233,16 @@ Template<Menu> TutorialMenuTemplate() {
         menu.nextButton = next;
         menu.continueButton = done;
         Ref<TutorialMenu> ref = menu;
-        previous.OnClick().Subscribe([ref] { if (ref) ref->PreviousPage(); });
-        next.OnClick().Subscribe([ref] { if (ref) ref->NextPage(); });
+        previous.OnClick().Subscribe([ref] {
+            if (ref) ref->PreviousPage();
+        });
+        next.OnClick().Subscribe([ref] {
+            if (ref) ref->NextPage();
+        });
         // A one-page book: continuing is turning past its only page, which closes it.
-        done.OnClick().Subscribe([ref] { if (ref) ref->NextPage(); });
+        done.OnClick().Subscribe([ref] {
+            if (ref) ref->NextPage();
+        });
         return menu;
     });
 }
@@ -235,13 +258,17 @@ Template<Menu> TutorialListMenuTemplate() {
         Node& inside = panel.AddChild("Inside");
         PlaceOriented(inside, {{0.05f, 0.13f}, {0.95f, 0.82f}}, {{0.05f, 0.13f}, {0.95f, 0.79f}});
         menu.listForground = inside.AddComponent<Image>();
-        float height = 2 * kListPadding + kTutorialTypeCount * 140 + (kTutorialTypeCount - 1) * kRowSpacing;
+        float height =
+            2 * kListPadding + kTutorialTypeCount * 140 + (kTutorialTypeCount - 1) * kRowSpacing;
         menu.buttonHolder = ScrollList(inside, height, menu.scrollRect);
         menu.tutorialSelectionButton = TutorialButtonTemplate();
         Button& close = AddColoredButton(panel, "Close", "UI/Close", ButtonType::Negitive);
-        PlaceOriented(close.GetNode(), {{0.28f, 0.85f}, {0.72f, 0.97f}}, {{0.28f, 0.82f}, {0.72f, 0.99f}});
+        PlaceOriented(close.GetNode(), {{0.28f, 0.85f}, {0.72f, 0.97f}},
+                      {{0.28f, 0.82f}, {0.72f, 0.99f}});
         Ref<TutorialListMenu> ref = menu;
-        close.OnClick().Subscribe([ref] { if (ref) ref->Close(); });
+        close.OnClick().Subscribe([ref] {
+            if (ref) ref->Close();
+        });
         return menu;
     });
 }

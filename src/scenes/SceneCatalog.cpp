@@ -2,8 +2,8 @@
 
 #include "scenes/CollectionScene.h"
 #include "scenes/CreditsScene.h"
-#include "scenes/GameScene.h"
 #include "scenes/GalleryScene.h"
+#include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
 
 namespace twinless {
@@ -16,6 +16,8 @@ void RegisterAllScenes(SceneRegistry& registry) {
     RegisterCreditsScene(registry);
 }
 
-const char* StartSceneName(const SceneRegistry&) { return MainMenuSceneName; }
+const char* StartSceneName(const SceneRegistry&) {
+    return MainMenuSceneName;
+}
 
 }  // namespace twinless

@@ -3,9 +3,9 @@
 #include "audio/AdaptableMusicPlayer.h"
 #include "audio/AudioManager.h"
 #include "content/GameAssets.h"
+#include "gameplay/PlayerInputManager.h"
 #include "menus/Menu.h"
 #include "menus/MenuManager.h"
-#include "gameplay/PlayerInputManager.h"
 #include "menus/PlayerInputCoordinator.h"
 #include "menus/ScreenFitting.h"
 #include "persistence/GameStateComponent.h"
@@ -27,7 +27,9 @@ Text& AddText(Node& node, const std::string& text, float size) {
     return label;
 }
 
-Text& AddText(Node& node, const std::string& text, TextRole role) { return AddText(node, text, TextSize(role)); }
+Text& AddText(Node& node, const std::string& text, TextRole role) {
+    return AddText(node, text, TextSize(role));
+}
 
 void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
     node.SetAnchors(anchorMin, anchorMax);
@@ -39,11 +41,14 @@ void PlaceColumn(const std::vector<Node*>& nodes, float gap) {
     const float share = 1.0f / float(nodes.size());
     for (size_t i = 0; i < nodes.size(); ++i) {
         float top = share * float(i);
-        Place(*nodes[i], {0, top}, {1, top + share}, {0, i == 0 ? 0 : gap / 2}, {0, i + 1 == nodes.size() ? 0 : -gap / 2});
+        Place(*nodes[i], {0, top}, {1, top + share}, {0, i == 0 ? 0 : gap / 2},
+              {0, i + 1 == nodes.size() ? 0 : -gap / 2});
     }
 }
 
-SpritePtr UiSprite(const std::string& name) { return SpriteCatalog::Current().Find("ui/" + name); }
+SpritePtr UiSprite(const std::string& name) {
+    return SpriteCatalog::Current().Find("ui/" + name);
+}
 
 void PlaceHudButton(Node& node, float centreX) {
     const float half = kHudButtonUnits / 2;
@@ -60,10 +65,12 @@ void Plate(Image& image, float cornerPixels) {
     image.SetSprite(UiSprite("round"));
     image.SetSliced(0.5f, cornerPixels * kUnitsPerReferencePixel);
     // One soft shadow under every panel and button: 6 px down, 14 px of blur, black at 22 %.
-    image.SetShadow(UiSprite("soft"), 6 * kUnitsPerReferencePixel, 14 * kUnitsPerReferencePixel, {0, 0, 0, 0.22f});
+    image.SetShadow(UiSprite("soft"), 6 * kUnitsPerReferencePixel, 14 * kUnitsPerReferencePixel,
+                    {0, 0, 0, 0.22f});
 }
 
-Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size, bool colored) {
+Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size,
+                  bool colored) {
     Node& node = parent.AddChild(name);
     node.SetSize(size);
     Image& image = node.AddComponent<Image>();
@@ -81,7 +88,8 @@ Button& AddButton(Node& parent, const std::string& name, const std::string& key,
     return button;
 }
 
-Button& AddIconButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 size, bool colored) {
+Button& AddIconButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 size,
+                      bool colored) {
     Node& node = parent.AddChild(name);
     node.SetSize(size);
     Image& image = node.AddComponent<Image>();
@@ -145,7 +153,8 @@ void AddSharedObjects(Node& root) {
     AudioManager& audio = audioNode.AddComponent<AudioManager>();
     audio.musicPlayer = &audioNode.AddComponent<AdaptableMusicPlayer>();
     // Effects sit a few decibels above the music's bed at the default volumes (sound 0.3: the
-    // source at 0.375); near the top of the slider the master's limiter keeps their peaks in bounds.
+    // source at 0.375); near the top of the slider the master's limiter keeps their peaks in
+    // bounds.
     audio.soundDampening = 1.25f;
     root.AddChild("Colors").AddComponent<ColorContextManager>();
 }
@@ -177,7 +186,8 @@ MenuManager& AddMenuLayer(Node& canvas, Node& managers) {
     MenuStack& stack = menusNode.AddComponent<MenuStack>();
     Node& backdrop = menusNode.AddChild("Backdrop");
     backdrop.Stretch();
-    backdrop.AddComponent<Image>().SetColor({0, 0, 0, 0.55f});  // dims the screen, keeps it readable
+    backdrop.AddComponent<Image>().SetColor(
+        {0, 0, 0, 0.55f});  // dims the screen, keeps it readable
     backdrop.SetActive(false);
     stack.menuStackBackground = backdrop;
     MenuManager& menus = managers.AddComponent<MenuManager>();

@@ -27,16 +27,19 @@ inline constexpr float kMinTouchUnits = 130;
 // reference); the role gives its size.
 Text& AddText(Node& node, const std::string& text, TextRole role);
 Text& AddText(Node& node, const std::string& text, float size);
-void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin = {0, 0}, Vec2 offsetMax = {0, 0});
+void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin = {0, 0},
+           Vec2 offsetMax = {0, 0});
 // Stacks the nodes from the top of their parent in equal shares of its height, `gap` units apart:
 // unlike a layout group of fixed heights, the column always fits (short landscape screens too).
 void PlaceColumn(const std::vector<Node*>& nodes, float gap);
 // A button with a label (the key's text, its child "Label") painted by the palette (accent,
 // highlight label) unless `colored` is false (for menus that colour their buttons themselves).
-Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size, bool colored = true);
+Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size,
+                  bool colored = true);
 // A round button showing an icon sprite instead of a label; `colored` paints it as a ColoredButton
 // (callers that colour it with a view of their own pass false).
-Button& AddIconButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 size, bool colored = true);
+Button& AddIconButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 size,
+                      bool colored = true);
 // A panel filling most of its menu's screen, with the menu's animator: the look every menu shares.
 Node& MenuPanel(Node& root, Ref<Image>* background);
 // A slider: a track (background), a fill and a round handle; the images are returned for colouring.

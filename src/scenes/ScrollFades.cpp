@@ -13,7 +13,8 @@ constexpr float kShadeUnits = 70;
 constexpr float kShadeAlpha = 0.3f;
 
 void Show(const Ref<Image>& image, bool shown) {
-    if (Image* shade = image.Get()) shade->SetAlpha(std::max(0.0f, std::min(1.0f, shade->Alpha() + (shown ? 0.15f : -0.15f))));
+    if (Image* shade = image.Get())
+        shade->SetAlpha(std::max(0.0f, std::min(1.0f, shade->Alpha() + (shown ? 0.15f : -0.15f))));
 }
 }  // namespace
 
@@ -31,7 +32,8 @@ void AddScrollFades(ScrollView& scroll) {
     Node& viewport = *scroll.Viewport();
     // The upper shade hangs from the viewport's top edge, the lower one stands on its bottom edge.
     // A shade is a gradient sprite with no texture: the image blends its two stops, bottom first.
-    auto shade = [&](const char* name, std::vector<Color> stops, float edge, float from, float to) -> Image& {
+    auto shade = [&](const char* name, std::vector<Color> stops, float edge, float from,
+                     float to) -> Image& {
         Node& node = viewport.AddChild(name);
         Place(node, {0, edge}, {1, edge}, {0, from}, {0, to});
         Image& image = node.AddComponent<Image>();

@@ -8,7 +8,7 @@
 namespace twinless {
 
 class ScrollFades : public Component {
-public:
+  public:
     Ref<ScrollView> scroll;
     Ref<Image> top;
     Ref<Image> bottom;

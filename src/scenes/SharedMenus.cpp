@@ -1,5 +1,5 @@
-#include "scenes/OrientedPlacement.h"
 #include "scenes/SharedMenus.h"
+#include "scenes/OrientedPlacement.h"
 
 #include "menus/CollectableScoreMenu.h"
 #include "menus/MenuManager.h"
@@ -16,7 +16,9 @@ namespace twinless {
 
 namespace {
 
-std::string Key(const std::string& key) { return Localization::Current().Get(key); }
+std::string Key(const std::string& key) {
+    return Localization::Current().Get(key);
+}
 
 // A leave confirmation: cancel on the left (the safe choice), a destructive proceed on the right.
 WarningMenuConfig LeaveWarning(const std::string& question) {
@@ -56,7 +58,8 @@ void Bind(Button& button, M& menu, F action) {
 }  // namespace
 
 Template<Menu> WarningMenuTemplate() {
-    return Template<ColoredWarningMenu>("ColoredWarningMenu", [](Node& root) -> ColoredWarningMenu& {
+    return Template<
+        ColoredWarningMenu>("ColoredWarningMenu", [](Node& root) -> ColoredWarningMenu& {
         ColoredWarningMenu& menu = root.AddComponent<ColoredWarningMenu>();
         Node& panel = MenuPanel(root, &menu.warningBackground);
         PlaceOriented(panel, {{0.1f, 0.33f}, {0.9f, 0.67f}}, kLandscapeDialog);
@@ -67,8 +70,9 @@ Template<Menu> WarningMenuTemplate() {
         Place(text, {0.05f, 0.2f}, {0.95f, 0.6f});
         menu.description = AddText(text, "", TextRole::Body);
         text.AddComponent<ReportedLabel>("warning");
-        // The menu paints its own buttons: cancel in the accent, a destructive choice in the negative
-        // accent. The cancel button has the inside's colour, so each button sits on a shaded plate.
+        // The menu paints its own buttons: cancel in the accent, a destructive choice in the
+        // negative accent. The cancel button has the inside's colour, so each button sits on a
+        // shaded plate.
         for (float left : {0.05f, 0.55f}) AddPlate(panel, {left, 0.66f}, {left + 0.4f, 0.94f});
         Button& left = AddButton(panel, "Left", "UI/Cancel", {360, 130}, false);
         Place(left.GetNode(), {0.05f, 0.66f}, {0.45f, 0.94f});
@@ -135,35 +139,38 @@ ScoreMenu& AddScoreTable(Node& tableNode) {
 
 // The best scores of every set, browsed with previous and next.
 Template<Menu> CollectableScoreMenuTemplate() {
-    return Template<CollectableScoreMenu>("CollectableScoreMenu", [](Node& root) -> CollectableScoreMenu& {
-        CollectableScoreMenu& menu = root.AddComponent<CollectableScoreMenu>();
-        Ref<Image> background;
-        Node& panel = MenuPanel(root, &background);
-        background->SetColor(Color::FromBytes(0x2c, 0x3e, 0x50));
-        Node& title = panel.AddChild("SetName");
-        Place(title, {0, 0}, {1, 0.1f});
-        menu.collectableTitle = AddText(title, "", TextRole::Heading);
-        title.AddComponent<ReportedLabel>("scoreSetName");
-        Node& tableNode = panel.AddChild("Scores");
-        Place(tableNode, {0.05f, 0.12f}, {0.95f, 0.85f});
-        menu.scoreMenu = AddScoreTable(tableNode);
-        Node& buttons = panel.AddChild("Buttons");
-        Place(buttons, {0.05f, 0.87f}, {0.95f, 0.98f});
-        struct Entry {
-            const char* name;
-            const char* key;
-            float from, to;
-            void (CollectableScoreMenu::*action)();
-        };
-        for (Entry e : {Entry{"Previous", "Game/Previous", 0, 0.3f, &CollectableScoreMenu::PrevCollectable},
-                        Entry{"Close", "UI/Close", 0.35f, 0.65f, &CollectableScoreMenu::Close},
-                        Entry{"Next", "Game/Next", 0.7f, 1, &CollectableScoreMenu::NextCollectable}}) {
-            Button& button = AddButton(buttons, e.name, e.key, {300, 130});
-            Place(button.GetNode(), {e.from, 0}, {e.to, 1});
-            Bind(button, menu, e.action);
-        }
-        return menu;
-    });
+    return Template<CollectableScoreMenu>(
+        "CollectableScoreMenu", [](Node& root) -> CollectableScoreMenu& {
+            CollectableScoreMenu& menu = root.AddComponent<CollectableScoreMenu>();
+            Ref<Image> background;
+            Node& panel = MenuPanel(root, &background);
+            background->SetColor(Color::FromBytes(0x2c, 0x3e, 0x50));
+            Node& title = panel.AddChild("SetName");
+            Place(title, {0, 0}, {1, 0.1f});
+            menu.collectableTitle = AddText(title, "", TextRole::Heading);
+            title.AddComponent<ReportedLabel>("scoreSetName");
+            Node& tableNode = panel.AddChild("Scores");
+            Place(tableNode, {0.05f, 0.12f}, {0.95f, 0.85f});
+            menu.scoreMenu = AddScoreTable(tableNode);
+            Node& buttons = panel.AddChild("Buttons");
+            Place(buttons, {0.05f, 0.87f}, {0.95f, 0.98f});
+            struct Entry {
+                const char* name;
+                const char* key;
+                float from, to;
+                void (CollectableScoreMenu::*action)();
+            };
+            for (Entry e :
+                 {Entry{"Previous", "Game/Previous", 0, 0.3f,
+                        &CollectableScoreMenu::PrevCollectable},
+                  Entry{"Close", "UI/Close", 0.35f, 0.65f, &CollectableScoreMenu::Close},
+                  Entry{"Next", "Game/Next", 0.7f, 1, &CollectableScoreMenu::NextCollectable}}) {
+                Button& button = AddButton(buttons, e.name, e.key, {300, 130});
+                Place(button.GetNode(), {e.from, 0}, {e.to, 1});
+                Bind(button, menu, e.action);
+            }
+            return menu;
+        });
 }
 
 Template<Menu> PauseMenuTemplate() {
@@ -197,8 +204,10 @@ Template<Menu> PauseMenuTemplate() {
             Ref<Image>* fill;
             Ref<Image>* icon;
         };
-        for (const Row& row : {Row{"Sound", 0.0f, &volumes.soundSlider, &volumes.soundBackground, &volumes.soundFill, &volumes.soundImage},
-                               Row{"Music", 0.52f, &volumes.musicSlider, &volumes.musicBackground, &volumes.musicFill, &volumes.musicImage}}) {
+        for (const Row& row : {Row{"Sound", 0.0f, &volumes.soundSlider, &volumes.soundBackground,
+                                   &volumes.soundFill, &volumes.soundImage},
+                               Row{"Music", 0.52f, &volumes.musicSlider, &volumes.musicBackground,
+                                   &volumes.musicFill, &volumes.musicImage}}) {
             Node& line = options.AddChild(row.name);
             Place(line, {0, row.top}, {1, row.top + 0.48f});
             Node& icon = line.AddChild("Icon");
@@ -208,7 +217,8 @@ Template<Menu> PauseMenuTemplate() {
             image.SetRaycastTarget(false);
             *row.icon = image;
             SliderParts parts = AddSlider(line, "Slider");
-            Place(parts.slider->GetNode(), {0, 0.5f}, {1, 0.5f}, {190, -kMinTouchUnits / 2}, {-30, kMinTouchUnits / 2});
+            Place(parts.slider->GetNode(), {0, 0.5f}, {1, 0.5f}, {190, -kMinTouchUnits / 2},
+                  {-30, kMinTouchUnits / 2});
             *row.slider = *parts.slider;
             *row.background = *parts.background;
             *row.fill = *parts.fill;
@@ -230,7 +240,8 @@ Template<Menu> PauseMenuTemplate() {
         Button& home = AddButton(buttons, "Home", "Pause/Home", {600, 150});
         home.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
         Bind(home, menu, &PauseMenu::GoToHomeMenu);
-        PlaceColumn({&resume.GetNode(), &scores.GetNode(), &collection.GetNode(), &home.GetNode()}, 24);
+        PlaceColumn({&resume.GetNode(), &scores.GetNode(), &collection.GetNode(), &home.GetNode()},
+                    24);
 
         menu.goToMainMenuWarning = LeaveWarning("Pause/LeaveToMainMenu");
         menu.goToCollectionWarning = LeaveWarning("Pause/LeaveToCollection");

@@ -4,16 +4,22 @@ namespace twinless {
 
 float TextSize(TextRole role) {
     switch (role) {
-        case TextRole::Title: return 64 * kUnitsPerReferencePixel;
-        case TextRole::Heading: return 44 * kUnitsPerReferencePixel;
+        case TextRole::Title:
+            return 64 * kUnitsPerReferencePixel;
+        case TextRole::Heading:
+            return 44 * kUnitsPerReferencePixel;
         case TextRole::Button:
-        case TextRole::Number: return 36 * kUnitsPerReferencePixel;
-        case TextRole::Body: return 28 * kUnitsPerReferencePixel;
+        case TextRole::Number:
+            return 36 * kUnitsPerReferencePixel;
+        case TextRole::Body:
+            return 28 * kUnitsPerReferencePixel;
     }
     return 28 * kUnitsPerReferencePixel;
 }
 
-Color Ink() { return Color::FromBytes(0x2e, 0x2a, 0x47); }
+Color Ink() {
+    return Color::FromBytes(0x2e, 0x2a, 0x47);
+}
 
 Color InkOutline() {
     Color ink = Ink();

@@ -48,7 +48,8 @@ void ColorContextManager::Start() {
     if (!gameState) {
         if (GameStateComponent* store = FindStore(GetEngine())) gameState = &store->Store();
     }
-    if (!gameState) throw std::runtime_error("no GameState in the scene for the colour context to follow");
+    if (!gameState)
+        throw std::runtime_error("no GameState in the scene for the colour context to follow");
     subscribedToStore = true;
     gameState->Subscribe<GameData>(*this);
 }

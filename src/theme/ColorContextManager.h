@@ -19,7 +19,7 @@
 namespace twinless {
 
 class ColorContextManager : public Component, public IGameStateListener<GameData> {
-public:
+  public:
     // Registers and paints at once; a second registration of the same element is refused with
     // the warning "Interface attempted to resubscribe." and paints nothing.
     void Subscribe(IColoredByContext& subscriber);
@@ -37,11 +37,11 @@ public:
     // context starts (an error when the scene has none). It outlives the scene's objects.
     IGameState* gameState = nullptr;
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     ColorSettings currentColorSettings;
     std::vector<IColoredByContext*> coloredByContextItems;
     bool subscribedToStore = false;

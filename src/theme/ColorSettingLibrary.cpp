@@ -17,10 +17,14 @@ const ColorSettingLibrary& ColorSettingLibrary::instance() {
 
 ColorSettingLibrary::ColorSettingLibrary()
     : collectableColorSettings{
-          {SeashellSettings(), CollectableType::seashell}, {GemSettings(), CollectableType::gem},
-          {CakeSettings(), CollectableType::cake},         {FlowerSettings(), CollectableType::flower},
-          {ArtSettings(), CollectableType::art},           {WinterSettings(), CollectableType::winter},
-          {TeaSetSetting(), CollectableType::tea},         {AlienSettings(), CollectableType::alien},
+          {SeashellSettings(), CollectableType::seashell},
+          {GemSettings(), CollectableType::gem},
+          {CakeSettings(), CollectableType::cake},
+          {FlowerSettings(), CollectableType::flower},
+          {ArtSettings(), CollectableType::art},
+          {WinterSettings(), CollectableType::winter},
+          {TeaSetSetting(), CollectableType::tea},
+          {AlienSettings(), CollectableType::alien},
       } {}
 
 ColorSettings ColorSettingLibrary::SettingsForCollectable(CollectableType collectable) const {
@@ -32,44 +36,80 @@ ColorSettings ColorSettingLibrary::SettingsForCollectable(CollectableType collec
 }
 
 ColorSettings ColorSettingLibrary::SeashellSettings() {
-    return {P::LightBlue(), P::Blue(), P::DarkBlue(), P::LightGrey(), P::DarkGreen(), P::DarkPink(),
+    return {P::LightBlue(),
+            P::Blue(),
+            P::DarkBlue(),
+            P::LightGrey(),
+            P::DarkGreen(),
+            P::DarkPink(),
             {P::DarkBlue(), P::Blue()}};
 }
 
 ColorSettings ColorSettingLibrary::GemSettings() {
-    return {P::LightGrey(), P::Grey(), P::DarkGrey(), P::LightGrey(), P::Green(), P::Red(),
-            {P::DarkGrey(), P::DarkBlue(), P::DarkGrey(), P::DarkRed(), P::DarkGrey(), P::DarkGreen(),
-             P::DarkGrey(), P::DarkPurple()}};
+    return {P::LightGrey(),
+            P::Grey(),
+            P::DarkGrey(),
+            P::LightGrey(),
+            P::Green(),
+            P::Red(),
+            {P::DarkGrey(), P::DarkBlue(), P::DarkGrey(), P::DarkRed(), P::DarkGrey(),
+             P::DarkGreen(), P::DarkGrey(), P::DarkPurple()}};
 }
 
 ColorSettings ColorSettingLibrary::CakeSettings() {
-    return {P::LightBrown(), P::Brown(), P::DarkBrown(), P::LightGrey(), C::blackBerryPurple(),
+    return {P::LightBrown(),
+            P::Brown(),
+            P::DarkBrown(),
+            P::LightGrey(),
+            C::blackBerryPurple(),
             C::strawberryPink(),
-            {C::strawberryPink(), C::orangeOrange(), C::bananaYellow(), C::kiwiGreen(), C::blackBerryPurple()}};
+            {C::strawberryPink(), C::orangeOrange(), C::bananaYellow(), C::kiwiGreen(),
+             C::blackBerryPurple()}};
 }
 
 ColorSettings ColorSettingLibrary::FlowerSettings() {
-    return {P::LightGreen(), P::Green(), P::DarkGreen(), P::LightGrey(), P::Blue(), P::Pink(),
+    return {P::LightGreen(),
+            P::Green(),
+            P::DarkGreen(),
+            P::LightGrey(),
+            P::Blue(),
+            P::Pink(),
             {P::LightBlue(), P::Blue(), P::DarkBlue()}};
 }
 
 ColorSettings ColorSettingLibrary::ArtSettings() {
-    return {P::LightGrey(), P::Grey(), P::DarkGrey(), P::LightGrey(), P::Blue(), P::Red(),
+    return {P::LightGrey(),
+            P::Grey(),
+            P::DarkGrey(),
+            P::LightGrey(),
+            P::Blue(),
+            P::Red(),
             {P::LightGrey(), P::Grey()}};
 }
 
 ColorSettings ColorSettingLibrary::WinterSettings() {
-    return {P::LightGrey(), P::LightBlue(), P::Blue(), P::LightGrey(), P::DarkBlue(), P::DarkGrey(),
+    return {P::LightGrey(),
+            P::LightBlue(),
+            P::Blue(),
+            P::LightGrey(),
+            P::DarkBlue(),
+            P::DarkGrey(),
             {P::LightGrey(), P::Blue()}};
 }
 
 ColorSettings ColorSettingLibrary::TeaSetSetting() {
-    return {P::LightYellow(), P::LightBlue(), P::Blue(), P::LightGrey(), P::LightBlue(), P::Pink(),
+    return {P::LightYellow(),
+            P::LightBlue(),
+            P::Blue(),
+            P::LightGrey(),
+            P::LightBlue(),
+            P::Pink(),
             {P::LightBlue(), P::Blue()}};
 }
 
 ColorSettings ColorSettingLibrary::AlienSettings() {
-    return {P::LightBlue(), P::Blue(), P::DarkBlue(), P::LightGrey(), P::Blue(), P::Red(), {P::DarkBlue()}};
+    return {P::LightBlue(), P::Blue(), P::DarkBlue(),  P::LightGrey(),
+            P::Blue(),      P::Red(),  {P::DarkBlue()}};
 }
 
 }  // namespace twinless

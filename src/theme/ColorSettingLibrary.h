@@ -8,7 +8,7 @@
 namespace twinless {
 
 class ColorSettingLibrary {
-public:
+  public:
     struct CollectableColorSettings {
         ColorSettings settings;
         CollectableType type;
@@ -18,7 +18,9 @@ public:
 
     // Throws std::out_of_range for a type outside the eight sets (only a corrupt value).
     ColorSettings SettingsForCollectable(CollectableType collectable) const;
-    const std::vector<CollectableColorSettings>& Entries() const { return collectableColorSettings; }
+    const std::vector<CollectableColorSettings>& Entries() const {
+        return collectableColorSettings;
+    }
 
     // Each builds a new palette, with a new background list.
     static ColorSettings SeashellSettings();
@@ -30,7 +32,7 @@ public:
     static ColorSettings TeaSetSetting();
     static ColorSettings AlienSettings();
 
-private:
+  private:
     ColorSettingLibrary();
     std::vector<CollectableColorSettings> collectableColorSettings;
 };

@@ -32,8 +32,8 @@ struct ColorSettings {
     SharedColorList backgroundColors;
 
     ColorSettings() = default;
-    ColorSettings(Color32 lightBase, Color32 midBase, Color32 darkBase, Color32 highlight, Color32 accent,
-                  Color32 negitiveAccent, ColorList backgroundColors);
+    ColorSettings(Color32 lightBase, Color32 midBase, Color32 darkBase, Color32 highlight,
+                  Color32 accent, Color32 negitiveAccent, ColorList backgroundColors);
 
     // Opaque white for a relation outside the six slots.
     Color32 ColorGivenRelation(ColorRelation relation) const;

@@ -30,7 +30,8 @@ void ColoredText::Start() {
 }
 
 void ColoredText::DisplayColors(const ColorSettings& colorSettings) {
-    if (Text* label = coloredText.Get()) label->SetColor(colorSettings.ColorGivenRelation(colorType).ToColor());
+    if (Text* label = coloredText.Get())
+        label->SetColor(colorSettings.ColorGivenRelation(colorType).ToColor());
 }
 
 void ColoredTextPro::DisplayColors(const ColorSettings& colorSettings) {
@@ -40,7 +41,8 @@ void ColoredTextPro::DisplayColors(const ColorSettings& colorSettings) {
 }
 
 void ColoredButton::DisplayColors(const ColorSettings& colorSettings) {
-    const Color32 fill = buttonType == ButtonType::Negitive ? colorSettings.negitiveAccent : colorSettings.accent;
+    const Color32 fill =
+        buttonType == ButtonType::Negitive ? colorSettings.negitiveAccent : colorSettings.accent;
     background->SetColor(fill.ToColor());
     if (Image* image = icon.Get()) image->SetColor(colorSettings.highlight.ToColor());
     if (Text* label = text.Get()) label->SetColor(colorSettings.highlight.ToColor());

@@ -16,12 +16,12 @@ namespace twinless {
 void PaintImage(const Ref<Image>& image, Color32 color);
 
 class ColoredView : public Component, public IColoredByContext {
-public:
+  public:
     // Paints nothing: subclasses paint their elements.
     void DisplayColors(const ColorSettings& colorSettings) override;
     ColorContextManager* ContextManager() const { return contextManager.Get(); }
 
-protected:
+  protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -31,20 +31,20 @@ protected:
 
 // A text label on the same node, in one palette slot.
 class ColoredText : public ColoredView {
-public:
+  public:
     ColorRelation colorType = ColorRelation::highlight;
     void DisplayColors(const ColorSettings& colorSettings) override;
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     Ref<Text> coloredText;
 };
 
 // A styled label: its face and its outline each in a palette slot.
 class ColoredTextPro : public ColoredView {
-public:
+  public:
     Ref<Text> text;
     ColorRelation faceRelation = ColorRelation::highlight;
     ColorRelation outlineRelation = ColorRelation::darkBase;
@@ -56,7 +56,7 @@ enum class ButtonType : int32_t { Positive = 0, Negitive = 1 };
 // A button: its background in the accent (the negative accent for destructive buttons), its icon
 // and label, when it has them, in the highlight.
 class ColoredButton : public ColoredView {
-public:
+  public:
     Ref<Image> background;
     Ref<Image> icon;  // may be empty
     Ref<Text> text;   // may be empty
@@ -66,7 +66,7 @@ public:
 
 // A dimming layer behind menus: the dark base at a quarter opacity.
 class ColoredMenuBackground : public ColoredView {
-public:
+  public:
     static constexpr float backgroundAlpha = 0.25f;
     Ref<Image> backgroundImage;
     void DisplayColors(const ColorSettings& colorSettings) override;

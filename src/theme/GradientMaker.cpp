@@ -18,7 +18,8 @@ SpritePtr GradientMaker::GraidentWithColors(const ColorList* colors) {
     const TextureId texture = renderer.CreateTexture(1, height, rgba.data(), TextureFilter::Linear);
 
     IRenderer* owner = &renderer;
-    auto* sprite = new Sprite{"gradient", texture, Rect{0, 0, 1, 1}, Vec2{1, static_cast<float>(height)}};
+    auto* sprite =
+        new Sprite{"gradient", texture, Rect{0, 0, 1, 1}, Vec2{1, static_cast<float>(height)}};
     for (const Color32& c : *colors) sprite->gradient.push_back(c.ToColor());
     return SpritePtr(sprite, [owner](const Sprite* made) {
         owner->DestroyTexture(made->texture);

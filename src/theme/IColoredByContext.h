@@ -5,7 +5,7 @@
 namespace twinless {
 
 class IColoredByContext {
-public:
+  public:
     virtual ~IColoredByContext() = default;
     virtual void DisplayColors(const ColorSettings& colorSettings) = 0;
 };

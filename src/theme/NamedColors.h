@@ -5,7 +5,7 @@
 namespace twinless {
 
 class PastelColors {
-public:
+  public:
     static constexpr Color32 LightRed() { return {251, 177, 177, 255}; }
     static constexpr Color32 Red() { return {251, 151, 151, 255}; }
     static constexpr Color32 DarkRed() { return {245, 135, 144, 255}; }
@@ -39,7 +39,7 @@ public:
 };
 
 class CakeColors {
-public:
+  public:
     static constexpr Color32 lightSponge() { return {255, 222, 162, 255}; }
     static constexpr Color32 neutralSponge() { return {240, 186, 139, 255}; }
     static constexpr Color32 darkSponge() { return {252, 204, 138, 255}; }
@@ -52,7 +52,7 @@ public:
 
 // Kept with the others although no palette uses them; softPurple is deliberately translucent.
 class SeashellColors {
-public:
+  public:
     static constexpr Color32 softPurple() { return {200, 138, 255, 225}; }
     static constexpr Color32 softPink() { return {229, 165, 203, 255}; }
     static constexpr Color32 softAquaBlue() { return {80, 204, 228, 255}; }

@@ -17,13 +17,17 @@ std::vector<json> Lines(const std::string& out) {
     return lines;
 }
 
-test::ProcessResult Cli(const std::vector<std::string>& args) { return test::Run(TWINLESS_CLI_PATH, args); }
+test::ProcessResult Cli(const std::vector<std::string>& args) {
+    return test::Run(TWINLESS_CLI_PATH, args);
+}
 
 }  // namespace
 
 TEST(CliBoards, SeededBoardsAreReproducibleAndNumberPieceObjects) {
-    auto first = Cli({"boards", "--set", "gem", "--difficulty", "20", "--count", "5", "--seed", "7"});
-    auto second = Cli({"boards", "--set", "gem", "--difficulty", "20", "--count", "5", "--seed", "7"});
+    auto first =
+        Cli({"boards", "--set", "gem", "--difficulty", "20", "--count", "5", "--seed", "7"});
+    auto second =
+        Cli({"boards", "--set", "gem", "--difficulty", "20", "--count", "5", "--seed", "7"});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(first.out, second.out);
     auto boards = Lines(first.out);
@@ -64,7 +68,8 @@ TEST(CliInspection, SetsDifficultyAndCombinations) {
 
     auto combinations = Lines(Cli({"combinations", "--set", "cake"}).out);
     ASSERT_EQ(combinations.size(), 30u);
-    EXPECT_EQ(combinations[0].dump(), R"({"CakeShape":"square","CakeFrosing":"vanillia","CakeFruitFlavor":"strawberry"})");
+    EXPECT_EQ(combinations[0].dump(),
+              R"({"CakeShape":"square","CakeFrosing":"vanillia","CakeFruitFlavor":"strawberry"})");
 }
 
 TEST(CliErrors, BadArgumentsNameTheArgumentAndExitTwo) {

@@ -17,7 +17,7 @@ using Json = nlohmann::json;
 
 // The protocol as the page serves it: the browser's loop runs the frames (here the test does).
 class DriverOnThePageTest : public ::testing::Test {
-protected:
+  protected:
     DriverOnThePageTest() : app(Options()), driver(app, HeadlessDriver::Frames::Host) {}
     AppOptions Options() {
         AppOptions options;
@@ -51,8 +51,12 @@ TEST_F(DriverOnThePageTest, CommandsThatOnlyRunFramesAreRefusedAndNoneRunsOne) {
 }
 
 TEST_F(DriverOnThePageTest, ATextCommandTakesTheRestOfItsLineAsItStands) {
-    driver.AddTextCommand("echo", "echo TEXT", [](const HeadlessDriver::Arguments& args) { return nlohmann::ordered_json(args); });
-    driver.AddCommand("words", "words ...", [](const HeadlessDriver::Arguments& args) { return nlohmann::ordered_json(args); });
+    driver.AddTextCommand("echo", "echo TEXT", [](const HeadlessDriver::Arguments& args) {
+        return nlohmann::ordered_json(args);
+    });
+    driver.AddCommand("words", "words ...", [](const HeadlessDriver::Arguments& args) {
+        return nlohmann::ordered_json(args);
+    });
     struct Case {
         const char* line;
         Json answer;
@@ -68,7 +72,8 @@ TEST_F(DriverOnThePageTest, ATextCommandTakesTheRestOfItsLineAsItStands) {
 // The views older page scripts call answer what `state` and `interactables` answer, in the page's
 // CSS pixels (a pixel ratio of 2 here), and leave the sounds to the next state.
 TEST_F(DriverOnThePageTest, OlderPageViewsAnswerFromTheStateInCssPixels) {
-    driver.State().Add("page", [](App&, nlohmann::ordered_json& state) { state["pixelRatio"] = 2; });
+    driver.State().Add("page",
+                       [](App&, nlohmann::ordered_json& state) { state["pixelRatio"] = 2; });
     AddPageViews(driver, app);
     auto expectHalf = [](const Json& css, std::initializer_list<double> canvas) {
         ASSERT_EQ(css.size(), canvas.size());
@@ -78,16 +83,19 @@ TEST_F(DriverOnThePageTest, OlderPageViewsAnswerFromTheStateInCssPixels) {
     Frames(40);
     const Json elements = Do("interactables")["elements"];
     const Json buttons = Do("buttons");
-    ASSERT_EQ(buttons.size(), elements.size()) << "the main menu has buttons only, all taking presses";
+    ASSERT_EQ(buttons.size(), elements.size())
+        << "the main menu has buttons only, all taking presses";
     for (size_t i = 0; i < buttons.size(); ++i) {
         const Json& element = elements[i];
         EXPECT_EQ(buttons[i]["path"], element["path"]);
         EXPECT_EQ("Canvas/Safe/Buttons/" + buttons[i]["name"].get<std::string>(), element["path"]);
-        expectHalf(buttons[i]["rect"], {element["x"], element["y"], element["width"], element["height"]});
+        expectHalf(buttons[i]["rect"],
+                   {element["x"], element["y"], element["width"], element["height"]});
     }
     EXPECT_EQ(buttons[0]["text"], "Play");
     const Json texts = Do("texts");
-    auto label = std::find_if(texts.begin(), texts.end(), [](const Json& t) { return t["text"] == "Play"; });
+    auto label =
+        std::find_if(texts.begin(), texts.end(), [](const Json& t) { return t["text"] == "Play"; });
     ASSERT_NE(label, texts.end()) << texts;
     EXPECT_EQ((*label)["rect"], buttons[0]["rect"]) << "the label fills its button";
 
@@ -96,7 +104,8 @@ TEST_F(DriverOnThePageTest, OlderPageViewsAnswerFromTheStateInCssPixels) {
     Frames(2);
     for (const char* view : {"game", "buttons", "texts"}) Do(view);
     const Json sounds = Do("state")["sounds"];
-    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const Json& s) { return s["sound"] == "menuPositive"; }))
+    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(),
+                            [](const Json& s) { return s["sound"] == "menuPositive"; }))
         << "the press's sound is the state's: " << sounds;
 
     // Through the first tutorial to a board in play.
@@ -104,7 +113,8 @@ TEST_F(DriverOnThePageTest, OlderPageViewsAnswerFromTheStateInCssPixels) {
         Frames(30);
         for (const Json& button : Do("buttons")) {
             const std::string path = button["path"];
-            if (path.find("TutorialMenu") != std::string::npos && (button["name"] == "Next" || button["name"] == "Continue")) {
+            if (path.find("TutorialMenu") != std::string::npos &&
+                (button["name"] == "Next" || button["name"] == "Continue")) {
                 Do("tap " + path);
                 break;
             }
@@ -118,7 +128,8 @@ TEST_F(DriverOnThePageTest, OlderPageViewsAnswerFromTheStateInCssPixels) {
     const Json state = Do("state");
     EXPECT_EQ(game["scene"], "Game");
     ASSERT_EQ(game["flow"], "game");
-    for (const char* member : {"menus", "points", "timeLeft"}) EXPECT_EQ(game[member], state[member]) << member;
+    for (const char* member : {"menus", "points", "timeLeft"})
+        EXPECT_EQ(game[member], state[member]) << member;
     EXPECT_EQ(game["score"], state["play"]["score"]);
     EXPECT_EQ(game["lastAction"], state["play"]["lastAction"]);
     const Json& pieces = state["board"]["pieces"];

@@ -12,7 +12,9 @@ using namespace twinless;
 
 namespace {
 
-size_t LineCount(const std::string& text) { return size_t(std::count(text.begin(), text.end(), '\n')); }
+size_t LineCount(const std::string& text) {
+    return size_t(std::count(text.begin(), text.end(), '\n'));
+}
 
 // The game run through env, without a display and with the given variables (NAME=VALUE).
 test::ProcessResult Game(const std::vector<std::string>& args, const std::string& input = "",
@@ -75,11 +77,13 @@ TEST(GameCommandLine, WrongInvocationsSayWhatIsWrongInOneLineAndMakeNoDataFolder
 TEST(GameCommandLine, AFirstAndAReturningStartWarnOfNothing) {
     testsupport::TempDirectory directory;
     const std::string data = (directory.path / "data").string();
-    const std::string commands = "wait 1\nstate\nscene Game\nwait 2\nstate\nscene Collection\nwait 1\nstate\nquit\n";
+    const std::string commands =
+        "wait 1\nstate\nscene Game\nwait 2\nstate\nscene Collection\nwait 1\nstate\nquit\n";
     for (const char* start : {"first", "returning"}) {
         SCOPED_TRACE(start);
         // The first in a language the game has no texts in, which is English then, not a warning.
-        const std::string language = std::string(start) == "first" ? "LANG=de_DE.UTF-8" : "LANG=fr_FR.UTF-8";
+        const std::string language =
+            std::string(start) == "first" ? "LANG=de_DE.UTF-8" : "LANG=fr_FR.UTF-8";
         auto run = Game({"--headless", "--data-dir", data, "--seed", "3"}, commands, {language});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(LogLinesAbove(run.err), std::vector<std::string>{}) << run.err;
@@ -92,14 +96,18 @@ TEST(GameCommandLine, AFirstAndAReturningStartWarnOfNothing) {
         }
         if (std::string(start) == "first") {
             // The missing files of a first start are told, as messages.
-            EXPECT_NE(run.err.find("[message] error on path gameData: Path gameData does not exisit"), std::string::npos);
+            EXPECT_NE(
+                run.err.find("[message] error on path gameData: Path gameData does not exisit"),
+                std::string::npos);
             const std::vector<std::pair<std::string, std::string>> returning{
-                {"gameData", R"({"seenTutorials":[{"seen":true,"tutorialType":0}],"selectedType":0,"scores":[]})"},
+                {"gameData",
+                 R"({"seenTutorials":[{"seen":true,"tutorialType":0}],"selectedType":0,"scores":[]})"},
                 {"playerSettings", R"({"soundVolume":0.3,"musicVolume":0.5})"},
                 {"CollectionData", R"({"collectedCollectables":[]})"},
                 {"unlocked", R"({"unlockedTypes":[0],"purchasePoints":20})"}};
             for (const auto& [name, text] : returning) {
-                auto written = test::Run(TWINLESS_CLI_PATH, {"save", "write", data + "/" + name + ".dat"}, text);
+                auto written = test::Run(TWINLESS_CLI_PATH,
+                                         {"save", "write", data + "/" + name + ".dat"}, text);
                 ASSERT_EQ(written.exitCode, 0) << written.err;
             }
         } else {

@@ -16,16 +16,19 @@ namespace {
 
 // Runs the real `twinless --headless` with the given commands on stdin; returns its answers.
 // The game keeps its documents in a data folder of the run's own.
-std::vector<nlohmann::json> RunDriver(const std::vector<std::string>& commands, const std::string& options = "") {
-    auto dir = std::filesystem::temp_directory_path() / ("twinless-driver-" + std::to_string(::getpid()));
+std::vector<nlohmann::json> RunDriver(const std::vector<std::string>& commands,
+                                      const std::string& options = "") {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("twinless-driver-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "data");
     {
         std::ofstream in(dir / "in.txt");
         for (const auto& c : commands) in << c << '\n';
     }
-    std::string command = std::string(TWINLESS_APP_PATH) + " --headless --data-dir " + (dir / "data").string() + " " +
-                          options + " < " + (dir / "in.txt").string() +
-                          " > " + (dir / "out.txt").string() + " 2> " + (dir / "err.txt").string();
+    std::string command = std::string(TWINLESS_APP_PATH) + " --headless --data-dir " +
+                          (dir / "data").string() + " " + options + " < " +
+                          (dir / "in.txt").string() + " > " + (dir / "out.txt").string() + " 2> " +
+                          (dir / "err.txt").string();
     int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << command;
     std::ifstream out(dir / "out.txt");
@@ -38,8 +41,8 @@ std::vector<nlohmann::json> RunDriver(const std::vector<std::string>& commands, 
 
 // The main menu's exit question, opened by back and closed by a tap on its stay button.
 TEST(HeadlessDriverTest, SessionTapsAButtonByPathAndReadsState) {
-    auto answers = RunDriver({"state", "back", "tap Canvas/Menus/ExitGameMenu/Panel/Inside/Stay", "wait 0.5", "state",
-                              "quit", "state"},
+    auto answers = RunDriver({"state", "back", "tap Canvas/Menus/ExitGameMenu/Panel/Inside/Stay",
+                              "wait 0.5", "state", "quit", "state"},
                              "--seed 7 --scene MainMenu");
     ASSERT_EQ(answers.size(), 6u);  // nothing is read after quit
     EXPECT_EQ(answers[0]["scene"], "MainMenu");
@@ -59,8 +62,9 @@ TEST(HeadlessDriverTest, SessionTapsAButtonByPathAndReadsState) {
 }
 
 TEST(HeadlessDriverTest, BadCommandsAnswerAnErrorAndTheRunGoesOn) {
-    auto answers = RunDriver({"dance", "", "frames", "frames x", "frames -1", "wait soon", "tap Canvas/Nowhere",
-                              "scene Nowhere", "screenshot", "frames 3", "state"});
+    auto answers =
+        RunDriver({"dance", "", "frames", "frames x", "frames -1", "wait soon",
+                   "tap Canvas/Nowhere", "scene Nowhere", "screenshot", "frames 3", "state"});
     ASSERT_EQ(answers.size(), 11u);
     for (size_t i = 0; i < 9; ++i) {
         EXPECT_TRUE(answers[i].contains("error")) << i << ": " << answers[i].dump();
@@ -77,7 +81,8 @@ TEST(HeadlessDriverTest, PausingAndBackAreAcceptedAndUnknownScenesRefusedAtStart
     ASSERT_EQ(answers.size(), 5u);
     EXPECT_EQ(answers[3]["scene"], "Credits");
     EXPECT_EQ(answers[4]["frame"], 4);
-    std::string command = std::string(TWINLESS_APP_PATH) + " --headless --scene Nowhere < /dev/null > /dev/null 2>&1";
+    std::string command =
+        std::string(TWINLESS_APP_PATH) + " --headless --scene Nowhere < /dev/null > /dev/null 2>&1";
     EXPECT_NE(std::system(command.c_str()), 0);
     command = std::string(TWINLESS_APP_PATH) + " --headless --seed -4 < /dev/null > /dev/null 2>&1";
     EXPECT_NE(std::system(command.c_str()), 0);
@@ -101,8 +106,9 @@ TEST(HeadlessDriverTest, HelpListsEveryCommandWithItsUsage) {
 TEST(HeadlessDriverTest, ATapWaitsUpToASecondForItsNodeToShow) {
     twinless::testsupport::TempDirectory data;
     // The main menu's buttons show once its title has dropped in, a few frames after the start.
-    auto answers = RunDriver({"tap Canvas/Safe/Buttons/Play", "state", "tap Canvas/Safe/Nowhere", "state", "quit"},
-                             "--data-dir " + (data.path / "data").string());
+    auto answers = RunDriver(
+        {"tap Canvas/Safe/Buttons/Play", "state", "tap Canvas/Safe/Nowhere", "state", "quit"},
+        "--data-dir " + (data.path / "data").string());
     ASSERT_EQ(answers.size(), 5u);
     EXPECT_EQ(answers[0]["hit"], "Canvas/Safe/Buttons/Play") << answers[0].dump();
     EXPECT_EQ(answers[1]["scene"], "Game");

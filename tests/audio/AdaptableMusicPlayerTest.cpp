@@ -7,13 +7,16 @@ namespace twinless::test {
 namespace {
 
 class AdaptableMusicPlayerTest : public GameplayFixture {
-protected:
+  protected:
     void SetUp() override {
-        extra = [this](Node& root) { player = &root.AddChild("Music").AddComponent<AdaptableMusicPlayer>(); };
+        extra = [this](Node& root) {
+            player = &root.AddChild("Music").AddComponent<AdaptableMusicPlayer>();
+        };
         Build();
         for (int i = 0; i < kCollectableTypeCount; ++i) {
             std::string name(CollectableTypeName(CollectableType(i)));
-            FindAssets(engine)->instrumentAssets.push_back({CollectableType(i), {name, {1, 0.5f}}, {name + "Soft", {0.5f, 0}}});
+            FindAssets(engine)->instrumentAssets.push_back(
+                {CollectableType(i), {name, {1, 0.5f}}, {name + "Soft", {0.5f, 0}}});
         }
     }
     void Select(CollectableType type) {
@@ -29,7 +32,8 @@ TEST(AdaptableMusicVolume, FollowsTheSquareRootFromMinusEightyToPlusFive) {
         float volume, decibels;
     };
     for (Case c : {Case{1, 5}, Case{0.25f, -37.5f}, Case{0, -80}, Case{2, 5}, Case{-1, -80}}) {
-        EXPECT_NEAR(AdaptableMusicPlayer::MusicVolumeToDecibels(c.volume), c.decibels, 1e-4) << c.volume;
+        EXPECT_NEAR(AdaptableMusicPlayer::MusicVolumeToDecibels(c.volume), c.decibels, 1e-4)
+            << c.volume;
     }
 }
 
@@ -42,7 +46,8 @@ TEST_F(AdaptableMusicPlayerTest, TheSetAndTheVolumeWaitForEachOtherThenFollowEve
     EXPECT_EQ(audio.music.transitions.back().seconds, 0);  // the first set comes in with the music
     Select(CollectableType::alien);
     EXPECT_EQ(audio.music.transitions.back().snapshot, "alien");
-    EXPECT_EQ(audio.music.transitions.back().seconds, AdaptableMusicPlayer::kCrossFade);  // a new set blends in
+    EXPECT_EQ(audio.music.transitions.back().seconds,
+              AdaptableMusicPlayer::kCrossFade);  // a new set blends in
     EXPECT_NEAR(audio.music.GetFloat("musicVol"), -37.5f, 1e-4);
 
     // Muting silences the music and leaves the instrumentation alone.
@@ -74,7 +79,7 @@ TEST_F(AdaptableMusicPlayerTest, TheMusicStepsBackUnderMenusAndWhileTheEndChimeR
     chime->name = "gameEndChime";
     chime->samples.resize(size_t(chime->sampleRate));
     FindAssets(engine)->menuSoundClips.insert(FindAssets(engine)->menuSoundClips.begin(),
-                                                  {AudioManager::Sound::gameEndChime, chime});
+                                              {AudioManager::Sound::gameEndChime, chime});
     AudioManager::instance()->PlaySound(AudioManager::Sound::gameEndChime, 1, 1);
     Frames(58);
     EXPECT_EQ(audio.music.ducking, AdaptableMusicPlayer::kDucking);

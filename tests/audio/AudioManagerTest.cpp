@@ -9,14 +9,14 @@ namespace {
 using Sound = AudioManager::Sound;
 
 class AudioManagerTest : public GameplayFixture {
-protected:
+  protected:
     void SetUp() override { Build(); }
     AudioManager& Audio() { return *AudioManager::instance(); }
 };
 
 TEST_F(AudioManagerTest, SameSoundWithinATenthOfASecondPlaysOnce) {
     Audio().PlaySound(Sound::correctSelection, 1, 1);
-    Audio().PlaySound(Sound::correctSelection, 1, 1);  // same frame
+    Audio().PlaySound(Sound::correctSelection, 1, 1);    // same frame
     Audio().PlaySound(Sound::incorrectSelection, 1, 1);  // another sound is not throttled
     EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"correctSelection", "incorrectSelection"}));
     // Every 3 frames (0.05 s) for a while: each refused request renews the time, so none plays.
@@ -73,7 +73,8 @@ TEST_F(AudioManagerTest, MenuClipWinsOverGameClipAndASecondManagerGivesWay) {
 TEST_F(AudioManagerTest, MissingNameLogsAndReadsTypeNotFound) {
     LogCapture log;
     CollectableNameData names;
-    names.collectableNames = {{CollectableType::gem, "Sets/Gem"}, {CollectableType::gem, "Sets/Other"}};
+    names.collectableNames = {{CollectableType::gem, "Sets/Gem"},
+                              {CollectableType::gem, "Sets/Other"}};
     EXPECT_EQ(names.LocalizedNameForType(CollectableType::gem), "Sets/Gem");
     EXPECT_EQ(names.LocalizedNameForType(CollectableType::alien), "TYPE NOT FOUND");
     EXPECT_TRUE(log.Contains("alien was not found in name list"));

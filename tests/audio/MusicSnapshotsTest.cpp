@@ -12,13 +12,15 @@ namespace {
 // bar's into the first), as the mixer plays them.
 std::vector<std::vector<float>> WholeLoop(const IMusicScore& score) {
     const size_t bar = score.BarFrames(), length = bar * size_t(score.Bars());
-    std::vector<std::vector<float>> stems(size_t(score.StemCount()), std::vector<float>(length, 0.0f));
+    std::vector<std::vector<float>> stems(size_t(score.StemCount()),
+                                          std::vector<float>(length, 0.0f));
     std::vector<float> buffer(bar + score.TailFrames());
     for (int s = 0; s < score.StemCount(); ++s)
         for (int b = 0; b < score.Bars(); ++b) {
             std::fill(buffer.begin(), buffer.end(), 0.0f);
             score.RenderBar(s, b, buffer.data());
-            for (size_t i = 0; i < buffer.size(); ++i) stems[size_t(s)][(size_t(b) * bar + i) % length] += buffer[i];
+            for (size_t i = 0; i < buffer.size(); ++i)
+                stems[size_t(s)][(size_t(b) * bar + i) % length] += buffer[i];
         }
     return stems;
 }
@@ -35,17 +37,20 @@ TEST(MusicSnapshots, EverySetSoundsItsOwnAtTheSameLoudness) {
         double energy = 0;
         for (size_t i = 0; i < stems[0].size(); ++i) {
             double sample = 0;
-            for (size_t s = 0; s < stems.size(); ++s) sample += mix.fullTrack.stemGains[s] * stems[s][i];
+            for (size_t s = 0; s < stems.size(); ++s)
+                sample += mix.fullTrack.stemGains[s] * stems[s][i];
             energy += sample * sample;
         }
         loudness.push_back(10 * std::log10(energy / double(stems[0].size())));
         for (int other = 0; other < kCollectableTypeCount; ++other) {
             const size_t lead = size_t(MusicStem::firstLead) + size_t(other);
-            EXPECT_EQ(mix.fullTrack.stemGains[lead] > 0, other == int(mix.type)) << mix.fullTrack.name << " " << other;
+            EXPECT_EQ(mix.fullTrack.stemGains[lead] > 0, other == int(mix.type))
+                << mix.fullTrack.name << " " << other;
         }
     }
     auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
-    EXPECT_LT(*loudest - *quietest, 3.0) << "loudest " << *loudest << " dB, quietest " << *quietest << " dB";
+    EXPECT_LT(*loudest - *quietest, 3.0)
+        << "loudest " << *loudest << " dB, quietest " << *quietest << " dB";
 }
 
 }  // namespace

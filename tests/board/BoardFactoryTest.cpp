@@ -20,7 +20,8 @@ void ExpectWellFormed(const IBoardState& board, int numPeices) {
     EXPECT_LT(index, int(pieces.size()) - 1);
     for (size_t i = 0; i < pieces.size(); ++i) {
         int equal = 0;
-        for (size_t j = 0; j < pieces.size(); ++j) equal += (i != j && pieces[i]->Equals(*pieces[j]));
+        for (size_t j = 0; j < pieces.size(); ++j)
+            equal += (i != j && pieces[i]->Equals(*pieces[j]));
         if (int(i) == index) {
             EXPECT_EQ(equal, 0) << "the unique piece has a twin";
         } else {
@@ -51,10 +52,13 @@ TEST_P(FactoryOverManyBoards, EveryBoardIsWellFormedAndTheUniqueIndexNeverRepeat
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, FactoryOverManyBoards,
-                         ::testing::Values(CollectableType::seashell, CollectableType::gem, CollectableType::flower,
-                                           CollectableType::art, CollectableType::winter, CollectableType::cake,
+                         ::testing::Values(CollectableType::seashell, CollectableType::gem,
+                                           CollectableType::flower, CollectableType::art,
+                                           CollectableType::winter, CollectableType::cake,
                                            CollectableType::tea, CollectableType::alien),
-                         [](const auto& info) { return std::string(CollectableTypeName(info.param)); });
+                         [](const auto& info) {
+                             return std::string(CollectableTypeName(info.param));
+                         });
 
 TEST(BoardFactory, MakersAreChosenByWeightAmongTheValidOnes) {
     Random::Seed(11);
@@ -71,7 +75,8 @@ TEST(BoardFactory, MakersAreChosenByWeightAmongTheValidOnes) {
     EXPECT_NEAR(counts["SimilarBoardMaker"], 5000, 250);
     EXPECT_NEAR(counts["OneSharedBoardMaker"], 1000, 120);
 
-    for (auto [type, difficulty] : {std::pair{CollectableType::gem, 0}, std::pair{CollectableType::alien, 60}}) {
+    for (auto [type, difficulty] :
+         {std::pair{CollectableType::gem, 0}, std::pair{CollectableType::alien, 60}}) {
         BoardFactory jumbleOnly(type);
         jumbleOnly.SetDifficulty(difficulty);
         for (int i = 0; i < 50; ++i) {
@@ -111,7 +116,8 @@ TEST(BoardMakers, SimilarAndOneSharedBoardsRelateToTheUniquePiece) {
         for (const auto& piece : board->CollectableStates()) {
             if (piece == board->UniqueState()) continue;
             int differences = 0;
-            for (const auto& [key, value] : unique.AttributeDescriptors()) differences += *piece->GetValueFor(key) != value;
+            for (const auto& [key, value] : unique.AttributeDescriptors())
+                differences += *piece->GetValueFor(key) != value;
             EXPECT_EQ(differences, 1);
         }
 

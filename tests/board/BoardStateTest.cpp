@@ -22,7 +22,9 @@ struct Fixture {
     CollectableStatePtr p = Make(GemShape::oval, GemColor::ruby);
     CollectableStatePtr q = Make(GemShape::triangle, GemColor::emerald);
     CollectableStatePtr u = Make(GemShape::dimond, GemColor::saphire);
-    BoardState Board(PieceList pieces) { return BoardState(std::make_shared<PieceList>(std::move(pieces)), u); }
+    BoardState Board(PieceList pieces) {
+        return BoardState(std::make_shared<PieceList>(std::move(pieces)), u);
+    }
 };
 
 std::string Shape(const PieceList& pieces) {
@@ -61,7 +63,8 @@ TEST(BoardState, HintRemovesOneWholeGroupFromBoardsAboveThree) {
     EXPECT_EQ(triple.CollectableStates(), (PieceList{f.u}));
 
     // Two groups with equal values leave together.
-    BoardState twins = f.Board({f.p, f.p, f.Make(GemShape::oval, GemColor::ruby), f.Make(GemShape::oval, GemColor::ruby), f.u});
+    BoardState twins = f.Board({f.p, f.p, f.Make(GemShape::oval, GemColor::ruby),
+                                f.Make(GemShape::oval, GemColor::ruby), f.u});
     twins.RemoveNonUnquie();
     EXPECT_EQ(twins.CollectableStates(), (PieceList{f.u}));
 

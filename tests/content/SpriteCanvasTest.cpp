@@ -22,7 +22,8 @@ TEST(SpriteCanvas, NoSpriteHasVisiblePixelsOnItsCanvasEdge) {
         if (!folder.is_directory() || folder.path().filename() == "test") continue;
         for (const auto& svg : fs::directory_iterator(folder.path())) {
             if (svg.path().extension() != ".svg") continue;
-            const std::string name = folder.path().filename().string() + "/" + svg.path().stem().string();
+            const std::string name =
+                folder.path().filename().string() + "/" + svg.path().stem().string();
             std::string error;
             auto image = LoadPng((raster / (name + ".png")).string(), &error);
             ASSERT_TRUE(image) << name << " is not rasterised: " << error;

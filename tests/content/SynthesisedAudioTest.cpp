@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "content/MusicLoop.h"
 #include "content/LowTimeTick.h"
+#include "content/MusicLoop.h"
 #include "content/SoundEffects.h"
 
 using namespace twinless;
@@ -14,7 +14,8 @@ namespace {
 
 float Peak(const std::vector<float>& samples, size_t begin, size_t end) {
     float peak = 0;
-    for (size_t i = begin; i < end && i < samples.size(); ++i) peak = std::max(peak, std::fabs(samples[i]));
+    for (size_t i = begin; i < end && i < samples.size(); ++i)
+        peak = std::max(peak, std::fabs(samples[i]));
     return peak;
 }
 
@@ -34,9 +35,10 @@ double CrossingFrequency(const AudioClip& clip, size_t begin, size_t end) {
 
 TEST(SoundEffects, ShortSoftClipsInTheSoundsOrder) {
     const auto clips = SynthesiseSoundEffects();
-    const std::vector<std::string> names = {"menuPositive",     "menuNegitive", "menuInvalid",        "menuUnlock",
-                                            "correctSelection", "correctChime", "incorrectSelection", "gameEndChime",
-                                            "hint",             "gameStart",    "results"};
+    const std::vector<std::string> names = {
+        "menuPositive", "menuNegitive",       "menuInvalid",  "menuUnlock", "correctSelection",
+        "correctChime", "incorrectSelection", "gameEndChime", "hint",       "gameStart",
+        "results"};
     ASSERT_EQ(clips.size(), names.size());
     for (size_t i = 0; i < clips.size(); ++i) {
         const AudioClip& clip = *clips[i];
@@ -55,7 +57,9 @@ TEST(SoundEffects, ShortSoftClipsInTheSoundsOrder) {
     }
     // A miss and a refusal are gentler than a find; a hint is the softest of all.
     const float find = Peak(clips[4]->samples, 0, clips[4]->samples.size());
-    for (size_t gentle : {2u, 6u, 8u}) EXPECT_LT(Peak(clips[gentle]->samples, 0, clips[gentle]->samples.size()), find) << names[gentle];
+    for (size_t gentle : {2u, 6u, 8u})
+        EXPECT_LT(Peak(clips[gentle]->samples, 0, clips[gentle]->samples.size()), find)
+            << names[gentle];
 }
 
 TEST(SoundEffects, MovingOnRisesAndGoingBackFalls) {

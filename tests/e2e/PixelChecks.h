@@ -28,17 +28,20 @@ inline Rgb At(const Bitmap& image, int x, int y) {
 }
 
 inline std::string Describe(Rgb c) {
-    return std::string("(") + std::to_string(c.r) + std::string(",") + std::to_string(c.g) + std::string(",") + std::to_string(c.b) + ")";
+    return std::string("(") + std::to_string(c.r) + std::string(",") + std::to_string(c.g) +
+           std::string(",") + std::to_string(c.b) + ")";
 }
 
 // The pixel at (x, y) is within `tolerance` of `expected` on every channel.
-inline void ExpectPixel(Tally& tally, const Bitmap& image, int x, int y, Rgb expected, const std::string& what,
-                        int tolerance = 6) {
+inline void ExpectPixel(Tally& tally, const Bitmap& image, int x, int y, Rgb expected,
+                        const std::string& what, int tolerance = 6) {
     const Rgb actual = At(image, x, y);
-    const bool ok = std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+    const bool ok = std::abs(actual.r - expected.r) <= tolerance &&
+                    std::abs(actual.g - expected.g) <= tolerance &&
                     std::abs(actual.b - expected.b) <= tolerance;
-    tally.Check(ok, what + std::string(" at (") + std::to_string(x) + std::string(",") + std::to_string(y) + ") is " + Describe(actual) +
-                        ", expected " + Describe(expected));
+    tally.Check(ok, what + std::string(" at (") + std::to_string(x) + std::string(",") +
+                        std::to_string(y) + ") is " + Describe(actual) + ", expected " +
+                        Describe(expected));
 }
 
 // Pixels of the box within `tolerance` of `colour` on every channel.

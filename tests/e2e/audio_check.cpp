@@ -40,14 +40,19 @@ struct Wave {
 };
 
 uint32_t Read32(const std::vector<uint8_t>& b, size_t at) {
-    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
+           uint32_t(b[at + 3]) << 24;
 }
-uint16_t Read16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
+uint16_t Read16(const std::vector<uint8_t>& b, size_t at) {
+    return uint16_t(b[at] | b[at + 1] << 8);
+}
 
 bool ReadWave(const std::string& path, Wave& wave, std::string& error) {
     std::ifstream file(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 44 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(&bytes[8], "WAVE", 4) != 0) {
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                               std::istreambuf_iterator<char>());
+    if (bytes.size() < 44 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(&bytes[8], "WAVE", 4) != 0) {
         error = std::string("not a RIFF/WAVE file (") + std::to_string(bytes.size()) + " bytes)";
         return false;
     }
@@ -61,9 +66,11 @@ bool ReadWave(const std::string& path, Wave& wave, std::string& error) {
             wave.channels = Read16(bytes, body + 2);
             wave.sampleRate = int(Read32(bytes, body + 4));
             bits = Read16(bytes, body + 14);
-            if (format == 0xFFFE) format = Read16(bytes, body + 24);  // the extensible form's sub-format
+            if (format == 0xFFFE)
+                format = Read16(bytes, body + 24);  // the extensible form's sub-format
         } else if (id == "data") {
-            if (size > bytes.size() - body) size = bytes.size() - body;  // a writer killed before closing
+            if (size > bytes.size() - body)
+                size = bytes.size() - body;  // a writer killed before closing
             const size_t frame = size_t(wave.channels) * size_t(bits / 8);
             if (frame == 0) break;
             for (size_t i = body; i + frame <= body + size; i += frame) {
@@ -76,7 +83,8 @@ bool ReadWave(const std::string& path, Wave& wave, std::string& error) {
                 } else if (format == 1 && bits == 8) {
                     wave.mono.push_back((float(bytes[i]) - 128.0f) / 128.0f);
                 } else {
-                    error = std::string("unsupported sample format ") + std::to_string(format) + std::string("/") + std::to_string(bits);
+                    error = std::string("unsupported sample format ") + std::to_string(format) +
+                            std::string("/") + std::to_string(bits);
                     return false;
                 }
             }
@@ -90,7 +98,8 @@ bool ReadWave(const std::string& path, Wave& wave, std::string& error) {
 
 // Frequency from upward zero crossings between two times, and the loudest sample there.
 double FrequencyBetween(const Wave& wave, double from, double to, float& peak) {
-    const size_t begin = size_t(from * wave.sampleRate), end = std::min(wave.mono.size(), size_t(to * wave.sampleRate));
+    const size_t begin = size_t(from * wave.sampleRate),
+                 end = std::min(wave.mono.size(), size_t(to * wave.sampleRate));
     int crossings = 0;
     size_t first = 0, last = 0;
     peak = 0;
@@ -138,7 +147,7 @@ void Wait(IAudioDevice& device, int milliseconds) {
 // one sounds, they keep sounding bar after bar and past the loop's end, and "musicVol" at -80 dB
 // silences them.
 class TwoTones final : public IMusicScore {
-public:
+  public:
     int SampleRate() const override { return 24000; }
     int StemCount() const override { return 2; }
     int Bars() const override { return 2; }
@@ -149,7 +158,8 @@ public:
     void RenderBar(int stem, int, float* out) const override {
         const double frequency = stem == 0 ? 440 : 660;
         // Whole periods fit a bar (220 and 330 of them), so bars join without a seam.
-        for (size_t i = 0; i < BarFrames(); ++i) out[i] += 0.5f * float(std::sin(6.283185307 * frequency * double(i) / 24000.0));
+        for (size_t i = 0; i < BarFrames(); ++i)
+            out[i] += 0.5f * float(std::sin(6.283185307 * frequency * double(i) / 24000.0));
     }
 };
 
@@ -168,23 +178,26 @@ void Music(Tally& tally, const std::string& path) {
     }
     Wave wave;
     std::string error;
-    if (!ReadWave(path, wave, error)) return tally.Check(false, "music: wave file readable " + error);
+    if (!ReadWave(path, wave, error))
+        return tally.Check(false, "music: wave file readable " + error);
     // The stream runs about half a second behind the calls; the windows leave room for that.
     struct Window {
         double from, to, frequency;
         std::string what;
     };
-    for (const Window& w : std::vector<Window>{{1.9, 2.6, 440, "the first snapshot's stem, past the loop's end"},
-                                               {3.3, 3.8, 660, "the second snapshot's stem"}}) {
+    for (const Window& w :
+         std::vector<Window>{{1.9, 2.6, 440, "the first snapshot's stem, past the loop's end"},
+                             {3.3, 3.8, 660, "the second snapshot's stem"}}) {
         float peak = 0;
         const double frequency = FrequencyBetween(wave, w.from, w.to, peak);
         tally.Check(std::fabs(frequency - w.frequency) < w.frequency * 0.01 && peak > 0.2f,
-                    "music: " + w.what + std::string(" (") + std::to_string(int(frequency)) + std::string(" Hz, peak ") +
-                        std::to_string(peak) + ")");
+                    "music: " + w.what + std::string(" (") + std::to_string(int(frequency)) +
+                        std::string(" Hz, peak ") + std::to_string(peak) + ")");
     }
     float quiet = 0;
     FrequencyBetween(wave, 4.6, std::min(4.9, double(wave.mono.size()) / wave.sampleRate), quiet);
-    tally.Check(quiet < 0.001f, std::string("music: musicVol -80 dB is silence (peak ") + std::to_string(quiet) + ")");
+    tally.Check(quiet < 0.001f, std::string("music: musicVol -80 dB is silence (peak ") +
+                                    std::to_string(quiet) + ")");
 }
 
 int Silent(Tally& tally) {
@@ -200,10 +213,12 @@ int Silent(Tally& tally) {
     device->Update(0.016f);
     tally.Check(device->Effects().Volume() == 0.4f && device->Effects().Pitch() == 1.5f,
                 "no device: volume and pitch are still remembered");
-    tally.Check(device->Music().CurrentSnapshot() == "seashell" && device->Music().GetFloat("musicVol") == -12,
+    tally.Check(device->Music().CurrentSnapshot() == "seashell" &&
+                    device->Music().GetFloat("musicVol") == -12,
                 "no device: snapshot and musicVol are still remembered");
-    tally.Check(log.Count(LogLevel::warning) == 1, std::string("no device: exactly one warning (") +
-                                                        std::to_string(log.Count(LogLevel::warning)) + ")");
+    tally.Check(log.Count(LogLevel::warning) == 1,
+                std::string("no device: exactly one warning (") +
+                    std::to_string(log.Count(LogLevel::warning)) + ")");
     return 0;
 }
 
@@ -211,7 +226,9 @@ int Silent(Tally& tally) {
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: audio_check WAVE_FILE | audio_check --music WAVE_FILE | audio_check --silent\n");
+        std::fprintf(stderr,
+                     "usage: audio_check WAVE_FILE | audio_check --music WAVE_FILE | audio_check "
+                     "--silent\n");
         return 2;
     }
     Tally tally;
@@ -239,10 +256,12 @@ int main(int argc, char** argv) {
         if (read) {
             double audible = 0;
             const double frequency = DominantFrequency(wave, audible);
-            std::printf("wave: %d Hz, %d channel(s), %.2f s audible at %.1f Hz\n", wave.sampleRate, wave.channels,
-                        audible, frequency);
-            tally.Check(std::fabs(frequency - 880.0) < 880.0 * 0.01, "pitch 2 plays a 440 Hz clip at 880 Hz");
-            tally.Check(std::fabs(audible - 0.5) < 0.06, "pitch 2 plays a one-second clip in half a second");
+            std::printf("wave: %d Hz, %d channel(s), %.2f s audible at %.1f Hz\n", wave.sampleRate,
+                        wave.channels, audible, frequency);
+            tally.Check(std::fabs(frequency - 880.0) < 880.0 * 0.01,
+                        "pitch 2 plays a 440 Hz clip at 880 Hz");
+            tally.Check(std::fabs(audible - 0.5) < 0.06,
+                        "pitch 2 plays a one-second clip in half a second");
         }
     }
     std::printf("audio: %d passed, %d failed\n", tally.passed, tally.failed);

@@ -39,8 +39,8 @@ namespace {
 struct Screen {
     std::string name;
     int width, height;
-    float dpr;           // device pixels per CSS pixel
-    Rect safe;           // in device pixels
+    float dpr;  // device pixels per CSS pixel
+    Rect safe;  // in device pixels
 };
 
 // One screen of the walk: the commands that lead to it from the previous one.
@@ -60,7 +60,8 @@ const std::vector<Step>& Walk() {
         {"score-menu", {"tap Canvas/Safe/Buttons/Scores", "wait 0.5"}},
         {"game", {"scene Game", "wait 2"}},
         {"pause-menu", {"tap-unique", "back", "wait 0.4"}},
-        {"leave-confirmation", {"tap Canvas/Menus/PauseMenu/Panel/Inside/Buttons/Home", "wait 0.4"}},
+        {"leave-confirmation",
+         {"tap Canvas/Menus/PauseMenu/Panel/Inside/Buttons/Home", "wait 0.4"}},
         {"", {"back", "back", "wait 0.3"}},
         {"options", {"menu options", "wait 0.5"}},
         {"", {"menu close", "wait 0.3"}},
@@ -82,8 +83,12 @@ double Linear(uint8_t c) {
     double v = c / 255.0;
     return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
 }
-double Luminance(const uint8_t* p) { return 0.2126 * Linear(p[0]) + 0.7152 * Linear(p[1]) + 0.0722 * Linear(p[2]); }
-double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+double Luminance(const uint8_t* p) {
+    return 0.2126 * Linear(p[0]) + 0.7152 * Linear(p[1]) + 0.0722 * Linear(p[2]);
+}
+double Contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 bool Below(const Node& node, const Node& ancestor) {
     for (const Node* n = &node; n; n = n->Parent())
@@ -93,7 +98,8 @@ bool Below(const Node& node, const Node& ancestor) {
 
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    float x1 = std::min(a.x + a.width, b.x + b.width),
+          y1 = std::min(a.y + a.height, b.y + b.height);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
@@ -107,7 +113,7 @@ struct DrawnLabel {
 };
 
 class Look {
-public:
+  public:
     Look(const std::string& out, const std::string& cli) : out(out), cli(cli) {}
 
     Tally tally;
@@ -118,17 +124,23 @@ public:
         const std::string dir = out + "/data-" + tag;
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        const std::string game = "{\"seenTutorials\":[{\"seen\":true,\"tutorialType\":0},{\"seen\":true,\"tutorialType\":1},"
-                                 "{\"seen\":true,\"tutorialType\":2},{\"seen\":true,\"tutorialType\":3}],\"selectedType\":" +
-                                 std::to_string(set) + ",\"scores\":[{\"type\":" + std::to_string(set) + ",\"scores\":[4,9,12,15,20]}]}";
-        const std::string unlocked = "{\"unlockedTypes\":[0," + std::to_string(set) + "],\"purchasePoints\":40}";
+        const std::string game =
+            "{\"seenTutorials\":[{\"seen\":true,\"tutorialType\":0},{\"seen\":true,"
+            "\"tutorialType\":1},"
+            "{\"seen\":true,\"tutorialType\":2},{\"seen\":true,\"tutorialType\":3}],"
+            "\"selectedType\":" +
+            std::to_string(set) + ",\"scores\":[{\"type\":" + std::to_string(set) +
+            ",\"scores\":[4,9,12,15,20]}]}";
+        const std::string unlocked =
+            "{\"unlockedTypes\":[0," + std::to_string(set) + "],\"purchasePoints\":40}";
         Write(dir + "/gameData.dat", game);
         Write(dir + "/unlocked.dat", unlocked);
         return dir;
     }
 
     // Walks every screen at one size; collects labels (legibility) or elements (layout).
-    void Run(const Screen& screen, const std::string& dataDir, bool legibility, const std::string& palette) {
+    void Run(const Screen& screen, const std::string& dataDir, bool legibility,
+             const std::string& palette) {
         std::string error;
         DesktopMediaOptions mediaOptions;
         mediaOptions.window.width = screen.width;
@@ -139,7 +151,8 @@ public:
             tally.Check(false, "window " + screen.name + " opens: " + error);
             return;
         }
-        SpriteCatalog::Current().Use([atlas = &media->Atlas()](std::string_view name) { return atlas->Find(name); });
+        SpriteCatalog::Current().Use(
+            [atlas = &media->Atlas()](std::string_view name) { return atlas->Find(name); });
         AppOptions options;
         options.dataDir = dataDir;
         options.seed = 4;
@@ -147,9 +160,11 @@ public:
         App app(options);
         app.UseBackends(&media->Renderer(), &media->Audio());
         Engine& engine = app.GetEngine();
-        const Vec2 drawable{float(media->Window().DrawableWidth()), float(media->Window().DrawableHeight())};
+        const Vec2 drawable{float(media->Window().DrawableWidth()),
+                            float(media->Window().DrawableHeight())};
         if (drawable.x != float(screen.width) || drawable.y != float(screen.height))
-            tally.Check(false, screen.name + ": the window is " + std::to_string(int(drawable.x)) + "x" + std::to_string(int(drawable.y)));
+            tally.Check(false, screen.name + ": the window is " + std::to_string(int(drawable.x)) +
+                                   "x" + std::to_string(int(drawable.y)));
         engine.SetScreen(drawable, screen.safe);
         HeadlessDriver driver(app);
         app.SetBeforeFrame([&media] {
@@ -159,11 +174,16 @@ public:
         driver.AddCommand("menu", "menu NAME", [&engine](const HeadlessDriver::Arguments& args) {
             MenuManager& menus = engine.Require<MenuManager>();
             const std::string& name = args.at(0);
-            if (name == "options") menus.ShowOptionsMenu();
-            else if (name == "selection") menus.ShowCollectableSelection();
-            else if (name == "tutorials") menus.ShowTutorialListMenu();
-            else if (name == "close") menus.CloseAllMenus();
-            else throw HeadlessDriver::CommandError("no menu " + name);
+            if (name == "options")
+                menus.ShowOptionsMenu();
+            else if (name == "selection")
+                menus.ShowCollectableSelection();
+            else if (name == "tutorials")
+                menus.ShowTutorialListMenu();
+            else if (name == "close")
+                menus.CloseAllMenus();
+            else
+                throw HeadlessDriver::CommandError("no menu " + name);
             return nlohmann::ordered_json{{"ok", true}};
         });
         std::vector<std::pair<std::string, Bitmap>> shots;
@@ -171,7 +191,8 @@ public:
             for (const std::string& command : step.commands) {
                 const std::string answer = driver.Execute(command);
                 if (answer.find("\"error\"") != std::string::npos)
-                    tally.Check(false, screen.name + " " + palette + ": \"" + command + "\" answered " + answer);
+                    tally.Check(false, screen.name + " " + palette + ": \"" + command +
+                                           "\" answered " + answer);
             }
             if (step.name.empty()) continue;
             engine.Ui().Draw(media->Renderer());
@@ -188,7 +209,7 @@ public:
 
     std::map<std::string, std::pair<double, std::string>> smallest;  // per palette: ratio, where
 
-private:
+  private:
     void Write(const std::string& path, const std::string& json) {
         const std::string command = "'" + cli + "' save write '" + path + "' >/dev/null";
         FILE* pipe = popen(command.c_str(), "w");
@@ -199,12 +220,14 @@ private:
 
     // Every label of what the player is looking at: a menu's labels when one is open (the
     // backdrop dims the rest), else the scene's. Each is found by drawing the frame without it.
-    std::vector<DrawnLabel> Labels(Engine& engine, BatchRenderer& renderer, const Bitmap& shot, const Screen& screen) {
+    std::vector<DrawnLabel> Labels(Engine& engine, BatchRenderer& renderer, const Bitmap& shot,
+                                   const Screen& screen) {
         std::vector<DrawnLabel> labels;
         MenuStack* stack = engine.FindFirst<MenuStack>();
-        const Node* menus = stack && stack->menuStackBackground && stack->menuStackBackground->ActiveInHierarchy()
-                                ? &stack->GetNode()
-                                : nullptr;
+        const Node* menus =
+            stack && stack->menuStackBackground && stack->menuStackBackground->ActiveInHierarchy()
+                ? &stack->GetNode()
+                : nullptr;
         const float reference = std::min(screen.width / 540.0f, screen.height / 960.0f);
         for (Text* text : engine.FindAll<Text>()) {
             if (text->GetText().empty() || text->DrawColor({}).a <= 0.01f) continue;
@@ -228,7 +251,8 @@ private:
             for (const Node* n = &text->GetNode(); n; n = n->Parent())
                 for (size_t i = 0; i < n->ComponentCount(); ++i)
                     if (dynamic_cast<Button*>(&n->ComponentAt(i))) label.underButton = true;
-            label.referencePx = text->FontSize() * text->GetNode().WorldPlacement().scale.y / reference;
+            label.referencePx =
+                text->FontSize() * text->GetNode().WorldPlacement().scale.y / reference;
             // Glyph pixels: those the label changes; the surroundings: the unchanged pixels of the
             // box around them, a few pixels wider.
             int x0 = shot.width, y0 = shot.height, x1 = -1, y1 = -1;
@@ -238,10 +262,12 @@ private:
                 for (int x = 0; x < shot.width; ++x) {
                     const uint8_t* a = shot.Pixel(x, y);
                     const uint8_t* b = without.Pixel(x, y);
-                    if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 24) continue;
+                    if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 24)
+                        continue;
                     changed[size_t(y) * size_t(shot.width) + size_t(x)] = 1;
                     glyph.push_back(Luminance(a));
-                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x),
+                    y1 = std::max(y1, y);
                 }
             if (glyph.size() < 12) continue;  // hidden behind something, or off screen
             label.box = {float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1)};
@@ -249,9 +275,11 @@ private:
             const int pad = 4;
             for (int y = std::max(0, y0 - pad); y <= std::min(shot.height - 1, y1 + pad); ++y)
                 for (int x = std::max(0, x0 - pad); x <= std::min(shot.width - 1, x1 + pad); ++x)
-                    if (!changed[size_t(y) * size_t(shot.width) + size_t(x)]) around.push_back(Luminance(shot.Pixel(x, y)));
+                    if (!changed[size_t(y) * size_t(shot.width) + size_t(x)])
+                        around.push_back(Luminance(shot.Pixel(x, y)));
             if (around.empty()) continue;
-            std::nth_element(around.begin(), around.begin() + long(around.size() / 2), around.end());
+            std::nth_element(around.begin(), around.begin() + long(around.size() / 2),
+                             around.end());
             const double background = around[around.size() / 2];
             // The glyph's strongest ink, taken robustly: the contrast a tenth of its pixels reach.
             std::vector<double> ratios;
@@ -263,20 +291,25 @@ private:
         return labels;
     }
 
-    void Legibility(Engine& engine, BatchRenderer& renderer, const Bitmap& shot, const Screen& screen, const std::string& name,
-                    const std::string& palette) {
+    void Legibility(Engine& engine, BatchRenderer& renderer, const Bitmap& shot,
+                    const Screen& screen, const std::string& name, const std::string& palette) {
         for (const DrawnLabel& label : Labels(engine, renderer, shot, screen)) {
             const double needed = label.referencePx >= 23.5f ? 3.0 : 4.5;
             auto& low = smallest[palette];
-            if (low.second.empty() || label.ratio < low.first) low = {label.ratio, name + " " + label.path};
+            if (low.second.empty() || label.ratio < low.first)
+                low = {label.ratio, name + " " + label.path};
             char figure[64];
-            std::snprintf(figure, sizeof figure, "%.2f:1 (needs %.1f, %.0f px)", label.ratio, needed, label.referencePx);
-            if (label.ratio < needed) tally.Check(false, palette + " " + name + " " + label.path + " " + figure);
-            else ++tally.passed;
+            std::snprintf(figure, sizeof figure, "%.2f:1 (needs %.1f, %.0f px)", label.ratio,
+                          needed, label.referencePx);
+            if (label.ratio < needed)
+                tally.Check(false, palette + " " + name + " " + label.path + " " + figure);
+            else
+                ++tally.passed;
         }
     }
 
-    void Layout(Engine& engine, BatchRenderer& renderer, const Bitmap& shot, const Screen& screen, const std::string& name) {
+    void Layout(Engine& engine, BatchRenderer& renderer, const Bitmap& shot, const Screen& screen,
+                const std::string& name) {
         struct Element {
             std::string path;
             Rect rect;
@@ -284,12 +317,15 @@ private:
         std::vector<Element> elements;
         const float minTarget = 44 * screen.dpr;
         auto inside = [&](const Rect& r) {
-            return r.x >= screen.safe.x - 0.5f && r.y >= screen.safe.y - 0.5f && r.x + r.width <= screen.safe.x + screen.safe.width + 0.5f &&
+            return r.x >= screen.safe.x - 0.5f && r.y >= screen.safe.y - 0.5f &&
+                   r.x + r.width <= screen.safe.x + screen.safe.width + 0.5f &&
                    r.y + r.height <= screen.safe.y + screen.safe.height + 0.5f;
         };
         auto report = [&](bool ok, const std::string& what) {
-            if (ok) ++tally.passed;
-            else tally.Check(false, screen.name + " " + name + ": " + what);
+            if (ok)
+                ++tally.passed;
+            else
+                tally.Check(false, screen.name + " " + name + ": " + what);
         };
         auto describe = [](const Rect& r) {
             char s[80];
@@ -297,9 +333,10 @@ private:
             return std::string(s);
         };
         MenuStack* stack = engine.FindFirst<MenuStack>();
-        const Node* menus = stack && stack->menuStackBackground && stack->menuStackBackground->ActiveInHierarchy()
-                                ? &stack->GetNode()
-                                : nullptr;
+        const Node* menus =
+            stack && stack->menuStackBackground && stack->menuStackBackground->ActiveInHierarchy()
+                ? &stack->GetNode()
+                : nullptr;
         auto targets = [&](auto* widget) {
             Node& node = widget->GetNode();
             if (menus && !Below(node, *menus)) return;
@@ -308,17 +345,21 @@ private:
             for (const Node* n = node.Parent(); n; n = n->Parent())
                 if (n->GetComponent<RectMask>()) r = Intersect(r, n->WorldRect());
             if (r.width <= 2 || r.height <= 2) return;
-            const bool clipped = r.width < node.WorldRect().width - 0.5f || r.height < node.WorldRect().height - 0.5f;
-            report(inside(r), node.Path() + " " + describe(r) + " is outside the safe area " + describe(screen.safe));
+            const bool clipped = r.width < node.WorldRect().width - 0.5f ||
+                                 r.height < node.WorldRect().height - 0.5f;
+            report(inside(r), node.Path() + " " + describe(r) + " is outside the safe area " +
+                                  describe(screen.safe));
             report(clipped || std::min(r.width, r.height) >= minTarget - 0.5f,
-                   node.Path() + " " + describe(r) + " is a touch target under " + std::to_string(int(minTarget)) + " px");
+                   node.Path() + " " + describe(r) + " is a touch target under " +
+                       std::to_string(int(minTarget)) + " px");
             elements.push_back({node.Path(), r});
         };
         for (Button* button : engine.FindAll<Button>())
             if (button->GetNode().Path().find("/Collectable") == std::string::npos) targets(button);
         for (Slider* slider : engine.FindAll<Slider>()) targets(slider);
         for (const DrawnLabel& label : Labels(engine, renderer, shot, screen)) {
-            report(inside(label.box), label.path + " " + describe(label.box) + " is drawn outside the safe area");
+            report(inside(label.box),
+                   label.path + " " + describe(label.box) + " is drawn outside the safe area");
             if (!label.underButton) elements.push_back({label.path, label.box});
         }
         for (size_t i = 0; i < elements.size(); ++i)
@@ -326,11 +367,13 @@ private:
                 const Rect overlap = Intersect(elements[i].rect, elements[j].rect);
                 // Two pixels of anti-aliased edge are no overlap.
                 report(overlap.width <= 2 || overlap.height <= 2,
-                       elements[i].path + " " + describe(elements[i].rect) + " overlaps " + elements[j].path + " " + describe(elements[j].rect));
+                       elements[i].path + " " + describe(elements[i].rect) + " overlaps " +
+                           elements[j].path + " " + describe(elements[j].rect));
             }
     }
 
-    void SaveSheet(const std::vector<std::pair<std::string, Bitmap>>& shots, const std::string& path) {
+    void SaveSheet(const std::vector<std::pair<std::string, Bitmap>>& shots,
+                   const std::string& path) {
         if (shots.empty()) return;
         // Every screen shrunk to fit a cell 360 px high (or wide, for landscape), six to a row.
         const Bitmap& first = shots.front().second;
@@ -341,13 +384,15 @@ private:
         for (size_t i = 3; i < sheet.rgba.size(); i += 4) sheet.rgba[i] = 255;
         for (size_t k = 0; k < shots.size(); ++k) {
             const Bitmap& shot = shots[k].second;
-            const int ox = gap + int(k % columns) * (cw + gap), oy = gap + int(k / columns) * (ch + gap);
+            const int ox = gap + int(k % columns) * (cw + gap),
+                      oy = gap + int(k / columns) * (ch + gap);
             for (int y = 0; y < ch; ++y)
                 for (int x = 0; x < cw; ++x) {
                     int sum[3] = {0, 0, 0};
                     for (int dy = 0; dy < step; ++dy)
                         for (int dx = 0; dx < step; ++dx) {
-                            const uint8_t* p = shot.Pixel(std::min(shot.width - 1, x * step + dx), std::min(shot.height - 1, y * step + dy));
+                            const uint8_t* p = shot.Pixel(std::min(shot.width - 1, x * step + dx),
+                                                          std::min(shot.height - 1, y * step + dy));
                             for (int c = 0; c < 3; ++c) sum[c] += p[c];
                         }
                     uint8_t* q = sheet.Pixel(ox + x, oy + y);
@@ -382,7 +427,8 @@ int main(int argc, char** argv) {
                 look.Run(reference, look.MakeData(set, name), true, name);
             }
             for (const auto& [palette, low] : look.smallest)
-                std::printf("figure: %s palette, smallest label contrast %.2f:1 (%s)\n", palette.c_str(), low.first, low.second.c_str());
+                std::printf("figure: %s palette, smallest label contrast %.2f:1 (%s)\n",
+                            palette.c_str(), low.first, low.second.c_str());
         } else if (part == "layout") {
             // A notched phone's insets: 47 CSS px at the top, 34 at the bottom; in landscape 47 at
             // both sides and 21 at the bottom.
@@ -393,7 +439,8 @@ int main(int argc, char** argv) {
                 {"1280x720", 1280, 720, 1, {0, 0, 1280, 720}},
                 {"844x390", 844, 390, 1, {47, 0, 844 - 94, 390 - 21}},
             };
-            for (const Screen& screen : screens) look.Run(screen, look.MakeData(1, "layout-" + screen.name), false, "gem");
+            for (const Screen& screen : screens)
+                look.Run(screen, look.MakeData(1, "layout-" + screen.name), false, "gem");
         }
     }
     std::printf("look: %d passed, %d failed\n", look.tally.passed, look.tally.failed);

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     auto media = DesktopMedia::Open({}, &error);
     tally.Check(media != nullptr, "window and renderer open: " + error);
     if (!media) return 1;
-    SpriteCatalog::Current().Use([atlas = &media->Atlas()](std::string_view name) { return atlas->Find(name); });
+    SpriteCatalog::Current().Use(
+        [atlas = &media->Atlas()](std::string_view name) { return atlas->Find(name); });
 
     AppOptions options;
     options.scene = "Game";
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
     App app(options);
     app.UseBackends(&media->Renderer(), &media->Audio());
     Engine& engine = app.GetEngine();
-    engine.SetScreen({float(media->Window().DrawableWidth()), float(media->Window().DrawableHeight())});
+    engine.SetScreen(
+        {float(media->Window().DrawableWidth()), float(media->Window().DrawableHeight())});
     auto run = [&](int frames) {
         Bitmap shot;
         for (int i = 0; i < frames; ++i) {
@@ -71,7 +73,8 @@ int main(int argc, char** argv) {
 
     MenuManager& menus = engine.Require<MenuManager>();
     save("tutorial", run(130));  // after the start banner
-    tally.Check(dynamic_cast<TutorialMenu*>(menus.Peek()) != nullptr, "a fresh installation shows the main rules");
+    tally.Check(dynamic_cast<TutorialMenu*>(menus.Peek()) != nullptr,
+                "a fresh installation shows the main rules");
     for (int page = 0; page < 10 && dynamic_cast<TutorialMenu*>(menus.Peek()); ++page) {
         dynamic_cast<TutorialMenu*>(menus.Peek())->NextPage();
         run(20);
@@ -83,13 +86,16 @@ int main(int argc, char** argv) {
     auto* selection = dynamic_cast<CollectableSelectionMenu*>(menus.Peek());
     double slowest = 0;
     int made = 0;
-    for (; made < 60 && selection && (selection->Buttons().size() < 8 || selection->MakingButtons()); ++made) {
+    for (;
+         made < 60 && selection && (selection->Buttons().size() < 8 || selection->MakingButtons());
+         ++made) {
         double begin = ThreadCpuMs();
         app.Frame(1.0f / 60);
         slowest = std::max(slowest, ThreadCpuMs() - begin);
         media->Window().Present();
     }
-    tally.Check(made <= 27, "the eight buttons are made within 0.45 s of game time: " + std::to_string(made) + " frames");
+    tally.Check(made <= 27, "the eight buttons are made within 0.45 s of game time: " +
+                                std::to_string(made) + " frames");
     std::printf("figure: the slowest of those frames took %.2f ms of CPU\n", slowest);
     save("selection", run(20));
     tally.Check(selection && selection->Buttons().size() == 8, "the selection shows eight sets");

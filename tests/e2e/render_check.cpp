@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "PixelChecks.h"
 #include "content/MusicLoop.h"
@@ -35,7 +35,8 @@ void DrawScene(BatchRenderer& renderer, const SpriteAtlas& atlas, TextureId grad
     renderer.DrawSprite(quadrants.get(), {40, 40, 128, 128}, {}, nullptr);
     renderer.DrawSprite(quadrants.get(), {200, 40, 128, 128}, {}, &locked);
     renderer.DrawSprite(disc.get(), {360, 40, 128, 128}, {1, 1, 1, 1}, &shadow);
-    renderer.DrawSprite(quadrants.get(), {360, 200, 128, 128}, Color::FromBytes(128, 128, 255), nullptr);
+    renderer.DrawSprite(quadrants.get(), {360, 200, 128, 128}, Color::FromBytes(128, 128, 255),
+                        nullptr);
 
     // A 1 x 3 gradient stretched over a tall rectangle.
     Sprite gradientSprite{"gradient", gradient, {0, 0, 1, 1}, {1, 3}};
@@ -72,7 +73,8 @@ int InkBands(const Bitmap& image, const Rect& box, Rgb ink) {
         bool any = false;
         for (int x = int(box.x); x < int(box.x + box.width) && !any; ++x) {
             const Rgb c = At(image, x, y);
-            any = std::abs(c.r - ink.r) < 40 && std::abs(c.g - ink.g) < 40 && std::abs(c.b - ink.b) < 40;
+            any = std::abs(c.r - ink.r) < 40 && std::abs(c.g - ink.g) < 40 &&
+                  std::abs(c.b - ink.b) < 40;
         }
         if (any && !inBand) ++bands;
         inBand = any;
@@ -104,21 +106,27 @@ void CheckScene(Tally& tally, const Bitmap& shot) {
     const Rect titleBox{150, 360, 380, 90};
     const int face = CountNear(shot, titleBox, {255, 255, 255}, 10);
     const int outline = CountNear(shot, titleBox, {0, 0, 0}, 10);
-    tally.Check(face > 400, std::string("title: white face drawn (") + std::to_string(face) + " pixels)");
-    tally.Check(outline > 200, std::string("title: black outline drawn (") + std::to_string(outline) + " pixels)");
+    tally.Check(face > 400,
+                std::string("title: white face drawn (") + std::to_string(face) + " pixels)");
+    tally.Check(outline > 200,
+                std::string("title: black outline drawn (") + std::to_string(outline) + " pixels)");
     tally.Check(CountNear(shot, {150, 360, 40, 90}, {255, 255, 255}, 10) == 0,
                 "title: centred, nothing at the box's left edge");
     const int lines = InkBands(shot, {160, 460, 110, 130}, {255, 220, 120});
-    tally.Check(lines >= 3, std::string("wrapped text: ") + std::to_string(lines) + " lines in a narrow box");
-    tally.Check(CountNear(shot, {270, 460, 80, 130}, {255, 220, 120}, 40) == 0, "wrapped text stays in its box");
-    tally.Check(CountNear(shot, {40, 760, 460, 60}, {255, 255, 255}, 10) > 100, "accented and symbol text drawn");
+    tally.Check(lines >= 3,
+                std::string("wrapped text: ") + std::to_string(lines) + " lines in a narrow box");
+    tally.Check(CountNear(shot, {270, 460, 80, 130}, {255, 220, 120}, 40) == 0,
+                "wrapped text stays in its box");
+    tally.Check(CountNear(shot, {40, 760, 460, 60}, {255, 255, 255}, 10) > 100,
+                "accented and symbol text drawn");
 
     ExpectPixel(tally, shot, 300, 650, {250, 220, 40}, "clip: content inside the viewport");
     ExpectPixel(tally, shot, 300, 590, kBackground, "clip: content above the viewport hidden");
     ExpectPixel(tally, shot, 190, 650, kBackground, "clip: content left of the viewport hidden");
     ExpectPixel(tally, shot, 300, 710, kBackground, "clip: content below the viewport hidden");
     ExpectPixel(tally, shot, 375, 650, {230, 40, 40}, "nested clip: inside both");
-    ExpectPixel(tally, shot, 420, 650, kBackground, "nested clip: inside the inner, outside the outer");
+    ExpectPixel(tally, shot, 420, 650, kBackground,
+                "nested clip: inside the inner, outside the outer");
     ExpectPixel(tally, shot, 340, 650, {250, 220, 40}, "nested clip: outside the inner");
 }
 
@@ -128,7 +136,7 @@ void CheckInput(Tally& tally, SdlWindow& window) {
     window.PollEvents(drained);
     using namespace synthetic;
     MouseButtonEvent(true, MouseButton::Left, 100, 200);
-    MouseButtonEvent(true, MouseButton::Right, 100, 200);  // only the left button is a pointer
+    MouseButtonEvent(true, MouseButton::Right, 100, 200);    // only the left button is a pointer
     MouseButtonEvent(false, MouseButton::Left, 0, 0, true);  // a touch SDL also reports as a mouse
     FingerEvent(true, 3, 0.5f, 0.25f);
     FingerEvent(false, 3, 0.5f, 0.25f);
@@ -141,15 +149,18 @@ void CheckInput(Tally& tally, SdlWindow& window) {
 
     std::vector<PlatformEvent> events;
     window.PollEvents(events);
-    std::vector<PlatformEventKind> expected = {PlatformEventKind::PointerDown, PlatformEventKind::PointerDown,
-                                             PlatformEventKind::PointerUp,   PlatformEventKind::Back,
-                                             PlatformEventKind::Paused,      PlatformEventKind::Resumed,
-                                             PlatformEventKind::Quit};
+    std::vector<PlatformEventKind> expected = {
+        PlatformEventKind::PointerDown, PlatformEventKind::PointerDown,
+        PlatformEventKind::PointerUp,   PlatformEventKind::Back,
+        PlatformEventKind::Paused,      PlatformEventKind::Resumed,
+        PlatformEventKind::Quit};
     std::vector<PlatformEventKind> kinds;
     for (const PlatformEvent& event : events) kinds.push_back(event.kind);
-    tally.Check(kinds == expected, std::string("input: ") + std::to_string(events.size()) + " events in the expected order");
+    tally.Check(kinds == expected, std::string("input: ") + std::to_string(events.size()) +
+                                       " events in the expected order");
     if (kinds != expected) return;
-    tally.Check(events[0].pointer == 0 && events[0].position == (Vec2{100, 200}), "input: mouse press in pixels");
+    tally.Check(events[0].pointer == 0 && events[0].position == (Vec2{100, 200}),
+                "input: mouse press in pixels");
     tally.Check(events[1].pointer == 4 && events[1].position == (Vec2{270, 240}),
                 "input: a finger is its own pointer, placed on the drawable");
 }
@@ -172,8 +183,9 @@ void CheckOpener(Tally& tally, const std::string& scratch) {
     setenv("PATH", (bin + ":" + path).c_str(), 1);
     const std::string tricky = "https://example.org/a b?q=1&r='2'; touch /tmp/pwned $(id)";
     tally.Check(OpenExternalAddress(tricky), "opener: started");
-    tally.Check(!OpenExternalAddress("--help") && !OpenExternalAddress("") && !OpenExternalAddress("a\nb"),
-                "opener: refuses options, empty and control characters");
+    tally.Check(
+        !OpenExternalAddress("--help") && !OpenExternalAddress("") && !OpenExternalAddress("a\nb"),
+        "opener: refuses options, empty and control characters");
     std::string line;
     for (int i = 0; i < 50 && line.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -181,7 +193,8 @@ void CheckOpener(Tally& tally, const std::string& scratch) {
         std::getline(in, line);
     }
     setenv("PATH", path.c_str(), 1);
-    tally.Check(line == "1|" + tricky, "opener: the address arrives as one argument, untouched: " + line);
+    tally.Check(line == "1|" + tricky,
+                "opener: the address arrives as one argument, untouched: " + line);
 }
 
 }  // namespace
@@ -202,7 +215,8 @@ int main(int argc, char** argv) {
     SdlWindow* window = &media->Window();
     BatchRenderer& renderer = media->Renderer();
     tally.Check(window->DrawableWidth() == 540 && window->DrawableHeight() == 960,
-                std::string("portrait 540 x 960 drawable: ") + std::to_string(window->DrawableWidth()) + std::string(" x ") +
+                std::string("portrait 540 x 960 drawable: ") +
+                    std::to_string(window->DrawableWidth()) + std::string(" x ") +
                     std::to_string(window->DrawableHeight()));
     tally.Check(renderer.MeasureText("Twinless", 20, 0).x > 0, "the font is loaded");
     const SpriteAtlas* atlas = &media->Atlas();
@@ -231,7 +245,8 @@ int main(int argc, char** argv) {
     }
     CheckInput(tally, *window);
     CheckOpener(tally, std::filesystem::path(argv[2]).parent_path().string());
-    tally.Check(SavePng(argv[2], shot, &error), std::string("screenshot written to ") + argv[2] + " " + error);
+    tally.Check(SavePng(argv[2], shot, &error),
+                std::string("screenshot written to ") + argv[2] + " " + error);
     CheckScene(tally, shot);
     const RenderStats stats = renderer.LastFrameStats();
     std::printf("frame: %zu quads in %zu batches\n", stats.quads, stats.batches);

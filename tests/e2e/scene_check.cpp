@@ -71,7 +71,8 @@ struct Scene {
                                 Color::FromBytes(40, 200, 90), Color::FromBytes(200, 100, 250)};
         const char* names[] = {"Yellow", "Red", "Green", "Violet"};
         for (int i = 0; i < 4; ++i)
-            AddImage(Place(content, names[i], {0, float(i) * 100, 200, 100}), nullptr, nullptr, strips[i])
+            AddImage(Place(content, names[i], {0, float(i) * 100, 200, 100}), nullptr, nullptr,
+                     strips[i])
                 .SetRaycastTarget(false);
         ScrollView& view = scroll.AddComponent<ScrollView>();
         view.SetContent(&content);
@@ -115,7 +116,8 @@ int main(int argc, char** argv) {
     scene.disc = media->Atlas().Find("test/disc");
     scene.shadow->SetColor("_ShadowColor", Color::FromBytes(200, 50, 120));
     GradientMaker gradients(engine.Renderer());
-    const ColorList colours = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};  // bottom to top
+    const ColorList colours = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};  // bottom to top
     scene.gradient = gradients.GraidentWithColors(&colours);
     tally.Check(scene.quadrants && scene.disc && scene.gradient, "sprites and gradient made");
     if (!scene.quadrants || !scene.disc || !scene.gradient) return 1;
@@ -129,14 +131,19 @@ int main(int argc, char** argv) {
     ExpectPixel(tally, before, 72, 72, {255, 0, 0}, "scene: default material");
     ExpectPixel(tally, before, 296, 72, {150, 150, 150}, "scene: locked material greys");
     ExpectPixel(tally, before, 424, 104, {200, 50, 120}, "scene: shadow in _ShadowColor");
-    ExpectPixel(tally, before, 392, 232, {200, 50, 120}, "scene: a second image shares the shadow material");
-    ExpectPixel(tally, before, 90, 205, {0, 0, 255}, "scene: gradient's last colour at the top", 12);
-    ExpectPixel(tally, before, 90, 495, {255, 0, 0}, "scene: gradient's first colour at the bottom", 12);
+    ExpectPixel(tally, before, 392, 232, {200, 50, 120},
+                "scene: a second image shares the shadow material");
+    ExpectPixel(tally, before, 90, 205, {0, 0, 255}, "scene: gradient's last colour at the top",
+                12);
+    ExpectPixel(tally, before, 90, 495, {255, 0, 0}, "scene: gradient's first colour at the bottom",
+                12);
     const int face = CountNear(before, {150, 360, 380, 90}, {255, 255, 255}, 10);
     const int outline = CountNear(before, {150, 360, 380, 90}, {0, 0, 0}, 10);
-    tally.Check(face > 400 && outline > 200, std::string("scene: styled label with face and outline (") + std::to_string(face) +
-                                                 std::string(", ") + std::to_string(outline) + " pixels)");
-    ExpectPixel(tally, before, 300, 650, {250, 220, 40}, "scene: scroll view shows its first strip");
+    tally.Check(face > 400 && outline > 200,
+                std::string("scene: styled label with face and outline (") + std::to_string(face) +
+                    std::string(", ") + std::to_string(outline) + " pixels)");
+    ExpectPixel(tally, before, 300, 650, {250, 220, 40},
+                "scene: scroll view shows its first strip");
     ExpectPixel(tally, before, 300, 720, kBackground, "scene: the rest of the content is masked");
 
     // The one shadow material repaints every image that uses it.
@@ -152,10 +159,13 @@ int main(int argc, char** argv) {
     input.PointerUp({300, 590});
     Bitmap after = Frame(engine, media->Renderer(), media->Window(), 2);
     SavePng(out + "/scene_after.png", after);
-    ExpectPixel(tally, after, 424, 104, {30, 200, 200}, "scene: changed shadow colour on the first image");
+    ExpectPixel(tally, after, 424, 104, {30, 200, 200},
+                "scene: changed shadow colour on the first image");
     ExpectPixel(tally, after, 392, 232, {30, 200, 200}, "scene: and on the second");
-    ExpectPixel(tally, after, 300, 650, {230, 40, 40}, "scene: the drag scrolled to the second strip");
-    ExpectPixel(tally, after, 300, 590, kBackground, "scene: scrolled-away content is masked above");
+    ExpectPixel(tally, after, 300, 650, {230, 40, 40},
+                "scene: the drag scrolled to the second strip");
+    ExpectPixel(tally, after, 300, 590, kBackground,
+                "scene: scrolled-away content is masked above");
     ExpectPixel(tally, after, 300, 720, kBackground, "scene: and below");
     std::printf("scene: %d passed, %d failed\n", tally.passed, tally.failed);
     return tally.failed == 0 ? 0 : 1;

@@ -23,20 +23,23 @@ int main(int argc, char** argv) {
     tally.Check(shot.has_value(), "twinless --screenshot wrote a PNG " + error);
     if (shot) {
         tally.Check(shot->width == 540 && shot->height == 960,
-                    std::string("the screenshot is 540 x 960: ") + std::to_string(shot->width) + std::string(" x ") + std::to_string(shot->height));
+                    std::string("the screenshot is 540 x 960: ") + std::to_string(shot->width) +
+                        std::string(" x ") + std::to_string(shot->height));
         std::set<uint32_t> colours;
         for (int y = 0; y < shot->height; y += 4)
             for (int x = 0; x < shot->width; x += 4) {
                 const uint8_t* p = shot->Pixel(x, y);
                 colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
             }
-        tally.Check(colours.size() >= 3, std::string("the scene is drawn (") + std::to_string(colours.size()) + " colours)");
+        tally.Check(colours.size() >= 3, std::string("the scene is drawn (") +
+                                             std::to_string(colours.size()) + " colours)");
     }
     std::ifstream log(argv[2]);
     std::string line, timing;
     while (std::getline(log, line))
         if (line.rfind("first frame presented", 0) == 0) timing = line;
-    tally.Check(!timing.empty(), "--exit-after-first-frame reports the time to the first frame: " + timing);
+    tally.Check(!timing.empty(),
+                "--exit-after-first-frame reports the time to the first frame: " + timing);
     std::printf("app: %d passed, %d failed\n", tally.passed, tally.failed);
     return tally.failed == 0 ? 0 : 1;
 }

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "flow/GameCoordinator.h"
 #include "flow/EndMessages.h"
-#include "presentation/GameEffect.h"
+#include "flow/GameCoordinator.h"
 #include "flow/GameOverManager.h"
 #include "gameplay/GameplayFixture.h"
-#include "menus/MenuManager.h"
 #include "gameplay/PlayerInputManager.h"
+#include "menus/MenuManager.h"
 #include "menus/PlayerInputCoordinator.h"
 #include "platform/ui/Canvas.h"
+#include "presentation/GameEffect.h"
 
 namespace twinless::test {
 namespace {
@@ -17,10 +17,10 @@ using Action = GamePlayState::LastAction;
 
 // Ends itself after `frames` frames, as the effect templates' animations do.
 class TimedEffect : public Component {
-public:
+  public:
     int frames = 3;
 
-protected:
+  protected:
     void Update() override {
         if (--frames == 0) EndEffectOn(GetNode());
     }
@@ -35,8 +35,10 @@ Template<GameFlowEffect> Effect(const char* name, std::vector<std::string>* made
 }
 
 class FlowRecorder : public Component, public IGameFlowStateListener {
-public:
-    void FlowUpdated(IGameFlowState& flow) override { heard.push_back(GameFlowValueName(flow.StateValue())); }
+  public:
+    void FlowUpdated(IGameFlowState& flow) override {
+        heard.push_back(GameFlowValueName(flow.StateValue()));
+    }
     std::vector<std::string> heard;
 };
 
@@ -52,7 +54,7 @@ Template<Menu> Plain(const char* name) {
 }
 
 class GameFlowTest : public GameplayFixture {
-protected:
+  protected:
     void SetUp() override {
         extra = [this](Node& root) {
             root.AddChild("Canvas").AddComponent<Canvas>();
@@ -220,7 +222,8 @@ TEST_F(GameFlowTest, EffectsKeepTheirTemplatePlacementUnlessGiven) {
     EXPECT_EQ(inPlace.GetNode().Parent(), &holder);
     EXPECT_EQ(inPlace.GetNode().LocalScale(), (Vec2{3, 3}));
     std::vector<std::string> order;
-    inPlace.EffectEnded.Subscribe([&] { order.push_back(inPlace.GetNode().IsDestroyed() ? "destroyed" : "alive"); });
+    inPlace.EffectEnded.Subscribe(
+        [&] { order.push_back(inPlace.GetNode().IsDestroyed() ? "destroyed" : "alive"); });
     inPlace.EndEffect();
     EXPECT_EQ(order, (std::vector<std::string>{"alive"}));
     EXPECT_TRUE(inPlace.GetNode().IsDestroyed());
@@ -234,7 +237,8 @@ TEST(EndMessages, TheMessageFollowsTheScoreNotTheSet) {
         int score;
         const char* key;
     };
-    for (Case c : {Case{0, "none"}, Case{1, "little"}, Case{30, "little"}, Case{31, "some"}, Case{49, "some"}, Case{50, "most"}}) {
+    for (Case c : {Case{0, "none"}, Case{1, "little"}, Case{30, "little"}, Case{31, "some"},
+                   Case{49, "some"}, Case{50, "most"}}) {
         EXPECT_EQ(messages.EncouringKey(c.score, CollectableType::alien), c.key) << c.score;
     }
 }

@@ -6,7 +6,7 @@ namespace twinless::test {
 namespace {
 
 class Stage : public IGameFlowState {
-public:
+  public:
     explicit Stage(GameFlowValue value) : value(value) {}
     GameFlowValue StateValue() const override { return value; }
     void StartGameFlowState(CollectableType) override {}
@@ -17,9 +17,11 @@ public:
 };
 
 class TutorialManagerTest : public ProgressionFixture {
-protected:
+  protected:
     void SetUp() override {
-        extra = [this](Node& root) { tutorials = &root.AddChild("Tutorials").AddComponent<TutorialManager>(); };
+        extra = [this](Node& root) {
+            tutorials = &root.AddChild("Tutorials").AddComponent<TutorialManager>();
+        };
         Build();
     }
     void Begin(GameFlowValue value) {
@@ -37,7 +39,8 @@ protected:
     std::vector<std::string> Open() {
         std::vector<std::string> titles;
         for (Menu* menu : stack->Menus()) {
-            if (auto* tutorial = dynamic_cast<TutorialMenu*>(menu)) titles.push_back(tutorial->title->GetText());
+            if (auto* tutorial = dynamic_cast<TutorialMenu*>(menu))
+                titles.push_back(tutorial->title->GetText());
         }
         return titles;
     }
@@ -80,7 +83,8 @@ TEST_F(TutorialManagerTest, AnAffordableSetOpensTheSwitchTutorialOverTheRules) {
     unlocks->purchasePoints = 51;  // gem costs 50
     Store().SaveData(unlocks);
     Begin(GameFlowValue::start);
-    EXPECT_EQ(Open(), (std::vector<std::string>{"Tutorials/MainGameplay/Title1", "Tutorials/SwitchCollectables/Title1"}));
+    EXPECT_EQ(Open(), (std::vector<std::string>{"Tutorials/MainGameplay/Title1",
+                                                "Tutorials/SwitchCollectables/Title1"}));
 }
 
 TEST_F(TutorialManagerTest, APlayerWhoOpenedTheSetsBeforeNeverSeesTheSwitchTutorial) {
@@ -95,8 +99,8 @@ TEST_F(TutorialManagerTest, APlayerWhoOpenedTheSetsBeforeNeverSeesTheSwitchTutor
 }
 
 TEST_F(TutorialManagerTest, OnceEverythingIsSeenTheManagerStepsAside) {
-    SeeTutorials({TutorialType::mainGameplay, TutorialType::collection, TutorialType::pointsCollected,
-                  TutorialType::switchCollectables});
+    SeeTutorials({TutorialType::mainGameplay, TutorialType::collection,
+                  TutorialType::pointsCollected, TutorialType::switchCollectables});
     Begin(GameFlowValue::start);
     EXPECT_TRUE(tutorials->SeenAll());
     Play(1);

@@ -9,7 +9,7 @@ namespace {
 using Action = GamePlayState::LastAction;
 
 class BoardManagerTest : public GameplayFixture {
-protected:
+  protected:
     void SetUp() override { Build(); }
     void Play(CollectableType type = CollectableType::gem) {
         manager->StartGameFlowState(type);
@@ -85,7 +85,8 @@ TEST_F(BoardManagerTest, TimeRunningOutSavesTheScoreAndIgnoresLaterTaps) {
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(listener->records.back().lastAction, Action::gameEnd);
     EXPECT_EQ(display->calls.back(), "HighlightUnquie");
-    EXPECT_EQ(Store().GameProgress()->ScoreForCollectable(CollectableType::seashell), (std::vector<int32_t>{4}));
+    EXPECT_EQ(Store().GameProgress()->ScoreForCollectable(CollectableType::seashell),
+              (std::vector<int32_t>{4}));
     EXPECT_FALSE(manager->GameInProgress());
     size_t heard = listener->records.size();
     manager->CollectableSelected(Unique());
@@ -153,7 +154,8 @@ TEST_F(BoardManagerTest, EveryCorrectSelectionListsOnePieceAndNewOnesAreSaved) {
     manager->CollectableSelected(second);
     ASSERT_EQ(collection->CollectedStates().size(), 2u);
     EXPECT_TRUE(collection->IsNewCollecable(*first));
-    EXPECT_EQ(Store().CollectionData()->collectedCollectables.size(), second->Equals(*first) ? 1u : 2u);
+    EXPECT_EQ(Store().CollectionData()->collectedCollectables.size(),
+              second->Equals(*first) ? 1u : 2u);
     EXPECT_NE(collection->RandomCollectedPeice(), nullptr);
     EXPECT_THROW(collection->IsNewCollecable(*Twin()), std::out_of_range);
 

@@ -10,7 +10,7 @@ namespace {
 using Action = GamePlayState::LastAction;
 
 class BoardTimerTest : public GameplayFixture {
-protected:
+  protected:
     void SetUp() override {
         Build();
         settings = BoardTimer::GetTimerSettings(CollectableType::gem);
@@ -33,7 +33,8 @@ TEST_F(BoardTimerTest, StartsWithStartTimeAndCorrectSelectionsGiveTimeTwiceCappe
     RunDownTo(3);
     float before = timer->TimeRemainng();
     manager->CollectableSelected(Unique());
-    EXPECT_NEAR(timer->TimeRemainng(), std::min(before + 2 * settings.CorrectTimeAdded, settings.TotalTime), 1e-3);
+    EXPECT_NEAR(timer->TimeRemainng(),
+                std::min(before + 2 * settings.CorrectTimeAdded, settings.TotalTime), 1e-3);
     for (int i = 0; i < 50; ++i) manager->CollectableSelected(Unique());
     EXPECT_NEAR(timer->TimeRemainng(), settings.TotalTime, 1e-4);
 }

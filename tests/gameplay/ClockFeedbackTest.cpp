@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "gameplay/GameplayFixture.h"
+#include "gameplay/PlayerInputManager.h"
 #include "gameplay/TapFeedback.h"
 #include "gameplay/TimerReadout.h"
-#include "gameplay/PlayerInputManager.h"
 #include "platform/l10n/Localization.h"
 #include "theme/ColorSettingLibrary.h"
 #include "theme/Contrast.h"

@@ -22,10 +22,16 @@
 namespace twinless::test {
 
 class FakeBoardDisplay : public Component, public IBoardDisplay {
-public:
-    void MakeBoard(std::shared_ptr<IBoardState> state) override { calls.push_back("MakeBoard"); board = state; }
+  public:
+    void MakeBoard(std::shared_ptr<IBoardState> state) override {
+        calls.push_back("MakeBoard");
+        board = state;
+    }
     void UpdateBoard(std::shared_ptr<IBoardState>) override { calls.push_back("UpdateBoard"); }
-    void ResetBoard() override { calls.push_back("ResetBoard"); board.reset(); }
+    void ResetBoard() override {
+        calls.push_back("ResetBoard");
+        board.reset();
+    }
     void HighlightUnquie() override { calls.push_back("HighlightUnquie"); }
     void ShowCorrectSelection() override { calls.push_back("ShowCorrectSelection"); }
     std::vector<std::string> calls;
@@ -33,7 +39,7 @@ public:
 };
 
 class RecordingListener : public Component, public IGamePlayStateListener {
-public:
+  public:
     void StateUpdated(GamePlayState state) override {
         records.push_back(state);
         if (onRecord) onRecord(state);
@@ -52,7 +58,7 @@ inline void FillSoundClips(GameAssets& assets) {
 }
 
 class GameplayFixture : public ::testing::Test {
-protected:
+  protected:
     // Extra scene content before the board manager wakes (it collects listeners then).
     std::function<void(Node& root)> extra;
 

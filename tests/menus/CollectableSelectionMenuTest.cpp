@@ -8,7 +8,7 @@ namespace twinless::test {
 namespace {
 
 class CollectableSelectionMenuTest : public ProgressionFixture {
-protected:
+  protected:
     void SetUp() override {
         extra = [this](Node& root) {
             Node& node = root.AddChild("SetIcon");
@@ -30,8 +30,10 @@ protected:
     static std::string Kinds(const CollectableSelectionMenu& menu) {
         std::string kinds;
         for (Component* button : menu.Buttons()) {
-            if (auto* select = dynamic_cast<CollectableSelectButton*>(button)) kinds += select->IsSelected() ? "S" : "s";
-            else kinds += "u";
+            if (auto* select = dynamic_cast<CollectableSelectButton*>(button))
+                kinds += select->IsSelected() ? "S" : "s";
+            else
+                kinds += "u";
         }
         return kinds;
     }
@@ -72,8 +74,10 @@ TEST_F(CollectableSelectionMenuTest, ListsSetsInOrderWithPricesAndPaintsTheSelec
     ASSERT_NE(gem, nullptr);
     EXPECT_EQ(gem->Type(), CollectableType::gem);
     EXPECT_EQ(gem->collectableCost->GetText(), "50");
-    EXPECT_EQ(dynamic_cast<CollectableUnlockButton*>(buttons[7])->collectableCost->GetText(), "200");
-    ColorSettings palette = ColorSettingLibrary::instance().SettingsForCollectable(CollectableType::seashell);
+    EXPECT_EQ(dynamic_cast<CollectableUnlockButton*>(buttons[7])->collectableCost->GetText(),
+              "200");
+    ColorSettings palette =
+        ColorSettingLibrary::instance().SettingsForCollectable(CollectableType::seashell);
     auto* seashell = dynamic_cast<CollectableSelectButton*>(buttons[0]);
     auto* art = dynamic_cast<CollectableSelectButton*>(buttons[3]);
     EXPECT_EQ(seashell->buttonImage->GetColor(), palette.darkBase.ToColor());
@@ -98,7 +102,8 @@ TEST_F(CollectableSelectionMenuTest, UnlockingTakesThePointsAndRebuildsTheListAn
     EXPECT_EQ(menu.pointText->pointText->GetText(), "Game/Points: 10");
 }
 
-TEST_F(CollectableSelectionMenuTest, TheSelectedSetsButtonRefusesAndAnyProgressSaveRebuildsWithoutDoubling) {
+TEST_F(CollectableSelectionMenuTest,
+       TheSelectedSetsButtonRefusesAndAnyProgressSaveRebuildsWithoutDoubling) {
     CollectableSelectionMenu& menu = Open();
     Frames(4);  // two buttons made, six to come
     ASSERT_EQ(menu.Buttons().size(), 2u);

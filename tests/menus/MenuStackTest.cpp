@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/GameplayFixture.h"
-#include "navigation/SceneNavigation.h"
-#include "menus/MenuManager.h"
 #include "gameplay/PlayerInput.h"
 #include "gameplay/PlayerInputManager.h"
+#include "menus/MenuManager.h"
 #include "menus/PlayerInputCoordinator.h"
 #include "menus/ScoreMenu.h"
 #include "menus/ScreenFitting.h"
+#include "navigation/SceneNavigation.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/Canvas.h"
 
@@ -17,7 +17,7 @@ namespace {
 class MenuA : public Menu {};
 class MenuB : public Menu {};
 class BackMenuC : public Menu, public IBackListener {
-public:
+  public:
     void Back() override {}
     bool HandlesBack() const override { return true; }
 };
@@ -31,7 +31,7 @@ Template<Menu> Animated(const char* name) {
 }
 
 class MenuStackTest : public GameplayFixture {
-protected:
+  protected:
     void SetUp() override {
         extra = [this](Node& root) {
             Node& stackNode = root.AddChild("Menus");
@@ -88,13 +88,15 @@ TEST_F(MenuStackTest, PushHidesTheMenuBeneathAndPopBringsItBack) {
     EXPECT_TRUE(timer->PlayerInputsEnabled());
     EXPECT_FALSE(stack->menuStackBackground->ActiveSelf());
     stack->PopMenu();  // empty: nothing, no event
-    EXPECT_EQ(events, (std::vector<std::string>{"started", "added", "added", "removed", "ended", "removed"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"started", "added", "added", "removed", "ended",
+                                                "removed"}));
 }
 
 // The input gate belongs to its engine: a menu opened in one pauses none of another's pieces.
 TEST_F(MenuStackTest, AMenuPausesOnlyTheInputOfItsOwnEngine) {
     Engine other;
-    other.Scenes().Register("Other", [](Node& root) { root.AddChild("Piece").AddComponent<PlayerInput>(); });
+    other.Scenes().Register("Other",
+                            [](Node& root) { root.AddChild("Piece").AddComponent<PlayerInput>(); });
     other.LoadSceneNow("Other");
     PlayerInput* piece = other.FindFirst<PlayerInput>();
     ASSERT_NE(piece, nullptr);
@@ -139,7 +141,8 @@ TEST_F(MenuStackTest, BackClosesTheTopMenuUnlessItAnswersBackItself) {
 }
 
 TEST_F(MenuStackTest, WarningShowsItsKeysAndEachClickRunsItsActionsOnce) {
-    Localization::Current().SetTable("en", {{"A", "First"}, {"B", "Second"}, {"UI/Cancel", "No"}, {"UI/Proceed", "Yes"}});
+    Localization::Current().SetTable(
+        "en", {{"A", "First"}, {"B", "Second"}, {"UI/Cancel", "No"}, {"UI/Proceed", "Yes"}});
     Localization::Current().SetLanguage("en");
     int proceeded = 0;
     WarningMenu::MenuSettings settings;
@@ -192,7 +195,8 @@ TEST_F(MenuStackTest, ScoreTableShowsTheBestFiveAndMarksTheCurrentScoreOnce) {
         table.ShowScores(scores, 5, c.current);
         EXPECT_TRUE(std::is_sorted(scores.begin(), scores.end()));
         auto rows = table.Rows();
-        std::vector<ScoreLabel*> fresh(rows.end() - 5, rows.end());  // the old rows go at the end of the frame
+        std::vector<ScoreLabel*> fresh(rows.end() - 5,
+                                       rows.end());  // the old rows go at the end of the frame
         for (size_t i = 0; i < 5; ++i) {
             EXPECT_EQ(fresh[i]->scoreText->GetText(), c.texts[i]);
             EXPECT_EQ(fresh[i]->scoreNumber->GetText(), std::to_string(i + 1) + ".");
@@ -219,7 +223,8 @@ TEST(ScreenFitting, ReferenceWidthFollowsTheScreenBetweenItsBounds) {
         Vec2 screen;
         float width;
     };
-    for (Case c : {Case{{500, 1000}, 1000}, Case{{750, 1000}, 1500}, Case{{1200, 1000}, 2000}, Case{{400, 1000}, 1000}}) {
+    for (Case c : {Case{{500, 1000}, 1000}, Case{{750, 1000}, 1500}, Case{{1200, 1000}, 2000},
+                   Case{{400, 1000}, 1000}}) {
         engine.SetScreen(c.screen);
         engine.LoadSceneNow("S");
         engine.Frame(1.0f / 60);

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "content/GameAssets.h"
-#include "navigation/BackButtonManager.h"
 #include "gameplay/GameplayFixture.h"
-#include "menus/MenuManager.h"
 #include "gameplay/PlayerInputManager.h"
+#include "menus/MenuManager.h"
+#include "navigation/BackButtonManager.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/TempDirectory.h"
 #include "platform/backends/null/NullAudioDevice.h"
@@ -27,7 +27,7 @@
 namespace twinless::test {
 
 class ProgressionFixture : public ::testing::Test {
-protected:
+  protected:
     // Scene content after the managers.
     std::function<void(Node& root)> extra;
 
@@ -77,7 +77,8 @@ protected:
     std::vector<std::string> Sounds() {
         std::vector<std::string> names;
         const auto& played = audio.effects.played;
-        for (auto sound = played.From(soundsSeen); sound != played.end(); ++sound) names.push_back(sound->clip);
+        for (auto sound = played.From(soundsSeen); sound != played.end(); ++sound)
+            names.push_back(sound->clip);
         soundsSeen = played.Total();
         return names;
     }

@@ -2,9 +2,9 @@
 #include <sstream>
 
 #include "menus/ProgressionFixture.h"
-#include "platform/l10n/Localization.h"
 #include "menus/TutorialListMenu.h"
 #include "menus/TutorialMenu.h"
+#include "platform/l10n/Localization.h"
 
 namespace twinless::test {
 namespace {
@@ -18,12 +18,13 @@ Localization::Table ReadTable(const std::string& language) {
 
 TutorialBook Book(int pages) {
     TutorialBook book;
-    for (int i = 0; i < pages; ++i) book.pages.push_back({"T" + std::to_string(i), "X" + std::to_string(i)});
+    for (int i = 0; i < pages; ++i)
+        book.pages.push_back({"T" + std::to_string(i), "X" + std::to_string(i)});
     return book;
 }
 
 class TutorialMenuTest : public ProgressionFixture {
-protected:
+  protected:
     void SetUp() override { Build(); }
     TutorialMenu& Open(int pages, bool optional) {
         menus->ShowTutorialMenu(Book(pages), optional);
@@ -34,8 +35,9 @@ protected:
     // previous, next, continue shown; the title on show.
     static std::string Showing(const TutorialMenu& menu) {
         auto shown = [](const Ref<Button>& b) { return b->GetNode().ActiveSelf() ? "1" : "0"; };
-        return std::string(shown(menu.prevButton)) + shown(menu.nextButton) + shown(menu.continueButton) + " " +
-               menu.title->GetText() + "/" + menu.description->GetText();
+        return std::string(shown(menu.prevButton)) + shown(menu.nextButton) +
+               shown(menu.continueButton) + " " + menu.title->GetText() + "/" +
+               menu.description->GetText();
     }
 };
 
@@ -46,7 +48,7 @@ TEST_F(TutorialMenuTest, PagesShowTheirButtonsAndNextOnTheLastPageCloses) {
     EXPECT_EQ(Showing(menu), "110 T1/X1");
     menu.NextPage();
     EXPECT_EQ(Showing(menu), "110 T2/X2");  // next stays on the last page
-    Frames(7);  // past the audio manager's guard against repeats
+    Frames(7);                              // past the audio manager's guard against repeats
     menu.NextPage();
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"menuPositive", "menuPositive"}));
     Frames(15);
@@ -116,8 +118,8 @@ TEST_F(TutorialMenuTest, TheListMakesOneButtonPerSeenTutorialATenthOfASecondApar
     stack->PopMenu();
     Frames(15);
 
-    SeeTutorials({TutorialType::switchCollectables, TutorialType::mainGameplay, TutorialType::pointsCollected,
-                  TutorialType::collection});
+    SeeTutorials({TutorialType::switchCollectables, TutorialType::mainGameplay,
+                  TutorialType::pointsCollected, TutorialType::collection});
     menus->ShowTutorialListMenu();
     list = Top<TutorialListMenu>();
     std::vector<size_t> counts;
@@ -125,16 +127,19 @@ TEST_F(TutorialMenuTest, TheListMakesOneButtonPerSeenTutorialATenthOfASecondApar
         Frames(1);
         counts.push_back(list->buttonHolder->ChildCount());
     }
-    // The menu starts in its first frame; buttons follow 6, 12, 18 and 24 frames (0.1 s each) later.
+    // The menu starts in its first frame; buttons follow 6, 12, 18 and 24 frames (0.1 s each)
+    // later.
     EXPECT_EQ(counts[5], 0u);
     EXPECT_EQ(counts[6], 1u);
     EXPECT_EQ(counts[23], 3u);
     EXPECT_EQ(counts[24], 4u);
     std::vector<std::string> names;
     for (size_t i = 0; i < 4; ++i) names.push_back(list->buttonHolder->Child(i).Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"mainGameplay", "collection", "pointsCollected", "switchCollectables"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"mainGameplay", "collection", "pointsCollected",
+                                               "switchCollectables"}));
     // Labelled with the tutorial's name (the key itself here, as the test loads no texts).
-    EXPECT_EQ(list->buttonHolder->Child(1).GetComponentInChildren<Text>()->GetText(), "Tutorials/Collection/Name");
+    EXPECT_EQ(list->buttonHolder->Child(1).GetComponentInChildren<Text>()->GetText(),
+              "Tutorials/Collection/Name");
 
     // A button opens its tutorial for rereading.
     list->buttonHolder->Child(0).GetComponent<TutorialSelectionButton>()->TutorialSelected();

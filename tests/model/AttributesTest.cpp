@@ -43,7 +43,8 @@ TEST_P(EachSet, CountsAndValueOrderAgree) {
     EXPECT_EQ(order.size(), size_t(set.NumVarAttributeValues()) + set.AttributeList().size());
     for (const Attribute& attribute : set.AttributeList()) {
         for (int m = 0; m < MemberCount(attribute.Descriptor); ++m) {
-            EXPECT_EQ(std::count(order.begin(), order.end(), AttributeValue{attribute.Descriptor, m}), 1);
+            EXPECT_EQ(
+                std::count(order.begin(), order.end(), AttributeValue{attribute.Descriptor, m}), 1);
         }
     }
     // The first (attributes + 1) values: one enumeration twice, the others once at member 0, so the
@@ -58,13 +59,18 @@ TEST_P(EachSet, CountsAndValueOrderAgree) {
     for (const auto& [descriptor, pool] : all) EXPECT_EQ(int(pool.size()), MemberCount(descriptor));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sets, EachSet,
-    ::testing::Values(SetFacts{CollectableType::seashell, 4, 9, 2}, SetFacts{CollectableType::gem, 6, 16, 2},
-                      SetFacts{CollectableType::flower, 7, 18, 2}, SetFacts{CollectableType::art, 9, 30, 2},
-                      SetFacts{CollectableType::winter, 8, 24, 2}, SetFacts{CollectableType::cake, 7, 30, 3},
-                      SetFacts{CollectableType::tea, 5, 12, 2}, SetFacts{CollectableType::alien, 5, 6, 1}),
-    [](const auto& info) { return std::string(CollectableTypeName(info.param.type)); });
+INSTANTIATE_TEST_SUITE_P(Sets, EachSet,
+                         ::testing::Values(SetFacts{CollectableType::seashell, 4, 9, 2},
+                                           SetFacts{CollectableType::gem, 6, 16, 2},
+                                           SetFacts{CollectableType::flower, 7, 18, 2},
+                                           SetFacts{CollectableType::art, 9, 30, 2},
+                                           SetFacts{CollectableType::winter, 8, 24, 2},
+                                           SetFacts{CollectableType::cake, 7, 30, 3},
+                                           SetFacts{CollectableType::tea, 5, 12, 2},
+                                           SetFacts{CollectableType::alien, 5, 6, 1}),
+                         [](const auto& info) {
+                             return std::string(CollectableTypeName(info.param.type));
+                         });
 
 TEST(VariableAttributes, GroupsByFirstAppearanceAndDropsSingleValues) {
     AttributeList registry;
@@ -75,7 +81,8 @@ TEST(VariableAttributes, GroupsByFirstAppearanceAndDropsSingleValues) {
     };
     std::vector<Case> cases{
         {CollectableType::gem, 1, {{"GemColor", {"GemColor.ruby", "GemColor.saphire"}}}},
-        {CollectableType::cake, 2,
+        {CollectableType::cake,
+         2,
          {{"CakeFrosing", {"CakeFrosing.vanillia", "CakeFrosing.chocolate"}},
           {"CakeShape", {"CakeShape.square", "CakeShape.cupcake"}}}},
         {CollectableType::alien, 1, {{"AlienType", {"AlienType.goobert", "AlienType.mog"}}}},
@@ -104,7 +111,8 @@ TEST(VariableAttributes, NonPositiveLimitLogsAnErrorAndGivesNothing) {
 TEST(VariableValues, TakesThePrefixOfTheValueOrder) {
     AttributeList registry;
     const IAttributes& gem = SetOf(registry, CollectableType::gem);
-    EXPECT_EQ(Names(gem.VariableValues(2)), (std::vector<std::string>{"GemShape.dimond", "GemColor.ruby"}));
+    EXPECT_EQ(Names(gem.VariableValues(2)),
+              (std::vector<std::string>{"GemShape.dimond", "GemColor.ruby"}));
     EXPECT_TRUE(gem.VariableValues(0).empty());
     EXPECT_TRUE(gem.VariableValues(-1).empty());
     EXPECT_EQ(gem.VariableValues(99).size(), 8u);
@@ -114,7 +122,8 @@ TEST(AttributeList, RegistryOrderAndIdentity) {
     AttributeList registry;
     EXPECT_NE(dynamic_cast<const WinterAttributes*>(registry.AllAttributes()[2].get()), nullptr);
     EXPECT_EQ(&SetOf(registry, CollectableType::winter), registry.AllAttributes()[2].get());
-    EXPECT_THROW(registry.GetAttributesForCollectable(static_cast<CollectableType>(42)), std::out_of_range);
+    EXPECT_THROW(registry.GetAttributesForCollectable(static_cast<CollectableType>(42)),
+                 std::out_of_range);
 
     const IAttributes& gem = SetOf(registry, CollectableType::gem);
     EXPECT_EQ(&gem.AttributeList(), &gem.AttributeList());
@@ -132,9 +141,10 @@ TEST(AttributeList, CombinationsVaryTheFirstAttributeFastest) {
     ASSERT_EQ(pieces.size(), 16u);
     std::vector<std::string> firstFive;
     for (size_t i = 0; i < 5; ++i) firstFive.push_back(test::Describe(*pieces[i]));
-    EXPECT_EQ(firstFive, (std::vector<std::string>{"GemShape.dimond GemColor.ruby", "GemShape.rectangle GemColor.ruby",
-                                                   "GemShape.triangle GemColor.ruby", "GemShape.oval GemColor.ruby",
-                                                   "GemShape.dimond GemColor.saphire"}));
+    EXPECT_EQ(firstFive, (std::vector<std::string>{
+                             "GemShape.dimond GemColor.ruby", "GemShape.rectangle GemColor.ruby",
+                             "GemShape.triangle GemColor.ruby", "GemShape.oval GemColor.ruby",
+                             "GemShape.dimond GemColor.saphire"}));
     for (size_t i = 0; i < pieces.size(); ++i) {
         for (size_t j = i + 1; j < pieces.size(); ++j) EXPECT_FALSE(pieces[i]->Equals(*pieces[j]));
     }

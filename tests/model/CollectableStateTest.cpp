@@ -10,9 +10,11 @@ TEST(CollectableState, NewPieceHasEveryAttributeAtItsDefault) {
     CakeAttributes cake;
     CollectableState piece(gem);
     EXPECT_EQ(piece.CollectableType(), CollectableType::gem);
-    EXPECT_EQ(piece.Keys(), (std::vector<Enumeration>{Enumeration::GemShape, Enumeration::GemColor}));
+    EXPECT_EQ(piece.Keys(),
+              (std::vector<Enumeration>{Enumeration::GemShape, Enumeration::GemColor}));
     EXPECT_EQ(test::Describe(piece), "GemShape.dimond GemColor.ruby");
-    EXPECT_EQ(test::Describe(CollectableState(cake)), "CakeShape.square CakeFrosing.vanillia CakeFruitFlavor.strawberry");
+    EXPECT_EQ(test::Describe(CollectableState(cake)),
+              "CakeShape.square CakeFrosing.vanillia CakeFruitFlavor.strawberry");
 }
 
 TEST(CollectableState, SetValueReplacesInPlaceAndRefusesForeignAttributes) {
@@ -29,7 +31,8 @@ TEST(CollectableState, SetValueReplacesInPlaceAndRefusesForeignAttributes) {
     EXPECT_EQ(test::Describe(piece), "GemShape.dimond GemColor.emerald");
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0].level, LogLevel::warning);
-    EXPECT_EQ(log.entries[0].text, "Warning, attempted to save irrelivant attribute descriptor pink");
+    EXPECT_EQ(log.entries[0].text,
+              "Warning, attempted to save irrelivant attribute descriptor pink");
 }
 
 TEST(CollectableState, AskingForAnAbsentAttributeWarnsAndGivesNothingOrMemberZero) {

@@ -9,7 +9,7 @@ namespace twinless::test {
 namespace {
 
 class Answerer : public Component, public IBackListener {
-public:
+  public:
     void Back() override {
         ++backs;
         if (onBack) onBack();
@@ -30,7 +30,7 @@ struct Subscriber : IBackListener {
 
 // Three listeners found in the scene, in this order, and the manager that found them.
 class BackButtonManagerTest : public ::testing::Test {
-protected:
+  protected:
     BackButtonManagerTest() {
         engine.Scenes().Register("Test", [this](Node& root) {
             first = &root.AddChild("First").AddComponent<Answerer>();

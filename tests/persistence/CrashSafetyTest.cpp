@@ -36,7 +36,8 @@ std::shared_ptr<CollectionData> Collection(size_t records, const std::string& sh
     for (size_t i = 0; i < records; ++i) {
         auto record = std::make_shared<CollectionStateData>();
         record->collectableType = CollectableType::gem;
-        record->collectionElements = {{"GemShape", "dimond"}, {"GemColor", shade + std::to_string(i)}};
+        record->collectionElements = {{"GemShape", "dimond"},
+                                      {"GemColor", shade + std::to_string(i)}};
         collection->collectedCollectables.push_back(record);
     }
     return collection;
@@ -44,7 +45,8 @@ std::shared_ptr<CollectionData> Collection(size_t records, const std::string& sh
 
 struct Documents {
     std::shared_ptr<GameData> shorter = GameData::_DefaultValue(), longer = LongDocument();
-    std::shared_ptr<CollectionData> first = Collection(1200, "ruby"), second = Collection(1500, "jade");
+    std::shared_ptr<CollectionData> first = Collection(1200, "ruby"),
+                                    second = Collection(1500, "jade");
 };
 
 // Starts over the folder (whose unlocked.dat it cannot read) and saves for ever.
@@ -74,7 +76,9 @@ std::string JsonIn(const JsonTranslator& translator, const std::filesystem::path
 bool Kept(const std::filesystem::path& file, const std::string& bytes) {
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
         const std::string name = entry.path().filename().string();
-        if (name != file.filename().string() && name.rfind(file.filename().string() + ".unreadable-", 0) != 0) continue;
+        if (name != file.filename().string() &&
+            name.rfind(file.filename().string() + ".unreadable-", 0) != 0)
+            continue;
         if (ReadWholeFile(entry.path()) == bytes) return true;
     }
     return false;
@@ -91,8 +95,10 @@ TEST(CrashSafety, KilledWhileSavingLeavesTheOldOrTheNewDocumentAndLosesNothingUn
     const std::filesystem::path unlocks = directory.path / "unlocked.dat";
     WriteFileAtomically(game, FileSaveLoad::FileBytes(translator, documents.longer.get()));
     WriteFileAtomically(collection, FileSaveLoad::FileBytes(translator, documents.second.get()));
-    const std::string games[] = {JsonOf(translator, documents.shorter.get()), JsonOf(translator, documents.longer.get())};
-    const std::string collections[] = {JsonOf(translator, documents.first.get()), JsonOf(translator, documents.second.get())};
+    const std::string games[] = {JsonOf(translator, documents.shorter.get()),
+                                 JsonOf(translator, documents.longer.get())};
+    const std::string collections[] = {JsonOf(translator, documents.first.get()),
+                                       JsonOf(translator, documents.second.get())};
 
     constexpr int kills = 500;
     Pcg32 moments(20261224);
@@ -107,17 +113,22 @@ TEST(CrashSafety, KilledWhileSavingLeavesTheOldOrTheNewDocumentAndLosesNothingUn
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself";
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the child ended by itself";
 
-        if (SomethingAt(TemporaryPathFor(game)) || SomethingAt(TemporaryPathFor(collection))) ++killedMidWrite;
+        if (SomethingAt(TemporaryPathFor(game)) || SomethingAt(TemporaryPathFor(collection)))
+            ++killedMidWrite;
         std::string json;
-        ASSERT_NO_THROW(json = JsonIn<GameData>(translator, game)) << "torn file after kill " << kill;
+        ASSERT_NO_THROW(json = JsonIn<GameData>(translator, game))
+            << "torn file after kill " << kill;
         ASSERT_TRUE(json == games[0] || json == games[1]) << "kill " << kill << ": " << json;
-        ASSERT_NO_THROW(json = JsonIn<CollectionData>(translator, collection)) << "torn file after kill " << kill;
+        ASSERT_NO_THROW(json = JsonIn<CollectionData>(translator, collection))
+            << "torn file after kill " << kill;
         ASSERT_TRUE(json == collections[0] || json == collections[1]) << "kill " << kill;
         ASSERT_TRUE(Kept(unlocks, damaged)) << "the unreadable file was lost at kill " << kill;
     }
     // Evidence that the kills landed inside saves, not only between them.
     RecordProperty("killedMidWrite", killedMidWrite);
-    std::cout << "kills that left a temporary file behind: " << killedMidWrite << " of " << kills << "\n";
+    std::cout << "kills that left a temporary file behind: " << killedMidWrite << " of " << kills
+              << "\n";
 }

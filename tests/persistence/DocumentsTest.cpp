@@ -33,7 +33,8 @@ std::shared_ptr<T> Repaired(const char* json) {
 TEST(GameData, KeepsTheFiveBestScoresReplacingTheLowestOnlyWhenStrictlyHigher) {
     EXPECT_EQ(AfterAdding({3, 8, 5, 9, 4}, 3), (Scores{3, 8, 5, 9, 4}));
     EXPECT_EQ(AfterAdding({3, 8, 5, 9, 4}, 6), (Scores{8, 5, 9, 4, 6}));
-    EXPECT_EQ(AfterAdding({4, 8, 4, 9, 5}, 7), (Scores{8, 4, 9, 5, 7}));  // the first of two lowest goes
+    EXPECT_EQ(AfterAdding({4, 8, 4, 9, 5}, 7),
+              (Scores{8, 4, 9, 5, 7}));  // the first of two lowest goes
     EXPECT_EQ(AfterAdding({}, 0), (Scores{0}));
     EXPECT_EQ(AfterAdding({2}, 2), (Scores{2, 2}));
 }
@@ -44,7 +45,8 @@ TEST(GameData, ScoringAndSeeingMoveTheirEntryToTheEnd) {
     game->AddScore(12);
     EXPECT_EQ(game->scores.back().type, CollectableType::cake);
     EXPECT_EQ(game->CurrentScores(), (Scores{12}));
-    EXPECT_EQ(&game->CurrentScores(), &game->ScoreForCollectable(CollectableType::cake));  // the list itself
+    EXPECT_EQ(&game->CurrentScores(),
+              &game->ScoreForCollectable(CollectableType::cake));  // the list itself
 
     EXPECT_FALSE(game->HasSeenTutorial(TutorialType::collection));
     game->SeenTutorial(TutorialType::collection);
@@ -89,7 +91,8 @@ TEST(GameData, RepairDropsEntriesAndSelectionThatNameNoSetOrTutorial) {
     EXPECT_EQ(game->scores[0].scores.size(), 6u);  // score lists are not trimmed
     EXPECT_EQ(game->seenTutorials.size(), 4u);
     EXPECT_TRUE(game->HasSeenTutorial(TutorialType::pointsCollected));
-    for (int c = 0; c < 8; ++c) EXPECT_NO_THROW(game->ScoreForCollectable(static_cast<CollectableType>(c)));
+    for (int c = 0; c < 8; ++c)
+        EXPECT_NO_THROW(game->ScoreForCollectable(static_cast<CollectableType>(c)));
     EXPECT_NO_THROW(game->AddScore(1));
 
     auto negativeSelection = Repaired<GameData>(R"({"selectedType":-1})");
@@ -103,8 +106,8 @@ TEST(PlayerSettings, RepairKeepsVolumesBetween0And1WithNegativeOnesBecoming03) {
         float sound, music, expectedSound, expectedMusic;
     };
     const Case cases[] = {
-        {-1.0f, -0.5f, 0.3f, 0.3f}, {0.0f, 1.0f, 0.0f, 1.0f},    {nan, 0.2f, 0.3f, 0.2f},
-        {0.4f, inf, 0.4f, 1.0f},    {-inf, 2.0f, 0.3f, 1.0f},    {1000.0f, 1.0001f, 1.0f, 1.0f},
+        {-1.0f, -0.5f, 0.3f, 0.3f}, {0.0f, 1.0f, 0.0f, 1.0f}, {nan, 0.2f, 0.3f, 0.2f},
+        {0.4f, inf, 0.4f, 1.0f},    {-inf, 2.0f, 0.3f, 1.0f}, {1000.0f, 1.0001f, 1.0f, 1.0f},
     };
     for (const auto& c : cases) {
         PlayerSettings settings(c.sound, c.music);
@@ -117,9 +120,12 @@ TEST(PlayerSettings, RepairKeepsVolumesBetween0And1WithNegativeOnesBecoming03) {
 TEST(CollectionData, APieceIsAddedOnceAndListedWithItsSet) {
     AttributeList registry;
     auto collection = CollectionData::_DefaultValue();
-    auto gem = std::make_shared<CollectableState>(registry.GetAttributesForCollectable(CollectableType::gem));
-    auto sameGem = std::make_shared<CollectableState>(registry.GetAttributesForCollectable(CollectableType::gem));
-    auto cake = std::make_shared<CollectableState>(registry.GetAttributesForCollectable(CollectableType::cake));
+    auto gem = std::make_shared<CollectableState>(
+        registry.GetAttributesForCollectable(CollectableType::gem));
+    auto sameGem = std::make_shared<CollectableState>(
+        registry.GetAttributesForCollectable(CollectableType::gem));
+    auto cake = std::make_shared<CollectableState>(
+        registry.GetAttributesForCollectable(CollectableType::cake));
     EXPECT_TRUE(collection->AddNewCollectable(gem.get()));
     EXPECT_FALSE(collection->AddNewCollectable(sameGem.get()));
     EXPECT_TRUE(collection->AddNewCollectable(cake.get()));
@@ -128,7 +134,8 @@ TEST(CollectionData, APieceIsAddedOnceAndListedWithItsSet) {
     sameGem->SetValue(AttributeValue::Of(GemColor::emerald));
     EXPECT_TRUE(collection->IsNewCollectable(sameGem.get()));
     ASSERT_EQ(collection->CollectedInType(CollectableType::gem).size(), 1u);
-    EXPECT_EQ(collection->CollectedInType(CollectableType::gem)[0], collection->collectedCollectables[0]);
+    EXPECT_EQ(collection->CollectedInType(CollectableType::gem)[0],
+              collection->collectedCollectables[0]);
     EXPECT_EQ(collection->collectedCollectables[1]->collectionElements.size(), 3u);
 }
 

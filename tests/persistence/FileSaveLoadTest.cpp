@@ -27,7 +27,8 @@ std::string Bytes(std::initializer_list<int> values) {
 }
 
 // The aside copies of one document's unreadable files in a folder, oldest first.
-std::vector<std::filesystem::path> AsideCopiesIn(const std::filesystem::path& folder, const std::string& file) {
+std::vector<std::filesystem::path> AsideCopiesIn(const std::filesystem::path& folder,
+                                                 const std::string& file) {
     std::vector<std::filesystem::path> copies;
     const std::string prefix = file + "." + FileSaveLoad::kAsideLabel + "-";
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -38,7 +39,7 @@ std::vector<std::filesystem::path> AsideCopiesIn(const std::filesystem::path& fo
 }
 
 class FileSaveLoadTest : public ::testing::Test {
-protected:
+  protected:
     TempDirectory directory;
     GameState store;
     LogCapture log;
@@ -48,9 +49,13 @@ protected:
         return static_cast<SaveLoadMobile&>(*store.SaveLoad());
     }
     std::filesystem::path File(const char* name) const { return directory.path / name; }
-    std::vector<std::filesystem::path> AsideCopies(const char* name) const { return AsideCopiesIn(directory.path, name); }
+    std::vector<std::filesystem::path> AsideCopies(const char* name) const {
+        return AsideCopiesIn(directory.path, name);
+    }
     std::string Contents(const char* name) const { return ReadWholeFile(File(name)); }
-    void Put(const char* name, const std::string& bytes) const { WriteFileAtomically(File(name), bytes); }
+    void Put(const char* name, const std::string& bytes) const {
+        WriteFileAtomically(File(name), bytes);
+    }
 };
 
 std::shared_ptr<GameData> GameWithScores() {
@@ -66,9 +71,10 @@ std::shared_ptr<GameData> GameWithScores() {
 
 TEST_F(FileSaveLoadTest, DefaultUnlockDocumentIsExactly64BytesReadableByItsOwnerOnly) {
     BackEnd().Save(UnlockData::_DefaultValue().get());
-    std::string expected = Bytes({0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00,
-                                  0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00, 0x28}) +
-                           R"({"unlockedTypes":[0],"purchasePoints":0})" + Bytes({0x0B});
+    std::string expected =
+        Bytes({0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00,
+               0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00, 0x28}) +
+        R"({"unlockedTypes":[0],"purchasePoints":0})" + Bytes({0x0B});
     ASSERT_EQ(expected.size(), 64u);
     EXPECT_EQ(Contents("unlocked.dat"), expected);
     struct stat info {};
@@ -87,7 +93,8 @@ TEST_F(FileSaveLoadTest, ShorterDocumentOverLongerLeavesOnlyTheNewMessageAndLoad
     EXPECT_LT(written.size(), longer.size());
     EXPECT_EQ(written, FileSaveLoad::FileBytes(JsonTranslator(), shorter.get()));
 
-    // A file written in place by an older build keeps the tail of the longer message; it still loads.
+    // A file written in place by an older build keeps the tail of the longer message; it still
+    // loads.
     Put("gameData.dat", written + longer.substr(written.size()));
     BackEnd().Load<GameData>("gameData");
     ASSERT_TRUE(store.GameProgress());
@@ -96,26 +103,32 @@ TEST_F(FileSaveLoadTest, ShorterDocumentOverLongerLeavesOnlyTheNewMessageAndLoad
     EXPECT_EQ(log.Count(LogLevel::error), 0);
 }
 
-TEST_F(FileSaveLoadTest, MissingFileLogsThePathNameTwiceAsAMessageAndGivesTheDefaultWithoutWriting) {
+TEST_F(FileSaveLoadTest,
+       MissingFileLogsThePathNameTwiceAsAMessageAndGivesTheDefaultWithoutWriting) {
     BackEnd();
-    EXPECT_TRUE(log.Contains("error on path gameData: Path gameData does not exisit, but load attempted."));
-    EXPECT_TRUE(log.Contains("error on path unlocked: Path unlocked does not exisit, but load attempted."));
+    EXPECT_TRUE(
+        log.Contains("error on path gameData: Path gameData does not exisit, but load attempted."));
+    EXPECT_TRUE(
+        log.Contains("error on path unlocked: Path unlocked does not exisit, but load attempted."));
     // A first launch is no fault: the four lines are messages, not warnings or errors.
     EXPECT_EQ(log.Count(LogLevel::message), 4);
     EXPECT_EQ(log.entries.size(), 4u);
     ASSERT_TRUE(store.UnlockData());
-    EXPECT_EQ(store.UnlockData()->unlockedTypes, std::vector<CollectableType>{CollectableType::seashell});
+    EXPECT_EQ(store.UnlockData()->unlockedTypes,
+              std::vector<CollectableType>{CollectableType::seashell});
     EXPECT_TRUE(std::filesystem::is_empty(directory.path));
 }
 
 TEST_F(FileSaveLoadTest, UnreadableFileIsMovedAsideBeforeTheDefaultFirstReplacesIt) {
-    const std::string integerRoot =
-        Bytes({0x00, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0, 0x08, 0x08, 42, 0, 0, 0, 0x0B});
+    const std::string integerRoot = Bytes({0x00, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0,
+                                           0,    0, 0, 0, 0, 0x08, 0x08, 42,   0,    0, 0, 0x0B});
     Put("unlocked.dat", integerRoot);
     Put("playerSettings.dat", "");
     BackEnd();
-    EXPECT_TRUE(log.Contains("error on path unlocked: not a saved document: the root object is not a string"));
-    EXPECT_TRUE(log.Contains("error on path playerSettings: not a saved document: the file is empty"));
+    EXPECT_TRUE(log.Contains(
+        "error on path unlocked: not a saved document: the root object is not a string"));
+    EXPECT_TRUE(
+        log.Contains("error on path playerSettings: not a saved document: the file is empty"));
     ASSERT_TRUE(store.UnlockData());
     EXPECT_EQ(store.UnlockData()->purchasePoints, 0);
     EXPECT_EQ(Contents("unlocked.dat"), integerRoot);  // loading changes nothing
@@ -126,8 +139,11 @@ TEST_F(FileSaveLoadTest, UnreadableFileIsMovedAsideBeforeTheDefaultFirstReplaces
     auto copies = AsideCopies("unlocked.dat");
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(ReadWholeFile(copies[0]), integerRoot);
-    EXPECT_TRUE(log.Contains("The unreadable unlocked.dat was kept as " + copies[0].filename().string()));
-    EXPECT_EQ(FileSaveLoad::ReadDocument<UnlockData>(JsonTranslator(), Contents("unlocked.dat"))->purchasePoints, 5);
+    EXPECT_TRUE(
+        log.Contains("The unreadable unlocked.dat was kept as " + copies[0].filename().string()));
+    EXPECT_EQ(FileSaveLoad::ReadDocument<UnlockData>(JsonTranslator(), Contents("unlocked.dat"))
+                  ->purchasePoints,
+              5);
 
     store.SaveData(store.UnlockData());  // the file is the game's own now: nothing more is kept
     EXPECT_EQ(AsideCopies("unlocked.dat"), copies);
@@ -143,7 +159,8 @@ TEST_F(FileSaveLoadTest, AsideCopiesSortOldestFirstAndTheLastFiveAreKept) {
     }
     auto copies = AsideCopies("unlocked.dat");
     ASSERT_EQ(copies.size(), FileSaveLoad::kKeptAside);
-    for (size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(ReadWholeFile(copies[i]), "damaged " + std::to_string(i + 2));
+    for (size_t i = 0; i < copies.size(); ++i)
+        EXPECT_EQ(ReadWholeFile(copies[i]), "damaged " + std::to_string(i + 2));
 }
 
 // Whatever lies under a document's name that the game cannot read: loading neither blocks nor
@@ -158,17 +175,21 @@ TEST_F(FileSaveLoadTest, HostileThingsUnderADocumentsNameAreMovedAsideUntouched)
     const Case cases[] = {
         {"a pipe", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
          std::filesystem::file_type::fifo},
-        {"a link to /dev/zero", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
+        {"a link to /dev/zero",
+         [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
          std::filesystem::file_type::symlink},
-        {"a link to itself", [](const auto& file) { std::filesystem::create_symlink(file.filename(), file); },
+        {"a link to itself",
+         [](const auto& file) { std::filesystem::create_symlink(file.filename(), file); },
          std::filesystem::file_type::symlink},
-        {"a link to nowhere", [](const auto& file) { std::filesystem::create_symlink("nowhere", file); },
+        {"a link to nowhere",
+         [](const auto& file) { std::filesystem::create_symlink("nowhere", file); },
          std::filesystem::file_type::symlink},
         {"a folder", [](const auto& file) { std::filesystem::create_directory(file); },
          std::filesystem::file_type::directory},
         {"a file of 16 MiB and a byte",
          [](const auto& file) {
-             WriteFileAtomically(file, FileSaveLoad::FileBytes(JsonTranslator(), GameData::_DefaultValue().get()));
+             WriteFileAtomically(
+                 file, FileSaveLoad::FileBytes(JsonTranslator(), GameData::_DefaultValue().get()));
              std::filesystem::resize_file(file, FileSaveLoad::kLargestFile + 1);
          },
          std::filesystem::file_type::regular},
@@ -192,7 +213,8 @@ TEST_F(FileSaveLoadTest, HostileThingsUnderADocumentsNameAreMovedAsideUntouched)
         std::vector<std::filesystem::path> copies = AsideCopiesIn(folder.path, "gameData.dat");
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(std::filesystem::symlink_status(copies[0]).type(), c.kept);
-        EXPECT_EQ(FileSaveLoad::ReadDocument<GameData>(JsonTranslator(), ReadWholeFile(file))->selectedType,
+        EXPECT_EQ(FileSaveLoad::ReadDocument<GameData>(JsonTranslator(), ReadWholeFile(file))
+                      ->selectedType,
                   CollectableType::tea);
     }
 }
@@ -225,18 +247,25 @@ TEST_F(FileSaveLoadTest, FileTheGameMayNotOpenIsNeverOverwritten) {
         LogCapture heard;
         GameState game;
         game.Start(std::make_unique<SaveLoadMobile>(game, directory.path));
-        if (!heard.Contains("error on path gameData: cannot open") || !heard.Contains("Permission denied")) ::_exit(11);
+        if (!heard.Contains("error on path gameData: cannot open") ||
+            !heard.Contains("Permission denied"))
+            ::_exit(11);
         game.SaveData(game.GameProgress());
         ::_exit(AsideCopiesIn(directory.path, "gameData.dat").size() == 1 ? 0 : 12);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: cannot drop privileges, 11: not refused, 12: not moved aside";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "10: cannot drop privileges, 11: not refused, 12: not moved aside";
     auto copies = AsideCopies("gameData.dat");
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(ReadWholeFile(copies[0]), progress);  // root reads it still: the progress is all there
-    EXPECT_EQ(FileSaveLoad::ReadDocument<GameData>(JsonTranslator(), Contents("gameData.dat"))->CurrentScores().size(), 0u);
+    EXPECT_EQ(ReadWholeFile(copies[0]),
+              progress);  // root reads it still: the progress is all there
+    EXPECT_EQ(FileSaveLoad::ReadDocument<GameData>(JsonTranslator(), Contents("gameData.dat"))
+                  ->CurrentScores()
+                  .size(),
+              0u);
 }
 
 TEST_F(FileSaveLoadTest, FirstSaveMakesAMissingDataDirectoryLoadingDoesNot) {
@@ -270,7 +299,8 @@ TEST_F(FileSaveLoadTest, FailedWritesAreLoggedAndTheDocumentIsStillBroadcast) {
 
 TEST_F(FileSaveLoadTest, TheWebBackEndTellsTheDataWrittenListenerAfterEachSaveWithTheFileInPlace) {
     std::vector<bool> fileThereAtNotice;
-    SetDataWrittenListener([&] { fileThereAtNotice.push_back(std::filesystem::exists(File("unlocked.dat"))); });
+    SetDataWrittenListener(
+        [&] { fileThereAtNotice.push_back(std::filesystem::exists(File("unlocked.dat"))); });
     SaveLoadWebGL web(store, directory.path);
     web.Save(UnlockData::_DefaultValue().get());
     web.Save(UnlockData::_DefaultValue().get());
@@ -289,7 +319,8 @@ std::shared_ptr<CollectionData> LongCollection(size_t records) {
     for (size_t i = 0; i < records; ++i) {
         auto record = std::make_shared<CollectionStateData>();
         record->collectableType = CollectableType::gem;
-        record->collectionElements = {{"GemShape", "dimond"}, {"GemColor", "shade" + std::to_string(i)}};
+        record->collectionElements = {{"GemShape", "dimond"},
+                                      {"GemColor", "shade" + std::to_string(i)}};
         collection->collectedCollectables.push_back(record);
     }
     return collection;
@@ -297,7 +328,8 @@ std::shared_ptr<CollectionData> LongCollection(size_t records) {
 
 std::string CollectionJsonIn(const std::filesystem::path& file) {
     const JsonTranslator translator;
-    return translator.TranslateToJson(FileSaveLoad::ReadDocument<CollectionData>(translator, ReadWholeFile(file)).get());
+    return translator.TranslateToJson(
+        FileSaveLoad::ReadDocument<CollectionData>(translator, ReadWholeFile(file)).get());
 }
 
 }  // namespace
@@ -308,7 +340,8 @@ TEST_F(FileSaveLoadTest, DataFolderRemovedWhileTheGameRunsIsMadeAgainByTheNextSa
     game.Start(std::make_unique<SaveLoadMobile>(game, folder));
     auto& backEnd = static_cast<FileSaveLoad&>(*game.SaveLoad());
     // A short document is written at once, a long one by the writer thread.
-    const std::shared_ptr<ISaveable> documents[] = {UnlockData::_DefaultValue(), LongCollection(5000)};
+    const std::shared_ptr<ISaveable> documents[] = {UnlockData::_DefaultValue(),
+                                                    LongCollection(5000)};
     for (const auto& document : documents) {
         SCOPED_TRACE(document->PathName());
         game.SaveData(document);
@@ -327,7 +360,8 @@ TEST_F(FileSaveLoadTest, LongDocumentsReachTheDiskInTheOrderSavedAndTheLatestWin
     const JsonTranslator translator;
     auto collection = LongCollection(3000);
     for (int i = 0; i < 20; ++i) {
-        collection->collectedCollectables.pop_back();  // changed after each save: the copy saved stays as it was
+        collection->collectedCollectables
+            .pop_back();  // changed after each save: the copy saved stays as it was
         store.SaveData(collection);
     }
     const std::string longest = translator.TranslateToJson(collection.get());
@@ -335,7 +369,8 @@ TEST_F(FileSaveLoadTest, LongDocumentsReachTheDiskInTheOrderSavedAndTheLatestWin
     auto shorter = LongCollection(2);
     store.SaveData(shorter);
     BackEnd().Flush();
-    EXPECT_EQ(CollectionJsonIn(File("CollectionData.dat")), translator.TranslateToJson(shorter.get()));
+    EXPECT_EQ(CollectionJsonIn(File("CollectionData.dat")),
+              translator.TranslateToJson(shorter.get()));
 
     store.SaveData(collection);
     BackEnd().Load<CollectionData>("CollectionData");  // a load waits for the save before it
@@ -351,7 +386,8 @@ TEST_F(FileSaveLoadTest, TheStoreEndsOnlyOnceItsWritesAreOnTheDisk) {
         game.Start(std::make_unique<SaveLoadMobile>(game, directory.path));
         game.SaveData(collection);
     }
-    EXPECT_EQ(CollectionJsonIn(File("CollectionData.dat")), translator.TranslateToJson(collection.get()));
+    EXPECT_EQ(CollectionJsonIn(File("CollectionData.dat")),
+              translator.TranslateToJson(collection.get()));
 }
 
 TEST_F(FileSaveLoadTest, AFailureOfTheWriterThreadIsLoggedByTheNextCall) {

@@ -15,7 +15,7 @@ namespace {
 
 // A back-end that records what it is asked and answers loads from `stored` (nothing when absent).
 class RecordingSaveLoad final : public ISaveLoad {
-public:
+  public:
     explicit RecordingSaveLoad(IGameState& store) : store(store) {}
 
     void Save(const ISaveable* data) override {
@@ -30,20 +30,20 @@ public:
     std::vector<std::string> requested;
     std::map<std::string, std::shared_ptr<ISaveable>> stored;
 
-protected:
+  protected:
     void LoadDocument(const std::string& path, const DocumentKind& kind) override {
         requested.push_back(path);
         kind.Deliver(store, stored[path]);
     }
 
-private:
+  private:
     IGameState& store;
 };
 
 // Records what it hears and runs an optional action inside each notification.
 template <class T>
 class Listener : public IGameStateListener<T> {
-public:
+  public:
     void StateUpdated(std::shared_ptr<T> newState) override {
         heard.push_back(newState);
         if (onUpdate) onUpdate();
@@ -53,7 +53,7 @@ public:
 };
 
 class GameStateTest : public ::testing::Test {
-protected:
+  protected:
     GameState store;
     RecordingSaveLoad* backEnd = nullptr;
     LogCapture log;
@@ -71,11 +71,14 @@ protected:
 TEST_F(GameStateTest, StartUpLoadsInOrderAndInstallsUnwrittenDefaultsForMissingDocuments) {
     std::vector<std::string> order;
     store.AddGameProgressUpdate([&](std::shared_ptr<GameData>) { order.push_back("gameData"); });
-    store.AddPlayerSettingsUpdate([&](std::shared_ptr<PlayerSettings>) { order.push_back("playerSettings"); });
-    store.AddCollectionDataUpdate([&](std::shared_ptr<CollectionData>) { order.push_back("CollectionData"); });
+    store.AddPlayerSettingsUpdate(
+        [&](std::shared_ptr<PlayerSettings>) { order.push_back("playerSettings"); });
+    store.AddCollectionDataUpdate(
+        [&](std::shared_ptr<CollectionData>) { order.push_back("CollectionData"); });
     store.AddUnlockDataUpdate([&](std::shared_ptr<UnlockData>) { order.push_back("unlocked"); });
     Start();
-    const std::vector<std::string> loadOrder{"gameData", "playerSettings", "CollectionData", "unlocked"};
+    const std::vector<std::string> loadOrder{"gameData", "playerSettings", "CollectionData",
+                                             "unlocked"};
     EXPECT_EQ(backEnd->requested, loadOrder);
     EXPECT_EQ(order, loadOrder);
     EXPECT_TRUE(backEnd->saved.empty());
@@ -86,7 +89,8 @@ TEST_F(GameStateTest, StartUpLoadsInOrderAndInstallsUnwrittenDefaultsForMissingD
 TEST_F(GameStateTest, DebugInitWritesAndBroadcastsEveryDefaultInLoadOrder) {
     Listener<UnlockData> listener;
     Start(true);
-    EXPECT_EQ(backEnd->saved, (std::vector<std::string>{"gameData", "playerSettings", "CollectionData", "unlocked"}));
+    EXPECT_EQ(backEnd->saved, (std::vector<std::string>{"gameData", "playerSettings",
+                                                        "CollectionData", "unlocked"}));
     EXPECT_TRUE(backEnd->requested.empty());
     store.Subscribe(listener);
     ASSERT_EQ(listener.heard.size(), 1u);
@@ -155,7 +159,8 @@ TEST_F(GameStateTest, NotificationRunsOverTheSubscribersAsTheyWereWhenItBegan) {
     EXPECT_EQ(second.heard.size(), 1u);
     EXPECT_EQ(added.heard.size(), 2u);
 
-    EventHandle handle = store.AddGameProgressUpdate([&](std::shared_ptr<GameData>) { added.heard.push_back(nullptr); });
+    EventHandle handle = store.AddGameProgressUpdate(
+        [&](std::shared_ptr<GameData>) { added.heard.push_back(nullptr); });
     store.RemoveGameProgressUpdate(handle);
     store.SaveData(store.GameProgress());
     EXPECT_EQ(added.heard.size(), 3u);
@@ -168,7 +173,8 @@ TEST_F(GameStateTest, FailingListenerIsLoggedAndTheOthersAreStillTold) {
     store.Subscribe(failing);
     store.Subscribe(after);
     int heardByCallback = 0;
-    store.AddUnlockDataUpdate([](std::shared_ptr<UnlockData>) { throw std::runtime_error("callback broke"); });
+    store.AddUnlockDataUpdate(
+        [](std::shared_ptr<UnlockData>) { throw std::runtime_error("callback broke"); });
     store.AddUnlockDataUpdate([&](std::shared_ptr<UnlockData>) { ++heardByCallback; });
     log.Clear();
     failing.onUpdate = [] { throw std::runtime_error("listener broke"); };
@@ -204,7 +210,8 @@ TEST_F(GameStateTest, ReadsTheFourFilesWithTheFileBackEnd) {
         writer.GameProgress()->selectedType = CollectableType::gem;
         writer.SaveData(writer.GameProgress());
     }
-    for (const char* name : {"gameData.dat", "playerSettings.dat", "CollectionData.dat", "unlocked.dat"}) {
+    for (const char* name :
+         {"gameData.dat", "playerSettings.dat", "CollectionData.dat", "unlocked.dat"}) {
         EXPECT_TRUE(std::filesystem::exists(directory.path / name)) << name;
     }
     log.Clear();
@@ -212,5 +219,6 @@ TEST_F(GameStateTest, ReadsTheFourFilesWithTheFileBackEnd) {
     reader.Start(directory.path);
     EXPECT_EQ(log.entries.size(), 0u);
     EXPECT_EQ(reader.GameProgress()->selectedType, CollectableType::gem);
-    EXPECT_EQ(reader.UnlockData()->unlockedTypes, std::vector<CollectableType>{CollectableType::seashell});
+    EXPECT_EQ(reader.UnlockData()->unlockedTypes,
+              std::vector<CollectableType>{CollectableType::seashell});
 }

@@ -26,17 +26,19 @@ TEST(JsonTranslator, DefaultsAreCompactWithMembersInFieldOrder) {
     EXPECT_EQ(Json(UnlockData::_DefaultValue()), R"({"unlockedTypes":[0],"purchasePoints":0})");
     EXPECT_EQ(Json(PlayerSettings::_DefaultValue()), R"({"soundVolume":0.3,"musicVolume":0.8})");
     EXPECT_EQ(Json(CollectionData::_DefaultValue()), R"({"collectedCollectables":[]})");
-    EXPECT_EQ(Json(GameData::_DefaultValue()),
-              R"({"seenTutorials":[{"seen":false,"tutorialType":0},{"seen":false,"tutorialType":1},)"
-              R"({"seen":false,"tutorialType":2},{"seen":false,"tutorialType":3}],"selectedType":0,)"
-              R"("scores":[{"type":0,"scores":[]},{"type":1,"scores":[]},{"type":2,"scores":[]},)"
-              R"({"type":3,"scores":[]},{"type":4,"scores":[]},{"type":5,"scores":[]},{"type":6,"scores":[]},)"
-              R"({"type":7,"scores":[]}]})");
+    EXPECT_EQ(
+        Json(GameData::_DefaultValue()),
+        R"({"seenTutorials":[{"seen":false,"tutorialType":0},{"seen":false,"tutorialType":1},)"
+        R"({"seen":false,"tutorialType":2},{"seen":false,"tutorialType":3}],"selectedType":0,)"
+        R"("scores":[{"type":0,"scores":[]},{"type":1,"scores":[]},{"type":2,"scores":[]},)"
+        R"({"type":3,"scores":[]},{"type":4,"scores":[]},{"type":5,"scores":[]},{"type":6,"scores":[]},)"
+        R"({"type":7,"scores":[]}]})");
 }
 
 TEST(JsonTranslator, CollectedPieceIsStoredByEnumerationAndValueNames) {
     AttributeList registry;
-    auto gem = std::make_shared<CollectableState>(registry.GetAttributesForCollectable(CollectableType::gem));
+    auto gem = std::make_shared<CollectableState>(
+        registry.GetAttributesForCollectable(CollectableType::gem));
     auto collection = CollectionData::_DefaultValue();
     ASSERT_TRUE(collection->AddNewCollectable(gem.get()));
     EXPECT_EQ(Json(collection),
@@ -47,8 +49,10 @@ TEST(JsonTranslator, CollectedPieceIsStoredByEnumerationAndValueNames) {
 }
 
 TEST(JsonTranslator, VolumesAreWrittenInTheirShortestFormAndReadBackExactly) {
-    const float volumes[] = {0.0f, 0.3f, 0.5f, 1.0f, 0.1f, 0.7f, 0.123456789f, 1e-7f, 3.4028235e38f,
-                             std::numeric_limits<float>::denorm_min(), 0.33333334f, 2.0f / 3.0f};
+    const float volumes[] = {
+        0.0f,        0.3f,         0.5f,  1.0f,          0.1f,
+        0.7f,        0.123456789f, 1e-7f, 3.4028235e38f, std::numeric_limits<float>::denorm_min(),
+        0.33333334f, 2.0f / 3.0f};
     for (float volume : volumes) {
         auto settings = std::make_shared<PlayerSettings>(volume, volume);
         std::string json = Json(settings);
@@ -57,7 +61,8 @@ TEST(JsonTranslator, VolumesAreWrittenInTheirShortestFormAndReadBackExactly) {
         EXPECT_EQ(read->musicVolume, volume) << json;
         EXPECT_LE(json.size(), 2 * 16 + 30u) << json;  // no 17-digit double expansions
     }
-    EXPECT_EQ(Json(std::make_shared<PlayerSettings>(0.7f, 0.1f)), R"({"soundVolume":0.7,"musicVolume":0.1})");
+    EXPECT_EQ(Json(std::make_shared<PlayerSettings>(0.7f, 0.1f)),
+              R"({"soundVolume":0.7,"musicVolume":0.1})");
 }
 
 TEST(JsonTranslator, NonFiniteVolumeIsWrittenAsNullAndReadAsNaN) {
@@ -66,7 +71,8 @@ TEST(JsonTranslator, NonFiniteVolumeIsWrittenAsNullAndReadAsNaN) {
     EXPECT_EQ(json, R"({"soundVolume":null,"musicVolume":0.5})");
     EXPECT_TRUE(std::isnan(translator.TranslateToObject<PlayerSettings>(json)->soundVolume));
     // A number beyond the float range reads as infinity rather than as an undefined conversion.
-    EXPECT_TRUE(std::isinf(translator.TranslateToObject<PlayerSettings>(R"({"soundVolume":1e300})")->soundVolume));
+    EXPECT_TRUE(std::isinf(
+        translator.TranslateToObject<PlayerSettings>(R"({"soundVolume":1e300})")->soundVolume));
 }
 
 TEST(JsonTranslator, ReadingMatchesByNameIgnoresUnknownAndGivesEmptyListsForAbsent) {
@@ -82,7 +88,8 @@ TEST(JsonTranslator, ReadingMatchesByNameIgnoresUnknownAndGivesEmptyListsForAbse
     EXPECT_TRUE(unlocks->unlockedTypes.empty());
     EXPECT_EQ(unlocks->purchasePoints, 12);
     EXPECT_TRUE(translator.TranslateToObject<CollectionData>("{}")->collectedCollectables.empty());
-    EXPECT_EQ(translator.TranslateToObject<PlayerSettings>(R"({"musicVolume":0.25})")->soundVolume, 0.0f);
+    EXPECT_EQ(translator.TranslateToObject<PlayerSettings>(R"({"musicVolume":0.25})")->soundVolume,
+              0.0f);
 }
 
 TEST(JsonTranslator, TextThatIsNoDocumentOfTheKindFails) {
@@ -100,20 +107,25 @@ TEST(JsonTranslator, TextThatIsNoDocumentOfTheKindFails) {
         {"{\"selectedType\":-2147483649}", "is not a 32-bit integer"},
         {"{\"scores\":{}}", "GameData.scores is not an array"},
         {"{\"scores\":[7]}", "GameData.scores[0] is not a JSON object"},
-        {"{\"scores\":[{\"type\":1,\"scores\":[1,\"x\"]}]}", "GameData.scores[0].scores is not a 32-bit integer"},
-        {"{\"seenTutorials\":[{\"seen\":1}]}", "GameData.seenTutorials[0].seen is not true or false"},
+        {"{\"scores\":[{\"type\":1,\"scores\":[1,\"x\"]}]}",
+         "GameData.scores[0].scores is not a 32-bit integer"},
+        {"{\"seenTutorials\":[{\"seen\":1}]}",
+         "GameData.seenTutorials[0].seen is not true or false"},
     };
     for (const auto& c : cases) {
         try {
             translator.TranslateToObject<GameData>(c.json);
             ADD_FAILURE() << c.json << ": accepted";
         } catch (const JsonTranslationFailure& failure) {
-            EXPECT_NE(std::string(failure.what()).find(c.reason), std::string::npos) << c.json << ": " << failure.what();
+            EXPECT_NE(std::string(failure.what()).find(c.reason), std::string::npos)
+                << c.json << ": " << failure.what();
         }
     }
-    EXPECT_THROW(translator.TranslateToObject<CollectionData>(R"({"collectedCollectables":[{"collectionElements":[{"type":3}]}]})"),
+    EXPECT_THROW(translator.TranslateToObject<CollectionData>(
+                     R"({"collectedCollectables":[{"collectionElements":[{"type":3}]}]})"),
                  JsonTranslationFailure);
-    EXPECT_THROW(translator.TranslateToObject<PlayerSettings>(R"({"soundVolume":"loud"})"), JsonTranslationFailure);
+    EXPECT_THROW(translator.TranslateToObject<PlayerSettings>(R"({"soundVolume":"loud"})"),
+                 JsonTranslationFailure);
 }
 
 TEST(JsonTranslator, NoTextAndNoObjectFailWithTheirMessages) {

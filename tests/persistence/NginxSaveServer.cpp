@@ -34,7 +34,8 @@ int BoundSocket(int& port) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) throw std::runtime_error("no socket");
     sockaddr_in address = Loopback(0);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) throw std::runtime_error("no bind");
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("no bind");
     socklen_t length = sizeof address;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
     port = ntohs(address.sin_port);
@@ -56,9 +57,11 @@ std::string NginxProgram() {
     throw std::runtime_error("nginx is not installed (scripts/deps.sh installs nginx-light)");
 }
 
-std::string Replace(const std::string& text, const std::string& pattern, const std::string& replacement) {
+std::string Replace(const std::string& text, const std::string& pattern,
+                    const std::string& replacement) {
     std::regex expression(pattern);
-    if (!std::regex_search(text, expression)) throw std::runtime_error("save-server.conf has no " + pattern);
+    if (!std::regex_search(text, expression))
+        throw std::runtime_error("save-server.conf has no " + pattern);
     return std::regex_replace(text, expression, replacement);
 }
 
@@ -79,10 +82,13 @@ NginxSaveServer::NginxSaveServer() {
     port = UnusedPort();
 
     // The deployed server block, moved to this port and folder.
-    std::string server = ReadWholeFile(std::filesystem::path(TWINLESS_SOURCE_DIR) / "deploy/nginx/save-server.conf");
-    server = Replace(server, R"(listen\s+[^;]+;)", "listen 127.0.0.1:" + std::to_string(port) + ";");
+    std::string server =
+        ReadWholeFile(std::filesystem::path(TWINLESS_SOURCE_DIR) / "deploy/nginx/save-server.conf");
+    server =
+        Replace(server, R"(listen\s+[^;]+;)", "listen 127.0.0.1:" + std::to_string(port) + ";");
     server = Replace(server, R"(\broot\s+[^;]+;)", "root " + saves.string() + ";");
-    server = Replace(server, R"(client_body_temp_path\s+[^;]+;)", "client_body_temp_path " + (root / "incoming").string() + ";");
+    server = Replace(server, R"(client_body_temp_path\s+[^;]+;)",
+                     "client_body_temp_path " + (root / "incoming").string() + ";");
     WriteFileAtomically(root / "save-server.conf", server);
 
     std::ostringstream main;
@@ -112,15 +118,17 @@ NginxSaveServer::NginxSaveServer() {
     pid = ::fork();
     if (pid < 0) throw std::runtime_error("cannot fork");
     if (pid == 0) {
-        std::vector<const char*> argv{program.c_str(), "-p", prefix.c_str(), "-c", conf.c_str(), "-e",
-                                      errors.c_str(), "-g", "daemon off;", nullptr};
+        std::vector<const char*> argv{program.c_str(), "-p",   prefix.c_str(), "-c",
+                                      conf.c_str(),    "-e",   errors.c_str(), "-g",
+                                      "daemon off;",   nullptr};
         ::execv(program.c_str(), const_cast<char* const*>(argv.data()));
         ::_exit(127);
     }
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!Accepts(port)) {
         int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid || std::chrono::steady_clock::now() > deadline) {
+        if (::waitpid(pid, &status, WNOHANG) == pid ||
+            std::chrono::steady_clock::now() > deadline) {
             std::string log;
             try {
                 log = ReadWholeFile(errors);
@@ -142,13 +150,20 @@ NginxSaveServer::~NginxSaveServer() {
     ::waitpid(pid, &status, 0);
 }
 
-std::string NginxSaveServer::Address() const { return "http://127.0.0.1:" + std::to_string(port); }
+std::string NginxSaveServer::Address() const {
+    return "http://127.0.0.1:" + std::to_string(port);
+}
 
-std::string NginxSaveServer::BaseAddress(const std::string& key) const { return Address() + "/saves/" + key; }
+std::string NginxSaveServer::BaseAddress(const std::string& key) const {
+    return Address() + "/saves/" + key;
+}
 
-std::string NginxSaveServer::LocationUrl(const std::string& key) const { return BaseAddress(key) + "/{0}.php"; }
+std::string NginxSaveServer::LocationUrl(const std::string& key) const {
+    return BaseAddress(key) + "/{0}.php";
+}
 
-void NginxSaveServer::Store(const std::string& name, const std::string& text, const std::string& key) const {
+void NginxSaveServer::Store(const std::string& name, const std::string& text,
+                            const std::string& key) const {
     std::filesystem::create_directories(StoredFile(name, key).parent_path());
     WriteFileAtomically(StoredFile(name, key), text);
 }
@@ -158,8 +173,12 @@ SilentServer::SilentServer() {
     if (::listen(socket, 16) != 0) throw std::runtime_error("no listen");
 }
 
-SilentServer::~SilentServer() { ::close(socket); }
+SilentServer::~SilentServer() {
+    ::close(socket);
+}
 
-std::string SilentServer::LocationUrl() const { return "http://127.0.0.1:" + std::to_string(port) + "/{0}.php"; }
+std::string SilentServer::LocationUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port) + "/{0}.php";
+}
 
 }  // namespace twinless::testsupport

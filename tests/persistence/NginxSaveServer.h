@@ -11,7 +11,7 @@
 namespace twinless::testsupport {
 
 class NginxSaveServer {
-public:
+  public:
     NginxSaveServer();
     ~NginxSaveServer();
     NginxSaveServer(const NginxSaveServer&) = delete;
@@ -31,9 +31,10 @@ public:
         return saves / "saves" / key / (name + ".php");
     }
     // Stores a document's text as a PUT would.
-    void Store(const std::string& name, const std::string& text, const std::string& key = kKey) const;
+    void Store(const std::string& name, const std::string& text,
+               const std::string& key = kKey) const;
 
-private:
+  private:
     TempDirectory folder;
     std::filesystem::path saves;
     int port = 0;
@@ -45,14 +46,14 @@ int UnusedPort();
 
 // A socket that takes connections into its backlog and never answers them.
 class SilentServer {
-public:
+  public:
     SilentServer();
     ~SilentServer();
     SilentServer(const SilentServer&) = delete;
     SilentServer& operator=(const SilentServer&) = delete;
     std::string LocationUrl() const;
 
-private:
+  private:
     int socket = -1;
     int port = 0;
 };

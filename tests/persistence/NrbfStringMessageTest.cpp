@@ -15,7 +15,8 @@ std::string Bytes(std::initializer_list<int> values) {
     return out;
 }
 
-const std::string kHeader = Bytes({0x00, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0});
+const std::string kHeader =
+    Bytes({0x00, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0});
 
 }  // namespace
 
@@ -34,7 +35,8 @@ TEST(NrbfStringMessage, LengthPrefixUsesSevenBitGroupsLowestFirst) {
         {16384, Bytes({0x80, 0x80, 0x01})},
         {0x7FFFFFFF, Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x07})},
     };
-    for (const auto& c : cases) EXPECT_EQ(NrbfStringMessage::EncodeLength(c.length), c.bytes) << c.length;
+    for (const auto& c : cases)
+        EXPECT_EQ(NrbfStringMessage::EncodeLength(c.length), c.bytes) << c.length;
 }
 
 TEST(NrbfStringMessage, TextOf300BytesHasTwoBytePrefixAndRoundTrips) {
@@ -49,7 +51,8 @@ TEST(NrbfStringMessage, TextOf300BytesHasTwoBytePrefixAndRoundTrips) {
 }
 
 TEST(NrbfStringMessage, BytesAfterTheMessageEndAreIgnored) {
-    std::string message = NrbfStringMessage::Encode("{\"a\":1}") + "stale bytes of an older, longer message";
+    std::string message =
+        NrbfStringMessage::Encode("{\"a\":1}") + "stale bytes of an older, longer message";
     EXPECT_EQ(NrbfStringMessage::Decode(message), "{\"a\":1}");
 }
 
@@ -65,7 +68,8 @@ TEST(NrbfStringMessage, EverythingElseIsRefusedWithAReason) {
         const char* reason;
     };
     // A serialized Int32 as the root: a system class record (4) for System.Int32.
-    std::string integerRoot = kHeader + Bytes({0x04, 1, 0, 0, 0, 12}) + "System.Int32" + Bytes({1, 7}) + "m_value";
+    std::string integerRoot =
+        kHeader + Bytes({0x04, 1, 0, 0, 0, 12}) + "System.Int32" + Bytes({1, 7}) + "m_value";
     std::string badVersion = good;
     badVersion[9] = 2;
     std::string badStringId = good;
@@ -79,17 +83,23 @@ TEST(NrbfStringMessage, EverythingElseIsRefusedWithAReason) {
         {"bad string id", badStringId, "string object id"},
         {"text cut short", good.substr(0, good.size() - 2), "ends inside the string"},
         {"no message end", good.substr(0, good.size() - 1), "ends before the message-end"},
-        {"wrong record after the string", good.substr(0, good.size() - 1) + "\x0C", "not followed by the message end"},
-        {"length of six bytes", kHeader + Bytes({0x06, 1, 0, 0, 0, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01}), "longer than five"},
-        {"length beyond 31 bits", kHeader + Bytes({0x06, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}), "out of range"},
-        {"length beyond the file", kHeader + Bytes({0x06, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x07, 'x'}), "ends inside"},
+        {"wrong record after the string", good.substr(0, good.size() - 1) + "\x0C",
+         "not followed by the message end"},
+        {"length of six bytes",
+         kHeader + Bytes({0x06, 1, 0, 0, 0, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01}),
+         "longer than five"},
+        {"length beyond 31 bits", kHeader + Bytes({0x06, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}),
+         "out of range"},
+        {"length beyond the file",
+         kHeader + Bytes({0x06, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x07, 'x'}), "ends inside"},
     };
     for (const auto& c : cases) {
         try {
             NrbfStringMessage::Decode(c.bytes);
             ADD_FAILURE() << c.name << ": accepted";
         } catch (const NrbfFormatFailure& failure) {
-            EXPECT_NE(std::string(failure.what()).find(c.reason), std::string::npos) << c.name << ": " << failure.what();
+            EXPECT_NE(std::string(failure.what()).find(c.reason), std::string::npos)
+                << c.name << ": " << failure.what();
         }
     }
 }

@@ -19,7 +19,9 @@ test::ProcessResult Cli(const std::vector<std::string>& args, const std::string&
     return test::Run(TWINLESS_CLI_PATH, args, input);
 }
 
-size_t LineCount(const std::string& text) { return size_t(std::count(text.begin(), text.end(), '\n')); }
+size_t LineCount(const std::string& text) {
+    return size_t(std::count(text.begin(), text.end(), '\n'));
+}
 
 }  // namespace
 
@@ -47,7 +49,8 @@ TEST(SaveCli, RefusesWhatIsNotAMessageOrNotJsonWithOneLineAndTouchesNothing) {
     EXPECT_EQ(ReadWholeFile(file), original);
 
     WriteFileAtomically(directory.path / "broken.dat", original.substr(0, 30));
-    for (const std::string& bad : {(directory.path / "broken.dat").string(), (directory.path / "absent.dat").string()}) {
+    for (const std::string& bad :
+         {(directory.path / "broken.dat").string(), (directory.path / "absent.dat").string()}) {
         auto read = Cli({"save", "read", bad});
         EXPECT_EQ(read.exitCode, 1) << bad;
         EXPECT_EQ(LineCount(read.err), 1u) << read.err;
@@ -69,29 +72,41 @@ std::vector<std::string> Listing(const std::filesystem::path& directory) {
 
 TEST(SaveCli, CheckTellsEachDocumentsStateAndFailsOnAFolderThatWouldNotLoad) {
     const JsonTranslator translator;
-    const std::string returning = FileSaveLoad::FileBytes(translator, GameData::_DefaultValue().get());
+    const std::string returning =
+        FileSaveLoad::FileBytes(translator, GameData::_DefaultValue().get());
     struct Case {
         const char* name;
         std::map<std::string, std::string> files;  // under the checked folder; "-" makes no folder
         int exitCode;
-        std::vector<std::string> states;  // in load order; none when the folder as a whole is refused
+        std::vector<std::string>
+            states;  // in load order; none when the folder as a whole is refused
         std::string errMentions;
     };
     const std::vector<Case> cases{
         {"a returning player",
          {{"gameData.dat", returning},
-          {"playerSettings.dat", FileSaveLoad::FileBytes(translator, PlayerSettings::_DefaultValue().get())},
-          {"CollectionData.dat", FileSaveLoad::FileBytes(translator, CollectionData::_DefaultValue().get())},
+          {"playerSettings.dat",
+           FileSaveLoad::FileBytes(translator, PlayerSettings::_DefaultValue().get())},
+          {"CollectionData.dat",
+           FileSaveLoad::FileBytes(translator, CollectionData::_DefaultValue().get())},
           {"unlocked.dat", FileSaveLoad::FileBytes(translator, UnlockData::_DefaultValue().get())}},
-         0, {"ok", "ok", "ok", "ok"}, ""},
+         0,
+         {"ok", "ok", "ok", "ok"},
+         ""},
         {"repairs and a gap",
          {{"gameData.dat", NrbfStringMessage::Encode("{\"selectedType\":12}")},  // 12 names no set
-          {"playerSettings.dat", NrbfStringMessage::Encode("{\"soundVolume\":-1,\"musicVolume\":0.25}")},
-          {"unlocked.dat", NrbfStringMessage::Encode("{\"unlockedTypes\":[0,2],\"purchasePoints\":7}")}},
-         0, {"repaired", "repaired", "missing", "ok"}, ""},
+          {"playerSettings.dat",
+           NrbfStringMessage::Encode("{\"soundVolume\":-1,\"musicVolume\":0.25}")},
+          {"unlocked.dat",
+           NrbfStringMessage::Encode("{\"unlockedTypes\":[0,2],\"purchasePoints\":7}")}},
+         0,
+         {"repaired", "repaired", "missing", "ok"},
+         ""},
         {"a damaged document",
          {{"gameData.dat", returning}, {"unlocked.dat", returning.substr(0, 30)}},
-         1, {"ok", "missing", "missing", "unreadable"}, "unlocked.dat"},
+         1,
+         {"ok", "missing", "missing", "unreadable"},
+         "unlocked.dat"},
         {"an empty folder", {}, 1, {}, "holds no saved documents"},
         {"a missing folder", {{"-", ""}}, 1, {}, "does not exist"},
     };
@@ -127,11 +142,13 @@ TEST(SaveCli, CheckTellsEachDocumentsStateAndFailsOnAFolderThatWouldNotLoad) {
         if (std::string(c.name) == "repairs and a gap") {
             // What the game would use: the repaired documents and the default of the missing one.
             EXPECT_EQ(lines[0]["loaded"]["selectedType"], 0);
-            EXPECT_EQ(lines[1]["loaded"], nlohmann::json::parse("{\"soundVolume\":0.3,\"musicVolume\":0.25}"));
+            EXPECT_EQ(lines[1]["loaded"],
+                      nlohmann::json::parse("{\"soundVolume\":0.3,\"musicVolume\":0.25}"));
             EXPECT_EQ(lines[2]["loaded"], nlohmann::json::parse("{\"collectedCollectables\":[]}"));
             EXPECT_EQ(lines[3]["loaded"]["purchasePoints"], 7);
         }
-        EXPECT_EQ(Listing(directory.path), before);  // checking writes, repairs and keeps aside nothing
+        EXPECT_EQ(Listing(directory.path),
+                  before);  // checking writes, repairs and keeps aside nothing
     }
 }
 
@@ -143,7 +160,8 @@ TEST(SaveCli, WriteRefusesTextThatIsNotTheNamedDocumentsForm) {
     };
     const std::vector<Case> cases{
         {"gameData.dat", "{\"unlockedTypes\":[0],\"purchasePoints\":0}", "'unlockedTypes'"},
-        {"gameData.dat", "{\"scores\":[{\"type\":1,\"scores\":[3],\"best\":3}]}", "'scores[0].best'"},
+        {"gameData.dat", "{\"scores\":[{\"type\":1,\"scores\":[3],\"best\":3}]}",
+         "'scores[0].best'"},
         {"unlocked.dat", "{\"purchasePoints\":\"many\"}", "not a unlocked document"},
         {"playerSettings.dat", "[0.5,0.5]", "not a playerSettings document"},
     };
@@ -159,7 +177,8 @@ TEST(SaveCli, WriteRefusesTextThatIsNotTheNamedDocumentsForm) {
     // The document's own form, with members left out, is what the game reads and is written.
     testsupport::TempDirectory directory;
     auto written = Cli({"save", "write", (directory.path / "gameData.dat").string()},
-                       "{\"seenTutorials\":[{\"seen\":true,\"tutorialType\":0}],\"scores\":[{\"type\":1,\"scores\":[4,9]}]}");
+                       "{\"seenTutorials\":[{\"seen\":true,\"tutorialType\":0}],\"scores\":[{"
+                       "\"type\":1,\"scores\":[4,9]}]}");
     EXPECT_EQ(written.exitCode, 0) << written.err;
 }
 
@@ -212,7 +231,8 @@ TEST(SaveCli, HelpListsEverySubcommandWithAnExample) {
     for (const char* form : {"save read FILE", "save write FILE", "save check [DIR"}) {
         EXPECT_NE(help.find(form), std::string::npos) << form;
     }
-    for (const std::vector<std::string>& asked : {std::vector<std::string>{"-h"}, {"help"}, {"help", "boards"}, {"boards", "--help"}}) {
+    for (const std::vector<std::string>& asked :
+         {std::vector<std::string>{"-h"}, {"help"}, {"help", "boards"}, {"boards", "--help"}}) {
         auto result = Cli(asked);
         EXPECT_EQ(result.exitCode, 0) << asked.back();
         EXPECT_EQ(result.out, help) << asked.back();

@@ -8,10 +8,12 @@
 namespace twinless::testsupport {
 
 class TempDirectory {
-public:
+  public:
     TempDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "twinless-test-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "twinless-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary directory");
         path = pattern;
     }
     ~TempDirectory() {

@@ -13,7 +13,9 @@ namespace {
 
 struct RecordingListener : ICollectableListener {
     std::vector<ICollectableStatePtr> selected;
-    void CollectableSelected(ICollectableStatePtr state) override { selected.push_back(std::move(state)); }
+    void CollectableSelected(ICollectableStatePtr state) override {
+        selected.push_back(std::move(state));
+    }
 };
 
 // The views a layer shows, bottom first.
@@ -27,9 +29,10 @@ std::vector<CollectableView*> Views(const CollectableDisplay& layer) {
 }
 
 class CollectableTest : public PresentationFixture {
-protected:
+  protected:
     Collectable& MakeItem(const ICollectableStatePtr& piece, ICollectableListener* listener) {
-        Collectable& item = itemTemplate.Instantiate(Area({200, 200}, "Cell" + std::to_string(cells++)));
+        Collectable& item =
+            itemTemplate.Instantiate(Area({200, 200}, "Cell" + std::to_string(cells++)));
         item.GetNode().Stretch();
         item.ConstructCollectable(piece, listener);
         return item;
@@ -55,7 +58,12 @@ TEST_F(CollectableTest, ATapReachesTheListenerOnlyWhenSelectableEnabledAndListen
         {"hidden", true, [](Collectable& item) { item.Hide(); }, 0},
         {"locked", true, [](Collectable& item) { item.ShowLocked(); }, 0},
         {"input paused", true, [](Collectable& item) { item.DisableInput(); }, 0},
-        {"input paused and resumed", true, [](Collectable& item) { item.DisableInput(); item.EnableInput(); }, 1},
+        {"input paused and resumed", true,
+         [](Collectable& item) {
+             item.DisableInput();
+             item.EnableInput();
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,13 +91,15 @@ TEST_F(CollectableTest, ATapOnThePictureGoesThroughTheButtonToTheListener) {
 
 TEST_F(CollectableTest, ALayerDrawsItsPieceWhenItStartsAndEachDisplayAddsAViewBeneath) {
     Collectable& item = MakeItem(ruby, &listener);
-    EXPECT_TRUE(Views(*item.collectableDisplay).empty()) << "nothing is drawn before the layer knows the factory";
+    EXPECT_TRUE(Views(*item.collectableDisplay).empty())
+        << "nothing is drawn before the layer knows the factory";
     Frames();
     ASSERT_EQ(Views(*item.collectableDisplay).size(), 1u);
     ASSERT_EQ(Views(*item.shadowDisplay).size(), 1u);
     CollectableView* first = Views(*item.collectableDisplay)[0];
 
-    item.collectableDisplay->Display(Piece(CollectableType::gem, {"GemShape.oval", "GemColor.emerald"}));
+    item.collectableDisplay->Display(
+        Piece(CollectableType::gem, {"GemShape.oval", "GemColor.emerald"}));
     auto views = Views(*item.collectableDisplay);
     ASSERT_EQ(views.size(), 2u);
     EXPECT_EQ(views[1], first);
@@ -103,13 +113,16 @@ TEST_F(CollectableTest, LockedRightAfterConstructionIsDrawnLockedFromTheStart) {
     auto views = Views(*item.collectableDisplay);
     ASSERT_EQ(views.size(), 1u);
     EXPECT_EQ(views[0]->image->GetMaterial(), materials.lockedMaterial);
-    EXPECT_EQ(views[0]->image->GetColor(), C(PastelColors::Red())) << "no colour was given with the material";
+    EXPECT_EQ(views[0]->image->GetColor(), C(PastelColors::Red()))
+        << "no colour was given with the material";
     item.DidSelect();
     EXPECT_TRUE(listener.selected.empty());
 }
 
 TEST_F(CollectableTest, LockingAShownPieceChangesItsMaterialAndKeepsItsColour) {
-    Collectable& item = MakeItem(Piece(CollectableType::winter, {"WinterAttire.hat", "WinterColorCombos.blueWhite"}), &listener);
+    Collectable& item = MakeItem(
+        Piece(CollectableType::winter, {"WinterAttire.hat", "WinterColorCombos.blueWhite"}),
+        &listener);
     Frames();
     item.ShowLocked();
     auto* hat = dynamic_cast<WinterWearView*>(Views(*item.collectableDisplay).at(0));
@@ -128,7 +141,8 @@ TEST_F(CollectableTest, HighlightsAndNewLabelsAreAddedOnTopOneEachCall) {
     item.ShowNew();
     const Node& layer = item.collectableDisplay->GetNode();
     ASSERT_EQ(layer.ChildCount(), 4u);
-    EXPECT_EQ(SpriteName(*layer.Child(0).GetComponentInChildren<Image>()), "gem/dimond") << "the piece stays beneath";
+    EXPECT_EQ(SpriteName(*layer.Child(0).GetComponentInChildren<Image>()), "gem/dimond")
+        << "the piece stays beneath";
     EXPECT_EQ(SpriteName(*layer.Child(1).GetComponentInChildren<Image>()), kHighlightSprite);
     EXPECT_EQ(SpriteName(*layer.Child(2).GetComponentInChildren<Image>()), kHighlightSprite);
 
@@ -144,22 +158,29 @@ TEST_F(CollectableTest, HighlightsAndNewLabelsAreAddedOnTopOneEachCall) {
 TEST_F(CollectableTest, TheShadowIsTheSetsDarkBaseAtThreeQuartersThroughTheSharedMaterial) {
     Collectable& gem = MakeItem(ruby, &listener);
     Frames();
-    const Color32 gemDark = ColorSettingLibrary::instance().SettingsForCollectable(CollectableType::gem).darkBase;
+    const Color32 gemDark =
+        ColorSettingLibrary::instance().SettingsForCollectable(CollectableType::gem).darkBase;
     Color expected = C(gemDark);
     expected.a = 0.75f;
     EXPECT_EQ(materials.shadowMaterial->GetColor("_ShadowColor"), expected);
     CollectableView* shadowView = Views(*gem.shadowDisplay).at(0);
     EXPECT_EQ(shadowView->image->GetMaterial(), materials.shadowMaterial);
     EXPECT_EQ(shadowView->image->GetColor(), (Color{1, 1, 1, 1}));
-    EXPECT_EQ(Views(*gem.collectableDisplay).at(0)->image->GetMaterial(), nullptr) << "the piece itself is drawn as it is";
+    EXPECT_EQ(Views(*gem.collectableDisplay).at(0)->image->GetMaterial(), nullptr)
+        << "the piece itself is drawn as it is";
 
     // A second set through the same template recolours every shadow at once, the gem's too.
-    Collectable& cake = MakeItem(Piece(CollectableType::cake, {"CakeShape.square", "CakeFrosing.vanillia", "CakeFruitFlavor.orange"}), &listener);
+    Collectable& cake =
+        MakeItem(Piece(CollectableType::cake,
+                       {"CakeShape.square", "CakeFrosing.vanillia", "CakeFruitFlavor.orange"}),
+                 &listener);
     Frames();
-    Color cakeShadow = C(ColorSettingLibrary::instance().SettingsForCollectable(CollectableType::cake).darkBase);
+    Color cakeShadow =
+        C(ColorSettingLibrary::instance().SettingsForCollectable(CollectableType::cake).darkBase);
     cakeShadow.a = 0.75f;
     EXPECT_EQ(materials.shadowMaterial->GetColor("_ShadowColor"), cakeShadow);
-    EXPECT_EQ(Views(*gem.shadowDisplay).at(0)->image->GetMaterial(), Views(*cake.shadowDisplay).at(0)->image->GetMaterial());
+    EXPECT_EQ(Views(*gem.shadowDisplay).at(0)->image->GetMaterial(),
+              Views(*cake.shadowDisplay).at(0)->image->GetMaterial());
 }
 
 TEST_F(CollectableTest, TheShadowAlphaIsThreeQuartersWhateverThePalettesAlpha) {
@@ -189,7 +210,10 @@ TEST_F(CollectableTest, AHiddenItemKeepsItsPlaceAndFadesOut) {
 }
 
 TEST_F(CollectableTest, ACakesFruitFillsTheLayerAndKeepsItsColoursUnderAGivenColour) {
-    Collectable& item = MakeItem(Piece(CollectableType::cake, {"CakeShape.cupcake", "CakeFrosing.chocolate", "CakeFruitFlavor.kiwi"}), &listener);
+    Collectable& item =
+        MakeItem(Piece(CollectableType::cake,
+                       {"CakeShape.cupcake", "CakeFrosing.chocolate", "CakeFruitFlavor.kiwi"}),
+                 &listener);
     Frames();
     auto* piece = dynamic_cast<CakeView*>(Views(*item.collectableDisplay).at(0));
     auto* shadow = dynamic_cast<CakeView*>(Views(*item.shadowDisplay).at(0));

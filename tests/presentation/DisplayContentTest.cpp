@@ -11,7 +11,8 @@ using namespace twinless;
 
 namespace {
 
-const std::filesystem::path kSprites = std::filesystem::path(TWINLESS_SOURCE_DIR) / "assets" / "sprites";
+const std::filesystem::path kSprites =
+    std::filesystem::path(TWINLESS_SOURCE_DIR) / "assets" / "sprites";
 
 // Every member of T has exactly one record, and `sprites` of that record name existing art.
 template <class T, class Record, class Sprites>
@@ -37,22 +38,27 @@ std::vector<std::string> Sprite(const Record& record) {
 }  // namespace
 
 TEST(DisplayContent, EverySetHasARecordForEveryValueAndItsArtExists) {
-    ExpectOneRecordPerMember<SeashellType>(SeashellContent().coloredSeashells, Sprite<SpriteRecord<SeashellType>>);
+    ExpectOneRecordPerMember<SeashellType>(SeashellContent().coloredSeashells,
+                                           Sprite<SpriteRecord<SeashellType>>);
     ExpectOneRecordPerMember<GemShape>(GemContent().gemSprites, Sprite<SpriteRecord<GemShape>>);
-    ExpectOneRecordPerMember<AlienType>(AlienContent().alienSprites, Sprite<SpriteRecord<AlienType>>);
-    ExpectOneRecordPerMember<CakeFruitFlavor>(CakeContent().fruitSprites, Sprite<SpriteRecord<CakeFruitFlavor>>);
+    ExpectOneRecordPerMember<AlienType>(AlienContent().alienSprites,
+                                        Sprite<SpriteRecord<AlienType>>);
+    ExpectOneRecordPerMember<CakeFruitFlavor>(CakeContent().fruitSprites,
+                                              Sprite<SpriteRecord<CakeFruitFlavor>>);
     ExpectOneRecordPerMember<FlowerShape>(FlowerContent().flowerViews, [](const auto& r) {
-        return std::vector<std::string>{r.view.manyPetals, r.view.fewPetals, r.view.darkFace, r.view.lightFace};
+        return std::vector<std::string>{r.view.manyPetals, r.view.fewPetals, r.view.darkFace,
+                                        r.view.lightFace};
     });
     ExpectOneRecordPerMember<ArtUtensil>(ArtContent().artViewData, [](const auto& r) {
         return std::vector<std::string>{r.view.coloredImage, r.view.baseImage};
     });
-    ExpectOneRecordPerMember<WinterAttire>(WinterWearContent().winterWearViewData, [](const auto& r) {
-        return std::vector<std::string>{r.view.baseImage, r.view.detailImage};
-    });
+    ExpectOneRecordPerMember<WinterAttire>(
+        WinterWearContent().winterWearViewData, [](const auto& r) {
+            return std::vector<std::string>{r.view.baseImage, r.view.detailImage};
+        });
     ExpectOneRecordPerMember<CakeShape>(CakeContent().cakeViews, [](const auto& r) {
-        return std::vector<std::string>{r.view.cakeBottom, r.view.vanillaFrosting, r.view.chocolateFrosting,
-                                        r.view.fillingImage};
+        return std::vector<std::string>{r.view.cakeBottom, r.view.vanillaFrosting,
+                                        r.view.chocolateFrosting, r.view.fillingImage};
     });
     const auto teaSprites = [](const auto& r) {
         std::vector<std::string> all = r.view.coloredImage;
@@ -69,7 +75,8 @@ TEST(DisplayContent, SpritesAreNamedBySetAndMember) {
               "flower/bigDaisy_petals_many");
     EXPECT_EQ(FindRecord(TeaSetContent().whiteDishes, TeaDish::cup).view.coloredImage,
               std::vector<std::string>{"tea/cup_white_colored"});
-    EXPECT_EQ(FindRecord(CakeContent().fruitSprites, CakeFruitFlavor::kiwi).sprite, "cake/fruit_kiwi");
+    EXPECT_EQ(FindRecord(CakeContent().fruitSprites, CakeFruitFlavor::kiwi).sprite,
+              "cake/fruit_kiwi");
 }
 
 TEST(DisplayContent, SharedArtExistsForEverySet) {

@@ -45,27 +45,63 @@ TEST_F(DisplayFactoryTest, EachSetWritesThePieceIntoTheTemplateOfItsShape) {
         std::vector<Shown> shown;
     };
     const Case cases[] = {
-        {"saphire oval gem", CollectableType::gem, {"GemShape.oval", "GemColor.saphire"}, "gemBase",
+        {"saphire oval gem",
+         CollectableType::gem,
+         {"GemShape.oval", "GemColor.saphire"},
+         "gemBase",
          {{"Image", "gem/oval", P::Blue()}}},
-        {"blue seashell is teal", CollectableType::seashell, {"SeashellType.coral", "SeashellColor.blue"}, "seashellBase",
+        {"blue seashell is teal",
+         CollectableType::seashell,
+         {"SeashellType.coral", "SeashellColor.blue"},
+         "seashellBase",
          {{"Image", "seashell/coral", P::Teal()}}},
-        {"yellow big anemone", CollectableType::flower, {"FlowerShape.bigAnemone", "FlowerColor.yellow"}, "flower/bigAnemone",
-         {{"Petals", "flower/bigAnemone_petals_many", P::Yellow()}, {"Face", "flower/bigAnemone_face_dark", {}}}},
-        {"blue anemone", CollectableType::flower, {"FlowerShape.anemone", "FlowerColor.blue"}, "flower/anemone",
-         {{"Petals", "flower/anemone_petals_few", P::Blue()}, {"Face", "flower/anemone_face_light", {}}}},
-        {"white cup", CollectableType::tea, {"TeaDish.cup", "TeaColor.white"}, "tea/white/cup",
-         {{"Colored0", "tea/cup_white_colored", P::LightGrey()}, {"Base0", "tea/cup_white_base", {}}}},
-        {"blue cup", CollectableType::tea, {"TeaDish.cup", "TeaColor.blue"}, "tea/simple/cup",
+        {"yellow big anemone",
+         CollectableType::flower,
+         {"FlowerShape.bigAnemone", "FlowerColor.yellow"},
+         "flower/bigAnemone",
+         {{"Petals", "flower/bigAnemone_petals_many", P::Yellow()},
+          {"Face", "flower/bigAnemone_face_dark", {}}}},
+        {"blue anemone",
+         CollectableType::flower,
+         {"FlowerShape.anemone", "FlowerColor.blue"},
+         "flower/anemone",
+         {{"Petals", "flower/anemone_petals_few", P::Blue()},
+          {"Face", "flower/anemone_face_light", {}}}},
+        {"white cup",
+         CollectableType::tea,
+         {"TeaDish.cup", "TeaColor.white"},
+         "tea/white/cup",
+         {{"Colored0", "tea/cup_white_colored", P::LightGrey()},
+          {"Base0", "tea/cup_white_base", {}}}},
+        {"blue cup",
+         CollectableType::tea,
+         {"TeaDish.cup", "TeaColor.blue"},
+         "tea/simple/cup",
          {{"Colored0", "tea/cup_simple_colored", P::LightBlue()}}},
-        {"white-blue scarf", CollectableType::winter, {"WinterAttire.scarf", "WinterColorCombos.whiteBlue"}, "winter/scarf",
-         {{"Base", "winter/scarf_base", P::LightGrey()}, {"Detail", "winter/scarf_detail", P::Blue()}}},
-        {"chocolate kiwi slice", CollectableType::cake,
-         {"CakeShape.slice", "CakeFrosing.chocolate", "CakeFruitFlavor.kiwi"}, "cake/slice",
-         {{"Cake", "cake/slice_chocolate", {}}, {"Filling", "cake/slice_filling", CakeColors::kiwiGreen()},
-          {"Fruit", "cake/fruit_kiwi", {}}, {"Bottom", "cake/slice_bottom", {}}}},
-        {"green marker", CollectableType::art, {"ArtUtensil.marker", "ArtColor.green"}, "art/marker",
-         {{"Colored", "art/marker_colored", P::Green()}, {"Base", "art/marker_base", kOpaqueWhite}}},
-        {"alien keeps its colours", CollectableType::alien, {"AlienType.slorp"}, "alienBase",
+        {"white-blue scarf",
+         CollectableType::winter,
+         {"WinterAttire.scarf", "WinterColorCombos.whiteBlue"},
+         "winter/scarf",
+         {{"Base", "winter/scarf_base", P::LightGrey()},
+          {"Detail", "winter/scarf_detail", P::Blue()}}},
+        {"chocolate kiwi slice",
+         CollectableType::cake,
+         {"CakeShape.slice", "CakeFrosing.chocolate", "CakeFruitFlavor.kiwi"},
+         "cake/slice",
+         {{"Cake", "cake/slice_chocolate", {}},
+          {"Filling", "cake/slice_filling", CakeColors::kiwiGreen()},
+          {"Fruit", "cake/fruit_kiwi", {}},
+          {"Bottom", "cake/slice_bottom", {}}}},
+        {"green marker",
+         CollectableType::art,
+         {"ArtUtensil.marker", "ArtColor.green"},
+         "art/marker",
+         {{"Colored", "art/marker_colored", P::Green()},
+          {"Base", "art/marker_base", kOpaqueWhite}}},
+        {"alien keeps its colours",
+         CollectableType::alien,
+         {"AlienType.slorp"},
+         "alienBase",
          {{"Image", "alien/slorp", kOpaqueWhite}}},
     };
     for (const Case& c : cases) {
@@ -77,11 +113,13 @@ TEST_F(DisplayFactoryTest, EachSetWritesThePieceIntoTheTemplateOfItsShape) {
 }
 
 TEST_F(DisplayFactoryTest, OneTemplateObjectServesEveryPieceOfItsShapeAndCopiesKeepTheirPiece) {
-    ViewTemplate& first = factory->GetDisplayObject(*Piece(CollectableType::gem, {"GemShape.oval", "GemColor.ruby"}));
+    ViewTemplate& first =
+        factory->GetDisplayObject(*Piece(CollectableType::gem, {"GemShape.oval", "GemColor.ruby"}));
     Node& area = Area({200, 200});
     CollectableView& rubyCopy = first.Instantiate(area);
 
-    ViewTemplate& second = factory->GetDisplayObject(*Piece(CollectableType::gem, {"GemShape.oval", "GemColor.emerald"}));
+    ViewTemplate& second = factory->GetDisplayObject(
+        *Piece(CollectableType::gem, {"GemShape.oval", "GemColor.emerald"}));
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(&first.Prototype(), &second.Prototype());
     EXPECT_EQ(second.Prototype().image->GetColor(), C(P::Green()));
@@ -90,8 +128,10 @@ TEST_F(DisplayFactoryTest, OneTemplateObjectServesEveryPieceOfItsShapeAndCopiesK
     EXPECT_NE(&rubyCopy, &second.Prototype());
 
     // Another shape of a set with one view per shape is another template object.
-    ViewTemplate& cup = factory->GetDisplayObject(*Piece(CollectableType::tea, {"TeaDish.cup", "TeaColor.blue"}));
-    ViewTemplate& pot = factory->GetDisplayObject(*Piece(CollectableType::tea, {"TeaDish.pot", "TeaColor.blue"}));
+    ViewTemplate& cup =
+        factory->GetDisplayObject(*Piece(CollectableType::tea, {"TeaDish.cup", "TeaColor.blue"}));
+    ViewTemplate& pot =
+        factory->GetDisplayObject(*Piece(CollectableType::tea, {"TeaDish.pot", "TeaColor.blue"}));
     EXPECT_NE(&cup, &pot);
 }
 
@@ -106,11 +146,13 @@ TEST_F(DisplayFactoryTest, HeightWidthRatioIsOneAndAHalfForArtAndOneOtherwise) {
         const auto type = static_cast<CollectableType>(i);
         SCOPED_TRACE(std::string(CollectableTypeName(type)));
         const auto piece = AllPieces(type).front();
-        EXPECT_FLOAT_EQ(factory->GetHeightWidthRatio(piece.get()), type == CollectableType::art ? 1.5f : 1.0f);
+        EXPECT_FLOAT_EQ(factory->GetHeightWidthRatio(piece.get()),
+                        type == CollectableType::art ? 1.5f : 1.0f);
     }
 }
 
-TEST_F(DisplayFactoryTest, WithoutDisplayInformationTheRatioIsOneAndLoggedWhileThePictureIsAnError) {
+TEST_F(DisplayFactoryTest,
+       WithoutDisplayInformationTheRatioIsOneAndLoggedWhileThePictureIsAnError) {
     DisplayFactory& empty = canvas->AddChild("Empty").AddComponent<DisplayFactory>();
     const auto piece = Piece(CollectableType::gem, {"GemShape.oval", "GemColor.ruby"});
     LogCapture log;
@@ -124,8 +166,9 @@ TEST_F(DisplayFactoryTest, AValueWithoutARecordIsAnError) {
     auto gems = std::dynamic_pointer_cast<GemDisplayInformation>(factory->displayInfo[1]);
     ASSERT_TRUE(gems);
     gems->gemSprites.pop_back();  // the oval's record
-    EXPECT_THROW(factory->GetDisplayObject(*Piece(CollectableType::gem, {"GemShape.oval", "GemColor.ruby"})),
-                 std::out_of_range);
+    EXPECT_THROW(
+        factory->GetDisplayObject(*Piece(CollectableType::gem, {"GemShape.oval", "GemColor.ruby"})),
+        std::out_of_range);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 namespace twinless::art {
 namespace {
 
-const std::filesystem::path kSprites = std::filesystem::path(TWINLESS_SOURCE_DIR) / "assets" / "sprites";
+const std::filesystem::path kSprites =
+    std::filesystem::path(TWINLESS_SOURCE_DIR) / "assets" / "sprites";
 
 class GalleryDistinctness : public testing::TestWithParam<CollectableType> {};
 
@@ -24,24 +25,30 @@ TEST_P(GalleryDistinctness, EveryPairOfPiecesDrawnByTheGalleryDiffersClearlyAt10
 
     SpriteRasteriser rasteriser(kSprites);
     std::vector<Picture> cells;
-    for (const GalleryCell& cell : set.cells) cells.push_back(PaintDrawList(rasteriser, run.Commands(), cell.rect));
-    for (const std::string& pair : PairsAlike(cells, set.cells)) ADD_FAILURE() << pair << " look alike in the gallery";
+    for (const GalleryCell& cell : set.cells)
+        cells.push_back(PaintDrawList(rasteriser, run.Commands(), cell.rect));
+    for (const std::string& pair : PairsAlike(cells, set.cells))
+        ADD_FAILURE() << pair << " look alike in the gallery";
 
     // The cells show the board's fill around the piece.
-    const Color32 light = ColorSettingLibrary::instance().SettingsForCollectable(GetParam()).lightBase;
+    const Color32 light =
+        ColorSettingLibrary::instance().SettingsForCollectable(GetParam()).lightBase;
     EXPECT_EQ(cells[0].At(0, 0), (Color32{light.r, light.g, light.b, 255}));
 
-    // With TWINLESS_ART_SHEETS=<folder>, the gallery as painted here (without its texts), for a look.
+    // With TWINLESS_ART_SHEETS=<folder>, the gallery as painted here (without its texts), for a
+    // look.
     if (const char* folder = std::getenv("TWINLESS_ART_SHEETS")) {
         const Vec2 screen = run.GetEngine().ScreenSize();
         WritePng(PaintDrawList(rasteriser, run.Commands(), {0, 0, screen.x, screen.y}, 540),
-                 std::filesystem::path(folder) / ("gallery-" + std::string(CollectableTypeName(GetParam())) + ".png"));
+                 std::filesystem::path(folder) /
+                     ("gallery-" + std::string(CollectableTypeName(GetParam())) + ".png"));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySet, GalleryDistinctness,
-                         testing::Values(CollectableType::seashell, CollectableType::gem, CollectableType::flower,
-                                         CollectableType::art, CollectableType::winter, CollectableType::cake,
+                         testing::Values(CollectableType::seashell, CollectableType::gem,
+                                         CollectableType::flower, CollectableType::art,
+                                         CollectableType::winter, CollectableType::cake,
                                          CollectableType::tea, CollectableType::alien),
                          [](const testing::TestParamInfo<CollectableType>& info) {
                              return std::string(CollectableTypeName(info.param));
@@ -55,10 +62,13 @@ TEST(GalleryPictures, ACellCutOutOfTheScreenIsFarCloserToItsOwnPieceThanToAnyOth
     const Picture cut = CropScaled(screen, cells[5].rect);
     // Drawn at another size and resampled, the same piece differs a little at its edges; any
     // other piece differs several times as much.
-    const double own = MeanPixelDifference(cut, PaintDrawList(rasteriser, run.Commands(), cells[5].rect));
+    const double own =
+        MeanPixelDifference(cut, PaintDrawList(rasteriser, run.Commands(), cells[5].rect));
     for (size_t i = 0; i < cells.size(); ++i) {
         if (i == 5) continue;
-        EXPECT_GT(MeanPixelDifference(cut, PaintDrawList(rasteriser, run.Commands(), cells[i].rect)), 2 * own)
+        EXPECT_GT(
+            MeanPixelDifference(cut, PaintDrawList(rasteriser, run.Commands(), cells[i].rect)),
+            2 * own)
             << cells[i].name;
     }
 }
@@ -73,7 +83,8 @@ TEST(GalleryPictures, TheContactSheetsThumbnailsStandApart) {
         SCOPED_TRACE(std::string(CollectableTypeName(set.type)));
         std::vector<Picture> cells;
         for (const GalleryCell& cell : set.cells) cells.push_back(CropScaled(screen, cell.rect));
-        for (const std::string& pair : PairsAlike(cells, set.cells)) ADD_FAILURE() << pair << " look alike";
+        for (const std::string& pair : PairsAlike(cells, set.cells))
+            ADD_FAILURE() << pair << " look alike";
     }
     if (const char* folder = std::getenv("TWINLESS_ART_SHEETS")) {
         WritePng(screen, std::filesystem::path(folder) / "gallery-all.png");

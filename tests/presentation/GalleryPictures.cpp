@@ -8,8 +8,12 @@ namespace twinless::art {
 
 namespace {
 
-uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
-Color32 Bytes(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+uint8_t Byte(float channel) {
+    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+Color32 Bytes(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
 
 // What a material makes of a sprite's texels, before the tint: the shadow is a silhouette in its
 // "_ShadowColor", the locked material a greyscale.
@@ -22,10 +26,11 @@ Picture ThroughMaterial(const Picture& texels, const Material* material) {
             out.rgba[i] = shadow.r;
             out.rgba[i + 1] = shadow.g;
             out.rgba[i + 2] = shadow.b;
-            out.rgba[i + 3] = static_cast<uint8_t>(std::lround(out.rgba[i + 3] * (shadow.a / 255.0)));
+            out.rgba[i + 3] =
+                static_cast<uint8_t>(std::lround(out.rgba[i + 3] * (shadow.a / 255.0)));
         } else {
-            const auto grey = static_cast<uint8_t>(
-                std::lround(0.299 * out.rgba[i] + 0.587 * out.rgba[i + 1] + 0.114 * out.rgba[i + 2]));
+            const auto grey = static_cast<uint8_t>(std::lround(
+                0.299 * out.rgba[i] + 0.587 * out.rgba[i + 1] + 0.114 * out.rgba[i + 2]));
             out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = grey;
         }
     }
@@ -33,7 +38,8 @@ Picture ThroughMaterial(const Picture& texels, const Material* material) {
 }
 
 bool Overlaps(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
 }
 
 }  // namespace
@@ -46,7 +52,9 @@ GalleryRun::GalleryRun(const std::string& scene, Vec2 screen) {
     for (int frame = 0; frame < 10; ++frame) {
         engine.Frame(1.0f / 60);
         const auto panels = engine.FindAll<GalleryPanel>();
-        if (frame >= 2 && std::all_of(panels.begin(), panels.end(), [](GalleryPanel* p) { return p->Built(); })) break;
+        if (frame >= 2 &&
+            std::all_of(panels.begin(), panels.end(), [](GalleryPanel* p) { return p->Built(); }))
+            break;
     }
     for (GalleryPanel* panel : engine.FindAll<GalleryPanel>()) {
         GallerySet set{panel->type, {}};
@@ -57,7 +65,8 @@ GalleryRun::GalleryRun(const std::string& scene, Vec2 screen) {
     }
 }
 
-Picture PaintDrawList(SpriteRasteriser& rasteriser, std::span<const DrawCommand> commands, const Rect& area, int width) {
+Picture PaintDrawList(SpriteRasteriser& rasteriser, std::span<const DrawCommand> commands,
+                      const Rect& area, int width) {
     const double scale = width / area.width;
     Picture out(width, static_cast<int>(std::lround(area.height * scale)), Color32{0, 0, 0, 255});
     for (const DrawCommand& command : commands) {
@@ -73,7 +82,9 @@ Picture PaintDrawList(SpriteRasteriser& rasteriser, std::span<const DrawCommand>
             DrawOver(out, Picture(w, h, Color32{255, 255, 255, 255}), x, y, tint);
             continue;
         }
-        DrawOver(out, ThroughMaterial(rasteriser.Raster(command.sprite->name, w, h), command.material), x, y, tint);
+        DrawOver(out,
+                 ThroughMaterial(rasteriser.Raster(command.sprite->name, w, h), command.material),
+                 x, y, tint);
     }
     return out;
 }
@@ -107,7 +118,8 @@ Picture CropScaled(const Picture& screen, const Rect& area, int width) {
     return out;
 }
 
-std::vector<std::string> PairsAlike(const std::vector<Picture>& cells, const std::vector<GalleryCell>& names) {
+std::vector<std::string> PairsAlike(const std::vector<Picture>& cells,
+                                    const std::vector<GalleryCell>& names) {
     std::vector<std::string> alike;
     for (size_t i = 0; i < cells.size(); ++i) {
         for (size_t j = i + 1; j < cells.size(); ++j) {

@@ -29,7 +29,7 @@ struct GallerySet {
 };
 
 class GalleryRun {
-public:
+  public:
     // Loads the gallery scene ("Gallery-gem", "Gallery-all") on a screen of that size and runs
     // frames until every panel has laid out its pieces.
     GalleryRun(const std::string& scene, Vec2 screen);
@@ -38,21 +38,22 @@ public:
     std::span<const DrawCommand> Commands() const { return renderer.Commands(); }
     Engine& GetEngine() { return engine; }
 
-private:
+  private:
     NullRenderer renderer;
     Engine engine;
     std::vector<GallerySet> sets;
 };
 
 // The screen under `area`, painted from the draw list and the art, scaled to `width` pixels wide.
-Picture PaintDrawList(SpriteRasteriser& rasteriser, std::span<const DrawCommand> commands, const Rect& area,
-                      int width = kCellWidth);
+Picture PaintDrawList(SpriteRasteriser& rasteriser, std::span<const DrawCommand> commands,
+                      const Rect& area, int width = kCellWidth);
 // `area` of a screenshot, scaled to `width` pixels wide (each output pixel the mean of the
 // screenshot's pixels it covers).
 Picture CropScaled(const Picture& screen, const Rect& area, int width = kCellWidth);
 
 // "a and b (3.1)" for every pair of cells whose mean difference is not above the threshold.
-std::vector<std::string> PairsAlike(const std::vector<Picture>& cells, const std::vector<GalleryCell>& names);
+std::vector<std::string> PairsAlike(const std::vector<Picture>& cells,
+                                    const std::vector<GalleryCell>& names);
 // "a and b (7.9)": the pair that differs least.
 std::string ClosestPair(const std::vector<Picture>& cells, const std::vector<GalleryCell>& names);
 

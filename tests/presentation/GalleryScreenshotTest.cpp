@@ -20,29 +20,36 @@ class GalleryScreenshot : public testing::TestWithParam<std::string> {};
 
 TEST_P(GalleryScreenshot, EveryPieceIsDrawnAndDiffersClearlyFromEveryOtherAt100px) {
     const char* folder = std::getenv("TWINLESS_GALLERY_SHOTS");
-    if (!folder) GTEST_SKIP() << "set TWINLESS_GALLERY_SHOTS to the folder of the galleries' screenshots";
-    const Picture shot = ReadPng(std::filesystem::path(folder) / ("gallery-" + GetParam() + ".png"));
-    GalleryRun run(GallerySceneName(GetParam()), {static_cast<float>(shot.width), static_cast<float>(shot.height)});
+    if (!folder)
+        GTEST_SKIP() << "set TWINLESS_GALLERY_SHOTS to the folder of the galleries' screenshots";
+    const Picture shot =
+        ReadPng(std::filesystem::path(folder) / ("gallery-" + GetParam() + ".png"));
+    GalleryRun run(GallerySceneName(GetParam()),
+                   {static_cast<float>(shot.width), static_cast<float>(shot.height)});
     ASSERT_EQ(run.Sets().size(), GetParam() == kGalleryAll ? 8u : 1u);
 
     for (const GallerySet& set : run.Sets()) {
         SCOPED_TRACE(std::string(CollectableTypeName(set.type)));
-        const Color32 light = ColorSettingLibrary::instance().SettingsForCollectable(set.type).lightBase;
+        const Color32 light =
+            ColorSettingLibrary::instance().SettingsForCollectable(set.type).lightBase;
         std::vector<Picture> cells;
         for (const GalleryCell& cell : set.cells) {
             cells.push_back(CropScaled(shot, cell.rect));
-            const Picture fill(cells.back().width, cells.back().height, Color32{light.r, light.g, light.b, 255});
-            EXPECT_GT(MeanPixelDifference(cells.back(), fill), kDistinctThreshold) << cell.name << " is not drawn";
+            const Picture fill(cells.back().width, cells.back().height,
+                               Color32{light.r, light.g, light.b, 255});
+            EXPECT_GT(MeanPixelDifference(cells.back(), fill), kDistinctThreshold)
+                << cell.name << " is not drawn";
         }
-        for (const std::string& pair : PairsAlike(cells, set.cells)) ADD_FAILURE() << pair << " look alike on screen";
-        std::cout << GetParam() << "/" << CollectableTypeName(set.type) << ": closest pair " << ClosestPair(cells, set.cells)
-                  << "\n";
+        for (const std::string& pair : PairsAlike(cells, set.cells))
+            ADD_FAILURE() << pair << " look alike on screen";
+        std::cout << GetParam() << "/" << CollectableTypeName(set.type) << ": closest pair "
+                  << ClosestPair(cells, set.cells) << "\n";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGallery, GalleryScreenshot,
-                         testing::Values("seashell", "gem", "flower", "art", "winter", "cake", "tea", "alien",
-                                         std::string(kGalleryAll)));
+                         testing::Values("seashell", "gem", "flower", "art", "winter", "cake",
+                                         "tea", "alien", std::string(kGalleryAll)));
 
 }  // namespace
 }  // namespace twinless::art

@@ -3,11 +3,11 @@
 #include "board/BoardState.h"
 #include "gameplay/CorrectSelectionManager.h"
 #include "persistence/GameState.h"
+#include "platform/ui/Canvas.h"
 #include "presentation/BoardDisplay.h"
 #include "presentation/BoardScaler.h"
 #include "presentation/PieceFeedback.h"
 #include "presentation/PieceTemplates.h"
-#include "platform/ui/Canvas.h"
 #include "presentation/PresentationFixture.h"
 #include "presentation/UniformGridDisplay.h"
 
@@ -22,7 +22,7 @@ struct GridCase {
     float width, height;
 };
 const GridCase kGridCases[] = {
-    {1, 1, 1, 1, 300, 300},   // capped at the largest size
+    {1, 1, 1, 1, 300, 300},  // capped at the largest size
     {5, 1, 2, 3, 300, 300},
     {7, 1, 3, 3, 280, 280},
     {12, 1, 3, 4, 280, 280},  // the root falls on 3 exactly: no extra column
@@ -36,7 +36,8 @@ TEST(UniformGridLayout, ColumnsAndSizesFollowTheCountAndProportions) {
         SCOPED_TRACE(std::to_string(c.pieces) + " pieces");
         const int columns = UniformGridDisplay::ColumnsFor(c.pieces, c.ratio, {900, 1200});
         EXPECT_EQ(columns, c.columns);
-        const GridLayout layout = UniformGridDisplay::LayoutFor(c.pieces, columns, c.ratio, {900, 1200}, 20, 300);
+        const GridLayout layout =
+            UniformGridDisplay::LayoutFor(c.pieces, columns, c.ratio, {900, 1200}, 20, 300);
         EXPECT_EQ(layout.rows, c.rows);
         EXPECT_NEAR(layout.cellWidth, c.width, 1e-3);
         EXPECT_NEAR(layout.cellHeight, c.height, 1e-3);
@@ -45,11 +46,13 @@ TEST(UniformGridLayout, ColumnsAndSizesFollowTheCountAndProportions) {
 
 struct CountingListener : Component, ICollectableListener {
     std::vector<ICollectableStatePtr> selected;
-    void CollectableSelected(ICollectableStatePtr state) override { selected.push_back(std::move(state)); }
+    void CollectableSelected(ICollectableStatePtr state) override {
+        selected.push_back(std::move(state));
+    }
 };
 
 class GridDisplayTest : public PresentationFixture {
-protected:
+  protected:
     GridDisplayTest() {
         Node& area = Area({900, 1200}, "Board");
         grid = &AddCollectableGrid(area, {20, 300}, CollectableTemplate(PieceMaterials::Make()));
@@ -81,10 +84,12 @@ TEST_F(GridDisplayTest, ItemsAreLaidOutInRowsOfTheChosenColumnsAtTheChosenSize) 
         SCOPED_TRACE(std::to_string(c.pieces) + " pieces");
         grid->ResetGrid();
         std::vector<ICollectableStatePtr> pieces;
-        for (int i = 0; i < c.pieces; ++i) pieces.push_back(AllPieces(CollectableType::gem)[static_cast<size_t>(i % 16)]);
+        for (int i = 0; i < c.pieces; ++i)
+            pieces.push_back(AllPieces(CollectableType::gem)[static_cast<size_t>(i % 16)]);
         auto items = grid->SetGridObjects(pieces, nullptr);
         ASSERT_EQ(items.size(), static_cast<size_t>(c.pieces));
-        std::vector<size_t> expectedRows(static_cast<size_t>(c.rows), static_cast<size_t>(c.columns));
+        std::vector<size_t> expectedRows(static_cast<size_t>(c.rows),
+                                         static_cast<size_t>(c.columns));
         expectedRows.back() = static_cast<size_t>(c.pieces - (c.rows - 1) * c.columns);
         EXPECT_EQ(RowSizes(), expectedRows);
         for (const auto& item : items) {
@@ -118,7 +123,8 @@ TEST_F(GridDisplayTest, TheLayoutGroupsPlaceTheRowsInsideTheArea) {
         }
     }
     // Neighbours in a row are one spacing apart.
-    EXPECT_NEAR(items[1]->Transform().WorldRect().x - (items[0]->Transform().WorldRect().x + 280), 20, 1e-2);
+    EXPECT_NEAR(items[1]->Transform().WorldRect().x - (items[0]->Transform().WorldRect().x + 280),
+                20, 1e-2);
 }
 
 TEST_F(GridDisplayTest, AnEmptyListMakesNothingAndListsAreAppendedUntilAReset) {
@@ -132,7 +138,7 @@ TEST_F(GridDisplayTest, AnEmptyListMakesNothingAndListsAreAppendedUntilAReset) {
 }
 
 class BoardDisplayTest : public GridDisplayTest {
-protected:
+  protected:
     BoardDisplayTest() {
         listener = &canvas->AddChild("BoardManager").AddComponent<CountingListener>();
         Node& node = canvas->AddChild("BoardDisplay");
@@ -188,13 +194,15 @@ TEST_F(BoardDisplayTest, ANewBoardDealsInAsAWaveThatTakesTapsFromItsFirstFrame) 
 }
 
 TEST_F(BoardDisplayTest, AWrongTapFlashesAndShakesTheTappedPieceAndItsTwinOnly) {
-    WrongSelectionFeedback& wrong = canvas->AddChild("Wrong").AddComponent<WrongSelectionFeedback>();
+    WrongSelectionFeedback& wrong =
+        canvas->AddChild("Wrong").AddComponent<WrongSelectionFeedback>();
     wrong.boardDisplay = *board;
     auto state = Board();
     board->MakeBoard(state);
     Frames(20);
     const ICollectableStatePtr tapped = state->CollectableStates()[2];
-    wrong.StateUpdated(GamePlayState(GamePlayState::LastAction::wrong, CollectableType::gem, tapped, 0, 0));
+    wrong.StateUpdated(
+        GamePlayState(GamePlayState::LastAction::wrong, CollectableType::gem, tapped, 0, 0));
     const auto& items = board->BoardCollectables();
     const std::vector<bool> twins{false, false, true, true, false};
     Frames(3);
@@ -203,7 +211,8 @@ TEST_F(BoardDisplayTest, AWrongTapFlashesAndShakesTheTappedPieceAndItsTwinOnly) 
         const PieceFeedback* feedback = items[i]->GetComponent<PieceFeedback>();
         EXPECT_EQ(feedback->Flashing(), twins[i]);
         EXPECT_EQ(feedback->Shaking(), twins[i]);
-        // The red silhouette is made only for the pieces that flash, and the piece moves, not its place.
+        // The red silhouette is made only for the pieces that flash, and the piece moves, not its
+        // place.
         EXPECT_EQ(items[i]->GetNode().Find("Flash") != nullptr, twins[i]);
         EXPECT_EQ(items[i]->GetNode().Find("Piece")->LocalPosition().x != 0, twins[i]);
     }
@@ -219,7 +228,8 @@ TEST_F(BoardDisplayTest, RemovedPiecesAreHiddenInPlaceAndTheUniqueNeverIs) {
     board->MakeBoard(state);
     Frames(2);
     std::vector<Rect> before;
-    for (const auto& item : board->BoardCollectables()) before.push_back(item->Transform().WorldRect());
+    for (const auto& item : board->BoardCollectables())
+        before.push_back(item->Transform().WorldRect());
 
     // A wrong tap on a piece with a twin removes it and its twin.
     state->RemoveState(*state->CollectableStates()[0]);
@@ -228,7 +238,8 @@ TEST_F(BoardDisplayTest, RemovedPiecesAreHiddenInPlaceAndTheUniqueNeverIs) {
     // The hint removes one more group that is not unique.
     state->RemoveNonUnquie();
     board->UpdateBoard(state);
-    EXPECT_EQ(Hidden(), (std::vector<bool>{true, true, false, false, false})) << "a board of three keeps its pieces";
+    EXPECT_EQ(Hidden(), (std::vector<bool>{true, true, false, false, false}))
+        << "a board of three keeps its pieces";
     state->RemoveState(*state->CollectableStates()[0]);
     board->UpdateBoard(state);
     EXPECT_EQ(Hidden(), (std::vector<bool>{true, true, true, true, false}));
@@ -259,22 +270,25 @@ TEST_F(BoardDisplayTest, TheUniquePieceIsTheOneHighlighted) {
     Frames();
     board->HighlightUnquie();
     for (size_t i = 0; i < 5; ++i) {
-        const size_t layers = board->BoardCollectables()[i]->collectableDisplay->GetNode().ChildCount();
+        const size_t layers =
+            board->BoardCollectables()[i]->collectableDisplay->GetNode().ChildCount();
         EXPECT_EQ(layers, i == 1 ? 2u : 1u) << i;
     }
 }
 
 struct OneEffect : Component, IParticleEffectSource {
     Template<ParticleSystem> GetParticleEffect(CollectableType type) const override {
-        return Template<ParticleSystem>(std::string("Burst-") + std::string(CollectableTypeName(type)), [](Node& root) -> ParticleSystem& {
-            root.SetLocalScale({2, 3});
-            return root.AddComponent<ParticleSystem>();
-        });
+        return Template<ParticleSystem>(
+            std::string("Burst-") + std::string(CollectableTypeName(type)),
+            [](Node& root) -> ParticleSystem& {
+                root.SetLocalScale({2, 3});
+                return root.AddComponent<ParticleSystem>();
+            });
     }
 };
 
 class CorrectSelectionTest : public BoardDisplayTest {
-protected:
+  protected:
     CorrectSelectionTest() {
         canvas->AddChild("Assets").AddComponent<OneEffect>();
         Node& node = canvas->AddChild("CorrectSelection");
@@ -346,10 +360,12 @@ TEST(BoardScalerHeight, FollowsTheScreensProportionsBetweenItsBounds) {
     };
     // Bounds: 1500 high at 2.1 or taller, 1100 at 1.6 or squarer.
     const Case cases[] = {
-        {{1080, 2400}, 1500}, {{1080, 2268}, 1500}, {{1080, 1728}, 1100}, {{1536, 2048}, 1100}, {{1000, 1850}, 1300},
+        {{1080, 2400}, 1500}, {{1080, 2268}, 1500}, {{1080, 1728}, 1100},
+        {{1536, 2048}, 1100}, {{1000, 1850}, 1300},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(BoardScaler::HeightFor(c.screen, 1500, 1100, 2.1f, 1.6f), c.height, 1e-2) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(BoardScaler::HeightFor(c.screen, 1500, 1100, 2.1f, 1.6f), c.height, 1e-2)
+            << c.screen.x << "x" << c.screen.y;
     }
 }
 

@@ -21,8 +21,8 @@
 #include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 #include <stb/stb_easy_font.h>
+#include <stb/stb_image_write.h>
 
 namespace twinless::art {
 
@@ -32,7 +32,8 @@ std::vector<Layer> PieceLayers(const ICollectableState& piece) {
     const Color32 white = kOpaqueWhite;
     switch (piece.CollectableType()) {
         case CollectableType::seashell:
-            return {{FindRecord(SeashellContent().coloredSeashells, piece.GetValue<SeashellType>()).sprite,
+            return {{FindRecord(SeashellContent().coloredSeashells, piece.GetValue<SeashellType>())
+                         .sprite,
                      SeashellTint(piece.GetValue<SeashellColor>())}};
         case CollectableType::gem:
             return {{FindRecord(GemContent().gemSprites, piece.GetValue<GemShape>()).sprite,
@@ -45,18 +46,22 @@ std::vector<Layer> PieceLayers(const ICollectableState& piece) {
                     {look.darkFace ? view.darkFace : view.lightFace, white}};
         }
         case CollectableType::art: {
-            const ArtViewSprites& view = FindRecord(ArtContent().artViewData, piece.GetValue<ArtUtensil>()).view;
-            return {{view.coloredImage, ArtTint(piece.GetValue<ArtColor>())}, {view.baseImage, white}};
+            const ArtViewSprites& view =
+                FindRecord(ArtContent().artViewData, piece.GetValue<ArtUtensil>()).view;
+            return {{view.coloredImage, ArtTint(piece.GetValue<ArtColor>())},
+                    {view.baseImage, white}};
         }
         case CollectableType::winter: {
             const WinterWearViewSprites& view =
-                FindRecord(WinterWearContent().winterWearViewData, piece.GetValue<WinterAttire>()).view;
+                FindRecord(WinterWearContent().winterWearViewData, piece.GetValue<WinterAttire>())
+                    .view;
             const WinterWearTints tints = WinterWearTintsFor(piece.GetValue<WinterColorCombos>());
             return {{view.baseImage, tints.baseColor}, {view.detailImage, tints.detailColor}};
         }
         case CollectableType::cake: {
             const CakeFruitFlavor fruit = piece.GetValue<CakeFruitFlavor>();
-            const CakeViewSprites& view = FindRecord(CakeContent().cakeViews, piece.GetValue<CakeShape>()).view;
+            const CakeViewSprites& view =
+                FindRecord(CakeContent().cakeViews, piece.GetValue<CakeShape>()).view;
             std::vector<Layer> layers;
             if (!view.cakeBottom.empty()) layers.push_back({view.cakeBottom, white});
             const bool chocolate = piece.GetValue<CakeFrosing>() == CakeFrosing::chocolate;
@@ -69,22 +74,26 @@ std::vector<Layer> PieceLayers(const ICollectableState& piece) {
             const TeaColor color = piece.GetValue<TeaColor>();
             const TeaSetDisplayContent& content = TeaSetContent();
             const TeaSetViewSprites& view =
-                FindRecord(UsesWhiteDishes(color) ? content.whiteDishes : content.simpleDishes, piece.GetValue<TeaDish>())
+                FindRecord(UsesWhiteDishes(color) ? content.whiteDishes : content.simpleDishes,
+                           piece.GetValue<TeaDish>())
                     .view;
             std::vector<Layer> layers;
-            for (const std::string& sprite : view.coloredImage) layers.push_back({sprite, TeaTint(color)});
+            for (const std::string& sprite : view.coloredImage)
+                layers.push_back({sprite, TeaTint(color)});
             for (const std::string& sprite : view.baseImages) layers.push_back({sprite, white});
             return layers;
         }
         case CollectableType::alien:
-            return {{FindRecord(AlienContent().alienSprites, piece.GetValue<AlienType>()).sprite, white}};
+            return {{FindRecord(AlienContent().alienSprites, piece.GetValue<AlienType>()).sprite,
+                     white}};
     }
     throw std::out_of_range("unknown collectable type");
 }
 
 Picture::Picture(int width, int height, Color32 fill) : width(width), height(height) {
     rgba.reserve(static_cast<size_t>(width) * height * 4);
-    for (int i = 0; i < width * height; ++i) rgba.insert(rgba.end(), {fill.r, fill.g, fill.b, fill.a});
+    for (int i = 0; i < width * height; ++i)
+        rgba.insert(rgba.end(), {fill.r, fill.g, fill.b, fill.a});
 }
 
 Color32 Picture::At(int x, int y) const {
@@ -92,9 +101,11 @@ Color32 Picture::At(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
-SpriteRasteriser::SpriteRasteriser(fs::path spritesFolder) : spritesFolder(std::move(spritesFolder)) {
+SpriteRasteriser::SpriteRasteriser(fs::path spritesFolder)
+    : spritesFolder(std::move(spritesFolder)) {
     std::string pattern = (fs::temp_directory_path() / "twinless-art-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for the art");
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a scratch folder for the art");
     scratch = pattern;
 }
 
@@ -103,7 +114,9 @@ SpriteRasteriser::~SpriteRasteriser() {
     fs::remove_all(scratch, ignored);
 }
 
-fs::path SpriteRasteriser::SvgPath(const std::string& sprite) const { return spritesFolder / (sprite + ".svg"); }
+fs::path SpriteRasteriser::SvgPath(const std::string& sprite) const {
+    return spritesFolder / (sprite + ".svg");
+}
 
 const Picture& SpriteRasteriser::Raster(const std::string& sprite, int width, int height) {
     const auto key = std::make_tuple(sprite, width, height);
@@ -113,8 +126,10 @@ const Picture& SpriteRasteriser::Raster(const std::string& sprite, int width, in
     if (!fs::exists(svg)) throw std::runtime_error("missing sprite " + svg.string());
     const fs::path png = scratch / (std::to_string(cache.size()) + ".png");
     const std::string command = "rsvg-convert --width " + std::to_string(width) + " --height " +
-                                std::to_string(height) + " --output '" + png.string() + "' '" + svg.string() + "'";
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("rsvg-convert failed on " + svg.string());
+                                std::to_string(height) + " --output '" + png.string() + "' '" +
+                                svg.string() + "'";
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error("rsvg-convert failed on " + svg.string());
 
     int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &channels, 4);
@@ -143,7 +158,8 @@ void DrawOver(Picture& target, const Picture& source, int x, int y, Color32 tint
             const float outAlpha = alpha + under * (1 - alpha);
             for (int c = 0; c < 3; ++c) {
                 const float colour = s[c] * tints[c];
-                t[c] = static_cast<uint8_t>(std::lround((colour * alpha + t[c] * under * (1 - alpha)) / outAlpha));
+                t[c] = static_cast<uint8_t>(
+                    std::lround((colour * alpha + t[c] * under * (1 - alpha)) / outAlpha));
             }
             t[3] = static_cast<uint8_t>(std::lround(outAlpha * 255));
         }
@@ -157,7 +173,8 @@ Picture Silhouette(const std::vector<const Picture*>& layers) {
     Picture shape(layers.front()->width, layers.front()->height, Color32{255, 255, 255, 0});
     for (const Picture* layer : layers) {
         for (size_t i = 0; i < layer->rgba.size(); i += 4) {
-            const float covered = 1 - (1 - shape.rgba[i + 3] / 255.0f) * (1 - layer->rgba[i + 3] / 255.0f);
+            const float covered =
+                1 - (1 - shape.rgba[i + 3] / 255.0f) * (1 - layer->rgba[i + 3] / 255.0f);
             shape.rgba[i + 3] = static_cast<uint8_t>(std::lround(covered * 255));
         }
     }
@@ -169,11 +186,13 @@ Picture Silhouette(const std::vector<const Picture*>& layers) {
 Picture RenderPiece(SpriteRasteriser& rasteriser, const ICollectableState& piece, int width) {
     const SpriteCanvas canvas = CanvasFor(piece.CollectableType());
     const int height = width * canvas.height / canvas.width;
-    const ColorSettings palette = ColorSettingLibrary::instance().SettingsForCollectable(piece.CollectableType());
+    const ColorSettings palette =
+        ColorSettingLibrary::instance().SettingsForCollectable(piece.CollectableType());
 
     std::vector<Layer> layers = PieceLayers(piece);
     std::vector<const Picture*> rasters;
-    for (const Layer& layer : layers) rasters.push_back(&rasteriser.Raster(layer.sprite, width, height));
+    for (const Layer& layer : layers)
+        rasters.push_back(&rasteriser.Raster(layer.sprite, width, height));
 
     Picture cell(width, height, palette.lightBase);
     Color32 shadow = palette.darkBase;
@@ -184,7 +203,8 @@ Picture RenderPiece(SpriteRasteriser& rasteriser, const ICollectableState& piece
 }
 
 double MeanPixelDifference(const Picture& a, const Picture& b) {
-    if (a.width != b.width || a.height != b.height) throw std::invalid_argument("pictures of different sizes");
+    if (a.width != b.width || a.height != b.height)
+        throw std::invalid_argument("pictures of different sizes");
     double total = 0;
     for (size_t i = 0; i < a.rgba.size(); i += 4) {
         for (int c = 0; c < 3; ++c) total += std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c]));
@@ -195,7 +215,8 @@ double MeanPixelDifference(const Picture& a, const Picture& b) {
 void DrawCaption(Picture& target, const std::string& text, int x, int y, Color32 color) {
     // stb_easy_font emits quads of four vertices (x, y, z, colour) = 16 bytes each.
     static char buffer[64 * 1024];
-    const int quads = stb_easy_font_print(0, 0, const_cast<char*>(text.c_str()), nullptr, buffer, sizeof buffer);
+    const int quads =
+        stb_easy_font_print(0, 0, const_cast<char*>(text.c_str()), nullptr, buffer, sizeof buffer);
     const float* v = reinterpret_cast<const float*>(buffer);
     for (int q = 0; q < quads; ++q, v += 16) {
         const int x0 = x + static_cast<int>(v[0]), y0 = y + static_cast<int>(v[1]);
@@ -214,7 +235,8 @@ void DrawCaption(Picture& target, const std::string& text, int x, int y, Color32
 
 void WritePng(const Picture& picture, const fs::path& path) {
     fs::create_directories(path.parent_path());
-    if (!stbi_write_png(path.c_str(), picture.width, picture.height, 4, picture.rgba.data(), picture.width * 4)) {
+    if (!stbi_write_png(path.c_str(), picture.width, picture.height, 4, picture.rgba.data(),
+                        picture.width * 4)) {
         throw std::runtime_error("cannot write " + path.string());
     }
 }

@@ -33,7 +33,7 @@ struct Picture {
 
 // Rasterises each sprite at each size once, into a private temporary folder.
 class SpriteRasteriser {
-public:
+  public:
     explicit SpriteRasteriser(std::filesystem::path spritesFolder);
     ~SpriteRasteriser();
     SpriteRasteriser(const SpriteRasteriser&) = delete;
@@ -43,7 +43,7 @@ public:
     // Throws std::runtime_error when the file is missing or rsvg-convert fails.
     const Picture& Raster(const std::string& sprite, int width, int height);
 
-private:
+  private:
     std::filesystem::path spritesFolder;
     std::filesystem::path scratch;
     std::map<std::tuple<std::string, int, int>, Picture> cache;

@@ -31,11 +31,13 @@ namespace {
 constexpr double kDistinctThreshold = 4.0;
 constexpr int kCellWidth = 100;
 
-const std::filesystem::path kSprites = std::filesystem::path(TWINLESS_SOURCE_DIR) / "assets" / "sprites";
+const std::filesystem::path kSprites =
+    std::filesystem::path(TWINLESS_SOURCE_DIR) / "assets" / "sprites";
 
 const std::vector<CollectableType> kSets = {
-    CollectableType::seashell, CollectableType::gem,  CollectableType::flower, CollectableType::art,
-    CollectableType::winter,   CollectableType::cake, CollectableType::tea,    CollectableType::alien,
+    CollectableType::seashell, CollectableType::gem,    CollectableType::flower,
+    CollectableType::art,      CollectableType::winter, CollectableType::cake,
+    CollectableType::tea,      CollectableType::alien,
 };
 
 std::vector<CollectableStatePtr> AllPieces(CollectableType type) {
@@ -43,13 +45,17 @@ std::vector<CollectableStatePtr> AllPieces(CollectableType type) {
     return list.AllCombonations(list.GetAttributesForCollectable(type));
 }
 
-std::string SetName(CollectableType type) { return std::string(CollectableTypeName(type)); }
+std::string SetName(CollectableType type) {
+    return std::string(CollectableTypeName(type));
+}
 
-const char* SheetFolder() { return std::getenv("TWINLESS_ART_SHEETS"); }
+const char* SheetFolder() {
+    return std::getenv("TWINLESS_ART_SHEETS");
+}
 
 // A contact sheet of the pieces, each captioned with its values.
-Picture ContactSheet(SpriteRasteriser& rasteriser, const std::vector<CollectableStatePtr>& pieces, int cell,
-                     int columns) {
+Picture ContactSheet(SpriteRasteriser& rasteriser, const std::vector<CollectableStatePtr>& pieces,
+                     int cell, int columns) {
     const SpriteCanvas canvas = CanvasFor(pieces.front()->CollectableType());
     const int cellHeight = cell * canvas.height / canvas.width;
     const int captionHeight = 14, gap = 8;
@@ -59,8 +65,10 @@ Picture ContactSheet(SpriteRasteriser& rasteriser, const std::vector<Collectable
     for (size_t i = 0; i < pieces.size(); ++i) {
         const int x = gap + static_cast<int>(i % columns) * (cell + gap);
         const int y = gap + static_cast<int>(i / columns) * (cellHeight + captionHeight + gap);
-        DrawOver(sheet, RenderPiece(rasteriser, *pieces[i], cell), x, y, Color32{255, 255, 255, 255});
-        DrawCaption(sheet, PieceName(*pieces[i]), x, y + cellHeight + 3, Color32{235, 235, 235, 255});
+        DrawOver(sheet, RenderPiece(rasteriser, *pieces[i], cell), x, y,
+                 Color32{255, 255, 255, 255});
+        DrawCaption(sheet, PieceName(*pieces[i]), x, y + cellHeight + 3,
+                    Color32{235, 235, 235, 255});
     }
     return sheet;
 }
@@ -88,7 +96,8 @@ TEST_P(PieceArt, EveryPairOfDifferentPiecesDiffersClearlyAt100px) {
             }
         }
     }
-    std::cout << SetName(GetParam()) << ": closest pair " << closest << ", mean difference " << smallest << "\n";
+    std::cout << SetName(GetParam()) << ": closest pair " << closest << ", mean difference "
+              << smallest << "\n";
 
     if (const char* folder = SheetFolder()) {
         WritePng(ContactSheet(rasteriser, pieces, 160, 6),
@@ -118,7 +127,9 @@ TEST_P(PieceArt, LayersOfOnePieceShareTheSetsCanvas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySet, PieceArt, testing::ValuesIn(kSets),
-                         [](const testing::TestParamInfo<CollectableType>& info) { return SetName(info.param); });
+                         [](const testing::TestParamInfo<CollectableType>& info) {
+                             return SetName(info.param);
+                         });
 
 TEST(PieceArtMeasure, FindsNoDifferenceBetweenTwoDrawingsOfOnePieceAndSomeAcrossColours) {
     SpriteRasteriser rasteriser(kSprites);

@@ -2,14 +2,14 @@
 
 #include "gameplay/GameFlow.h"
 #include "gameplay/GameplayFixture.h"
-#include "presentation/PlayerFeedback.h"
 #include "gameplay/PlayerInputManager.h"
+#include "presentation/PlayerFeedback.h"
 
 namespace twinless::test {
 namespace {
 
 class GameStage : public IGameFlowState {
-public:
+  public:
     GameFlowValue StateValue() const override { return GameFlowValue::game; }
     void StartGameFlowState(CollectableType) override {}
     void ResetFlowState() override {}
@@ -18,7 +18,7 @@ public:
 };
 
 class PlayerFeedbackTest : public GameplayFixture {
-protected:
+  protected:
     void SetUp() override {
         extra = [this](Node& root) {
             root.AddChild("Sounds").AddComponent<CollectedSoundManager>();
@@ -26,21 +26,23 @@ protected:
             feedback->amazingTimeMultipler = 1;
             feedback->goodTimeMultipler = 2;
             feedback->difficultyTimeMultipler = 0.1f;
-            feedback->playerInteration = Template<PlayerInterationEffect>("Praise", [this](Node& node) -> PlayerInterationEffect& {
-                auto& effect = node.AddComponent<PlayerInterationEffect>();
-                effect.amazingText = "Praise/Amazing";
-                effect.goodText = "Praise/Good";
-                effect.amazingStreakTexts = {"Praise/Superb", "Praise/Brilliant"};
-                effect.location = EffectLocation::gamespace;
-                praised.push_back(&effect);
-                return effect;
-            });
+            feedback->playerInteration = Template<PlayerInterationEffect>(
+                "Praise", [this](Node& node) -> PlayerInterationEffect& {
+                    auto& effect = node.AddComponent<PlayerInterationEffect>();
+                    effect.amazingText = "Praise/Amazing";
+                    effect.goodText = "Praise/Good";
+                    effect.amazingStreakTexts = {"Praise/Superb", "Praise/Brilliant"};
+                    effect.location = EffectLocation::gamespace;
+                    praised.push_back(&effect);
+                    return effect;
+                });
             Node& frame = root.AddChild("Frame");
             holder = &frame.AddComponent<BoardHolderDisplay>();
             Animator& animator = frame.AddComponent<Animator>();
             auto controller = std::make_shared<AnimatorController>();
             AnimatorLayer layer;
-            for (const char* name : {"ShowGameBoard", "HideGameBoard", "CorrectSelection", "WrongSelection"}) {
+            for (const char* name :
+                 {"ShowGameBoard", "HideGameBoard", "CorrectSelection", "WrongSelection"}) {
                 AnimationState state;
                 state.name = name;
                 state.length = 0.2f;
@@ -60,7 +62,9 @@ protected:
         for (const auto& s : audio.effects.played) pitches.push_back(s.pitch);
         return pitches;
     }
-    std::string PraiseText(size_t i) const { return praised.at(i)->text ? praised.at(i)->text->GetText() : praised.at(i)->amazingText; }
+    std::string PraiseText(size_t i) const {
+        return praised.at(i)->text ? praised.at(i)->text->GetText() : praised.at(i)->amazingText;
+    }
 
     GameStage stage;
     PlayerFeedBackManager* feedback = nullptr;
@@ -76,8 +80,9 @@ TEST_F(PlayerFeedbackTest, PitchClimbsWithTheStreakThenChimesAndAWrongTapStartsO
     manager->CollectableSelected(Twin());
     Frames(7);
     manager->CollectableSelected(Unique());
-    EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"correctSelection", "correctSelection", "correctSelection",
-                                                        "correctChime", "incorrectSelection", "correctSelection"}));
+    EXPECT_EQ(SoundsPlayed(),
+              (std::vector<std::string>{"correctSelection", "correctSelection", "correctSelection",
+                                        "correctChime", "incorrectSelection", "correctSelection"}));
     std::vector<float> expected{4.0f / 3, 5.0f / 3, 2, 2, 1, 4.0f / 3};
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(Pitches()[i], expected[i], 1e-4) << i;
 }
@@ -119,13 +124,15 @@ TEST_F(PlayerFeedbackTest, ANewPraiseReplacesTheOneShowingAndItsWordRisesWithThe
         ASSERT_EQ(showing.size(), 1u) << "tap " << i;
         keys.push_back(showing[0]->ShownKey());
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"Praise/Amazing", "Praise/Superb", "Praise/Brilliant", "Praise/Brilliant"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Praise/Amazing", "Praise/Superb", "Praise/Brilliant",
+                                              "Praise/Brilliant"}));
 }
 
 TEST(PraiseWords, OneStepUpTheListPerStreakStayingOnTheLast) {
     const std::vector<std::string> higher{"B", "C"};
     const std::pair<int, const char*> cases[] = {{0, "A"}, {1, "A"}, {2, "B"}, {3, "C"}, {9, "C"}};
-    for (auto [streak, key] : cases) EXPECT_EQ(PlayerInterationEffect::KeyForStreak("A", higher, streak), key) << streak;
+    for (auto [streak, key] : cases)
+        EXPECT_EQ(PlayerInterationEffect::KeyForStreak("A", higher, streak), key) << streak;
     EXPECT_EQ(PlayerInterationEffect::KeyForStreak("A", {}, 5), "A");
 }
 

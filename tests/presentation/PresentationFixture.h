@@ -18,7 +18,7 @@
 namespace twinless::test {
 
 class PresentationFixture : public ::testing::Test {
-protected:
+  protected:
     PresentationFixture() {
         engine.SetScreen({1080, 1920});
         engine.Scenes().Register("Pieces", [this](Node& root) {
@@ -37,14 +37,16 @@ protected:
 
     // A piece of the set, e.g. Piece(CollectableType::gem, {"GemShape.oval", "GemColor.saphire"}).
     ICollectableStatePtr Piece(CollectableType type, const std::vector<std::string>& values) const {
-        auto piece = std::make_shared<CollectableState>(attributes.GetAttributesForCollectable(type));
+        auto piece =
+            std::make_shared<CollectableState>(attributes.GetAttributesForCollectable(type));
         for (const AttributeValue& value : Values(values)) piece->SetValue(value);
         return piece;
     }
 
     std::vector<ICollectableStatePtr> AllPieces(CollectableType type) const {
         std::vector<ICollectableStatePtr> pieces;
-        for (auto& piece : attributes.AllCombonations(attributes.GetAttributesForCollectable(type))) pieces.push_back(piece);
+        for (auto& piece : attributes.AllCombonations(attributes.GetAttributesForCollectable(type)))
+            pieces.push_back(piece);
         return pieces;
     }
 
@@ -63,7 +65,11 @@ protected:
     DisplayFactory* factory = nullptr;
 };
 
-inline Color C(Color32 color) { return color.ToColor(); }
-inline std::string SpriteName(const Image& image) { return image.GetSprite() ? image.GetSprite()->name : ""; }
+inline Color C(Color32 color) {
+    return color.ToColor();
+}
+inline std::string SpriteName(const Image& image) {
+    return image.GetSprite() ? image.GetSprite()->name : "";
+}
 
 }  // namespace twinless::test

@@ -15,7 +15,7 @@ using namespace twinless;
 namespace {
 
 class UnlockStoreTest : public ::testing::Test, public IGameStateListener<UnlockData> {
-protected:
+  protected:
     void SetUp() override {
         store.Start(directory.path);
         store.Subscribe(*this);
@@ -28,12 +28,14 @@ protected:
         store.UnlockData()->unlockedTypes = std::move(unlocked);
     }
     std::vector<CollectableType> AllButGem() const {
-        return {CollectableType::seashell, CollectableType::flower, CollectableType::art, CollectableType::winter,
-                CollectableType::cake,     CollectableType::tea,    CollectableType::alien};
+        return {CollectableType::seashell, CollectableType::flower, CollectableType::art,
+                CollectableType::winter,   CollectableType::cake,   CollectableType::tea,
+                CollectableType::alien};
     }
     // The points as written in unlocked.dat.
     int SavedPoints() const {
-        return FileSaveLoad::ReadDocument<UnlockData>(JsonTranslator(), ReadWholeFile(directory.path / "unlocked.dat"))
+        return FileSaveLoad::ReadDocument<UnlockData>(
+                   JsonTranslator(), ReadWholeFile(directory.path / "unlocked.dat"))
             ->purchasePoints;
     }
 
@@ -54,9 +56,11 @@ TEST_F(UnlockStoreTest, NewPlayerHasNothingToSpend) {
 
 TEST_F(UnlockStoreTest, CostTableAndItsMissingSeashellRow) {
     const std::pair<CollectableType, int> costs[] = {
-        {CollectableType::gem, 50},     {CollectableType::flower, 75}, {CollectableType::art, 100}, {CollectableType::winter, 150},
-        {CollectableType::cake, 150},   {CollectableType::tea, 150},   {CollectableType::alien, 200}};
-    for (auto [type, cost] : costs) EXPECT_EQ(unlocks.GetCost(type), cost) << CollectableTypeName(type);
+        {CollectableType::gem, 50},     {CollectableType::flower, 75}, {CollectableType::art, 100},
+        {CollectableType::winter, 150}, {CollectableType::cake, 150},  {CollectableType::tea, 150},
+        {CollectableType::alien, 200}};
+    for (auto [type, cost] : costs)
+        EXPECT_EQ(unlocks.GetCost(type), cost) << CollectableTypeName(type);
     EXPECT_THROW(unlocks.GetCost(CollectableType::seashell), std::out_of_range);
 }
 
@@ -75,7 +79,7 @@ TEST_F(UnlockStoreTest, BalanceEqualToTheCostUnlocksButDoesNotCountAsCanBeUnlock
 
 TEST_F(UnlockStoreTest, RefusedUnlocksChangeAndSaveNothing) {
     Balance(49);
-    EXPECT_FALSE(unlocks.UnlockCollectable(CollectableType::gem));  // too expensive
+    EXPECT_FALSE(unlocks.UnlockCollectable(CollectableType::gem));       // too expensive
     EXPECT_FALSE(unlocks.UnlockCollectable(CollectableType::seashell));  // already unlocked
     EXPECT_EQ(unlocks.CurrentPoints(), 49);
     EXPECT_EQ(heard, 0);
@@ -113,8 +117,9 @@ TEST_F(UnlockStoreTest, SeashellStaysUnlockedAndUnpricedWhenTheListHasLostIt) {
     EXPECT_TRUE(unlocks.CollectableCanBeUnlocked());
     Balance(10, {});
     EXPECT_FALSE(unlocks.CollectableCanBeUnlocked());
-    Balance(0, {CollectableType::gem, CollectableType::flower, CollectableType::art, CollectableType::winter,
-                CollectableType::cake, CollectableType::tea, CollectableType::alien});
+    Balance(0, {CollectableType::gem, CollectableType::flower, CollectableType::art,
+                CollectableType::winter, CollectableType::cake, CollectableType::tea,
+                CollectableType::alien});
     EXPECT_TRUE(unlocks.AllCollectablesUnlocked());
 }
 

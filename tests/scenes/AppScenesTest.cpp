@@ -7,12 +7,12 @@
 #include "audio/AudioManager.h"
 #include "content/GameAssets.h"
 #include "flow/InteruptHandling.h"
-#include "presentation/CollectionDisplay.h"
 #include "menus/OptionsMenu.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/TempDirectory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "presentation/CollectionDisplay.h"
 #include "presentation/ProgressEffect.h"
 #include "presentation/ProgressEffectManager.h"
 #include "support/TestSupport.h"
@@ -21,7 +21,7 @@ namespace twinless::test {
 namespace {
 
 class AppScenesTest : public ::testing::Test {
-protected:
+  protected:
     void Open(const std::string& scene) {
         AppOptions options;
         options.scene = scene;
@@ -31,7 +31,9 @@ protected:
         driver = std::make_unique<HeadlessDriver>(*app);
         MarkTutorialsSeen(Store());
     }
-    nlohmann::json Do(const std::string& command) { return nlohmann::json::parse(driver->Execute(command)); }
+    nlohmann::json Do(const std::string& command) {
+        return nlohmann::json::parse(driver->Execute(command));
+    }
     GameState& Store() { return SceneStore(app->GetEngine()); }
     Engine& GetEngine() { return app->GetEngine(); }
 
@@ -83,7 +85,8 @@ TEST_F(AppScenesTest, SavingTheGameProgressBringsTheCollectionBackToTheSelectedS
     display.NextCollectable();
     display.NextCollectable();
     ASSERT_EQ(display.Shown(), CollectableType::flower);
-    EXPECT_EQ(Store().GameProgress()->selectedType, CollectableType::seashell);  // browsing changes no document
+    EXPECT_EQ(Store().GameProgress()->selectedType,
+              CollectableType::seashell);  // browsing changes no document
     Store().SaveData(Store().GameProgress());
     EXPECT_EQ(display.Shown(), CollectableType::seashell);
     EXPECT_EQ(display.CurrentType(), CollectableType::seashell);

@@ -11,7 +11,8 @@ namespace twinless {
 namespace {
 
 bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
 }
 
 TEST(GalleryScene, TheContactSheetShowsEverySetWithItsOwnShadowsWithoutOverlaps) {
@@ -22,7 +23,8 @@ TEST(GalleryScene, TheContactSheetShowsEverySetWithItsOwnShadowsWithoutOverlaps)
 
     const std::vector<GalleryPanel*> panels = engine.FindAll<GalleryPanel>();
     ASSERT_EQ(panels.size(), 8u);
-    const size_t counts[] = {9, 16, 18, 30, 24, 30, 12, 6};  // every combination of each set's values
+    const size_t counts[] = {9,  16, 18, 30,
+                             24, 30, 12, 6};  // every combination of each set's values
     const Rect screen{0, 0, engine.ScreenSize().x, engine.ScreenSize().y};
     std::vector<Rect> all;
     for (size_t p = 0; p < panels.size(); ++p) {
@@ -43,7 +45,8 @@ TEST(GalleryScene, TheContactSheetShowsEverySetWithItsOwnShadowsWithoutOverlaps)
             all.push_back(rect);
         }
         // Each panel's items come from its own template, so its shadows keep its set's tint.
-        Color shadow = ColorSettingLibrary::instance().SettingsForCollectable(panel.type).darkBase.ToColor();
+        Color shadow =
+            ColorSettingLibrary::instance().SettingsForCollectable(panel.type).darkBase.ToColor();
         shadow.a = 0.75f;
         EXPECT_EQ(items.front()->shadowMaterial->GetColor("_ShadowColor"), shadow);
     }
@@ -54,7 +57,8 @@ TEST(GalleryScene, TheGalleryOptionNamesASetOrAll) {
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.err.find("--gallery needs a set name"), std::string::npos) << bad.err;
 
-    const auto run = test::Run(TWINLESS_APP_PATH, {"--headless", "--gallery", "tea"}, "frames 3\nstate\nquit\n");
+    const auto run =
+        test::Run(TWINLESS_APP_PATH, {"--headless", "--gallery", "tea"}, "frames 3\nstate\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> lines;
     std::istringstream out(run.out);
@@ -65,7 +69,8 @@ TEST(GalleryScene, TheGalleryOptionNamesASetOrAll) {
     ASSERT_EQ(state["gallery"].size(), 1u);
     EXPECT_EQ(state["gallery"][0]["set"], "tea");
     EXPECT_EQ(state["gallery"][0]["pieces"].size(), 12u);
-    EXPECT_EQ(state["gallery"][0]["pieces"][0]["values"], (nlohmann::json{{"TeaDish", "cup"}, {"TeaColor", "white"}}));
+    EXPECT_EQ(state["gallery"][0]["pieces"][0]["values"],
+              (nlohmann::json{{"TeaDish", "cup"}, {"TeaColor", "white"}}));
     EXPECT_TRUE(state["log"].empty()) << state["log"];
 }
 

@@ -35,8 +35,10 @@ int CountNamed(const Node& node, const std::string& name) {
 
 // The real game scene in process, driven as the automation driver drives it.
 class GameSceneTest : public ::testing::Test {
-protected:
-    GameSceneTest() : app(Options()), driver(app) { MarkTutorialsSeen(SceneStore(app.GetEngine())); }
+  protected:
+    GameSceneTest() : app(Options()), driver(app) {
+        MarkTutorialsSeen(SceneStore(app.GetEngine()));
+    }
     AppOptions Options() {
         // A returning player who has read every tutorial, so that none opens over these games.
         auto progress = GameData::_DefaultValue();
@@ -49,7 +51,9 @@ protected:
         options.seed = 21;
         return options;
     }
-    nlohmann::json Do(const std::string& command) { return nlohmann::json::parse(driver.Execute(command)); }
+    nlohmann::json Do(const std::string& command) {
+        return nlohmann::json::parse(driver.Execute(command));
+    }
     void WaitFor(const std::string& stage) {
         for (int i = 0; i < 2000 && Do("state")["flow"] != stage; ++i) Do("wait 0.1");
     }
@@ -78,7 +82,8 @@ TEST_F(GameSceneTest, ResultsShowTheFoundPiecesAndMarkTheNewScoreInTheTable) {
     EXPECT_FALSE(found->noCollectablesText->GetNode().ActiveSelf());
     // A "new" label on each piece new to the collection (a piece found twice is new once).
     int newPieces = 0;
-    for (const auto& piece : app.GetEngine().FindFirst<CollectionManager>()->CollectedStates()) newPieces += piece.newPeice;
+    for (const auto& piece : app.GetEngine().FindFirst<CollectionManager>()->CollectedStates())
+        newPieces += piece.newPeice;
     EXPECT_GE(newPieces, 1);
     EXPECT_EQ(CountNamed(found->collectableGridDisplay->GetNode(), "NewLabel"), newPieces);
 
@@ -215,7 +220,9 @@ TEST_F(GameSceneTest, OneBackPressActsOnTheTopMenuAloneWhateverLiesBeneath) {
     };
     auto tutorial = [this](bool optional) {
         return [this, optional](MenuManager& menus) {
-            menus.ShowTutorialMenu(*FindAssets(app.GetEngine())->GetTutorialBook(TutorialType::mainGameplay), optional);
+            menus.ShowTutorialMenu(
+                *FindAssets(app.GetEngine())->GetTutorialBook(TutorialType::mainGameplay),
+                optional);
             Do("wait 0.4");
             Top<TutorialMenu>()->NextPage();  // on page 1, where back would turn it
         };
@@ -227,7 +234,8 @@ TEST_F(GameSceneTest, OneBackPressActsOnTheTopMenuAloneWhateverLiesBeneath) {
         {"pause", [](MenuManager& menus) { menus.ShowOptionsMenu(); }},
         {"confirmation",
          [this](MenuManager& menus) {
-             menus.DisplayWarningMenu(app.GetEngine().FindFirst<GameCoordinator>()->warningConfig.menuSettings);
+             menus.DisplayWarningMenu(
+                 app.GetEngine().FindFirst<GameCoordinator>()->warningConfig.menuSettings);
          }},
         {"tutorial list", [](MenuManager& menus) { menus.ShowTutorialListMenu(); }},
         {"selection", [](MenuManager& menus) { menus.ShowCollectableSelection(); }},
@@ -235,7 +243,8 @@ TEST_F(GameSceneTest, OneBackPressActsOnTheTopMenuAloneWhateverLiesBeneath) {
     };
     for (const Kind& lower : kinds) {
         for (const Kind& upper : kinds) {
-            if (&lower == &upper && std::string(lower.name) == "pause-game") continue;  // never stacks twice
+            if (&lower == &upper && std::string(lower.name) == "pause-game")
+                continue;  // never stacks twice
             SCOPED_TRACE(std::string(upper.name) + " on " + lower.name);
             Do("scene Game");
             Do("frames 2");
@@ -278,7 +287,8 @@ TEST_F(GameSceneTest, TheSceneButtonsShowFromEachStartUntilTheGameEnds) {
     const char* paths[] = {"Canvas/Safe/SetButton", "Canvas/Safe/HelpButton", "Canvas/Safe/Pause"};
     auto shown = [&] {
         std::vector<bool> active;
-        for (const char* path : paths) active.push_back(app.GetEngine().FindNode(path)->ActiveSelf());
+        for (const char* path : paths)
+            active.push_back(app.GetEngine().FindNode(path)->ActiveSelf());
         return active;
     };
     const std::vector<bool> all(3, true), none(3, false);

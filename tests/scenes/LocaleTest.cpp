@@ -21,7 +21,9 @@ Localization::Table ReadTable(const std::string& language) {
 std::set<std::string> Tokens(const std::string& text) {
     std::set<std::string> tokens;
     static const std::regex token(R"(\{\[[^\]]*\]\})");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), token); it != std::sregex_iterator(); ++it) tokens.insert(it->str());
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), token);
+         it != std::sregex_iterator(); ++it)
+        tokens.insert(it->str());
     return tokens;
 }
 
@@ -41,7 +43,9 @@ TEST(LocaleTest, EveryTranslationHoldsEveryEnglishTextWithItsTokens) {
             EXPECT_FALSE(found->second.empty()) << language << " " << key;
             EXPECT_EQ(Tokens(found->second), Tokens(text)) << language << " " << key;
         }
-        for (const auto& entry : translated) EXPECT_TRUE(english.count(entry.first)) << language << " has the stray key " << entry.first;
+        for (const auto& entry : translated)
+            EXPECT_TRUE(english.count(entry.first))
+                << language << " has the stray key " << entry.first;
     }
 }
 

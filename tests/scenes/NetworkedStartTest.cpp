@@ -32,8 +32,9 @@ TEST(NetworkedStart, TheGameScenesFlowWaitsForTheServersDocuments) {
                 auto networked = std::make_unique<NetworkedSaveLoad>(faulty, server.LocationUrl());
                 networked->Construct(store);
                 if (localCopy) {
-                    networked->UseLocalCopy(
-                        [&](IGameState& delivery) { return MakeFileSaveLoad(delivery, folder.path); });
+                    networked->UseLocalCopy([&](IGameState& delivery) {
+                        return MakeFileSaveLoad(delivery, folder.path);
+                    });
                 }
                 return networked;
             };

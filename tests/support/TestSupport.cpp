@@ -38,7 +38,8 @@ std::string Describe(const ICollectableState& piece) {
     return text;
 }
 
-ProcessResult Run(const std::string& program, const std::vector<std::string>& args, const std::string& input) {
+ProcessResult Run(const std::string& program, const std::vector<std::string>& args,
+                  const std::string& input) {
     int inPipe[2], outPipe[2], errPipe[2];
     if (pipe(inPipe) || pipe(outPipe) || pipe(errPipe)) return {};
     pid_t pid = fork();
@@ -46,7 +47,8 @@ ProcessResult Run(const std::string& program, const std::vector<std::string>& ar
         dup2(inPipe[0], 0);
         dup2(outPipe[1], 1);
         dup2(errPipe[1], 2);
-        for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) close(fd);
+        for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]})
+            close(fd);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));

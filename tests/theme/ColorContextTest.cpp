@@ -15,23 +15,30 @@ namespace {
 // Records every palette it is painted with.
 struct PaintRecorder : IColoredByContext {
     std::vector<ColorSettings> paints;
-    void DisplayColors(const ColorSettings& colorSettings) override { paints.push_back(colorSettings); }
+    void DisplayColors(const ColorSettings& colorSettings) override {
+        paints.push_back(colorSettings);
+    }
 };
 
 struct RecordingView : ColoredView {
     std::vector<ColorSettings> paints;
-    void DisplayColors(const ColorSettings& colorSettings) override { paints.push_back(colorSettings); }
+    void DisplayColors(const ColorSettings& colorSettings) override {
+        paints.push_back(colorSettings);
+    }
 };
 
-ColorSettings Palette(CollectableType type) { return ColorSettingLibrary::instance().SettingsForCollectable(type); }
+ColorSettings Palette(CollectableType type) {
+    return ColorSettingLibrary::instance().SettingsForCollectable(type);
+}
 
 bool SamePalette(const ColorSettings& a, const ColorSettings& b) {
-    return a.lightBase == b.lightBase && a.midBase == b.midBase && a.darkBase == b.darkBase && a.highlight == b.highlight &&
-           a.accent == b.accent && a.negitiveAccent == b.negitiveAccent;
+    return a.lightBase == b.lightBase && a.midBase == b.midBase && a.darkBase == b.darkBase &&
+           a.highlight == b.highlight && a.accent == b.accent &&
+           a.negitiveAccent == b.negitiveAccent;
 }
 
 class ColorContextTest : public ::testing::Test {
-protected:
+  protected:
     ColorContextTest() {
         engine.Scenes().Register("Colours", [this](Node& root) {
             Node& canvasNode = root.AddChild("Canvas");
@@ -64,7 +71,8 @@ TEST_F(ColorContextTest, AnElementIsPaintedWhenItRegistersWithThePaletteInForce)
     PaintRecorder early;
     context->Subscribe(early);
     ASSERT_EQ(early.paints.size(), 1u);
-    EXPECT_EQ(early.paints[0].darkBase, (Color32{0, 0, 0, 0})) << "all zero before the first palette";
+    EXPECT_EQ(early.paints[0].darkBase, (Color32{0, 0, 0, 0}))
+        << "all zero before the first palette";
     EXPECT_EQ(early.paints[0].backgroundColors, nullptr);
 
     context->UpdateColorToCollectable(CollectableType::cake);
@@ -98,7 +106,8 @@ TEST_F(ColorContextTest, EveryBroadcastOfTheGameProgressRepaintsEverythingInTheS
     context->Subscribe(a);
     context->Subscribe(b);
     Broadcast(CollectableType::tea);
-    Broadcast(CollectableType::tea);  // saved again for another reason: same set, repainted all the same
+    Broadcast(
+        CollectableType::tea);  // saved again for another reason: same set, repainted all the same
     Broadcast(CollectableType::alien);
     for (const PaintRecorder* element : {&a, &b}) {
         ASSERT_EQ(element->paints.size(), 4u);
@@ -108,7 +117,8 @@ TEST_F(ColorContextTest, EveryBroadcastOfTheGameProgressRepaintsEverythingInTheS
     }
 }
 
-TEST_F(ColorContextTest, AContextStartingAfterTheDocumentIsPaintedAtOnceAndLeavesTheStoreWhenDestroyed) {
+TEST_F(ColorContextTest,
+       AContextStartingAfterTheDocumentIsPaintedAtOnceAndLeavesTheStoreWhenDestroyed) {
     Broadcast(CollectableType::flower);
     Frames();
     EXPECT_TRUE(SamePalette(context->CurrentColorSettings(), Palette(CollectableType::flower)));
@@ -168,7 +178,8 @@ TEST_F(ColorContextTest, TheGamesColouredViewsPaintTheirSlots) {
     EXPECT_EQ(button.background->GetColor(), Color::FromBytes(251, 151, 151));
     EXPECT_EQ(button.icon->GetColor(), Color::FromBytes(243, 243, 243));
     EXPECT_EQ(button.text->GetColor(), Color::FromBytes(243, 243, 243));
-    EXPECT_EQ(plain.background->GetColor(), PastelColors::Blue().ToColor()) << "a positive button takes the accent";
+    EXPECT_EQ(plain.background->GetColor(), PastelColors::Blue().ToColor())
+        << "a positive button takes the accent";
 
     Color dimmed = PastelColors::DarkBlue().ToColor();
     dimmed.a = 0.25f;

@@ -20,32 +20,83 @@ struct PaletteRow {
     ColorList background;
 };
 
-// The palette of every set, written out from the named colours; the library must match it slot by slot.
+// The palette of every set, written out from the named colours; the library must match it slot by
+// slot.
 const std::vector<PaletteRow>& PaletteTable() {
     static const std::vector<PaletteRow> rows = {
-        {CollectableType::seashell, P::LightBlue(), P::Blue(), P::DarkBlue(), P::LightGrey(), P::DarkGreen(),
-         P::DarkPink(), {P::DarkBlue(), P::Blue()}},
-        {CollectableType::gem, P::LightGrey(), P::Grey(), P::DarkGrey(), P::LightGrey(), P::Green(), P::Red(),
-         {P::DarkGrey(), P::DarkBlue(), P::DarkGrey(), P::DarkRed(), P::DarkGrey(), P::DarkGreen(), P::DarkGrey(),
-          P::DarkPurple()}},
-        {CollectableType::cake, P::LightBrown(), P::Brown(), P::DarkBrown(), P::LightGrey(), C::blackBerryPurple(),
+        {CollectableType::seashell,
+         P::LightBlue(),
+         P::Blue(),
+         P::DarkBlue(),
+         P::LightGrey(),
+         P::DarkGreen(),
+         P::DarkPink(),
+         {P::DarkBlue(), P::Blue()}},
+        {CollectableType::gem,
+         P::LightGrey(),
+         P::Grey(),
+         P::DarkGrey(),
+         P::LightGrey(),
+         P::Green(),
+         P::Red(),
+         {P::DarkGrey(), P::DarkBlue(), P::DarkGrey(), P::DarkRed(), P::DarkGrey(), P::DarkGreen(),
+          P::DarkGrey(), P::DarkPurple()}},
+        {CollectableType::cake,
+         P::LightBrown(),
+         P::Brown(),
+         P::DarkBrown(),
+         P::LightGrey(),
+         C::blackBerryPurple(),
          C::strawberryPink(),
-         {C::strawberryPink(), C::orangeOrange(), C::bananaYellow(), C::kiwiGreen(), C::blackBerryPurple()}},
-        {CollectableType::flower, P::LightGreen(), P::Green(), P::DarkGreen(), P::LightGrey(), P::Blue(), P::Pink(),
+         {C::strawberryPink(), C::orangeOrange(), C::bananaYellow(), C::kiwiGreen(),
+          C::blackBerryPurple()}},
+        {CollectableType::flower,
+         P::LightGreen(),
+         P::Green(),
+         P::DarkGreen(),
+         P::LightGrey(),
+         P::Blue(),
+         P::Pink(),
          {P::LightBlue(), P::Blue(), P::DarkBlue()}},
-        {CollectableType::art, P::LightGrey(), P::Grey(), P::DarkGrey(), P::LightGrey(), P::Blue(), P::Red(),
+        {CollectableType::art,
+         P::LightGrey(),
+         P::Grey(),
+         P::DarkGrey(),
+         P::LightGrey(),
+         P::Blue(),
+         P::Red(),
          {P::LightGrey(), P::Grey()}},
-        {CollectableType::winter, P::LightGrey(), P::LightBlue(), P::Blue(), P::LightGrey(), P::DarkBlue(),
-         P::DarkGrey(), {P::LightGrey(), P::Blue()}},
-        {CollectableType::tea, P::LightYellow(), P::LightBlue(), P::Blue(), P::LightGrey(), P::LightBlue(),
-         P::Pink(), {P::LightBlue(), P::Blue()}},
-        {CollectableType::alien, P::LightBlue(), P::Blue(), P::DarkBlue(), P::LightGrey(), P::Blue(), P::Red(),
+        {CollectableType::winter,
+         P::LightGrey(),
+         P::LightBlue(),
+         P::Blue(),
+         P::LightGrey(),
+         P::DarkBlue(),
+         P::DarkGrey(),
+         {P::LightGrey(), P::Blue()}},
+        {CollectableType::tea,
+         P::LightYellow(),
+         P::LightBlue(),
+         P::Blue(),
+         P::LightGrey(),
+         P::LightBlue(),
+         P::Pink(),
+         {P::LightBlue(), P::Blue()}},
+        {CollectableType::alien,
+         P::LightBlue(),
+         P::Blue(),
+         P::DarkBlue(),
+         P::LightGrey(),
+         P::Blue(),
+         P::Red(),
          {P::DarkBlue()}},
     };
     return rows;
 }
 
-std::string Name(CollectableType type) { return std::string(CollectableTypeName(type)); }
+std::string Name(CollectableType type) {
+    return std::string(CollectableTypeName(type));
+}
 
 }  // namespace
 
@@ -57,7 +108,8 @@ TEST(ColorSettingLibrary, HoldsThePaletteOfEverySetInLibraryOrder) {
         const PaletteRow& row = table[i];
         SCOPED_TRACE(Name(row.type));
         EXPECT_EQ(entries[i].type, row.type);
-        const ColorSettings found = ColorSettingLibrary::instance().SettingsForCollectable(row.type);
+        const ColorSettings found =
+            ColorSettingLibrary::instance().SettingsForCollectable(row.type);
         EXPECT_EQ(found.lightBase, row.lightBase);
         EXPECT_EQ(found.midBase, row.midBase);
         EXPECT_EQ(found.darkBase, row.darkBase);
@@ -70,7 +122,8 @@ TEST(ColorSettingLibrary, HoldsThePaletteOfEverySetInLibraryOrder) {
 }
 
 TEST(ColorSettingLibrary, CakeAccentsAreTheCakeColours) {
-    const ColorSettings cake = ColorSettingLibrary::instance().SettingsForCollectable(CollectableType::cake);
+    const ColorSettings cake =
+        ColorSettingLibrary::instance().SettingsForCollectable(CollectableType::cake);
     EXPECT_EQ(cake.accent, (Color32{154, 124, 193, 255}));
     EXPECT_EQ(cake.negitiveAccent, (Color32{251, 131, 180, 255}));
 }
@@ -84,13 +137,14 @@ TEST(ColorSettingLibrary, PalettePropertiesBuildNewBackgroundListsWhileCopiesSha
 }
 
 TEST(ColorSettingLibrary, ACorruptTypeIsReportedToTheCaller) {
-    EXPECT_THROW(ColorSettingLibrary::instance().SettingsForCollectable(static_cast<CollectableType>(8)),
-                 std::out_of_range);
+    EXPECT_THROW(
+        ColorSettingLibrary::instance().SettingsForCollectable(static_cast<CollectableType>(8)),
+        std::out_of_range);
 }
 
 TEST(ColorSettings, ColorGivenRelationReadsEachSlotAndWhiteOutsideThem) {
-    const ColorSettings palette(P::LightRed(), P::Orange(), P::DarkGreen(), P::LightGrey(), P::Purple(),
-                                P::DarkPink(), {});
+    const ColorSettings palette(P::LightRed(), P::Orange(), P::DarkGreen(), P::LightGrey(),
+                                P::Purple(), P::DarkPink(), {});
     const std::vector<std::pair<int, Color32>> cases = {
         {0, P::LightRed()}, {1, P::Orange()},   {2, P::DarkGreen()}, {3, P::LightGrey()},
         {4, P::Purple()},   {5, P::DarkPink()}, {6, kOpaqueWhite},   {-1, kOpaqueWhite},
@@ -104,7 +158,8 @@ TEST(ColorSettings, ColorGivenRelationReadsEachSlotAndWhiteOutsideThem) {
 TEST(ColorSettings, TheDefaultPaletteIsAllZeroWithNoBackgroundList) {
     const ColorSettings empty;
     for (int relation = 0; relation < 6; ++relation) {
-        EXPECT_EQ(empty.ColorGivenRelation(static_cast<ColorRelation>(relation)), (Color32{0, 0, 0, 0}));
+        EXPECT_EQ(empty.ColorGivenRelation(static_cast<ColorRelation>(relation)),
+                  (Color32{0, 0, 0, 0}));
     }
     EXPECT_FALSE(empty.backgroundColors);
 }

@@ -13,7 +13,7 @@ namespace {
 
 // Keeps the textures it is asked to make, so a test can read their pixels back.
 class TextureRecorder : public IRenderer {
-public:
+  public:
     struct Texture {
         int width, height;
         std::vector<uint8_t> rgba;
@@ -28,7 +28,8 @@ public:
     void PushClip(const Rect&) override {}
     void PopClip() override {}
     void EndFrame() override {}
-    TextureId CreateTexture(int width, int height, const uint8_t* rgba, TextureFilter filter) override {
+    TextureId CreateTexture(int width, int height, const uint8_t* rgba,
+                            TextureFilter filter) override {
         live[next] = {width, height, std::vector<uint8_t>(rgba, rgba + width * height * 4), filter};
         return next++;
     }
@@ -76,9 +77,10 @@ TEST(GradientMaker, NoListOrAnEmptyListGivesNoPicture) {
 TEST(GradientMaker, EveryCallMakesANewTextureAndReleasesItWithItsLastHolder) {
     TextureRecorder renderer;
     GradientMaker maker(renderer);
-    const ColorSettings palette = ColorSettings(PastelColors::LightGrey(), PastelColors::Grey(), PastelColors::DarkGrey(),
-                                                PastelColors::LightGrey(), PastelColors::Blue(), PastelColors::Red(),
-                                                {PastelColors::DarkBlue()});
+    const ColorSettings palette =
+        ColorSettings(PastelColors::LightGrey(), PastelColors::Grey(), PastelColors::DarkGrey(),
+                      PastelColors::LightGrey(), PastelColors::Blue(), PastelColors::Red(),
+                      {PastelColors::DarkBlue()});
     SpritePtr first = maker.GraidentWithColors(palette.backgroundColors);
     SpritePtr second = maker.GraidentWithColors(palette.backgroundColors);
     ASSERT_TRUE(first && second);

@@ -23,8 +23,9 @@ Bitmap Filled(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 bool Overlap(const AtlasEntry& a, const AtlasEntry& b, int gutter) {
-    return a.page == b.page && a.x - gutter < b.x + b.width + gutter && b.x - gutter < a.x + a.width + gutter &&
-           a.y - gutter < b.y + b.height + gutter && b.y - gutter < a.y + a.height + gutter;
+    return a.page == b.page && a.x - gutter < b.x + b.width + gutter &&
+           b.x - gutter < a.x + a.width + gutter && a.y - gutter < b.y + b.height + gutter &&
+           b.y - gutter < a.y + a.height + gutter;
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ bool Overlap(const AtlasEntry& a, const AtlasEntry& b, int gutter) {
 TEST(AtlasPacker, EverySpriteKeepsItsPixelsApartFromTheOthers) {
     std::vector<NamedImage> images;
     for (int i = 0; i < 12; ++i)
-        images.push_back({"set/s" + std::to_string(i), Filled(20 + i * 3, 30 - i, uint8_t(i * 20), 100, 200)});
+        images.push_back(
+            {"set/s" + std::to_string(i), Filled(20 + i * 3, 30 - i, uint8_t(i * 20), 100, 200)});
     PackedAtlas atlas;
     std::string error;
     // A small page forces a second one.
@@ -44,15 +46,20 @@ TEST(AtlasPacker, EverySpriteKeepsItsPixelsApartFromTheOthers) {
         const Bitmap& page = atlas.pages[size_t(entry.page)];
         EXPECT_LE(page.width, 96);
         EXPECT_LE(page.height, 96);
-        EXPECT_EQ(atlas.index.pages[size_t(entry.page)], "atlas-" + std::to_string(entry.page) + ".png");
-        const auto source = std::find_if(images.begin(), images.end(), [&](const NamedImage& n) { return n.name == entry.name; });
+        EXPECT_EQ(atlas.index.pages[size_t(entry.page)],
+                  "atlas-" + std::to_string(entry.page) + ".png");
+        const auto source = std::find_if(images.begin(), images.end(),
+                                         [&](const NamedImage& n) { return n.name == entry.name; });
         ASSERT_NE(source, images.end());
         EXPECT_EQ(entry.width, source->image.width);
         for (int y = 0; y < entry.height; ++y)
             for (int x = 0; x < entry.width; ++x)
-                ASSERT_EQ(0, std::memcmp(page.Pixel(entry.x + x, entry.y + y), source->image.Pixel(x, y), 4)) << entry.name;
+                ASSERT_EQ(0, std::memcmp(page.Pixel(entry.x + x, entry.y + y),
+                                         source->image.Pixel(x, y), 4))
+                    << entry.name;
         for (size_t j = i + 1; j < atlas.index.entries.size(); ++j)
-            EXPECT_FALSE(Overlap(entry, atlas.index.entries[j], 1)) << entry.name << " " << atlas.index.entries[j].name;
+            EXPECT_FALSE(Overlap(entry, atlas.index.entries[j], 1))
+                << entry.name << " " << atlas.index.entries[j].name;
     }
     // The index the game reads back is the one written.
     auto parsed = ParseAtlasIndex(AtlasIndexToJson(atlas.index), &error);

@@ -15,7 +15,8 @@ bool PackAtlas(const std::vector<NamedImage>& images, int pageSize, const std::s
     std::vector<stbrp_rect> rects(images.size());
     for (size_t i = 0; i < images.size(); ++i) {
         const Bitmap& image = images[i].image;
-        if (image.Empty() || image.width + 2 * kGutter > pageSize || image.height + 2 * kGutter > pageSize) {
+        if (image.Empty() || image.width + 2 * kGutter > pageSize ||
+            image.height + 2 * kGutter > pageSize) {
             if (error) *error = images[i].name + " is empty or larger than an atlas page";
             return false;
         }
@@ -49,8 +50,9 @@ bool PackAtlas(const std::vector<NamedImage>& images, int pageSize, const std::s
             padded.Blit(source.image, kGutter, kGutter);
             BleedColours(padded, kGutter + 1);
             page.Blit(padded, rect.x, rect.y);
-            atlas.index.entries.push_back({source.name, pageNumber, int(rect.x) + kGutter, int(rect.y) + kGutter,
-                                           source.image.width, source.image.height});
+            atlas.index.entries.push_back({source.name, pageNumber, int(rect.x) + kGutter,
+                                           int(rect.y) + kGutter, source.image.width,
+                                           source.image.height});
         }
         atlas.index.pages.push_back(pagePrefix + std::to_string(pageNumber) + ".png");
         atlas.index.pageWidths.push_back(page.width);

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
         if (line.empty()) continue;
         const size_t tab = line.find('\t');
         if (tab == std::string::npos || tab == 0 || tab + 1 == line.size()) {
-            std::cerr << "twinless-atlas: " << argv[2] << ":" << lineNumber << ": expected NAME<tab>FILE\n";
+            std::cerr << "twinless-atlas: " << argv[2] << ":" << lineNumber
+                      << ": expected NAME<tab>FILE\n";
             return 1;
         }
         std::string error;
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
         std::cerr << "twinless-atlas: cannot write the index in " << outputDir << "\n";
         return 1;
     }
-    std::cout << "twinless-atlas: " << images.size() << " sprites on " << atlas.pages.size() << " page(s)\n";
+    std::cout << "twinless-atlas: " << images.size() << " sprites on " << atlas.pages.size()
+              << " page(s)\n";
     return 0;
 }

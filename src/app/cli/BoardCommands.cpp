@@ -20,7 +20,9 @@ Json PieceValues(const ICollectableState& piece) {
     return values;
 }
 
-void Print(std::ostream& out, const Json& json) { out << json.dump() << '\n'; }
+void Print(std::ostream& out, const Json& json) {
+    out << json.dump() << '\n';
+}
 
 constexpr int64_t kMaxDifficulty = 100000;
 constexpr const char* kVisablityNames[] = {"obvious", "clear", "subtle"};
@@ -37,28 +39,32 @@ void RunSets(const std::vector<std::string>& args, std::ostream& out) {
         for (const Attribute& attribute : set.AttributeList()) {
             Json members = Json::array();
             for (int m = 0; m < MemberCount(attribute.Descriptor); ++m) {
-                members.push_back(std::string(AttributeValue{attribute.Descriptor, m}.MemberName()));
+                members.push_back(
+                    std::string(AttributeValue{attribute.Descriptor, m}.MemberName()));
             }
-            attributes.push_back({{"enumeration", std::string(EnumerationName(attribute.Descriptor))},
-                                  {"members", members},
-                                  {"visablity", kVisablityNames[static_cast<int>(attribute.Visablity)]}});
+            attributes.push_back(
+                {{"enumeration", std::string(EnumerationName(attribute.Descriptor))},
+                 {"members", members},
+                 {"visablity", kVisablityNames[static_cast<int>(attribute.Visablity)]}});
         }
         Json order = Json::array();
         for (const AttributeValue& value : set.ValueOrder()) order.push_back(QualifiedName(value));
         auto difficulty = set.DifficultySettings();
         auto timer = set.TimerSettings();
-        Print(out, {{"name", std::string(CollectableTypeName(type))},
-                    {"value", i},
-                    {"attributes", attributes},
-                    {"numVarAttributeValues", set.NumVarAttributeValues()},
-                    {"valueOrder", order},
-                    {"difficultySettings", {{"PieceRate", difficulty.PieceRate}, {"MaxDifficulty", difficulty.MaxDifficulty}}},
-                    {"timerSettings",
-                     {{"TotalTime", timer.TotalTime},
-                      {"StartTime", timer.StartTime},
-                      {"CorrectTimeAdded", timer.CorrectTimeAdded},
-                      {"IncorrectTimeRemoval", timer.IncorrectTimeRemoval},
-                      {"TimeToHint", timer.TimeToHint}}}});
+        Print(out,
+              {{"name", std::string(CollectableTypeName(type))},
+               {"value", i},
+               {"attributes", attributes},
+               {"numVarAttributeValues", set.NumVarAttributeValues()},
+               {"valueOrder", order},
+               {"difficultySettings",
+                {{"PieceRate", difficulty.PieceRate}, {"MaxDifficulty", difficulty.MaxDifficulty}}},
+               {"timerSettings",
+                {{"TotalTime", timer.TotalTime},
+                 {"StartTime", timer.StartTime},
+                 {"CorrectTimeAdded", timer.CorrectTimeAdded},
+                 {"IncorrectTimeRemoval", timer.IncorrectTimeRemoval},
+                 {"TimeToHint", timer.TimeToHint}}}});
     }
 }
 
@@ -72,7 +78,9 @@ void RunDifficulty(const std::vector<std::string>& args, std::ostream& out) {
     DifficultyTranslator translator(registry.GetAttributesForCollectable(type));
     for (int64_t d = from; d <= to; ++d) {
         translator.UpdateDifficulty(int32_t(d));
-        Print(out, {{"difficulty", d}, {"attributeLimit", translator.AttributeLimit()}, {"numPeices", translator.NumPeices()}});
+        Print(out, {{"difficulty", d},
+                    {"attributeLimit", translator.AttributeLimit()},
+                    {"numPeices", translator.NumPeices()}});
     }
 }
 
@@ -102,7 +110,9 @@ void RunBoards(const std::vector<std::string>& args, std::ostream& out) {
             auto [it, added] = ids.emplace(piece.get(), int(ids.size()));
             pieces.push_back({{"id", it->second}, {"values", PieceValues(*piece)}});
         }
-        Print(out, {{"maker", factory.LastMaker()->Name()}, {"uniqueIndex", board->IndexOfUnquie()}, {"pieces", pieces}});
+        Print(out, {{"maker", factory.LastMaker()->Name()},
+                    {"uniqueIndex", board->IndexOfUnquie()},
+                    {"pieces", pieces}});
     }
 }
 

@@ -19,7 +19,7 @@ struct UsageError : std::runtime_error {
 };
 
 class CliArguments {
-public:
+  public:
     // Reads `--name VALUE` pairs from args; names outside `accepted` are refused.
     CliArguments(const std::vector<std::string>& args, const std::set<std::string>& accepted);
 
@@ -30,7 +30,7 @@ public:
     std::optional<int64_t> OptionalInteger(const std::string& name, int64_t min, int64_t max) const;
     CollectableType Set(const std::string& name = "set") const;
 
-private:
+  private:
     std::map<std::string, std::string> values;
 };
 

@@ -30,26 +30,34 @@ struct Document {
 
 template <class T>
 Document DocumentOf() {
-    return {T::pathName, DocumentKind::Of<T>(), [] { return std::shared_ptr<ISaveable>(T::_DefaultValue()); }};
+    return {T::pathName, DocumentKind::Of<T>(),
+            [] { return std::shared_ptr<ISaveable>(T::_DefaultValue()); }};
 }
 
 const std::vector<Document>& Documents() {
-    static const std::vector<Document> documents{DocumentOf<GameData>(), DocumentOf<PlayerSettings>(),
-                                                 DocumentOf<CollectionData>(), DocumentOf<UnlockData>()};
+    static const std::vector<Document> documents{
+        DocumentOf<GameData>(), DocumentOf<PlayerSettings>(), DocumentOf<CollectionData>(),
+        DocumentOf<UnlockData>()};
     return documents;
 }
 
 std::string FileNames() {
     std::string names;
     for (size_t i = 0; i < Documents().size(); ++i) {
-        names += (i == 0 ? "" : i + 1 == Documents().size() ? " or " : ", ") + std::string(Documents()[i].pathName) + ".dat";
+        names += (i == 0                        ? ""
+                  : i + 1 == Documents().size() ? " or "
+                                                : ", ") +
+                 std::string(Documents()[i].pathName) + ".dat";
     }
     return names;
 }
 
 std::string OneArgument(const std::vector<std::string>& args, const char* name) {
-    if (args.size() != 2) throw UsageError(std::string("'save ") + args[0] + "' needs exactly one " + name);
-    if (args[1].empty()) throw UsageError(std::string("'save ") + args[0] + "' needs a " + name + ", not an empty one");
+    if (args.size() != 2)
+        throw UsageError(std::string("'save ") + args[0] + "' needs exactly one " + name);
+    if (args[1].empty())
+        throw UsageError(std::string("'save ") + args[0] + "' needs a " + name +
+                         ", not an empty one");
     return args[1];
 }
 
@@ -62,7 +70,8 @@ void Read(const std::string& file, std::ostream& out) {
 // What a shell hands over: a byte-order mark in front and a line break behind are not part of it.
 std::string TrimmedText(std::string text) {
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' ||
+                             text.back() == '\t')) {
         text.pop_back();
     }
     return text;
@@ -71,7 +80,8 @@ std::string TrimmedText(std::string text) {
 // The reader skips members it does not know, so a document's text pasted into another document's
 // file would load as that file's default. The first member of `given` that the document's own form
 // (`form`, the document written back) lacks, as a dotted path; nothing when there is none.
-std::optional<std::string> UnknownMember(const Json& given, const Json& form, const std::string& path) {
+std::optional<std::string> UnknownMember(const Json& given, const Json& form,
+                                         const std::string& path) {
     if (given.is_object() && form.is_object()) {
         for (const auto& [key, value] : given.items()) {
             const std::string member = path.empty() ? key : path + "." + key;
@@ -81,7 +91,8 @@ std::optional<std::string> UnknownMember(const Json& given, const Json& form, co
     } else if (given.is_array() && form.is_array() && !form.empty()) {
         // The entries of a list share one form; the writer may have dropped some.
         for (size_t i = 0; i < given.size(); ++i) {
-            if (auto unknown = UnknownMember(given[i], form[std::min(i, form.size() - 1)], path + "[" + std::to_string(i) + "]")) {
+            if (auto unknown = UnknownMember(given[i], form[std::min(i, form.size() - 1)],
+                                             path + "[" + std::to_string(i) + "]")) {
                 return unknown;
             }
         }
@@ -96,24 +107,30 @@ void Write(const std::string& file, std::istream& in) {
         if (fileName == std::string(candidate.pathName) + ".dat") document = &candidate;
     }
     if (!document) {
-        throw UsageError("'save write' needs a FILE named after its document (" + FileNames() + "), not '" + fileName + "'");
+        throw UsageError("'save write' needs a FILE named after its document (" + FileNames() +
+                         "), not '" + fileName + "'");
     }
-    std::string text = TrimmedText(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    std::string text = TrimmedText(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     Json given;
     try {
         given = Json::parse(text);
     } catch (const nlohmann::ordered_json::exception& error) {
-        throw std::runtime_error("not written, the input is not valid JSON: " + std::string(error.what()));
+        throw std::runtime_error("not written, the input is not valid JSON: " +
+                                 std::string(error.what()));
     }
     JsonTranslator translator;
     std::shared_ptr<ISaveable> read;
     try {
         read = document->kind.Translate(translator, text);
     } catch (const std::exception& error) {
-        throw std::runtime_error("not written, the input is not a " + std::string(document->pathName) + " document: " + error.what());
+        throw std::runtime_error("not written, the input is not a " +
+                                 std::string(document->pathName) + " document: " + error.what());
     }
-    if (auto unknown = UnknownMember(given, Json::parse(translator.TranslateToJson(read.get())), "")) {
-        throw std::runtime_error("not written, a " + std::string(document->pathName) + " document has no member '" + *unknown + "'");
+    if (auto unknown =
+            UnknownMember(given, Json::parse(translator.TranslateToJson(read.get())), "")) {
+        throw std::runtime_error("not written, a " + std::string(document->pathName) +
+                                 " document has no member '" + *unknown + "'");
     }
     WriteFileAtomically(file, NrbfStringMessage::Encode(text));
 }
@@ -121,16 +138,18 @@ void Write(const std::string& file, std::istream& in) {
 // One document as the game's start-up would find it.
 struct CheckedDocument {
     const Document* document;
-    std::string state;   // "ok", "repaired", "missing" or "unreadable"
-    std::string reason;  // why it is unreadable
+    std::string state;                  // "ok", "repaired", "missing" or "unreadable"
+    std::string reason;                 // why it is unreadable
     std::shared_ptr<ISaveable> loaded;  // what the game would use
 };
 
-CheckedDocument CheckDocument(const Document& document, const std::filesystem::path& file, const JsonTranslator& translator) {
+CheckedDocument CheckDocument(const Document& document, const std::filesystem::path& file,
+                              const JsonTranslator& translator) {
     CheckedDocument checked{&document, "ok", "", nullptr};
     try {
         try {
-            checked.loaded = FileSaveLoad::ReadDocument(translator, ReadWholeFile(file), document.kind);
+            checked.loaded =
+                FileSaveLoad::ReadDocument(translator, ReadWholeFile(file), document.kind);
         } catch (const std::system_error& failure) {
             if (failure.code() != std::errc::no_such_file_or_directory) throw;
             checked.state = "missing";
@@ -138,7 +157,8 @@ CheckedDocument CheckDocument(const Document& document, const std::filesystem::p
         if (checked.loaded) {
             const std::string asRead = translator.TranslateToJson(checked.loaded.get());
             checked.loaded->RecoverIfNeeded();
-            if (translator.TranslateToJson(checked.loaded.get()) != asRead) checked.state = "repaired";
+            if (translator.TranslateToJson(checked.loaded.get()) != asRead)
+                checked.state = "repaired";
         }
     } catch (const std::exception& failure) {
         checked = {&document, "unreadable", failure.what(), nullptr};
@@ -150,8 +170,10 @@ CheckedDocument CheckDocument(const Document& document, const std::filesystem::p
 void Check(const std::filesystem::path& directory, std::ostream& out) {
     std::error_code error;
     const auto status = std::filesystem::status(directory, error);
-    if (!std::filesystem::exists(status)) throw std::runtime_error(directory.string() + " does not exist");
-    if (!std::filesystem::is_directory(status)) throw std::runtime_error(directory.string() + " is not a folder");
+    if (!std::filesystem::exists(status))
+        throw std::runtime_error(directory.string() + " does not exist");
+    if (!std::filesystem::is_directory(status))
+        throw std::runtime_error(directory.string() + " is not a folder");
 
     // The game's file back-end names the files; it loads nothing here, so its store stays unused.
     GameState unused;
@@ -161,8 +183,10 @@ void Check(const std::filesystem::path& directory, std::ostream& out) {
     for (const Document& document : Documents()) {
         checked.push_back(CheckDocument(document, files.PathFor(document.pathName), translator));
     }
-    if (std::all_of(checked.begin(), checked.end(), [](const CheckedDocument& c) { return c.state == "missing"; })) {
-        throw std::runtime_error(directory.string() + " holds no saved documents (none of " + FileNames() + ")");
+    if (std::all_of(checked.begin(), checked.end(),
+                    [](const CheckedDocument& c) { return c.state == "missing"; })) {
+        throw std::runtime_error(directory.string() + " holds no saved documents (none of " +
+                                 FileNames() + ")");
     }
     std::string failures;
     for (const CheckedDocument& c : checked) {
@@ -170,14 +194,19 @@ void Check(const std::filesystem::path& directory, std::ostream& out) {
         if (!c.reason.empty()) line["reason"] = c.reason;
         line["loaded"] = Json::parse(translator.TranslateToJson(c.loaded.get()));
         out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-        if (c.state == "unreadable") failures += (failures.empty() ? "" : "; ") + std::string(c.document->pathName) + ".dat (" + c.reason + ")";
+        if (c.state == "unreadable")
+            failures += (failures.empty() ? "" : "; ") + std::string(c.document->pathName) +
+                        ".dat (" + c.reason + ")";
     }
-    if (!failures.empty()) throw std::runtime_error("in " + directory.string() + ", would not load: " + failures);
+    if (!failures.empty())
+        throw std::runtime_error("in " + directory.string() + ", would not load: " + failures);
 }
 
 }  // namespace
 
-void RunSave(const std::vector<std::string>& args, std::ostream& out) { RunSave(args, std::cin, out); }
+void RunSave(const std::vector<std::string>& args, std::ostream& out) {
+    RunSave(args, std::cin, out);
+}
 
 void RunSave(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
     if (args.empty()) throw UsageError(std::string("missing action; ") + kUsage);
@@ -192,9 +221,12 @@ void RunSave(const std::vector<std::string>& args, std::istream& in, std::ostrea
         } catch (const std::invalid_argument& error) {
             throw UsageError(error.what());
         }
-        if (rest.size() > 1 || (directory && !rest.empty())) throw UsageError("'save check' takes at most one DIR");
+        if (rest.size() > 1 || (directory && !rest.empty()))
+            throw UsageError("'save check' takes at most one DIR");
         if (!rest.empty()) {
-            if (rest[0].rfind("--", 0) == 0) throw UsageError("unknown argument '" + rest[0] + "'; accepted: DIR, --data-dir DIR");
+            if (rest[0].rfind("--", 0) == 0)
+                throw UsageError("unknown argument '" + rest[0] +
+                                 "'; accepted: DIR, --data-dir DIR");
             if (rest[0].empty()) throw UsageError("'save check' needs a DIR, not an empty one");
             directory = rest[0];
         }

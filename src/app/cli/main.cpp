@@ -33,16 +33,19 @@ struct Subcommand {
 const std::vector<Subcommand>& Subcommands() {
     static const std::vector<Subcommand> subcommands{
         {"sets",
-         {{"sets", "every set: its attributes and their values, value order, difficulty and timer settings",
+         {{"sets",
+           "every set: its attributes and their values, value order, difficulty and timer settings",
            "twinless-cli sets"}},
          cli::RunSets},
         {"difficulty",
          {{"difficulty --set SET [--from N] [--to N]",
-           "the attribute limit and piece count of each difficulty from N (default 0) to N (default 100)",
+           "the attribute limit and piece count of each difficulty from N (default 0) to N "
+           "(default 100)",
            "twinless-cli difficulty --set gem --from 30 --to 40"}},
          cli::RunDifficulty},
         {"combinations",
-         {{"combinations --set SET", "every piece the set can make", "twinless-cli combinations --set cake"}},
+         {{"combinations --set SET", "every piece the set can make",
+           "twinless-cli combinations --set cake"}},
          cli::RunCombinations},
         {"boards",
          {{"boards --set SET --difficulty N [--count N] [--seed N]",
@@ -50,14 +53,19 @@ const std::vector<Subcommand>& Subcommands() {
            "twinless-cli boards --set gem --difficulty 20 --count 3 --seed 7"}},
          cli::RunBoards},
         {"save",
-         {{"save read FILE", "the JSON text a .dat file holds", "twinless-cli save read ~/.local/share/twinless/gameData.dat"},
+         {{"save read FILE", "the JSON text a .dat file holds",
+           "twinless-cli save read ~/.local/share/twinless/gameData.dat"},
           {"save write FILE",
-           "stores the JSON on stdin in FILE, named after its document (gameData.dat, playerSettings.dat,\n"
+           "stores the JSON on stdin in FILE, named after its document (gameData.dat, "
+           "playerSettings.dat,\n"
            "CollectionData.dat, unlocked.dat); refuses text that is not that document's form",
-           "echo '{\"unlockedTypes\":[0,1],\"purchasePoints\":40}' | twinless-cli save write DIR/unlocked.dat"},
+           "echo '{\"unlockedTypes\":[0,1],\"purchasePoints\":40}' | twinless-cli save write "
+           "DIR/unlocked.dat"},
           {"save check [DIR | --data-dir DIR]",
-           "reads the four documents as the game does: each one's state (ok, repaired, missing, unreadable)\n"
-           "and what the game would use; fails when DIR is missing, holds no documents, or holds one that\n"
+           "reads the four documents as the game does: each one's state (ok, repaired, missing, "
+           "unreadable)\n"
+           "and what the game would use; fails when DIR is missing, holds no documents, or holds "
+           "one that\n"
            "would not load. DIR defaults to the data directory",
            "twinless-cli save check ~/.local/share/twinless"}},
          [](const std::vector<std::string>& args, std::ostream& out) { cli::RunSave(args, out); }},
@@ -68,25 +76,31 @@ const std::vector<Subcommand>& Subcommands() {
 std::string Help() {
     std::string text =
         "usage: twinless-cli SUBCOMMAND [OPTIONS]\n"
-        "Inspects the game's sets, difficulty and boards, and reads, writes and checks its save files.\n"
+        "Inspects the game's sets, difficulty and boards, and reads, writes and checks its save "
+        "files.\n"
         "Output is one JSON object a line. SET is one of: " +
         cli::AcceptedSetNames() + ".\n\nsubcommands:\n";
     for (const Subcommand& subcommand : Subcommands()) {
         for (const Form& form : subcommand.forms) {
             std::string what = form.what;
-            for (size_t at = what.find('\n'); at != std::string::npos; at = what.find('\n', at + 1)) what.insert(at + 1, 6, ' ');
-            text += std::string("  ") + form.synopsis + "\n      " + what + "\n      example: " + form.example + "\n";
+            for (size_t at = what.find('\n'); at != std::string::npos; at = what.find('\n', at + 1))
+                what.insert(at + 1, 6, ' ');
+            text += std::string("  ") + form.synopsis + "\n      " + what +
+                    "\n      example: " + form.example + "\n";
         }
     }
     text += "  help, --help, -h\n      this list\n";
     return text;
 }
 
-bool IsHelp(const std::string& arg) { return arg == "help" || arg == "--help" || arg == "-h"; }
+bool IsHelp(const std::string& arg) {
+    return arg == "help" || arg == "--help" || arg == "-h";
+}
 
 std::string CommandNames() {
     std::string names;
-    for (const Subcommand& subcommand : Subcommands()) names += (names.empty() ? "" : ", ") + std::string(subcommand.name);
+    for (const Subcommand& subcommand : Subcommands())
+        names += (names.empty() ? "" : ", ") + std::string(subcommand.name);
     return names + ", help";
 }
 
@@ -106,9 +120,12 @@ int main(int argc, char** argv) {
     };
     // Help asked for anywhere, as in `twinless-cli boards --help` or `twinless-cli help boards`, is
     // the whole list: it is short.
-    if (IsHelp(args[0]) || std::any_of(args.begin() + 1, args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+    if (IsHelp(args[0]) || std::any_of(args.begin() + 1, args.end(), [](const std::string& a) {
+            return a == "--help" || a == "-h";
+        })) {
         if (IsHelp(args[0]) && (args.size() > 2 || (args.size() == 2 && !find(args[1])))) {
-            std::cerr << "twinless-cli: '" << args[0] << "' takes at most a subcommand's name, not '" << args.back()
+            std::cerr << "twinless-cli: '" << args[0]
+                      << "' takes at most a subcommand's name, not '" << args.back()
                       << "'; accepted: " << CommandNames() << '\n';
             return 2;
         }
@@ -117,13 +134,15 @@ int main(int argc, char** argv) {
     }
     const Subcommand* command = find(args[0]);
     if (!command) {
-        std::cerr << "twinless-cli: unknown subcommand '" << args[0] << "'; accepted: " << CommandNames() << '\n';
+        std::cerr << "twinless-cli: unknown subcommand '" << args[0]
+                  << "'; accepted: " << CommandNames() << '\n';
         return 2;
     }
     try {
         command->run({args.begin() + 1, args.end()}, std::cout);
     } catch (const cli::UsageError& error) {
-        std::cerr << "twinless-cli " << args[0] << ": " << error.what() << " (twinless-cli --help lists the subcommands)\n";
+        std::cerr << "twinless-cli " << args[0] << ": " << error.what()
+                  << " (twinless-cli --help lists the subcommands)\n";
         return 2;
     } catch (const std::exception& error) {
         std::cerr << "twinless-cli " << args[0] << ": " << error.what() << '\n';

@@ -6,8 +6,8 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <future>
 #include <iostream>
@@ -71,7 +71,8 @@ bool DisplayAvailable() {
         if (const char* value = std::getenv(name); value && *value) return true;
     }
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    return driver && *driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
+    return driver && *driver && std::string(driver) != "offscreen" &&
+           std::string(driver) != "dummy";
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     const bool interactive = options.frames == 0 && !options.exitAfterFirstFrame;
     if (interactive && !DisplayAvailable()) {
         // Decided before anything opens, so that this is the one line printed.
-        std::cerr << "twinless: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+        std::cerr << "twinless: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
+                     "unset); "
                      "run it with --headless, or with --screenshot FILE\n";
         return 2;
     }
@@ -99,14 +101,16 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     auto media = DesktopMedia::Open(mediaOptions, &error);
     if (!media) {
         synthesis.wait();
-        std::cerr << "twinless: cannot open the window: " << error << " (where there is no display, run it with --headless)\n";
+        std::cerr << "twinless: cannot open the window: " << error
+                  << " (where there is no display, run it with --headless)\n";
         return 1;
     }
     if (interactive && !media->Window().Visible()) {
         // Rendering off screen serves screenshots; a game nobody can see or quit does not.
         synthesis.wait();
         std::cerr << "twinless: there is no display to show the window on (video driver "
-                  << media->Window().VideoDriver() << "); run it with --headless, or with --screenshot FILE\n";
+                  << media->Window().VideoDriver()
+                  << "); run it with --headless, or with --screenshot FILE\n";
         return 2;
     }
 
@@ -114,7 +118,9 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     synthesis.get();
     Runner runner(appOptions, {&media->Renderer(), &media->Audio(), &media->Atlas()}, true);
     App& app = runner.GetApp();
-    runner.Handle({PlatformEventKind::Resized, 0, {float(window.DrawableWidth()), float(window.DrawableHeight())}});
+    runner.Handle({PlatformEventKind::Resized,
+                   0,
+                   {float(window.DrawableWidth()), float(window.DrawableHeight())}});
 
     if (options.drive) {
         // Commands as the headless driver takes them, on fixed steps drawn by the real renderer.
@@ -134,16 +140,20 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
                 // Frames stay 1/60 s of game time; here they also take 1/60 s of the wall clock.
                 due += std::chrono::microseconds(16667);
                 const auto now = std::chrono::steady_clock::now();
-                if (now < due) std::this_thread::sleep_until(due);
-                else if (now - due > std::chrono::milliseconds(100)) due = now;  // a stall is not made up
+                if (now < due)
+                    std::this_thread::sleep_until(due);
+                else if (now - due > std::chrono::milliseconds(100))
+                    due = now;  // a stall is not made up
             }
         });
-        driver.AddCommand("screenshot", "screenshot FILE", [&renderer](const HeadlessDriver::Arguments& args) {
-            if (args.size() != 1) throw HeadlessDriver::CommandError("usage: screenshot FILE");
-            std::string failure;
-            if (!SavePng(args[0], renderer.Screenshot(), &failure)) throw HeadlessDriver::CommandError("cannot write the screenshot: " + failure);
-            return nlohmann::ordered_json{{"ok", true}, {"file", args[0]}};
-        });
+        driver.AddCommand(
+            "screenshot", "screenshot FILE", [&renderer](const HeadlessDriver::Arguments& args) {
+                if (args.size() != 1) throw HeadlessDriver::CommandError("usage: screenshot FILE");
+                std::string failure;
+                if (!SavePng(args[0], renderer.Screenshot(), &failure))
+                    throw HeadlessDriver::CommandError("cannot write the screenshot: " + failure);
+                return nlohmann::ordered_json{{"ok", true}, {"file", args[0]}};
+            });
         const int status = driver.Run(std::cin, std::cout);
         if (GameStateComponent* store = FindStore(app.GetEngine())) store->FlushSaves();
         return status;
@@ -168,7 +178,8 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         if (app.QuitRequested()) break;
         if (runner.Hidden() != wasHidden) {
             wasHidden = runner.Hidden();
-            Log::Message(Log::Format(wasHidden ? "Window hidden after {0} frames presented" : "Window shown after {0} frames presented",
+            Log::Message(Log::Format(wasHidden ? "Window hidden after {0} frames presented"
+                                               : "Window shown after {0} frames presented",
                                      presented));
         }
 
@@ -180,7 +191,8 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         }
         const int64_t frame = runner.Frames();
 
-        const bool lastFrame = options.exitAfterFirstFrame || (options.frames > 0 && frame >= options.frames);
+        const bool lastFrame =
+            options.exitAfterFirstFrame || (options.frames > 0 && frame >= options.frames);
         if (lastFrame && !options.screenshot.empty()) {
             if (!SavePng(options.screenshot, media->Renderer().Screenshot(), &error)) {
                 std::cerr << "twinless: cannot write the screenshot: " << error << '\n';
@@ -192,7 +204,9 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
             ++presented;
         }
         if (frame == 1 && options.exitAfterFirstFrame) {
-            const double sinceMain = std::chrono::duration<double>(std::chrono::steady_clock::now() - mainStarted).count();
+            const double sinceMain =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - mainStarted)
+                    .count();
             const double sinceStart = SecondsSinceProcessStart().value_or(sinceMain);
             std::printf("first frame presented %.1f ms after process start (%.1f ms after main)\n",
                         sinceStart * 1000, sinceMain * 1000);
@@ -203,12 +217,15 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
             // Where the display does not pace the swap (no vsync), frames come no faster than 60 a
             // second, so the game does not spin a core.
             const auto frameEnd = started + std::chrono::microseconds(16667);
-            if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+            if (std::chrono::steady_clock::now() < frameEnd)
+                std::this_thread::sleep_until(frameEnd);
         }
     }
     if (interactive) {
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStarted).count();
-        Log::Message(Log::Format("Ran {0} frames and presented {1} in {2} s", runner.Frames(), presented, seconds));
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStarted).count();
+        Log::Message(Log::Format("Ran {0} frames and presented {1} in {2} s", runner.Frames(),
+                                 presented, seconds));
     }
     if (GameStateComponent* store = FindStore(app.GetEngine())) store->FlushSaves();
     return exitCode;

@@ -35,7 +35,8 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
         language = Localization::SystemLanguage();
         const std::vector<std::string> languages = Languages(options.assetsDir);
         if (std::find(languages.begin(), languages.end(), language) == languages.end()) {
-            Log::Message(Log::Format("No texts in the system's language {0}; the game speaks English", language));
+            Log::Message(Log::Format(
+                "No texts in the system's language {0}; the game speaks English", language));
             language = "en";
         }
     }

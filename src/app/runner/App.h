@@ -19,11 +19,11 @@
 namespace twinless {
 
 struct AppOptions {
-    std::string scene;       // "" : the start scene
-    std::string dataDir;     // "" : the platform's default
-    std::string assetsDir;   // "" : the assets the build was made with
+    std::string scene;      // "" : the start scene
+    std::string dataDir;    // "" : the platform's default
+    std::string assetsDir;  // "" : the assets the build was made with
     std::optional<uint64_t> seed;
-    std::string language;    // "" : the system's
+    std::string language;  // "" : the system's
     // The back-end to keep the documents with instead of files in the data folder (the web page's
     // save server); empty: files.
     StoreLocation::BackEndMaker storeBackEnd;
@@ -34,7 +34,7 @@ struct AppOptions {
 };
 
 class App {
-public:
+  public:
     explicit App(AppOptions options);
 
     void Frame(float seconds);
@@ -57,7 +57,7 @@ public:
     // The languages the game has texts in ("en", "fr", ...): the locale tables in the assets.
     static std::vector<std::string> Languages(const std::string& assetsDir);
 
-private:
+  private:
     AppOptions options;
     StoreLocation storeLocation;  // before the engine, whose services name it
     // The backends before the engine: the scene's sprites and clips, freed with the engine, hand

@@ -10,13 +10,13 @@
 #include "app/runner/HeadlessDriver.h"
 #include "app/runner/Interactables.h"
 #include "audio/AudioManager.h"
-#include "presentation/CollectionDisplay.h"
 #include "menus/MenuStack.h"
+#include "persistence/GameStateComponent.h"
 #include "platform/core/TypeName.h"
 #include "platform/ui/UiSystem.h"
-#include "persistence/GameStateComponent.h"
 #include "presentation/Collectable.h"
 #include "presentation/CollectableGridDisplay.h"
+#include "presentation/CollectionDisplay.h"
 #include "presentation/ProgressEffectManager.h"
 #include "presentation/UnlockCollectionView.h"
 #include "progression/UnlockStore.h"
@@ -27,7 +27,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-double Rounded(double value) { return std::round(value * 1000) / 1000; }
+double Rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
 
 void AddMenus(App& app, Json& state) {
     MenuStack* stack = app.GetEngine().FindFirst<MenuStack>();
@@ -42,13 +44,15 @@ void AddProgress(App& app, Json& state) {
     GameStateComponent* store = FindStore(app.GetEngine());
     if (!store) return;
     GameState& documents = store->Store();
-    if (auto progress = documents.GameProgress()) state["selected"] = CollectableTypeName(progress->selectedType);
+    if (auto progress = documents.GameProgress())
+        state["selected"] = CollectableTypeName(progress->selectedType);
     if (!documents.UnlockData()) return;
     UnlockStore unlock(documents);
     state["points"] = unlock.CurrentPoints();
     Json sets = Json::array();
     for (int i = 0; i < 8; ++i) {
-        if (unlock.CollectableUnlocked(CollectableType(i))) sets.push_back(CollectableTypeName(CollectableType(i)));
+        if (unlock.CollectableUnlocked(CollectableType(i)))
+            sets.push_back(CollectableTypeName(CollectableType(i)));
     }
     state["unlocked"] = sets;
 }
@@ -66,16 +70,20 @@ void AddCollection(App& app, Json& state) {
             if (!item->Selectable()) ++locked;
         }
     }
-    Json collection = {{"shown", CollectableTypeName(display->Shown())},
-                       {"current", CollectableTypeName(display->CurrentType())},
-                       {"pieces", pieces},
-                       {"lockedPieces", locked},
-                       {"gridShown", display->collectableGrid && display->collectableGrid->GetNode().ActiveSelf()},
-                       {"medal", display->collectionCompleted && display->collectionCompleted->ActiveSelf()},
-                       {"unlockPanel", display->unlockCollectionView && display->unlockCollectionView->GetNode().ActiveSelf()}};
+    Json collection = {
+        {"shown", CollectableTypeName(display->Shown())},
+        {"current", CollectableTypeName(display->CurrentType())},
+        {"pieces", pieces},
+        {"lockedPieces", locked},
+        {"gridShown", display->collectableGrid && display->collectableGrid->GetNode().ActiveSelf()},
+        {"medal", display->collectionCompleted && display->collectionCompleted->ActiveSelf()},
+        {"unlockPanel",
+         display->unlockCollectionView && display->unlockCollectionView->GetNode().ActiveSelf()}};
     if (ProgressEffectManager* effects = display->progressEffectManager.Get()) {
         auto shown = effects->ShownType();
-        collection["effect"] = shown && effects->CurrentProgressEffect() ? Json(CollectableTypeName(*shown)) : Json(nullptr);
+        collection["effect"] = shown && effects->CurrentProgressEffect()
+                                   ? Json(CollectableTypeName(*shown))
+                                   : Json(nullptr);
     }
     state["collection"] = collection;
 }
@@ -112,53 +120,65 @@ void AddAppDriverMembers(HeadlessDriver& driver, App& app) {
     driver.State().Add("progress", AddProgress);
     driver.State().Add("collection", AddCollection);
     driver.State().Add("audio", AddAudio);
-    driver.AddCommand("interactables", "interactables", [&app](const HeadlessDriver::Arguments& args) {
-        if (!args.empty()) throw HeadlessDriver::CommandError("usage: interactables");
-        return Json{{"ok", true}, {"elements", Interactables(app.GetEngine())}};
-    });
+    driver.AddCommand("interactables", "interactables",
+                      [&app](const HeadlessDriver::Arguments& args) {
+                          if (!args.empty())
+                              throw HeadlessDriver::CommandError("usage: interactables");
+                          return Json{{"ok", true}, {"elements", Interactables(app.GetEngine())}};
+                      });
     // A tap at a point of a node given as fractions of its rectangle (0 0 its top left, 1 1 its
     // bottom right): where on a slider the finger lands.
-    driver.AddCommand("tap-at", "tap-at PATH FX FY", [&driver, &app](const HeadlessDriver::Arguments& args) {
-        if (args.size() != 3) throw HeadlessDriver::CommandError("usage: tap-at PATH FX FY");
-        Engine& engine = app.GetEngine();
-        Node* node = driver.WaitForActive([&] { return engine.FindNode(args[0]); });
-        if (!node || !node->ActiveInHierarchy()) throw HeadlessDriver::CommandError("no active node at \"" + args[0] + "\"");
-        float fx = -1, fy = -1;
-        try {
-            fx = std::stof(args[1]);
-            fy = std::stof(args[2]);
-        } catch (const std::exception&) {
-        }
-        if (!(fx >= 0 && fx <= 1 && fy >= 0 && fy <= 1)) throw HeadlessDriver::CommandError("FX and FY are fractions from 0 to 1");
-        if (engine.LayoutDirty()) engine.Ui().Layout();
-        Rect rect = node->WorldRect();
-        Vec2 point{rect.x + fx * rect.width, rect.y + fy * rect.height};
-        Node* hit = engine.Ui().Raycast(point);
-        Json path = hit ? Json(hit->Path()) : Json(nullptr);
-        engine.GetInput().PointerDown(point);
-        engine.GetInput().PointerUp(point);
-        driver.RunFrames(1);
-        return Json{{"ok", true}, {"hit", path}};
-    });
+    driver.AddCommand(
+        "tap-at", "tap-at PATH FX FY", [&driver, &app](const HeadlessDriver::Arguments& args) {
+            if (args.size() != 3) throw HeadlessDriver::CommandError("usage: tap-at PATH FX FY");
+            Engine& engine = app.GetEngine();
+            Node* node = driver.WaitForActive([&] { return engine.FindNode(args[0]); });
+            if (!node || !node->ActiveInHierarchy())
+                throw HeadlessDriver::CommandError("no active node at \"" + args[0] + "\"");
+            float fx = -1, fy = -1;
+            try {
+                fx = std::stof(args[1]);
+                fy = std::stof(args[2]);
+            } catch (const std::exception&) {
+            }
+            if (!(fx >= 0 && fx <= 1 && fy >= 0 && fy <= 1))
+                throw HeadlessDriver::CommandError("FX and FY are fractions from 0 to 1");
+            if (engine.LayoutDirty()) engine.Ui().Layout();
+            Rect rect = node->WorldRect();
+            Vec2 point{rect.x + fx * rect.width, rect.y + fy * rect.height};
+            Node* hit = engine.Ui().Raycast(point);
+            Json path = hit ? Json(hit->Path()) : Json(nullptr);
+            engine.GetInput().PointerDown(point);
+            engine.GetInput().PointerUp(point);
+            driver.RunFrames(1);
+            return Json{{"ok", true}, {"hit", path}};
+        });
     // Loads the scene N times; each time from the request to the end of the scene's first frame
     // (the frame that loads it, then the frame that starts, lays out and draws it), wall clock.
-    driver.AddCommand("load-time", "load-time NAME N", [&driver, &app](const HeadlessDriver::Arguments& args) {
-        if (args.size() != 2) throw HeadlessDriver::CommandError("usage: load-time NAME N");
-        const int count = int(HeadlessDriver::WholeNumber(args[1], 1, 1000, "N"));
-        driver.NeedOwnFrames("load-time");
-        Engine& engine = app.GetEngine();
-        if (!engine.Scenes().Has(args[0])) throw HeadlessDriver::CommandError("no scene named \"" + args[0] + "\"");
-        std::vector<double> times;
-        for (int i = 0; i < count; ++i) {
-            auto begin = std::chrono::steady_clock::now();
-            engine.LoadScene(args[0]);
-            driver.RunFrames(2);
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
-        }
-        std::sort(times.begin(), times.end());
-        return Json{{"ok", true}, {"scene", args[0]}, {"loads", count}, {"median_ms", Rounded(times[times.size() / 2])},
-                    {"max_ms", Rounded(times.back())}};
-    });
+    driver.AddCommand(
+        "load-time", "load-time NAME N", [&driver, &app](const HeadlessDriver::Arguments& args) {
+            if (args.size() != 2) throw HeadlessDriver::CommandError("usage: load-time NAME N");
+            const int count = int(HeadlessDriver::WholeNumber(args[1], 1, 1000, "N"));
+            driver.NeedOwnFrames("load-time");
+            Engine& engine = app.GetEngine();
+            if (!engine.Scenes().Has(args[0]))
+                throw HeadlessDriver::CommandError("no scene named \"" + args[0] + "\"");
+            std::vector<double> times;
+            for (int i = 0; i < count; ++i) {
+                auto begin = std::chrono::steady_clock::now();
+                engine.LoadScene(args[0]);
+                driver.RunFrames(2);
+                times.push_back(std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - begin)
+                                    .count());
+            }
+            std::sort(times.begin(), times.end());
+            return Json{{"ok", true},
+                        {"scene", args[0]},
+                        {"loads", count},
+                        {"median_ms", Rounded(times[times.size() / 2])},
+                        {"max_ms", Rounded(times.back())}};
+        });
 }
 
 }  // namespace twinless

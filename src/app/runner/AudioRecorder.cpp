@@ -4,7 +4,9 @@ namespace twinless {
 
 void AudioRecorder::RecordedEffects::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
     ISoundSource& source = Source();
-    if (recording) played.push_back({clip ? clip->name : std::string(), volumeScale, source.Volume(), source.Pitch()});
+    if (recording)
+        played.push_back(
+            {clip ? clip->name : std::string(), volumeScale, source.Volume(), source.Pitch()});
     source.PlayOneShot(clip, volumeScale);
 }
 

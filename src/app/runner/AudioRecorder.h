@@ -12,7 +12,7 @@
 namespace twinless {
 
 class AudioRecorder final : public IAudioDevice {
-public:
+  public:
     explicit AudioRecorder(IAudioDevice& device) : device(&device) {}
 
     // The device every call goes to from now on.
@@ -34,9 +34,9 @@ public:
     // Whether a snapshot or "musicVol" has been asked for.
     bool MusicSetUp() const { return music.setUp; }
 
-private:
+  private:
     class RecordedEffects final : public ISoundSource {
-    public:
+      public:
         explicit RecordedEffects(AudioRecorder& owner) : owner(owner) {}
         void SetVolume(float volume) override { Source().SetVolume(volume); }
         float Volume() const override { return Source().Volume(); }
@@ -48,13 +48,13 @@ private:
         uint64_t taken = 0;
         bool recording = false;
 
-    private:
+      private:
         ISoundSource& Source() const { return owner.device->Effects(); }
         AudioRecorder& owner;
     };
 
     class RecordedMusic final : public IMusicMixer {
-    public:
+      public:
         explicit RecordedMusic(AudioRecorder& owner) : owner(owner) {}
         void SetScore(MusicScorePtr score) override { Mixer().SetScore(std::move(score)); }
         void SetDucking(float decibels) override { Mixer().SetDucking(decibels); }
@@ -67,11 +67,13 @@ private:
             setUp = true;
             Mixer().SetFloat(parameter, value);
         }
-        float GetFloat(const std::string& parameter) const override { return Mixer().GetFloat(parameter); }
+        float GetFloat(const std::string& parameter) const override {
+            return Mixer().GetFloat(parameter);
+        }
 
         bool setUp = false;
 
-    private:
+      private:
         IMusicMixer& Mixer() const { return owner.device->Music(); }
         AudioRecorder& owner;
     };

@@ -1,10 +1,10 @@
 #include "app/runner/Autoplay.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 
 #include "app/runner/HeadlessDriver.h"
 #include "platform/core/Log.h"
@@ -23,15 +23,20 @@ long ResidentKilobytes() {
 
 // The player's own dice, apart from the game's random sequence.
 Pcg32 dice(0x5eed5eedULL);
-int Roll(int below) { return int(dice.Bounded(uint32_t(below))); }
+int Roll(int below) {
+    return int(dice.Bounded(uint32_t(below)));
+}
 
-nlohmann::ordered_json State(HeadlessDriver& driver) { return nlohmann::ordered_json::parse(driver.Execute("state")); }
+nlohmann::ordered_json State(HeadlessDriver& driver) {
+    return nlohmann::ordered_json::parse(driver.Execute("state"));
+}
 
 // A first-time tutorial stops the clock until it has been read: page through it like a player.
 void ReadTutorials(HeadlessDriver& driver, const nlohmann::ordered_json& state) {
     if (!state.contains("tutorial")) return;
     const nlohmann::ordered_json& tutorial = state["tutorial"];
-    driver.Execute(tutorial["continue"].get<bool>() ? "tap-menu Panel/Buttons/Continue" : "tap-menu Panel/Buttons/Next");
+    driver.Execute(tutorial["continue"].get<bool>() ? "tap-menu Panel/Buttons/Continue"
+                                                    : "tap-menu Panel/Buttons/Next");
     driver.RunFrames(15);  // the next page, or the menu closing
 }
 
@@ -86,7 +91,8 @@ int Autoplay(HeadlessDriver& driver, int games, std::ostream& report) {
             driver.RunFrames(think);
             frames += think;
             std::string answer = driver.Execute(roll < 20 ? "tap-twin" : "tap-unique");
-            if (std::getenv("TWINLESS_AUTOPLAY_TRACE")) report << frames << " " << score << " " << answer << "\n";
+            if (std::getenv("TWINLESS_AUTOPLAY_TRACE"))
+                report << frames << " " << score << " " << answer << "\n";
         }
         // Results: next three times, then play again.
         while (frames < maxFramesPerGame) {
@@ -97,19 +103,23 @@ int Autoplay(HeadlessDriver& driver, int games, std::ostream& report) {
             frames += 10;
         }
         if (frames >= maxFramesPerGame) {
-            Log::Error("Autoplay: a game did not reach its results in time (stage " + State(driver)["flow"].dump() + ", score " + State(driver)["play"]["score"].dump() + ")");
+            Log::Error("Autoplay: a game did not reach its results in time (stage " +
+                       State(driver)["flow"].dump() + ", score " +
+                       State(driver)["play"]["score"].dump() + ")");
             break;
         }
-        for (const char* step : {"tap Canvas/NavArea/Nav/Next", "wait 0.4", "tap Canvas/NavArea/Nav/Next", "wait 0.4",
-                                 "tap Canvas/NavArea/Nav/Next", "wait 0.4", "tap Canvas/NavArea/Nav/PlayAgain"}) {
+        for (const char* step :
+             {"tap Canvas/NavArea/Nav/Next", "wait 0.4", "tap Canvas/NavArea/Nav/Next", "wait 0.4",
+              "tap Canvas/NavArea/Nav/Next", "wait 0.4", "tap Canvas/NavArea/Nav/PlayAgain"}) {
             driver.Execute(step);
         }
         if (played + 1 == 100) residentAt100 = ResidentKilobytes();
     }
     residentAtEnd = ResidentKilobytes();
     int errorCount = errors.Count(LogLevel::error);
-    report << "{\"games\":" << played << ",\"errors\":" << errorCount << ",\"residentKbAt100\":" << residentAt100
-           << ",\"residentKbAtEnd\":" << residentAtEnd << "}\n";
+    report << "{\"games\":" << played << ",\"errors\":" << errorCount
+           << ",\"residentKbAt100\":" << residentAt100 << ",\"residentKbAtEnd\":" << residentAtEnd
+           << "}\n";
     for (const LogEntry& entry : errors.entries) {
         if (entry.level == LogLevel::error) report << "error: " << entry.text << '\n';
     }

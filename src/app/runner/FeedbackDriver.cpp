@@ -9,7 +9,6 @@
 #include "app/runner/HeadlessDriver.h"
 #include "gameplay/BoardTimer.h"
 #include "gameplay/CorrectSelectionManager.h"
-#include "presentation/PlayerFeedback.h"
 #include "gameplay/TapFeedback.h"
 #include "gameplay/TimerReadout.h"
 #include "platform/core/Engine.h"
@@ -17,6 +16,7 @@
 #include "presentation/BoardDisplay.h"
 #include "presentation/Collectable.h"
 #include "presentation/PieceFeedback.h"
+#include "presentation/PlayerFeedback.h"
 #include "theme/Contrast.h"
 
 namespace twinless {

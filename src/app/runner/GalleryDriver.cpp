@@ -24,13 +24,16 @@ void AddGallery(App& app, nlohmann::ordered_json& state) {
                                   {"rect", {rect.x, rect.y, rect.width, rect.height}}});
             }
         }
-        gallery.push_back({{"set", std::string(CollectableTypeName(panel->type))}, {"pieces", pieces}});
+        gallery.push_back(
+            {{"set", std::string(CollectableTypeName(panel->type))}, {"pieces", pieces}});
     }
     state["gallery"] = gallery;
 }
 
 }  // namespace
 
-void AddGalleryDriverMembers(HeadlessDriver& driver) { driver.State().Add("gallery", AddGallery); }
+void AddGalleryDriverMembers(HeadlessDriver& driver) {
+    driver.State().Add("gallery", AddGallery);
+}
 
 }  // namespace twinless

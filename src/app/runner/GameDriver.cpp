@@ -31,15 +31,18 @@ void AddGameMembers(App& app, nlohmann::ordered_json& state) {
     if (!manager) return;
     if (GameCoordinator* coordinator = engine.FindFirst<GameCoordinator>()) {
         IGameFlowState* stage = coordinator->CurrentStage();
-        state["flow"] = stage ? nlohmann::ordered_json(GameFlowValueName(stage->StateValue())) : nlohmann::ordered_json(nullptr);
+        state["flow"] = stage ? nlohmann::ordered_json(GameFlowValueName(stage->StateValue()))
+                              : nlohmann::ordered_json(nullptr);
     }
     const GamePlayState& play = manager->PlayState();
-    state["play"] = {{"lastAction", LastActionName(play.lastAction)},
-                     {"collectableType", play.collectableType ? nlohmann::ordered_json(std::string(CollectableTypeName(*play.collectableType)))
-                                                              : nlohmann::ordered_json(nullptr)},
-                     {"score", play.score},
-                     {"difficulty", play.difficulty},
-                     {"streak", play.streak}};
+    state["play"] = {
+        {"lastAction", LastActionName(play.lastAction)},
+        {"collectableType", play.collectableType ? nlohmann::ordered_json(std::string(
+                                                       CollectableTypeName(*play.collectableType)))
+                                                 : nlohmann::ordered_json(nullptr)},
+        {"score", play.score},
+        {"difficulty", play.difficulty},
+        {"streak", play.streak}};
     if (BoardTimer* timer = engine.FindFirst<BoardTimer>()) {
         state["timeLeft"] = std::round(double(timer->TimeRemainng()) * 1000) / 1000;
         state["inputEnabled"] = timer->PlayerInputsEnabled();
@@ -90,44 +93,58 @@ void AddGameDriverMembers(HeadlessDriver& driver, App& app) {
     auto tapPiece = [&driver, &app](int index) -> nlohmann::ordered_json {
         std::vector<Collectable*> items = BoardItems(app.GetEngine());
         if (index < 0 || index >= int(items.size())) {
-            throw HeadlessDriver::CommandError("no board piece " + std::to_string(index) + " (the board shows " +
-                                               std::to_string(items.size()) + ")");
+            throw HeadlessDriver::CommandError("no board piece " + std::to_string(index) +
+                                               " (the board shows " + std::to_string(items.size()) +
+                                               ")");
         }
         nlohmann::ordered_json hit = driver.Tap(items[size_t(index)]->Transform());
         return {{"ok", true}, {"piece", index}, {"hit", hit}};
     };
-    driver.AddCommand("tap-piece", "tap-piece I", [tapPiece](const HeadlessDriver::Arguments& args) {
-        if (args.size() != 1) throw HeadlessDriver::CommandError("usage: tap-piece I");
-        return tapPiece(int(HeadlessDriver::WholeNumber(args[0], 0, 100000, "I")));
-    });
+    driver.AddCommand(
+        "tap-piece", "tap-piece I", [tapPiece](const HeadlessDriver::Arguments& args) {
+            if (args.size() != 1) throw HeadlessDriver::CommandError("usage: tap-piece I");
+            return tapPiece(int(HeadlessDriver::WholeNumber(args[0], 0, 100000, "I")));
+        });
     // Times each of N frames (wall clock of this process, which runs one thread): median, 95th
     // percentile and each frame's time, in milliseconds to the microsecond.
-    driver.AddCommand("frame-times", "frame-times N", [&driver](const HeadlessDriver::Arguments& args) {
-        if (args.size() != 1) throw HeadlessDriver::CommandError("usage: frame-times N");
-        driver.NeedOwnFrames("frame-times");
-        const int count = int(HeadlessDriver::WholeNumber(args[0], 1, 1000000, "N"));
-        std::vector<double> times;
-        times.reserve(size_t(count));
-        for (int i = 0; i < count; ++i) {
-            auto begin = std::chrono::steady_clock::now();
-            driver.RunFrames(1);
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
-        }
-        nlohmann::ordered_json each = nlohmann::ordered_json::array();
-        for (double t : times) each.push_back(std::round(t * 1000) / 1000);
-        std::sort(times.begin(), times.end());
-        return nlohmann::ordered_json{{"ok", true}, {"frames", count}, {"median_ms", times[times.size() / 2]},
-                                      {"p95_ms", times[std::min(times.size() - 1, times.size() * 95 / 100)]},
-                                      {"max_ms", times.back()}, {"times_ms", each}};
-    });
+    driver.AddCommand(
+        "frame-times", "frame-times N", [&driver](const HeadlessDriver::Arguments& args) {
+            if (args.size() != 1) throw HeadlessDriver::CommandError("usage: frame-times N");
+            driver.NeedOwnFrames("frame-times");
+            const int count = int(HeadlessDriver::WholeNumber(args[0], 1, 1000000, "N"));
+            std::vector<double> times;
+            times.reserve(size_t(count));
+            for (int i = 0; i < count; ++i) {
+                auto begin = std::chrono::steady_clock::now();
+                driver.RunFrames(1);
+                times.push_back(std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - begin)
+                                    .count());
+            }
+            nlohmann::ordered_json each = nlohmann::ordered_json::array();
+            for (double t : times) each.push_back(std::round(t * 1000) / 1000);
+            std::sort(times.begin(), times.end());
+            return nlohmann::ordered_json{
+                {"ok", true},
+                {"frames", count},
+                {"median_ms", times[times.size() / 2]},
+                {"p95_ms", times[std::min(times.size() - 1, times.size() * 95 / 100)]},
+                {"max_ms", times.back()},
+                {"times_ms", each}};
+        });
     for (bool unique : {true, false}) {
         const char* name = unique ? "tap-unique" : "tap-twin";
-        driver.AddCommand(name, name, [tapPiece, unique, name, &app](const HeadlessDriver::Arguments& args) {
-            if (!args.empty()) throw HeadlessDriver::CommandError(std::string("usage: ") + name);
-            int index = BoardPieceIndex(app.GetEngine(), unique);
-            if (index < 0) throw HeadlessDriver::CommandError(unique ? "the board shows no unique piece" : "the board shows no piece with a twin");
-            return tapPiece(index);
-        });
+        driver.AddCommand(name, name,
+                          [tapPiece, unique, name, &app](const HeadlessDriver::Arguments& args) {
+                              if (!args.empty())
+                                  throw HeadlessDriver::CommandError(std::string("usage: ") + name);
+                              int index = BoardPieceIndex(app.GetEngine(), unique);
+                              if (index < 0)
+                                  throw HeadlessDriver::CommandError(
+                                      unique ? "the board shows no unique piece"
+                                             : "the board shows no piece with a twin");
+                              return tapPiece(index);
+                          });
     }
 }
 

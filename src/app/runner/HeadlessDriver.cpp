@@ -35,7 +35,9 @@ double Seconds(const std::string& text) {
         value = -1;
     }
     // A day of frames is plenty for any script, and keeps a typo from running for hours.
-    if (!(value >= 0 && value <= 86400)) throw HeadlessDriver::CommandError("seconds must be a number from 0 to 86400, not \"" + text + "\"");
+    if (!(value >= 0 && value <= 86400))
+        throw HeadlessDriver::CommandError("seconds must be a number from 0 to 86400, not \"" +
+                                           text + "\"");
     return value;
 }
 
@@ -43,10 +45,13 @@ void NeedArguments(const HeadlessDriver::Arguments& args, size_t count, const st
     if (args.size() != count) throw HeadlessDriver::CommandError("usage: " + usage);
 }
 
-nlohmann::ordered_json Ok() { return {{"ok", true}}; }
+nlohmann::ordered_json Ok() {
+    return {{"ok", true}};
+}
 }  // namespace
 
-HeadlessDriver::HeadlessDriver(App& app, Frames frames) : app(app), frames(frames), log(std::make_shared<LogCapture>()) {
+HeadlessDriver::HeadlessDriver(App& app, Frames frames)
+    : app(app), frames(frames), log(std::make_shared<LogCapture>()) {
     app.HeardAudio().RecordSounds();
     state.AddEngineMembers(log);
     AddEngineCommands();
@@ -55,27 +60,32 @@ HeadlessDriver::HeadlessDriver(App& app, Frames frames) : app(app), frames(frame
 
 HeadlessDriver::~HeadlessDriver() = default;
 
-int64_t HeadlessDriver::WholeNumber(const std::string& text, int64_t min, int64_t max, const std::string& what) {
+int64_t HeadlessDriver::WholeNumber(const std::string& text, int64_t min, int64_t max,
+                                    const std::string& what) {
     int64_t value = -1;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) {
-        throw CommandError(what + " must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
-                           ", not \"" + text + "\"");
+        throw CommandError(what + " must be a whole number from " + std::to_string(min) + " to " +
+                           std::to_string(max) + ", not \"" + text + "\"");
     }
     return value;
 }
 
-void HeadlessDriver::AddCommand(const std::string& name, const std::string& usage, Command command) {
+void HeadlessDriver::AddCommand(const std::string& name, const std::string& usage,
+                                Command command) {
     commands[name] = {usage, std::move(command)};
 }
 
-void HeadlessDriver::AddTextCommand(const std::string& name, const std::string& usage, Command command) {
+void HeadlessDriver::AddTextCommand(const std::string& name, const std::string& usage,
+                                    Command command) {
     commands[name] = {usage, std::move(command), true};
 }
 
 void HeadlessDriver::NeedOwnFrames(const std::string& command) const {
     if (frames == Frames::Host) {
-        throw CommandError(command + " runs frames, and here the host's loop runs them: wait on the host's side instead");
+        throw CommandError(
+            command +
+            " runs frames, and here the host's loop runs them: wait on the host's side instead");
     }
 }
 
@@ -86,7 +96,8 @@ void HeadlessDriver::RunFrames(int64_t n) {
 
 Node* HeadlessDriver::WaitForActive(const std::function<Node*()>& find) {
     Node* node = find();
-    for (int64_t i = 0; i < NodeWaitFrames && !(node && node->ActiveInHierarchy()) && !app.QuitRequested(); ++i) {
+    for (int64_t i = 0;
+         i < NodeWaitFrames && !(node && node->ActiveInHierarchy()) && !app.QuitRequested(); ++i) {
         RunFrames(1);
         node = find();
     }
@@ -100,7 +111,8 @@ nlohmann::ordered_json HeadlessDriver::Tap(Node& node) {
     Rect rect = node.WorldRect();
     Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
     Node* hit = ui.Raycast(centre);
-    nlohmann::ordered_json hitPath = hit ? nlohmann::ordered_json(hit->Path()) : nlohmann::ordered_json(nullptr);
+    nlohmann::ordered_json hitPath =
+        hit ? nlohmann::ordered_json(hit->Path()) : nlohmann::ordered_json(nullptr);
     engine.GetInput().PointerDown(centre);
     engine.GetInput().PointerUp(centre);
     RunFrames(1);
@@ -112,20 +124,23 @@ void HeadlessDriver::AddEngineCommands() {
         NeedArguments(args, 1, "frames N");
         NeedOwnFrames("frames");
         RunFrames(WholeNumber(args[0], 0, 1000000, "N"));
-        return nlohmann::ordered_json{{"ok", true}, {"frame", app.GetEngine().GetTime().FrameCount()}};
+        return nlohmann::ordered_json{{"ok", true},
+                                      {"frame", app.GetEngine().GetTime().FrameCount()}};
     });
     AddCommand("wait", "wait SECONDS", [this](const Arguments& args) {
         NeedArguments(args, 1, "wait SECONDS");
         NeedOwnFrames("wait");
         // Whole frames, at least the time asked for (the tolerance keeps 0.05 s three frames).
         RunFrames(int64_t(std::ceil(Seconds(args[0]) / FrameSeconds - 1e-6)));
-        return nlohmann::ordered_json{{"ok", true}, {"frame", app.GetEngine().GetTime().FrameCount()}};
+        return nlohmann::ordered_json{{"ok", true},
+                                      {"frame", app.GetEngine().GetTime().FrameCount()}};
     });
     AddCommand("tap", "tap PATH", [this](const Arguments& args) {
         NeedArguments(args, 1, "tap PATH");
         Node* node = WaitForActive([&] { return app.GetEngine().FindNode(args[0]); });
         if (!node) throw CommandError("no node at \"" + args[0] + "\"");
-        if (!node->ActiveInHierarchy()) throw CommandError("the node at \"" + args[0] + "\" is not active");
+        if (!node->ActiveInHierarchy())
+            throw CommandError("the node at \"" + args[0] + "\" is not active");
         nlohmann::ordered_json answer = Ok();
         answer["hit"] = Tap(*node);
         return answer;
@@ -156,31 +171,40 @@ void HeadlessDriver::AddEngineCommands() {
             throw CommandError(e.what());
         }
         RunFrames(1);
-        // The scene asked for, which the frame just run has loaded (on the page: the next one will).
+        // The scene asked for, which the frame just run has loaded (on the page: the next one
+        // will).
         return nlohmann::ordered_json{{"ok", true}, {"scene", args[0]}};
     });
-    AddCommand("screen", "screen WIDTH HEIGHT [SAFE_X SAFE_Y SAFE_WIDTH SAFE_HEIGHT]", [this](const Arguments& args) {
-        if (args.size() != 2 && args.size() != 6) throw CommandError("usage: screen WIDTH HEIGHT [SAFE_X SAFE_Y SAFE_WIDTH SAFE_HEIGHT]");
-        std::vector<float> v;
-        for (const auto& a : args) v.push_back(float(WholeNumber(a, 0, 16384, "a screen figure")));
-        if (v[0] == 0 || v[1] == 0) throw CommandError("the screen needs a width and a height");
-        Rect safe = args.size() == 6 ? Rect{v[2], v[3], v[4], v[5]} : Rect{0, 0, v[0], v[1]};
-        app.GetEngine().SetScreen({v[0], v[1]}, safe);
-        RunFrames(1);
-        return Ok();
-    });
+    AddCommand(
+        "screen", "screen WIDTH HEIGHT [SAFE_X SAFE_Y SAFE_WIDTH SAFE_HEIGHT]",
+        [this](const Arguments& args) {
+            if (args.size() != 2 && args.size() != 6)
+                throw CommandError(
+                    "usage: screen WIDTH HEIGHT [SAFE_X SAFE_Y SAFE_WIDTH SAFE_HEIGHT]");
+            std::vector<float> v;
+            for (const auto& a : args)
+                v.push_back(float(WholeNumber(a, 0, 16384, "a screen figure")));
+            if (v[0] == 0 || v[1] == 0) throw CommandError("the screen needs a width and a height");
+            Rect safe = args.size() == 6 ? Rect{v[2], v[3], v[4], v[5]} : Rect{0, 0, v[0], v[1]};
+            app.GetEngine().SetScreen({v[0], v[1]}, safe);
+            RunFrames(1);
+            return Ok();
+        });
     AddCommand("state", "state", [this](const Arguments& args) {
         NeedArguments(args, 0, "state");
         return state.Build(app);
     });
-    AddCommand("screenshot", "screenshot FILE", [](const Arguments& args) -> nlohmann::ordered_json {
-        NeedArguments(args, 1, "screenshot FILE");
-        throw CommandError("screenshot needs a display; the headless runner draws into a recording renderer");
-    });
+    AddCommand(
+        "screenshot", "screenshot FILE", [](const Arguments& args) -> nlohmann::ordered_json {
+            NeedArguments(args, 1, "screenshot FILE");
+            throw CommandError(
+                "screenshot needs a display; the headless runner draws into a recording renderer");
+        });
     AddCommand("help", "help", [this](const Arguments& args) {
         NeedArguments(args, 0, "help");
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (const auto& [name, entry] : commands) list.push_back({{"command", name}, {"usage", entry.usage}});
+        for (const auto& [name, entry] : commands)
+            list.push_back({{"command", name}, {"usage", entry.usage}});
         return nlohmann::ordered_json{{"ok", true}, {"commands", list}};
     });
     AddCommand("quit", "quit", [this](const Arguments& args) {
@@ -192,9 +216,12 @@ void HeadlessDriver::AddEngineCommands() {
 
 std::string HeadlessDriver::Execute(const std::string& line) {
     const size_t nameStart = line.find_first_not_of(kSpace);
-    const size_t nameEnd = nameStart == std::string::npos ? nameStart : line.find_first_of(kSpace, nameStart);
-    const std::string name = nameStart == std::string::npos ? "" : line.substr(nameStart, nameEnd - nameStart);
-    const size_t restStart = nameEnd == std::string::npos ? nameEnd : line.find_first_not_of(kSpace, nameEnd);
+    const size_t nameEnd =
+        nameStart == std::string::npos ? nameStart : line.find_first_of(kSpace, nameStart);
+    const std::string name =
+        nameStart == std::string::npos ? "" : line.substr(nameStart, nameEnd - nameStart);
+    const size_t restStart =
+        nameEnd == std::string::npos ? nameEnd : line.find_first_not_of(kSpace, nameEnd);
     const std::string rest = restStart == std::string::npos ? "" : line.substr(restStart);
     nlohmann::ordered_json answer;
     if (name.empty()) {
@@ -203,7 +230,9 @@ std::string HeadlessDriver::Execute(const std::string& line) {
         answer = {{"error", "unknown command \"" + name + "\""}};
     } else {
         try {
-            Arguments args = !it->second.wholeLine ? Split(rest) : rest.empty() ? Arguments{} : Arguments{rest};
+            Arguments args = !it->second.wholeLine ? Split(rest)
+                             : rest.empty()        ? Arguments{}
+                                                   : Arguments{rest};
             answer = it->second.command(args);
         } catch (const std::exception& e) {
             answer = {{"error", e.what()}};

@@ -23,7 +23,7 @@ class LogCapture;
 class Node;
 
 class HeadlessDriver {
-public:
+  public:
     static constexpr float FrameSeconds = 1.0f / 60;
     // Raised by a command for a bad argument or a request that cannot be met; answered as error.
     struct CommandError : std::runtime_error {
@@ -52,7 +52,8 @@ public:
     bool Finished() const { return finished; }
 
     // The argument as a whole number from min to max; a CommandError that names `what` otherwise.
-    static int64_t WholeNumber(const std::string& text, int64_t min, int64_t max, const std::string& what);
+    static int64_t WholeNumber(const std::string& text, int64_t min, int64_t max,
+                               const std::string& what);
 
     // Runs n frames; nothing where the host runs them.
     void RunFrames(int64_t n);
@@ -68,7 +69,7 @@ public:
     // or JSON null when nothing takes input there.
     nlohmann::ordered_json Tap(Node& node);
 
-private:
+  private:
     void AddEngineCommands();
 
     App& app;

@@ -10,7 +10,8 @@ namespace twinless {
 inline nlohmann::ordered_json PieceValues(const ICollectableState& piece) {
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
     for (Enumeration key : piece.Keys()) {
-        if (auto value = piece.GetValueFor(key)) values[std::string(EnumerationName(key))] = std::string(value->MemberName());
+        if (auto value = piece.GetValueFor(key))
+            values[std::string(EnumerationName(key))] = std::string(value->MemberName());
     }
     return values;
 }

@@ -18,27 +18,31 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool Shown(const Ref<Button>& button) { return button && button->GetNode().ActiveSelf(); }
+bool Shown(const Ref<Button>& button) {
+    return button && button->GetNode().ActiveSelf();
+}
 
 Json TutorialMember(const TutorialMenu& menu) {
-    return {{"page", menu.CurrentPageIndex()},
-            {"pages", menu.NumPages()},
-            {"optional", menu.IsOptional()},
-            {"title", menu.title ? menu.title->GetText() : ""},
-            {"previous", Shown(menu.prevButton)},
-            {"next", Shown(menu.nextButton)},
-            {"continue", Shown(menu.continueButton)}};
+    return {
+        {"page", menu.CurrentPageIndex()},       {"pages", menu.NumPages()},
+        {"optional", menu.IsOptional()},         {"title", menu.title ? menu.title->GetText() : ""},
+        {"previous", Shown(menu.prevButton)},    {"next", Shown(menu.nextButton)},
+        {"continue", Shown(menu.continueButton)}};
 }
 
 Json SelectionMember(const CollectableSelectionMenu& menu) {
     Json buttons = Json::array();
     for (Component* button : menu.Buttons()) {
         if (auto* select = dynamic_cast<CollectableSelectButton*>(button)) {
-            buttons.push_back({{"set", std::string(CollectableTypeName(select->Type()))}, {"kind", "select"},
-                               {"selected", select->IsSelected()}, {"name", select->collectableText->GetText()}});
+            buttons.push_back({{"set", std::string(CollectableTypeName(select->Type()))},
+                               {"kind", "select"},
+                               {"selected", select->IsSelected()},
+                               {"name", select->collectableText->GetText()}});
         } else if (auto* unlock = dynamic_cast<CollectableUnlockButton*>(button)) {
-            buttons.push_back({{"set", std::string(CollectableTypeName(unlock->Type()))}, {"kind", "unlock"},
-                               {"name", unlock->collectableTitle->GetText()}, {"cost", unlock->collectableCost->GetText()}});
+            buttons.push_back({{"set", std::string(CollectableTypeName(unlock->Type()))},
+                               {"kind", "unlock"},
+                               {"name", unlock->collectableTitle->GetText()},
+                               {"cost", unlock->collectableCost->GetText()}});
         }
     }
     return {{"buttons", buttons}, {"makingButtons", menu.MakingButtons()}};
@@ -47,8 +51,10 @@ Json SelectionMember(const CollectableSelectionMenu& menu) {
 // The set whose palette is on show, or null (none yet, or a palette of no set).
 Json PaletteMember(const ColorSettings& shown) {
     for (int i = 0; i < kCollectableTypeCount; ++i) {
-        ColorSettings palette = ColorSettingLibrary::instance().SettingsForCollectable(CollectableType(i));
-        if (palette.accent == shown.accent && palette.darkBase == shown.darkBase && palette.lightBase == shown.lightBase) {
+        ColorSettings palette =
+            ColorSettingLibrary::instance().SettingsForCollectable(CollectableType(i));
+        if (palette.accent == shown.accent && palette.darkBase == shown.darkBase &&
+            palette.lightBase == shown.lightBase) {
             return std::string(CollectableTypeName(CollectableType(i)));
         }
     }
@@ -63,9 +69,11 @@ void AddProgressionMembers(App& app, Json& state) {
     MenuStack* stack = engine.FindFirst<MenuStack>();
     if (!stack) return;
     Menu* top = stack->PeekMenu();
-    if (auto* tutorial = dynamic_cast<TutorialMenu*>(top)) state["tutorial"] = TutorialMember(*tutorial);
+    if (auto* tutorial = dynamic_cast<TutorialMenu*>(top))
+        state["tutorial"] = TutorialMember(*tutorial);
     for (Menu* menu : stack->Menus()) {
-        if (auto* selection = dynamic_cast<CollectableSelectionMenu*>(menu)) state["selection"] = SelectionMember(*selection);
+        if (auto* selection = dynamic_cast<CollectableSelectionMenu*>(menu))
+            state["selection"] = SelectionMember(*selection);
         if (auto* list = dynamic_cast<TutorialListMenu*>(menu)) {
             Json names = Json::array();
             if (Node* holder = list->buttonHolder.Get()) {
@@ -86,22 +94,28 @@ void AddProgressionMembers(App& app, Json& state) {
 
 void AddProgressionDriverMembers(HeadlessDriver& driver, App& app) {
     driver.State().Add("progression", AddProgressionMembers);
-    driver.AddCommand("tap-menu", "tap-menu PATH", [&driver, &app](const HeadlessDriver::Arguments& args) -> Json {
-        if (args.size() != 1) throw HeadlessDriver::CommandError("usage: tap-menu PATH");
-        const auto topMenu = [&app]() -> Menu* {
-            MenuStack* stack = app.GetEngine().FindFirst<MenuStack>();
-            return stack ? stack->PeekMenu() : nullptr;
-        };
-        // A menu that is opening may not be on top yet: wait for the node under whichever menu is.
-        Node* node = driver.WaitForActive([&]() -> Node* {
-            Menu* top = topMenu();
-            return top ? top->GetNode().Find(args[0]) : nullptr;
+    driver.AddCommand(
+        "tap-menu", "tap-menu PATH",
+        [&driver, &app](const HeadlessDriver::Arguments& args) -> Json {
+            if (args.size() != 1) throw HeadlessDriver::CommandError("usage: tap-menu PATH");
+            const auto topMenu = [&app]() -> Menu* {
+                MenuStack* stack = app.GetEngine().FindFirst<MenuStack>();
+                return stack ? stack->PeekMenu() : nullptr;
+            };
+            // A menu that is opening may not be on top yet: wait for the node under whichever menu
+            // is.
+            Node* node = driver.WaitForActive([&]() -> Node* {
+                Menu* top = topMenu();
+                return top ? top->GetNode().Find(args[0]) : nullptr;
+            });
+            if (!topMenu()) throw HeadlessDriver::CommandError("no menu is open");
+            if (!node)
+                throw HeadlessDriver::CommandError("the top menu has no node at \"" + args[0] +
+                                                   "\"");
+            if (!node->ActiveInHierarchy())
+                throw HeadlessDriver::CommandError("the node at \"" + args[0] + "\" is not shown");
+            return {{"ok", true}, {"hit", driver.Tap(*node)}};
         });
-        if (!topMenu()) throw HeadlessDriver::CommandError("no menu is open");
-        if (!node) throw HeadlessDriver::CommandError("the top menu has no node at \"" + args[0] + "\"");
-        if (!node->ActiveInHierarchy()) throw HeadlessDriver::CommandError("the node at \"" + args[0] + "\" is not shown");
-        return {{"ok", true}, {"hit", driver.Tap(*node)}};
-    });
 }
 
 }  // namespace twinless

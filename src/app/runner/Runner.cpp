@@ -10,7 +10,9 @@
 
 namespace twinless {
 
-void Runner::MakeSounds() { GetBuiltInAudio(); }
+void Runner::MakeSounds() {
+    GetBuiltInAudio();
+}
 
 Runner::Runner(const AppOptions& options, RunnerMedia media, bool soundsMade)
     : atlasSprites(media.atlas ? std::make_unique<UsingAtlas>(*media.atlas) : nullptr),
@@ -29,11 +31,21 @@ void Runner::Handle(const PlatformEvent& event) {
     Engine& engine = app->GetEngine();
     Input& input = engine.GetInput();
     switch (event.kind) {
-        case PlatformEventKind::PointerDown: input.PointerDown(event.position, event.pointer); break;
-        case PlatformEventKind::PointerMove: input.PointerMove(event.position, event.pointer); break;
-        case PlatformEventKind::PointerUp: input.PointerUp(event.position, event.pointer); break;
-        case PlatformEventKind::PointerCancel: input.PointerCancel(event.pointer); break;
-        case PlatformEventKind::Back: input.PressBack(); break;
+        case PlatformEventKind::PointerDown:
+            input.PointerDown(event.position, event.pointer);
+            break;
+        case PlatformEventKind::PointerMove:
+            input.PointerMove(event.position, event.pointer);
+            break;
+        case PlatformEventKind::PointerUp:
+            input.PointerUp(event.position, event.pointer);
+            break;
+        case PlatformEventKind::PointerCancel:
+            input.PointerCancel(event.pointer);
+            break;
+        case PlatformEventKind::Back:
+            input.PressBack();
+            break;
         case PlatformEventKind::Paused:
         case PlatformEventKind::Resumed:
             hidden = event.kind == PlatformEventKind::Paused;
@@ -46,7 +58,9 @@ void Runner::Handle(const PlatformEvent& event) {
             engine.RequestFrame();
             break;
         case PlatformEventKind::FocusGained:
-        case PlatformEventKind::FocusLost: input.SetApplicationFocused(event.kind == PlatformEventKind::FocusGained); break;
+        case PlatformEventKind::FocusLost:
+            input.SetApplicationFocused(event.kind == PlatformEventKind::FocusGained);
+            break;
         case PlatformEventKind::Resized:
             if (event.safeArea.width > 0 && event.safeArea.height > 0) {
                 engine.SetScreen(event.position, event.safeArea);
@@ -54,8 +68,11 @@ void Runner::Handle(const PlatformEvent& event) {
                 engine.SetScreen(event.position);
             }
             break;
-        case PlatformEventKind::Quit: app->RequestQuit(); break;
-        case PlatformEventKind::AudioUnlocked: break;  // the page resumes its audio itself
+        case PlatformEventKind::Quit:
+            app->RequestQuit();
+            break;
+        case PlatformEventKind::AudioUnlocked:
+            break;  // the page resumes its audio itself
     }
 }
 
@@ -95,7 +112,9 @@ void Runner::Step(float seconds) {
         MakeSounds();
         audio->Music().SetScore(MakeMusicScore());
         Log::Message(Log::Format("Sounds made in {0} ms",
-                                 std::lround(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count())));
+                                 std::lround(std::chrono::duration<double, std::milli>(
+                                                 std::chrono::steady_clock::now() - started)
+                                                 .count())));
     }
 }
 

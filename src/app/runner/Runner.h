@@ -27,7 +27,7 @@ struct RunnerMedia {
 };
 
 class Runner {
-public:
+  public:
     // A stall (a dragged window, a debugger, a slow tab) counts as this much, not as a leap.
     static constexpr float kLongestFrame = 0.1f;
     static constexpr float kFixedFrame = 1.0f / 60;
@@ -62,7 +62,7 @@ public:
     // Minimised, hidden or in the background: the platform shows no frames.
     bool Hidden() const { return hidden; }
 
-private:
+  private:
     void Step(float seconds);
 
     // Before the app, whose first scene takes its sprites from the atlas, and which lets go of them

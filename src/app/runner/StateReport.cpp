@@ -13,7 +13,9 @@ namespace twinless {
 
 namespace {
 // Figures rounded to what a reader needs; binary floats otherwise print as 0.30000001.
-double Rounded(double value, double step = 1e-3) { return std::round(value / step) * step; }
+double Rounded(double value, double step = 1e-3) {
+    return std::round(value / step) * step;
+}
 }  // namespace
 
 void StateReport::Add(std::string name, Contributor contributor) {
@@ -57,12 +59,15 @@ void StateReport::AddEngineMembers(std::shared_ptr<LogCapture> log) {
         }
         state["labels"] = out;
     });
-    // What the audio device in use was asked: the null one of a headless run or a window's real one.
+    // What the audio device in use was asked: the null one of a headless run or a window's real
+    // one.
     Add("sounds", [](App& app, nlohmann::ordered_json& state) {
         nlohmann::ordered_json out = nlohmann::ordered_json::array();
         uint64_t lost = 0;
         for (const PlayedSound& sound : app.HeardAudio().TakePlayed(&lost)) {
-            out.push_back({{"sound", sound.clip}, {"volume", Rounded(sound.volumeScale)}, {"pitch", Rounded(sound.pitch)}});
+            out.push_back({{"sound", sound.clip},
+                           {"volume", Rounded(sound.volumeScale)},
+                           {"pitch", Rounded(sound.pitch)}});
         }
         state["sounds"] = out;
         // Only past the record's bound; a driver that looks at least every few thousand sounds
@@ -73,11 +78,13 @@ void StateReport::AddEngineMembers(std::shared_ptr<LogCapture> log) {
         AudioRecorder& audio = app.HeardAudio();
         if (!audio.MusicSetUp()) return;
         IMusicMixer& music = audio.Music();
-        state["music"] = {{"snapshot", music.CurrentSnapshot()}, {"musicVol", Rounded(music.GetFloat("musicVol"), 0.1)}};
+        state["music"] = {{"snapshot", music.CurrentSnapshot()},
+                          {"musicVol", Rounded(music.GetFloat("musicVol"), 0.1)}};
     });
     Add("log", [log](App&, nlohmann::ordered_json& state) {
         nlohmann::ordered_json out = nlohmann::ordered_json::array();
-        for (const LogEntry& entry : log->entries) out.push_back({{"level", LogLevelName(entry.level)}, {"text", entry.text}});
+        for (const LogEntry& entry : log->entries)
+            out.push_back({{"level", LogLevelName(entry.level)}, {"text", entry.text}});
         log->Clear();
         state["log"] = out;
     });

@@ -16,7 +16,7 @@ class App;
 class LogCapture;
 
 class StateReport {
-public:
+  public:
     using Contributor = std::function<void(App& app, nlohmann::ordered_json& state)>;
 
     void Add(std::string name, Contributor contributor);
@@ -29,7 +29,7 @@ public:
     // scene, frame, time, labels, sounds (since the last state), music, log (since the last state).
     void AddEngineMembers(std::shared_ptr<LogCapture> log);
 
-private:
+  private:
     std::vector<std::pair<std::string, Contributor>> contributors;
 };
 

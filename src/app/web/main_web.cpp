@@ -14,6 +14,7 @@
 #include "flow/InteruptHandling.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/NetworkedSaveLoad.h"
+#include "persistence/SaveServerAddress.h"
 #include "platform/backends/gles/GlesGpuDevice.h"
 #include "platform/backends/openal/OpenAlAudioDevice.h"
 #include "platform/backends/web/WebCanvas.h"
@@ -28,9 +29,6 @@
 #include "platform/io/DataWritten.h"
 #include "platform/media/BatchRenderer.h"
 #include "platform/media/SpriteAtlas.h"
-#include "persistence/GameStateComponent.h"
-#include "persistence/NetworkedSaveLoad.h"
-#include "persistence/SaveServerAddress.h"
 #include "scenes/SceneCatalog.h"
 
 namespace twinless {
@@ -49,10 +47,10 @@ constexpr const char* kDataDirectory = "/twinless";
 constexpr const char* kAssetsDirectory = "/assets";
 constexpr const char* kFontFile = "/assets/fonts/Comfortaa-Regular.ttf";
 constexpr size_t kEventsKept = 2000;
-constexpr float kOpeningSeconds = 0.5f;   // the main menu's title drops in over 0.4 s
+constexpr float kOpeningSeconds = 0.5f;  // the main menu's title drops in over 0.4 s
 
 class WebApp {
-public:
+  public:
     WebApp() : input(canvas) {}
 
     void Start() {
@@ -65,7 +63,9 @@ public:
         WebPage::HoldAudioWhileHidden();
         saveServer = WebPage::SaveServer();
         // The address is not logged: it may carry the player's key.
-        WebPage::SetTestCall([this](const std::string& name, const std::string& argument) { return TestCall(name, argument); });
+        WebPage::SetTestCall([this](const std::string& name, const std::string& argument) {
+            return TestCall(name, argument);
+        });
         Log::Message("Page started");
         // The saved documents are read when the game starts, so it waits for the first sync-in;
         // the sprites are drawn meanwhile.
@@ -74,17 +74,18 @@ public:
             storageReady = true;
             StartWhenReady();
         });
-        WebSpriteAtlas::Draw(kAssetsDirectory, [this](std::optional<AtlasFiles> files, const std::string& error) {
-            if (!files) Log::Warning("Cannot load the sprite atlas: " + error);
-            Log::Message("Sprites ready");
-            if (files) spriteSamples = WebSpriteAtlas::SampleSprites(*files);
-            atlasFiles = std::move(files);
-            atlasReady = true;
-            StartWhenReady();
-        });
+        WebSpriteAtlas::Draw(kAssetsDirectory,
+                             [this](std::optional<AtlasFiles> files, const std::string& error) {
+                                 if (!files) Log::Warning("Cannot load the sprite atlas: " + error);
+                                 Log::Message("Sprites ready");
+                                 if (files) spriteSamples = WebSpriteAtlas::SampleSprites(*files);
+                                 atlasFiles = std::move(files);
+                                 atlasReady = true;
+                                 StartWhenReady();
+                             });
     }
 
-private:
+  private:
     // ?scene=NAME opens that scene instead of the start scene (links to a screen, tests); a name
     // the game does not have is refused with a warning.
     static std::string StartScene() {
@@ -131,16 +132,20 @@ private:
             }
         }
         // The page has one thread: the sounds are made after the first frame is on screen.
-        runner = std::make_unique<Runner>(std::move(options), RunnerMedia{renderer.get(), audio.get(), &atlas}, false);
+        runner = std::make_unique<Runner>(std::move(options),
+                                          RunnerMedia{renderer.get(), audio.get(), &atlas}, false);
         Log::Message("Game made");
         WebPage::RunFrameLoop([this] { Frame(); });
     }
 
     void Frame() {
         if (canvas.Refresh() || runner->Frames() == 0) {
-            Log::Message(Log::Format("Canvas {0}x{1} at pixel ratio {2}", canvas.Width(), canvas.Height(),
-                                     canvas.PixelRatio()));
-            runner->Handle({PlatformEventKind::Resized, 0, {float(canvas.Width()), float(canvas.Height())}, canvas.SafeArea()});
+            Log::Message(Log::Format("Canvas {0}x{1} at pixel ratio {2}", canvas.Width(),
+                                     canvas.Height(), canvas.PixelRatio()));
+            runner->Handle({PlatformEventKind::Resized,
+                            0,
+                            {float(canvas.Width()), float(canvas.Height())},
+                            canvas.SafeArea()});
         }
         if (runner->Frames() == 0 && runner->GetEngine().SceneName() == "MainMenu") {
             // The loading screen stood in for the menu's opening: the game is run past it before
@@ -181,7 +186,8 @@ private:
         // The page's visibility notice goes to the scene's interruption handling, which logs it; a
         // scene without one logs the same line here.
         if (event.kind == PlatformEventKind::Paused || event.kind == PlatformEventKind::Resumed) {
-            const std::string visibility = event.kind == PlatformEventKind::Paused ? "hidden" : "visible";
+            const std::string visibility =
+                event.kind == PlatformEventKind::Paused ? "hidden" : "visible";
             if (InteruptHandling* handling = runner->GetEngine().FindFirst<InteruptHandling>()) {
                 handling->OnVisibilityChange(visibility);
             } else {
@@ -189,7 +195,8 @@ private:
             }
         }
         if (event.kind != PlatformEventKind::PointerMove) {
-            Log::Message(Log::Format("Web event {0} {1} at {2},{3}", PlatformEventKindName(event.kind), event.pointer,
+            Log::Message(Log::Format("Web event {0} {1} at {2},{3}",
+                                     PlatformEventKindName(event.kind), event.pointer,
                                      std::lround(event.position.x), std::lround(event.position.y)));
         }
     }
@@ -198,7 +205,8 @@ private:
     std::string TestCall(const std::string& name, const std::string& argument) {
         if (!runner) return Json{{"error", "the game is not made yet"}}.dump();
         if (!driver) {
-            driver = std::make_unique<HeadlessDriver>(runner->GetApp(), HeadlessDriver::Frames::Host);
+            driver =
+                std::make_unique<HeadlessDriver>(runner->GetApp(), HeadlessDriver::Frames::Host);
             AddPageProtocol(*driver);
         }
         return driver->Execute(argument.empty() ? name : name + " " + argument);
@@ -207,13 +215,14 @@ private:
     // Whether the save server holds everything the game has (true without a server).
     bool SavesInStep() const {
         GameStateComponent* component = runner ? FindStore(runner->GetApp().GetEngine()) : nullptr;
-        auto* networked = component ? dynamic_cast<NetworkedSaveLoad*>(component->Store().SaveLoad()) : nullptr;
+        auto* networked =
+            component ? dynamic_cast<NetworkedSaveLoad*>(component->Store().SaveLoad()) : nullptr;
         return !networked || networked->InStep();
     }
 
     // What only the page has: its canvas, storage and save server in `state`, the input events it
-    // received, the sprites it drew, its frame times, HTTP through its fetch, and its files; and the
-    // views that older page scripts call.
+    // received, the sprites it drew, its frame times, HTTP through its fetch, and its files; and
+    // the views that older page scripts call.
     void AddPageProtocol(HeadlessDriver& protocol) {
         protocol.State().Add("page", [this](App&, Json& state) {
             const Rect safe = canvas.SafeArea();
@@ -233,45 +242,54 @@ private:
         });
         AddPageViews(protocol, runner->GetApp());
         protocol.AddCommand("screenshot", "screenshot FILE", [](const Arguments&) -> Json {
-            throw CommandError("the page's pictures are the browser's to take (a screenshot of the page)");
+            throw CommandError(
+                "the page's pictures are the browser's to take (a screenshot of the page)");
         });
         protocol.AddCommand("events", "events", [this](const Arguments&) {
             Json events = Json::array();
             for (const PlatformEvent& event : received) {
-                events.push_back({{"kind", PlatformEventKindName(event.kind)}, {"pointer", event.pointer},
-                                  {"x", event.position.x}, {"y", event.position.y}});
+                events.push_back({{"kind", PlatformEventKindName(event.kind)},
+                                  {"pointer", event.pointer},
+                                  {"x", event.position.x},
+                                  {"y", event.position.y}});
             }
             return events;
         });
         protocol.AddCommand("sprites", "sprites", [this](const Arguments&) {
             Json sprites = Json::array();
             for (const auto& sample : spriteSamples) {
-                sprites.push_back({{"name", sample.name}, {"coverage", sample.coverage},
+                sprites.push_back({{"name", sample.name},
+                                   {"coverage", sample.coverage},
                                    {"colour", {sample.red, sample.green, sample.blue}}});
             }
             return sprites;
         });
-        protocol.AddCommand("frameTimes", "frameTimes", [](const Arguments&) { return Json(WebPage::RecentFrameMilliseconds()); });
+        protocol.AddCommand("frameTimes", "frameTimes", [](const Arguments&) {
+            return Json(WebPage::RecentFrameMilliseconds());
+        });
         // "METHOD URL" or "METHOD URL\nBODY": starts a request (1.5 s timeout) and answers its id;
         // "fetchResults" answers what completed, "fetchCancel ID" stops one.
-        protocol.AddTextCommand("fetch", "fetch METHOD URL[\\nBODY]", [this](const Arguments& args) -> Json {
-            const std::string argument = args.empty() ? "" : args[0];
-            auto space = argument.find(' ');
-            auto newline = argument.find('\n');
-            if (space == std::string::npos || space > newline) throw CommandError("expected METHOD URL");
-            std::string method = argument.substr(0, space);
-            std::string url = argument.substr(space + 1, newline == std::string::npos ? newline : newline - space - 1);
-            std::string body = newline == std::string::npos ? "" : argument.substr(newline + 1);
-            int id = fetch.Start(method, url, body, body.empty() ? "" : "application/json", 1500,
-                                 [this, method, url](const WebFetchResult& result) {
-                                     fetchResults.push_back({{"request", method + " " + url},
-                                                             {"succeeded", result.succeeded},
-                                                             {"status", result.status},
-                                                             {"body", result.body},
-                                                             {"error", result.error}});
-                                 });
-            return {{"id", id}};
-        });
+        protocol.AddTextCommand(
+            "fetch", "fetch METHOD URL[\\nBODY]", [this](const Arguments& args) -> Json {
+                const std::string argument = args.empty() ? "" : args[0];
+                auto space = argument.find(' ');
+                auto newline = argument.find('\n');
+                if (space == std::string::npos || space > newline)
+                    throw CommandError("expected METHOD URL");
+                std::string method = argument.substr(0, space);
+                std::string url = argument.substr(
+                    space + 1, newline == std::string::npos ? newline : newline - space - 1);
+                std::string body = newline == std::string::npos ? "" : argument.substr(newline + 1);
+                int id = fetch.Start(method, url, body, body.empty() ? "" : "application/json",
+                                     1500, [this, method, url](const WebFetchResult& result) {
+                                         fetchResults.push_back({{"request", method + " " + url},
+                                                                 {"succeeded", result.succeeded},
+                                                                 {"status", result.status},
+                                                                 {"body", result.body},
+                                                                 {"error", result.error}});
+                                     });
+                return {{"id", id}};
+            });
         protocol.AddCommand("fetchResults", "fetchResults", [this](const Arguments&) {
             return Json{{"pending", fetch.PendingCount()}, {"results", fetchResults}};
         });
@@ -285,9 +303,11 @@ private:
             const std::string argument = args.empty() ? "" : args[0];
             auto newline = argument.find('\n');
             std::string name = argument.substr(0, newline);
-            if (newline == std::string::npos || !IsPlainFileName(name)) throw CommandError("expected name\\ntext");
+            if (newline == std::string::npos || !IsPlainFileName(name))
+                throw CommandError("expected name\\ntext");
             try {
-                WriteFileAtomically(storage.Directory() + "/" + name, std::string_view(argument).substr(newline + 1));
+                WriteFileAtomically(storage.Directory() + "/" + name,
+                                    std::string_view(argument).substr(newline + 1));
             } catch (const std::system_error&) {
                 throw CommandError("could not write");
             }
@@ -295,8 +315,10 @@ private:
             return {{"saved", name}};
         });
         protocol.AddCommand("load", "load NAME", [this](const Arguments& args) -> Json {
-            if (args.size() != 1 || !IsPlainFileName(args[0])) throw CommandError("expected a file name");
-            const std::optional<std::string> text = ReadWholeFileOrReason(storage.Directory() + "/" + args[0], nullptr);
+            if (args.size() != 1 || !IsPlainFileName(args[0]))
+                throw CommandError("expected a file name");
+            const std::optional<std::string> text =
+                ReadWholeFileOrReason(storage.Directory() + "/" + args[0], nullptr);
             if (!text) return {{"found", false}};
             return {{"found", true}, {"text", *text}};
         });

@@ -15,7 +15,8 @@ std::array<float, 4> Evaluate(const AnimationTrack& track, float time) {
     if (keys.empty()) return {};
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     if (track.step || track.property == TrackProperty::Active || b.time <= a.time) return a.value;
@@ -63,7 +64,8 @@ void Animator::Enter(int layer, int state, float time) {
     // Events at the starting time itself are due.
     l.lastEventTime = time - 1e-6f;
     l.targets.clear();
-    for (const auto& track : s.tracks) l.targets.emplace_back(track.path.empty() ? &GetNode() : GetNode().Find(track.path));
+    for (const auto& track : s.tracks)
+        l.targets.emplace_back(track.path.empty() ? &GetNode() : GetNode().Find(track.path));
 }
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
@@ -81,7 +83,8 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
 }
 
 void Animator::SetBool(const std::string& parameter, bool value) {
-    auto it = std::find_if(parameters.begin(), parameters.end(), [&](const auto& p) { return p.first == parameter; });
+    auto it = std::find_if(parameters.begin(), parameters.end(),
+                           [&](const auto& p) { return p.first == parameter; });
     if (it == parameters.end()) {
         parameters.emplace_back(parameter, value);
     } else {
@@ -92,7 +95,9 @@ void Animator::SetBool(const std::string& parameter, bool value) {
     // Transitions from any state fire when their condition becomes true.
     for (size_t layer = 0; layer < layers.size(); ++layer) {
         for (const auto& transition : controller->layers[layer].transitions) {
-            if (!transition.from.empty() || transition.parameter != parameter || transition.value != value) continue;
+            if (!transition.from.empty() || transition.parameter != parameter ||
+                transition.value != value)
+                continue;
             if (CurrentState(int(layer)) == transition.to) continue;
             int target = FindState(int(layer), transition.to);
             if (target >= 0) Enter(int(layer), target, 0);
@@ -109,7 +114,9 @@ bool Animator::GetBool(const std::string& parameter) const {
 }
 
 const std::string& Animator::CurrentState(int layer) const {
-    if (!controller || layer < 0 || size_t(layer) >= layers.size() || layers[size_t(layer)].state < 0) return noState;
+    if (!controller || layer < 0 || size_t(layer) >= layers.size() ||
+        layers[size_t(layer)].state < 0)
+        return noState;
     return controller->layers[size_t(layer)].states[size_t(layers[size_t(layer)].state)].name;
 }
 
@@ -118,7 +125,9 @@ float Animator::StateTime(int layer) const {
 }
 
 bool Animator::StateEnded(int layer) const {
-    if (!controller || layer < 0 || size_t(layer) >= layers.size() || layers[size_t(layer)].state < 0) return false;
+    if (!controller || layer < 0 || size_t(layer) >= layers.size() ||
+        layers[size_t(layer)].state < 0)
+        return false;
     const auto& l = layers[size_t(layer)];
     const AnimationState& s = controller->layers[size_t(layer)].states[size_t(l.state)];
     return !s.loop && l.time >= s.Length();
@@ -148,7 +157,8 @@ void Animator::Update() {
         if (IsDestroyed() || !IsActiveAndEnabled()) return;
         TakeTransitions(int(layer));
         // A state that ended holds its pose: only one still playing moves the next frame.
-        if (layers[layer].state >= 0 && !StateEnded(int(layer))) GetEngine().RequestFrameWhileTimeRuns(useUnscaledTime);
+        if (layers[layer].state >= 0 && !StateEnded(int(layer)))
+            GetEngine().RequestFrameWhileTimeRuns(useUnscaledTime);
     }
 }
 
@@ -209,10 +219,15 @@ void Animator::Apply(int layer) {
         const AnimationTrack& track = s.tracks[i];
         auto v = Evaluate(track, l.time);
         switch (track.property) {
-            case TrackProperty::Position: target->SetLocalPosition({v[0], v[1]}); break;
-            case TrackProperty::Scale: target->SetLocalScale({v[0], v[1]}); break;
+            case TrackProperty::Position:
+                target->SetLocalPosition({v[0], v[1]});
+                break;
+            case TrackProperty::Scale:
+                target->SetLocalScale({v[0], v[1]});
+                break;
             case TrackProperty::Color:
-                if (auto* graphic = target->GetComponent<Graphic>()) graphic->SetColor({v[0], v[1], v[2], v[3]});
+                if (auto* graphic = target->GetComponent<Graphic>())
+                    graphic->SetColor({v[0], v[1], v[2], v[3]});
                 break;
             case TrackProperty::Alpha:
                 if (auto* group = target->GetComponent<CanvasGroup>()) {
@@ -221,7 +236,9 @@ void Animator::Apply(int layer) {
                     graphic->SetAlpha(v[0]);
                 }
                 break;
-            case TrackProperty::Active: target->SetActive(v[0] > 0.5f); break;
+            case TrackProperty::Active:
+                target->SetActive(v[0] > 0.5f);
+                break;
         }
     }
 }
@@ -232,7 +249,8 @@ void Animator::TakeTransitions(int layer) {
     for (const auto& transition : controller->layers[size_t(layer)].transitions) {
         if (transition.from.empty() || transition.from != current) continue;
         if (transition.atEnd && !ended) continue;
-        if (!transition.parameter.empty() && GetBool(transition.parameter) != transition.value) continue;
+        if (!transition.parameter.empty() && GetBool(transition.parameter) != transition.value)
+            continue;
         if (transition.parameter.empty() && !transition.atEnd) continue;
         int target = FindState(layer, transition.to);
         if (target >= 0) Enter(layer, target, 0);

@@ -37,7 +37,7 @@ struct AnimationTrack {
     std::string path;
     TrackProperty property = TrackProperty::Position;
     std::vector<Keyframe> keys;  // by time; values between keys are interpolated linearly
-    bool step = false;           // hold each key's value until the next key (active tracks always do)
+    bool step = false;  // hold each key's value until the next key (active tracks always do)
 };
 
 struct AnimationEventSpec {
@@ -57,11 +57,11 @@ struct AnimationState {
 };
 
 struct AnimatorTransition {
-    std::string from;       // "" : from any state (never into the state already playing)
+    std::string from;  // "" : from any state (never into the state already playing)
     std::string to;
     std::string parameter;  // "" : no condition
     bool value = true;
-    bool atEnd = false;     // only once `from` has played to its end
+    bool atEnd = false;  // only once `from` has played to its end
 };
 
 struct AnimatorLayer {
@@ -78,7 +78,7 @@ struct AnimatorController {
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;
 
 class Animator : public Component {
-public:
+  public:
     bool useUnscaledTime = false;
 
     void SetController(AnimatorControllerPtr value);
@@ -98,17 +98,17 @@ public:
     // Applies the current poses now without advancing time.
     void Sample();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     struct LayerState {
         int state = -1;
         float time = 0;
         float lastEventTime = -1;  // events after this time and up to `time` are due
-        int generation = 0;        // counts Enter calls, so callbacks that restart a state are noticed
+        int generation = 0;  // counts Enter calls, so callbacks that restart a state are noticed
         std::vector<Ref<Node>> targets;
     };
     void Enter(int layer, int state, float time);

@@ -10,7 +10,8 @@ namespace twinless {
 
 namespace {
 Color Lerp(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
 }
 }  // namespace
 
@@ -23,7 +24,9 @@ void ParticleSystem::OnDisable() {
     particles.clear();
 }
 
-float ParticleSystem::RandomUnit() { return float(random.Next() >> 8) / float(1u << 24); }
+float ParticleSystem::RandomUnit() {
+    return float(random.Next() >> 8) / float(1u << 24);
+}
 
 void ParticleSystem::Play() {
     GetEngine().RequestFrame();
@@ -37,19 +40,27 @@ void ParticleSystem::Play() {
     }
 }
 
-void ParticleSystem::Stop() { playing = false; }
+void ParticleSystem::Stop() {
+    playing = false;
+}
 
-void ParticleSystem::Clear() { particles.clear(); }
+void ParticleSystem::Clear() {
+    particles.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     if (count > 0) GetEngine().RequestFrame();
     for (int i = 0; i < count && int(particles.size()) < settings.maxParticles; ++i) {
-        float angle = (settings.direction + (RandomUnit() - 0.5f) * settings.spread) * 3.14159265f / 180.0f;
+        float angle =
+            (settings.direction + (RandomUnit() - 0.5f) * settings.spread) * 3.14159265f / 180.0f;
         Particle p;
-        const float speed = settings.startSpeed * (settings.speedVariation > 0 ? 1 - settings.speedVariation * RandomUnit() : 1.0f);
+        const float speed =
+            settings.startSpeed *
+            (settings.speedVariation > 0 ? 1 - settings.speedVariation * RandomUnit() : 1.0f);
         p.velocity = {std::sin(angle) * speed, -std::cos(angle) * speed};
         p.lifetime = std::max(settings.startLifetime, 1e-3f);
-        p.size = settings.startSize * (settings.sizeVariation > 0 ? 1 - settings.sizeVariation * RandomUnit() : 1.0f);
+        p.size = settings.startSize *
+                 (settings.sizeVariation > 0 ? 1 - settings.sizeVariation * RandomUnit() : 1.0f);
         p.color = settings.startColor;
         particles.push_back(p);
     }
@@ -100,10 +111,12 @@ void ParticleSystem::Draw(IRenderer& renderer, const DrawContext& context) {
     for (const auto& p : particles) {
         float t = p.age / p.lifetime;
         float size = p.size * (settings.sizeStart + (settings.sizeEnd - settings.sizeStart) * t);
-        Color color = Multiply(Multiply(p.color, Lerp(settings.colorStart, settings.colorEnd, t)), base);
+        Color color =
+            Multiply(Multiply(p.color, Lerp(settings.colorStart, settings.colorEnd, t)), base);
         Vec2 center = placement.ToScreen({origin.x + p.position.x, origin.y + p.position.y});
         float w = size * std::fabs(placement.scale.x), h = size * std::fabs(placement.scale.y);
-        renderer.DrawSprite(settings.sprite.get(), {center.x - w / 2, center.y - h / 2, w, h}, color, settings.material.get());
+        renderer.DrawSprite(settings.sprite.get(), {center.x - w / 2, center.y - h / 2, w, h},
+                            color, settings.material.get());
     }
 }
 

@@ -46,7 +46,7 @@ struct ParticleSettings {
 };
 
 class ParticleSystem : public Graphic {
-public:
+  public:
     ParticleSystem() { raycastTarget = false; }
 
     ParticleSettings settings;
@@ -63,12 +63,12 @@ public:
 
     void Draw(IRenderer& renderer, const DrawContext& context) override;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Particle {
         Vec2 position;
         Vec2 velocity;

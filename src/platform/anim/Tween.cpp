@@ -9,10 +9,14 @@ namespace twinless {
 float Eased(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
         case Ease::OutBack: {
             const float c1 = 1.70158f, c3 = c1 + 1;
             float u = t - 1;
@@ -24,17 +28,20 @@ float Eased(Ease ease, float t) {
 
 std::function<void(float)> TweenPosition(Node& node, Vec2 from, Vec2 to) {
     return [target = Ref<Node>(node), from, to](float f) {
-        if (Node* n = target.Get()) n->SetLocalPosition({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+        if (Node* n = target.Get())
+            n->SetLocalPosition({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
     };
 }
 
 std::function<void(float)> TweenScale(Node& node, Vec2 from, Vec2 to) {
     return [target = Ref<Node>(node), from, to](float f) {
-        if (Node* n = target.Get()) n->SetLocalScale({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+        if (Node* n = target.Get())
+            n->SetLocalScale({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
     };
 }
 
-void Tweener::Run(float duration, std::function<void(float)> apply, Ease ease, std::function<void()> done, bool unscaled) {
+void Tweener::Run(float duration, std::function<void(float)> apply, Ease ease,
+                  std::function<void()> done, bool unscaled) {
     if (apply) apply(Eased(ease, 0));
     GetEngine().RequestFrame();
     tweens.push_back(Tween{duration, ease, unscaled, std::move(apply), std::move(done), 0});

@@ -31,18 +31,18 @@ std::function<void(float)> TweenPosition(Node& node, Vec2 from, Vec2 to);
 std::function<void(float)> TweenScale(Node& node, Vec2 from, Vec2 to);
 
 class Tweener : public Component {
-public:
+  public:
     // Starts a tween; it applies 0 at once and 1 when its time is up, then calls done.
     void Run(float duration, std::function<void(float)> apply, Ease ease = Ease::Linear,
              std::function<void()> done = {}, bool unscaled = false);
     void StopAll() { tweens.clear(); }
     size_t Count() const { return tweens.size(); }
 
-protected:
+  protected:
     void Update() override;
     void OnDisable() override { tweens.clear(); }
 
-private:
+  private:
     std::vector<Tween> tweens;
 };
 

@@ -34,7 +34,7 @@ class Engine;
 class Time;
 
 class Component : public Object {
-public:
+  public:
     Node& GetNode() const { return *node; }
     Engine& GetEngine() const;
     const Time& GetTime() const;
@@ -48,9 +48,12 @@ public:
     // Destroys this component alone; its node stays.
     void Destroy();
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInParent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
 
     // Starts a routine owned by this component (see Routine.h). Refused with a warning when the
     // component is not active and enabled, because it would be stopped at once.
@@ -58,7 +61,7 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -71,10 +74,16 @@ protected:
 
     // Kinds the UI walks look for, set by the UI base classes' constructors (a bit test is much
     // cheaper than a dynamic_cast in passes that run every frame).
-    enum UiRole : uint8_t { graphicRole = 1, canvasRole = 2, canvasGroupRole = 4, clipRole = 8, layoutRole = 16 };
+    enum UiRole : uint8_t {
+        graphicRole = 1,
+        canvasRole = 2,
+        canvasGroupRole = 4,
+        clipRole = 8,
+        layoutRole = 16
+    };
     uint8_t uiRoles = 0;
 
-private:
+  private:
     friend class Engine;
     friend class Node;
     friend class UiSystem;

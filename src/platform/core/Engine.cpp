@@ -13,7 +13,7 @@ namespace twinless {
 namespace {
 // Stand-ins until a backend is set: they draw and play nothing.
 class SilentRenderer final : public IRenderer {
-public:
+  public:
     void BeginFrame(int, int, Color) override {}
     void DrawSprite(const Sprite*, const Rect&, Color, const Material*) override {}
     void DrawText(std::string_view, const Rect&, const TextStyle&) override {}
@@ -28,19 +28,19 @@ public:
 };
 
 class SilentSource final : public ISoundSource {
-public:
+  public:
     void SetVolume(float value) override { volume = value; }
     float Volume() const override { return volume; }
     void SetPitch(float value) override { pitch = value; }
     float Pitch() const override { return pitch; }
     void PlayOneShot(const AudioClipPtr&, float) override {}
 
-private:
+  private:
     float volume = 1, pitch = 1;
 };
 
 class SilentMixer final : public IMusicMixer {
-public:
+  public:
     void SetScore(MusicScorePtr) override {}
     void TransitionTo(const MixerSnapshot& snapshot, float) override { current = snapshot.name; }
     const std::string& CurrentSnapshot() const override { return current; }
@@ -48,18 +48,18 @@ public:
     float GetFloat(const std::string&) const override { return volume; }
     void SetDucking(float) override {}
 
-private:
+  private:
     std::string current;
     float volume = 0;
 };
 
 class SilentAudio final : public IAudioDevice {
-public:
+  public:
     ISoundSource& Effects() override { return source; }
     IMusicMixer& Music() override { return mixer; }
     void Update(float) override {}
 
-private:
+  private:
     SilentSource source;
     SilentMixer mixer;
 };
@@ -104,10 +104,16 @@ Engine::~Engine() {
     keepAliveRoot.reset();
 }
 
-void Engine::SetRenderer(IRenderer* value) { renderer = value ? value : nullRenderer.get(); }
-void Engine::SetAudio(IAudioDevice* value) { audio = value ? value : nullAudio.get(); }
+void Engine::SetRenderer(IRenderer* value) {
+    renderer = value ? value : nullRenderer.get();
+}
+void Engine::SetAudio(IAudioDevice* value) {
+    audio = value ? value : nullAudio.get();
+}
 
-void Engine::SetScreen(Vec2 size) { SetScreen(size, {0, 0, size.x, size.y}); }
+void Engine::SetScreen(Vec2 size) {
+    SetScreen(size, {0, 0, size.x, size.y});
+}
 
 void Engine::SetScreen(Vec2 size, Rect safe) {
     frameRequested = true;
@@ -167,7 +173,8 @@ void Engine::RefreshSubtree(Node& root) {
 
 void Engine::QueueDestroy(Node& node) {
     if (node.IsDestroyed()) return;
-    if (&node == sceneRoot.get() || &node == keepAliveRoot.get()) throw std::logic_error("a scene root cannot be destroyed");
+    if (&node == sceneRoot.get() || &node == keepAliveRoot.get())
+        throw std::logic_error("a scene root cannot be destroyed");
     std::vector<Component*> list;
     CollectSubtree(node, list);
     // Mark the whole subtree so that Refs to any of it read empty now.
@@ -237,7 +244,8 @@ void Engine::FlushDestroyed() {
                 auto* component = static_cast<Component*>(object);
                 Node* owner = component->node;
                 if (owner->IsDestroyed()) continue;
-                std::erase_if(owner->components, [&](const auto& c) { return c.get() == component; });
+                std::erase_if(owner->components,
+                              [&](const auto& c) { return c.get() == component; });
             }
         }
         updateListDirty = true;
@@ -274,8 +282,8 @@ void Engine::Frame(float seconds) {
 }
 
 double Engine::NextChangeIn() const {
-    if (frameRequested || layoutDirty || !startQueue.empty() || !destroyQueue.empty() || !pendingScene.empty() ||
-        input.HasPending() || quitRequested || audio->Busy())
+    if (frameRequested || layoutDirty || !startQueue.empty() || !destroyQueue.empty() ||
+        !pendingScene.empty() || input.HasPending() || quitRequested || audio->Busy())
         return 0;
     return std::min(routines.NextWakeIn(time), audio->NextServiceIn());
 }
@@ -300,8 +308,10 @@ void Engine::ApplicationEvents() {
     sceneRoot->VisitComponents(collect);
     for (Component* c : list) {
         if (c->IsDestroyed()) continue;
-        if (focus >= 0) Invoke(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focus == 1); });
-        if (pause >= 0) Invoke(*c, "OnApplicationPause", [&] { c->OnApplicationPause(pause == 1); });
+        if (focus >= 0)
+            Invoke(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focus == 1); });
+        if (pause >= 0)
+            Invoke(*c, "OnApplicationPause", [&] { c->OnApplicationPause(pause == 1); });
     }
 }
 
@@ -348,7 +358,9 @@ void Engine::LoadScene(const std::string& name) {
 }
 
 void Engine::LoadSceneNow(const std::string& name) {
-    if (inFrame) throw std::logic_error("LoadSceneNow cannot run inside a frame; LoadScene loads at its end");
+    if (inFrame)
+        throw std::logic_error(
+            "LoadSceneNow cannot run inside a frame; LoadScene loads at its end");
     if (!scenes.Has(name)) throw std::invalid_argument("no scene named \"" + name + "\"");
     pendingScene.clear();
     ReplaceScene(name);
@@ -384,13 +396,15 @@ void Engine::OpenUrl(const std::string& url) {
 
 void Engine::KeepAlive(Node& node) {
     Node* top = &node;
-    while (top->parent && top->parent != sceneRoot.get() && top->parent != keepAliveRoot.get()) top = top->parent;
+    while (top->parent && top->parent != sceneRoot.get() && top->parent != keepAliveRoot.get())
+        top = top->parent;
     if (top->parent == sceneRoot.get()) top->SetParent(*keepAliveRoot);
 }
 
 Node* Engine::FindNode(std::string_view path) {
     if (Node* found = sceneRoot->Find(path); found && found != sceneRoot.get()) return found;
-    if (Node* found = keepAliveRoot->Find(path); found && found != keepAliveRoot.get()) return found;
+    if (Node* found = keepAliveRoot->Find(path); found && found != keepAliveRoot.get())
+        return found;
     return nullptr;
 }
 

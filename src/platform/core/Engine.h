@@ -50,7 +50,7 @@ class IAudioDevice;
 class UiSystem;
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -100,19 +100,25 @@ public:
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
     void OpenUrl(const std::string& url);
-    void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener = std::move(opener); }
+    void SetUrlOpener(std::function<void(const std::string&)> opener) {
+        urlOpener = std::move(opener);
+    }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
 
     // Lookups over active objects (see the header comment). FindAll(out) replaces out's contents.
-    template <class T> T* FindFirst();
-    template <class T> void FindAll(std::vector<T*>& out);
-    template <class T> std::vector<T*> FindAll() {
+    template <class T>
+    T* FindFirst();
+    template <class T>
+    void FindAll(std::vector<T*>& out);
+    template <class T>
+    std::vector<T*> FindAll() {
         std::vector<T*> out;
         FindAll(out);
         return out;
     }
     // FindFirst that raises std::runtime_error when nothing is found.
-    template <class T> T& Require();
+    template <class T>
+    T& Require();
 
     // Something moved or changed this frame: the next frame is wanted at once. Moving things on
     // game time pass unscaled=false, so that a paused game (time scale 0) asks for nothing.
@@ -144,11 +150,12 @@ public:
     void RefreshSubtree(Node& root);
     void RefreshComponent(Component& component);
     // Calls fn() as the named moment of component, logging an exception that escapes it.
-    template <class F> void Invoke(Component& component, const char* moment, F&& fn);
+    template <class F>
+    void Invoke(Component& component, const char* moment, F&& fn);
     void LogException(Component& component, const char* moment, const char* what);
     void MarkUpdateListDirty() { updateListDirty = true; }
 
-private:
+  private:
     void ApplicationEvents();
     void RunStarts();
     void RunUpdates();

@@ -15,7 +15,7 @@ using EventHandle = uint64_t;
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
 
     EventHandle Subscribe(Callback callback) {
@@ -40,7 +40,7 @@ public:
         for (const auto& entry : *snapshot) entry.second(args...);
     }
 
-private:
+  private:
     using List = std::vector<std::pair<EventHandle, Callback>>;
 
     List& Writable() {

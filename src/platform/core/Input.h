@@ -22,7 +22,7 @@ struct PointerEvent {
 };
 
 class Input {
-public:
+  public:
     Input() { pending.reserve(32); }
 
     static constexpr int kMouse = 0;  // touches count from 1
@@ -60,7 +60,8 @@ public:
     // Whether something reported has not reached a frame yet (the back key counts until the frame
     // after its press has cleared it).
     bool HasPending() const {
-        return !pending.empty() || backPending || backDown || pausePending >= 0 || focusPending >= 0;
+        return !pending.empty() || backPending || backDown || pausePending >= 0 ||
+               focusPending >= 0;
     }
 
     // Called by the engine.
@@ -88,7 +89,7 @@ public:
         return change;
     }
 
-private:
+  private:
     static constexpr int kNone = -1;
     static constexpr Vec2 kOffScreen{-1, -1};
 

@@ -11,9 +11,12 @@ namespace twinless {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::message: return "message";
-        case LogLevel::warning: return "warning";
-        case LogLevel::error: return "error";
+        case LogLevel::message:
+            return "message";
+        case LogLevel::warning:
+            return "warning";
+        case LogLevel::error:
+            return "error";
     }
     return "message";
 }
@@ -44,9 +47,15 @@ void Write(LogLevel level, std::string_view text) {
     for (auto& [handle, sink] : sinks) sink(entry);
 }
 
-void Message(std::string_view text) { Write(LogLevel::message, text); }
-void Warning(std::string_view text) { Write(LogLevel::warning, text); }
-void Error(std::string_view text) { Write(LogLevel::error, text); }
+void Message(std::string_view text) {
+    Write(LogLevel::message, text);
+}
+void Warning(std::string_view text) {
+    Write(LogLevel::warning, text);
+}
+void Error(std::string_view text) {
+    Write(LogLevel::error, text);
+}
 
 std::string Format(std::string_view pattern, const std::vector<std::string>& args) {
     std::string out;
@@ -56,7 +65,8 @@ std::string Format(std::string_view pattern, const std::vector<std::string>& arg
             size_t close = pattern.find('}', i);
             if (close != std::string_view::npos && close > i + 1) {
                 unsigned index = 0;
-                auto [ptr, ec] = std::from_chars(pattern.data() + i + 1, pattern.data() + close, index);
+                auto [ptr, ec] =
+                    std::from_chars(pattern.data() + i + 1, pattern.data() + close, index);
                 if (ec == std::errc() && ptr == pattern.data() + close && index < args.size()) {
                     out += args[index];
                     i = close;
@@ -69,18 +79,40 @@ std::string Format(std::string_view pattern, const std::vector<std::string>& arg
     return out;
 }
 
-std::string ToText(const std::string& value) { return value; }
-std::string ToText(std::string_view value) { return std::string(value); }
-std::string ToText(const char* value) { return value ? value : ""; }
-std::string ToText(int value) { return std::to_string(value); }
-std::string ToText(long value) { return std::to_string(value); }
-std::string ToText(long long value) { return std::to_string(value); }
-std::string ToText(unsigned value) { return std::to_string(value); }
-std::string ToText(unsigned long value) { return std::to_string(value); }
-std::string ToText(double value) { return ShortestText(value); }
-std::string ToText(float value) { return ShortestText(value); }
+std::string ToText(const std::string& value) {
+    return value;
+}
+std::string ToText(std::string_view value) {
+    return std::string(value);
+}
+std::string ToText(const char* value) {
+    return value ? value : "";
+}
+std::string ToText(int value) {
+    return std::to_string(value);
+}
+std::string ToText(long value) {
+    return std::to_string(value);
+}
+std::string ToText(long long value) {
+    return std::to_string(value);
+}
+std::string ToText(unsigned value) {
+    return std::to_string(value);
+}
+std::string ToText(unsigned long value) {
+    return std::to_string(value);
+}
+std::string ToText(double value) {
+    return ShortestText(value);
+}
+std::string ToText(float value) {
+    return ShortestText(value);
+}
 
-void SetEcho(bool echo) { State().echo = echo; }
+void SetEcho(bool echo) {
+    State().echo = echo;
+}
 
 int AddSink(Sink sink) {
     LogState& state = State();
@@ -102,7 +134,9 @@ LogCapture::LogCapture() {
     handle = Log::AddSink([this](const LogEntry& entry) { entries.push_back(entry); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(handle); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(handle);
+}
 
 int LogCapture::Count(LogLevel level) const {
     return int(std::count_if(entries.begin(), entries.end(),
@@ -110,8 +144,9 @@ int LogCapture::Count(LogLevel level) const {
 }
 
 bool LogCapture::Contains(std::string_view text) const {
-    return std::any_of(entries.begin(), entries.end(),
-                       [text](const LogEntry& e) { return e.text.find(text) != std::string::npos; });
+    return std::any_of(entries.begin(), entries.end(), [text](const LogEntry& e) {
+        return e.text.find(text) != std::string::npos;
+    });
 }
 
 }  // namespace twinless

@@ -1,6 +1,7 @@
 #pragma once
 // The game's log: three levels, written to stderr, and captured for whoever asks (tests, the
-// automation driver's "log" member). Texts are fixed; "{0}", "{1}" placeholders are filled by Format.
+// automation driver's "log" member). Texts are fixed; "{0}", "{1}" placeholders are filled by
+// Format.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -51,7 +52,7 @@ void RemoveSink(int handle);
 
 // Records every entry written while it lives; tests read `entries`.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -62,7 +63,7 @@ public:
     bool Contains(std::string_view text) const;
     void Clear() { entries.clear(); }
 
-private:
+  private:
     int handle;
 };
 

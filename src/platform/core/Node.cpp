@@ -8,13 +8,20 @@ namespace twinless {
 
 Rect Placement::ScreenRect() const {
     Rect rect{origin.x, origin.y, size.x * scale.x, size.y * scale.y};
-    if (rect.width < 0) { rect.x += rect.width; rect.width = -rect.width; }
-    if (rect.height < 0) { rect.y += rect.height; rect.height = -rect.height; }
+    if (rect.width < 0) {
+        rect.x += rect.width;
+        rect.width = -rect.width;
+    }
+    if (rect.height < 0) {
+        rect.y += rect.height;
+        rect.height = -rect.height;
+    }
     return rect;
 }
 
 Vec2 Placement::ToLocal(Vec2 screen) const {
-    return {scale.x != 0 ? (screen.x - origin.x) / scale.x : 0, scale.y != 0 ? (screen.y - origin.y) / scale.y : 0};
+    return {scale.x != 0 ? (screen.x - origin.x) / scale.x : 0,
+            scale.y != 0 ? (screen.y - origin.y) / scale.y : 0};
 }
 
 Node::Node(Engine& engine, std::string name) : engine(&engine), name(std::move(name)) {}
@@ -32,7 +39,8 @@ Node& Node::AddChild(std::string childName) {
 }
 
 void Node::DetachChild(Node& child, std::unique_ptr<Node>& out) {
-    auto it = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == &child; });
+    auto it = std::find_if(children.begin(), children.end(),
+                           [&](const auto& c) { return c.get() == &child; });
     if (it == children.end()) return;
     out = std::move(*it);
     children.erase(it);
@@ -40,8 +48,10 @@ void Node::DetachChild(Node& child, std::unique_ptr<Node>& out) {
 }
 
 void Node::SetParent(Node& newParent, int index) {
-    if (IsDestroyed() || newParent.IsDestroyed()) throw std::logic_error("cannot move a destroyed node");
-    if (&newParent == this || IsAncestorOf(newParent)) throw std::logic_error("a node cannot become its own descendant");
+    if (IsDestroyed() || newParent.IsDestroyed())
+        throw std::logic_error("cannot move a destroyed node");
+    if (&newParent == this || IsAncestorOf(newParent))
+        throw std::logic_error("a node cannot become its own descendant");
     if (!parent) throw std::logic_error("a root node cannot be moved");
     bool wasActive = ActiveInHierarchy();
     std::unique_ptr<Node> self;
@@ -86,7 +96,10 @@ Node* Node::Find(std::string_view path) const {
         if (part.empty()) continue;
         const Node* next = nullptr;
         for (const auto& child : node->children) {
-            if (!child->IsDestroyed() && child->name == part) { next = child.get(); break; }
+            if (!child->IsDestroyed() && child->name == part) {
+                next = child.get();
+                break;
+            }
         }
         node = next;
     }
@@ -155,15 +168,24 @@ void Node::SetOffsetMax(Vec2 value) {
     MarkLayoutDirty();
 }
 
-void Node::SetAnchorMin(Vec2 value) { anchorMin = value; MarkLayoutDirty(); }
-void Node::SetAnchorMax(Vec2 value) { anchorMax = value; MarkLayoutDirty(); }
+void Node::SetAnchorMin(Vec2 value) {
+    anchorMin = value;
+    MarkLayoutDirty();
+}
+void Node::SetAnchorMax(Vec2 value) {
+    anchorMax = value;
+    MarkLayoutDirty();
+}
 void Node::SetAnchors(Vec2 min, Vec2 max) {
     if (anchorMin == min && anchorMax == max) return;
     anchorMin = min;
     anchorMax = max;
     MarkLayoutDirty();
 }
-void Node::SetPivot(Vec2 value) { pivot = value; MarkLayoutDirty(); }
+void Node::SetPivot(Vec2 value) {
+    pivot = value;
+    MarkLayoutDirty();
+}
 void Node::SetLocalPosition(Vec2 value) {
     if (position == value) return;
     position = value;
@@ -182,7 +204,8 @@ void Node::SetLocalScale(Vec2 value) {
 
 void Node::SetSize(Vec2 size) {
     Vec2 parentSize = parent ? parent->Size() : Vec2{};
-    SetSizeDelta({size.x - parentSize.x * (anchorMax.x - anchorMin.x), size.y - parentSize.y * (anchorMax.y - anchorMin.y)});
+    SetSizeDelta({size.x - parentSize.x * (anchorMax.x - anchorMin.x),
+                  size.y - parentSize.y * (anchorMax.y - anchorMin.y)});
 }
 
 void Node::Stretch() {
@@ -220,7 +243,8 @@ Placement Node::PlacementIn(const Placement& parentPlacement) const {
     Vec2 pivotPoint{local.x + local.width * pivot.x, local.y + local.height * pivot.y};
     Vec2 worldScale{parentPlacement.scale.x * scale.x, parentPlacement.scale.y * scale.y};
     Vec2 pivotOnScreen = parentPlacement.ToScreen(pivotPoint);
-    return {{pivotOnScreen.x - worldScale.x * local.width * pivot.x, pivotOnScreen.y - worldScale.y * local.height * pivot.y},
+    return {{pivotOnScreen.x - worldScale.x * local.width * pivot.x,
+             pivotOnScreen.y - worldScale.y * local.height * pivot.y},
             worldScale,
             {local.width, local.height}};
 }
@@ -244,6 +268,8 @@ void Node::ClearLayoutRoot() {
     MarkLayoutDirty();
 }
 
-void Node::MarkLayoutDirty() { engine->MarkLayoutDirty(); }
+void Node::MarkLayoutDirty() {
+    engine->MarkLayoutDirty();
+}
 
 }  // namespace twinless

@@ -32,12 +32,14 @@ struct Placement {
     Vec2 scale{1, 1};
     Vec2 size;
     Rect ScreenRect() const;
-    Vec2 ToScreen(Vec2 local) const { return {origin.x + local.x * scale.x, origin.y + local.y * scale.y}; }
+    Vec2 ToScreen(Vec2 local) const {
+        return {origin.x + local.x * scale.x, origin.y + local.y * scale.y};
+    }
     Vec2 ToLocal(Vec2 screen) const;
 };
 
 class Node : public Object {
-public:
+  public:
     Node(Engine& engine, std::string name);
     ~Node() override;
 
@@ -68,19 +70,25 @@ public:
     // Destroys this node, its subtree and their components at the end of the frame; Refs to them
     // read empty at once.
     void Destroy();
-    // Destroys every child. Destroyed children stay listed (IsDestroyed) until the end of the frame.
+    // Destroys every child. Destroyed children stay listed (IsDestroyed) until the end of the
+    // frame.
     void DestroyChildren();
 
     // Components.
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
     // The list forms replace the contents of `out` (so a caller can reuse one vector).
-    template <class T> void GetComponents(std::vector<T*>& out) const;
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const;
     // Self first, then descendants in hierarchy order.
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
     size_t ComponentCount() const { return components.size(); }
     Component& ComponentAt(size_t index) const { return *components.at(index); }
 
@@ -122,18 +130,21 @@ public:
     void ClearLayoutRoot();
     bool IsLayoutRoot() const { return layoutRoot; }
 
-private:
+  private:
     friend class Engine;
     friend class UiSystem;
-    template <class T> friend class Template;
+    template <class T>
+    friend class Template;
 
-public:
+  public:
     // Calls visit(Component&) for every component of this subtree in hierarchy order (active ones
     // only unless includeInactive) until it returns false; returns false if it was stopped.
-    template <class F> bool VisitComponents(F& visit, bool includeInactive = false) const;
+    template <class F>
+    bool VisitComponents(F& visit, bool includeInactive = false) const;
 
-private:
-    template <class F> bool VisitBelow(F& visit, bool includeInactive) const;
+  private:
+    template <class F>
+    bool VisitBelow(F& visit, bool includeInactive) const;
     void MarkLayoutDirty();
     void DetachChild(Node& child, std::unique_ptr<Node>& out);
 
@@ -241,9 +252,16 @@ T* Node::GetComponentInParent() const {
     return nullptr;
 }
 
-template <class T> T* Component::GetComponent() const { return node->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInParent() const { return node->GetComponentInParent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return node->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return node->GetComponentInParent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return node->GetComponentInChildren<T>(includeInactive);
 }
 

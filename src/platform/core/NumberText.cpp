@@ -16,7 +16,8 @@ std::string Shortest(T value, int maxDigits) {
     char buffer[320];
     for (int digits = 1; digits < maxDigits; ++digits) {
         std::snprintf(buffer, sizeof buffer, "%.*g", digits, double(value));
-        T back = sizeof(T) == sizeof(float) ? T(std::strtof(buffer, nullptr)) : T(std::strtod(buffer, nullptr));
+        T back = sizeof(T) == sizeof(float) ? T(std::strtof(buffer, nullptr))
+                                            : T(std::strtod(buffer, nullptr));
         if (back == value) return buffer;
     }
     std::snprintf(buffer, sizeof buffer, "%.*g", maxDigits, double(value));
@@ -25,7 +26,11 @@ std::string Shortest(T value, int maxDigits) {
 
 }  // namespace
 
-std::string ShortestText(float value) { return Shortest(value, 9); }
-std::string ShortestText(double value) { return Shortest(value, 17); }
+std::string ShortestText(float value) {
+    return Shortest(value, 9);
+}
+std::string ShortestText(double value) {
+    return Shortest(value, 17);
+}
 
 }  // namespace twinless

@@ -2,7 +2,9 @@
 
 namespace twinless {
 
-Object::~Object() { MarkDestroyed(); }
+Object::~Object() {
+    MarkDestroyed();
+}
 
 void Object::MarkDestroyed() {
     destroyed = true;

@@ -18,7 +18,7 @@ struct Lifeline {
 }  // namespace detail
 
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -27,20 +27,22 @@ public:
     // True from the call to Destroy on (the memory lives until the end of the frame).
     bool IsDestroyed() const { return destroyed; }
 
-protected:
+  protected:
     friend class Engine;
-    template <class T> friend class Ref;
+    template <class T>
+    friend class Ref;
     void MarkDestroyed();
     const std::shared_ptr<detail::Lifeline>& Life();
 
-private:
-    std::shared_ptr<detail::Lifeline> life;  // made on the first Ref, so unreferenced objects cost nothing
+  private:
+    std::shared_ptr<detail::Lifeline>
+        life;  // made on the first Ref, so unreferenced objects cost nothing
     bool destroyed = false;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) {
@@ -60,24 +62,29 @@ public:
     // Dereferencing an empty reference is an error of the caller, reported as an exception.
     T* operator->() const { return &Checked(); }
     T& operator*() const { return Checked(); }
-    void Reset() { life.reset(); ptr = nullptr; }
+    void Reset() {
+        life.reset();
+        ptr = nullptr;
+    }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
-private:
+  private:
     static Object* AsObject(T* object) {
         if constexpr (std::is_base_of_v<Object, T>) {
             return const_cast<Object*>(static_cast<const Object*>(object));
         } else {
             auto* base = const_cast<Object*>(dynamic_cast<const Object*>(object));
-            if (!base) throw std::logic_error("a reference to an implementation that is not an object");
+            if (!base)
+                throw std::logic_error("a reference to an implementation that is not an object");
             return base;
         }
     }
     T& Checked() const {
         T* object = Get();
-        if (!object) throw std::logic_error("empty reference: the object was destroyed or never set");
+        if (!object)
+            throw std::logic_error("empty reference: the object was destroyed or never set");
         return *object;
     }
     std::shared_ptr<detail::Lifeline> life;

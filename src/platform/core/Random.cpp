@@ -52,7 +52,9 @@ int32_t Range(int32_t min, int32_t max) {
     return static_cast<int32_t>(int64_t(min) + Generator().Bounded(span));
 }
 
-void Seed(uint64_t seed) { Generator().Seed(seed); }
+void Seed(uint64_t seed) {
+    Generator().Seed(seed);
+}
 
 void SeedFromEntropy() {
     std::random_device device;

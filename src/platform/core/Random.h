@@ -7,7 +7,7 @@
 namespace twinless {
 
 class Pcg32 {
-public:
+  public:
     Pcg32() : Pcg32(0x853c49e6748fea9bULL, 0xda3e39cb94b95bdbULL) {}
     Pcg32(uint64_t seed, uint64_t sequence = 0xda3e39cb94b95bdbULL) { Seed(seed, sequence); }
 
@@ -16,7 +16,7 @@ public:
     // Uniform in [0, bound) without modulo bias (Lemire's multiply-and-reject).
     uint32_t Bounded(uint32_t bound);
 
-private:
+  private:
     uint64_t state = 0;
     uint64_t increment = 1;
 };

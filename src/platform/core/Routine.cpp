@@ -1,8 +1,8 @@
 #include "platform/core/Routine.h"
 
 #include <algorithm>
-#include <limits>
 #include <exception>
+#include <limits>
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -11,7 +11,8 @@
 namespace twinless {
 
 namespace {
-// Waits are counted in whole frames of float seconds; the tolerance keeps 3 x 1/60 s a wait of 0.05 s.
+// Waits are counted in whole frames of float seconds; the tolerance keeps 3 x 1/60 s a wait of 0.05
+// s.
 constexpr double secondsTolerance = 1e-6;
 }  // namespace
 
@@ -59,15 +60,18 @@ bool RoutineRunner::Advance(Running& r) {
 bool RoutineRunner::WaitOver(Running& r, const Time& time) {
     ++r.waitedFrames;
     switch (r.wait.kind) {
-        case Wait::Kind::None: return true;
-        case Wait::Kind::Frames: return double(r.waitedFrames) >= r.wait.amount;
+        case Wait::Kind::None:
+            return true;
+        case Wait::Kind::Frames:
+            return double(r.waitedFrames) >= r.wait.amount;
         case Wait::Kind::Seconds:
             r.waitedSeconds += time.DeltaTime();
             return r.waitedSeconds + secondsTolerance >= r.wait.amount;
         case Wait::Kind::UnscaledSeconds:
             r.waitedSeconds += time.UnscaledDeltaTime();
             return r.waitedSeconds + secondsTolerance >= r.wait.amount;
-        case Wait::Kind::Until: return !r.wait.condition || r.wait.condition();
+        case Wait::Kind::Until:
+            return !r.wait.condition || r.wait.condition();
     }
     return true;
 }
@@ -113,7 +117,8 @@ void RoutineRunner::StopAll(const Component& owner) {
 }
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) const {
-    return std::any_of(running.begin(), running.end(), [&](const auto& r) { return r->handle == handle && !r->done; });
+    return std::any_of(running.begin(), running.end(),
+                       [&](const auto& r) { return r->handle == handle && !r->done; });
 }
 
 double RoutineRunner::NextWakeIn(const Time& time) const {
@@ -123,10 +128,12 @@ double RoutineRunner::NextWakeIn(const Time& time) const {
         switch (r->wait.kind) {
             case Wait::Kind::None:
             case Wait::Kind::Frames:
-            case Wait::Kind::Until: return 0;
+            case Wait::Kind::Until:
+                return 0;
             case Wait::Kind::Seconds:
                 if (time.TimeScale() > 0)
-                    soonest = std::min(soonest, std::max(0.0, r->wait.amount - r->waitedSeconds) / time.TimeScale());
+                    soonest = std::min(soonest, std::max(0.0, r->wait.amount - r->waitedSeconds) /
+                                                    time.TimeScale());
                 break;
             case Wait::Kind::UnscaledSeconds:
                 soonest = std::min(soonest, std::max(0.0, r->wait.amount - r->waitedSeconds));
@@ -137,7 +144,8 @@ double RoutineRunner::NextWakeIn(const Time& time) const {
 }
 
 size_t RoutineRunner::Count() const {
-    return size_t(std::count_if(running.begin(), running.end(), [](const auto& r) { return !r->done; }));
+    return size_t(
+        std::count_if(running.begin(), running.end(), [](const auto& r) { return !r->done; }));
 }
 
 }  // namespace twinless

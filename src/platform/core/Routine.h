@@ -32,11 +32,13 @@ struct Wait {
     static Wait Frames(int frames) { return {Kind::Frames, double(frames), {}}; }
     static Wait Seconds(double seconds) { return {Kind::Seconds, seconds, {}}; }
     static Wait UnscaledSeconds(double seconds) { return {Kind::UnscaledSeconds, seconds, {}}; }
-    static Wait Until(std::function<bool()> condition) { return {Kind::Until, 0, std::move(condition)}; }
+    static Wait Until(std::function<bool()> condition) {
+        return {Kind::Until, 0, std::move(condition)};
+    }
 };
 
 class Routine {
-public:
+  public:
     using StepFunction = std::function<Wait()>;
 
     // A step that decides its own wait.
@@ -46,10 +48,17 @@ public:
     }
     // A step with no wait after it.
     Routine& Do(std::function<void()> action) {
-        return Step([action = std::move(action)] { action(); return Wait::None(); });
+        return Step([action = std::move(action)] {
+            action();
+            return Wait::None();
+        });
     }
-    Routine& WaitFrames(int frames) { return Step([frames] { return Wait::Frames(frames); }); }
-    Routine& WaitSeconds(double seconds) { return Step([seconds] { return Wait::Seconds(seconds); }); }
+    Routine& WaitFrames(int frames) {
+        return Step([frames] { return Wait::Frames(frames); });
+    }
+    Routine& WaitSeconds(double seconds) {
+        return Step([seconds] { return Wait::Seconds(seconds); });
+    }
     Routine& WaitUnscaledSeconds(double seconds) {
         return Step([seconds] { return Wait::UnscaledSeconds(seconds); });
     }
@@ -59,7 +68,7 @@ public:
 
     size_t StepCount() const { return steps.size(); }
 
-private:
+  private:
     friend class RoutineRunner;
     std::vector<StepFunction> steps;
 };
@@ -72,7 +81,7 @@ class Time;
 
 // Runs every started routine. Owned by the engine; components reach it through StartRoutine.
 class RoutineRunner {
-public:
+  public:
     RoutineRunner() { running.reserve(64); }
     RoutineHandle Start(Component& owner, Routine routine, const Time& time);
     void Stop(RoutineHandle handle);
@@ -85,7 +94,7 @@ public:
     // conditions checked every frame, infinity when none waits (or only on stopped game time).
     double NextWakeIn(const Time& time) const;
 
-private:
+  private:
     struct Running {
         RoutineHandle handle = 0;
         Component* owner = nullptr;

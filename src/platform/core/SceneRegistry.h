@@ -12,9 +12,11 @@ class Node;
 using SceneBuilder = std::function<void(Node& root)>;
 
 class SceneRegistry {
-public:
+  public:
     // Registering a name twice replaces the builder.
-    void Register(const std::string& name, SceneBuilder builder) { builders[name] = std::move(builder); }
+    void Register(const std::string& name, SceneBuilder builder) {
+        builders[name] = std::move(builder);
+    }
     bool Has(const std::string& name) const { return builders.count(name) > 0; }
     const SceneBuilder* Find(const std::string& name) const {
         auto it = builders.find(name);
@@ -26,7 +28,7 @@ public:
         return names;
     }
 
-private:
+  private:
     std::map<std::string, SceneBuilder> builders;
 };
 

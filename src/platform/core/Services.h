@@ -12,22 +12,28 @@
 namespace twinless {
 
 class Services {
-public:
+  public:
     // Replaces a service of the same type.
-    template <class T> void Provide(T& service) { services[typeid(T)] = &service; }
+    template <class T>
+    void Provide(T& service) {
+        services[typeid(T)] = &service;
+    }
     // Withdraws the service only when it is the one provided.
-    template <class T> void Withdraw(const T& service) {
+    template <class T>
+    void Withdraw(const T& service) {
         auto found = services.find(typeid(T));
         if (found != services.end() && found->second == &service) services.erase(found);
     }
     // The service of that type, or null.
-    template <class T> T* Find() const {
+    template <class T>
+    T* Find() const {
         auto found = services.find(typeid(T));
         return found == services.end() ? nullptr : static_cast<T*>(found->second);
     }
     // The service of that type; when none was provided, one is made on this first use and lives
     // as long as the engine.
-    template <class T> T& Get() {
+    template <class T>
+    T& Get() {
         if (T* service = Find<T>()) return *service;
         auto made = std::make_shared<T>();
         owned.push_back(made);
@@ -35,7 +41,7 @@ public:
         return *made;
     }
 
-private:
+  private:
     std::unordered_map<std::type_index, void*> services;
     std::vector<std::shared_ptr<void>> owned;
 };

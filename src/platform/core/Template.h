@@ -31,7 +31,7 @@ void SubtreeBuilt(Engine& engine, Node& root);
 
 template <class T>
 class Template {
-public:
+  public:
     using Builder = std::function<T&(Node& root)>;
 
     Template() = default;
@@ -42,7 +42,7 @@ public:
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
     Template(const Template<U>& derived)
         : name(derived.Name()),
-          builder(derived.Empty() ? Builder() : Builder([b = derived]( Node& root) -> T& {
+          builder(derived.Empty() ? Builder() : Builder([b = derived](Node& root) -> T& {
               return b.Build(root);
           })),
           type(&derived.RootType()) {}
@@ -73,7 +73,7 @@ public:
     // Runs the builder on a root that is already being built (for templates made of templates).
     T& Build(Node& root) const { return builder(root); }
 
-private:
+  private:
     std::string name;
     Builder builder;
     const std::type_info* type = &typeid(T);

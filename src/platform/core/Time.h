@@ -7,7 +7,7 @@
 namespace twinless {
 
 class Time {
-public:
+  public:
     float DeltaTime() const { return deltaTime; }                  // scaled seconds of this frame
     float UnscaledDeltaTime() const { return unscaledDeltaTime; }  // real seconds of this frame
     double GameTime() const { return gameTime; }                   // sum of scaled frame times
@@ -26,7 +26,7 @@ public:
         ++frameCount;
     }
 
-private:
+  private:
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
     double gameTime = 0;

@@ -18,7 +18,8 @@ std::string TypeName(const std::type_info& type) {
         size_t digits = 0;
         while (digits < rest.size() && std::isdigit(static_cast<unsigned char>(rest[digits])))
             length = length * 10 + size_t(rest[digits++] - '0');
-        if (digits == 0 || length == 0 || length > rest.size() - digits) return std::string(mangled);
+        if (digits == 0 || length == 0 || length > rest.size() - digits)
+            return std::string(mangled);
         const std::string_view part = rest.substr(digits, length);
         rest.remove_prefix(digits + length);
         if (!nested && !rest.empty()) return std::string(mangled);

@@ -22,13 +22,14 @@ namespace {
 }
 
 // A file refused for what it is rather than for a failing call: "PATH is ...".
-[[noreturn]] void Refuse(const std::filesystem::path& path, const std::string& reason, std::errc error) {
+[[noreturn]] void Refuse(const std::filesystem::path& path, const std::string& reason,
+                         std::errc error) {
     throw std::system_error(std::make_error_code(error), path.string() + " " + reason);
 }
 
 // Closes the descriptor on every path out of a function.
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : fd(fd) {}
     ~Descriptor() {
         if (fd >= 0) ::close(fd);
@@ -43,7 +44,7 @@ public:
         return result;
     }
 
-private:
+  private:
     int fd;
 };
 
@@ -84,7 +85,8 @@ namespace {
 // Another writer racing for the same name makes this fail after a few rounds rather than share it.
 int CreateTemporary(const std::filesystem::path& temporary) {
     for (int attempt = 0;; ++attempt) {
-        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST || attempt == 3) return fd;
         if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) return -1;
     }
@@ -139,7 +141,8 @@ std::string ReadWholeFile(const std::filesystem::path& path, size_t limit) {
     return contents;
 }
 
-std::optional<std::string> ReadWholeFileOrReason(const std::filesystem::path& path, std::string* error) {
+std::optional<std::string> ReadWholeFileOrReason(const std::filesystem::path& path,
+                                                 std::string* error) {
     try {
         return ReadWholeFile(path);
     } catch (const std::system_error& failure) {
@@ -160,17 +163,19 @@ std::string Stamp(std::chrono::system_clock::time_point moment) {
     using namespace std::chrono;
     const auto micros = duration_cast<microseconds>(moment.time_since_epoch()).count();
     const std::time_t seconds = std::time_t(micros / 1000000);
-    std::tm utc {};
+    std::tm utc{};
     ::gmtime_r(&seconds, &utc);
     char text[96];  // room for any year the type can hold, as the compiler asks
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%06dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, int(micros % 1000000));
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%06dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                  int(micros % 1000000));
     return text;
 }
 
 }  // namespace
 
-std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view label, size_t keep) {
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view label,
+                                size_t keep) {
     const std::string prefix = file.filename().string() + "." + std::string(label) + "-";
     auto moment = std::chrono::system_clock::now();
     std::filesystem::path aside;
@@ -185,9 +190,10 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_v
     if (directory.empty()) directory = ".";
     std::vector<std::filesystem::path> copies;
     std::error_code listing;
-    for (std::filesystem::directory_iterator entry(directory, listing), end; !listing && entry != end;
-         entry.increment(listing)) {
-        if (entry->path().filename().string().rfind(prefix, 0) == 0) copies.push_back(entry->path());
+    for (std::filesystem::directory_iterator entry(directory, listing), end;
+         !listing && entry != end; entry.increment(listing)) {
+        if (entry->path().filename().string().rfind(prefix, 0) == 0)
+            copies.push_back(entry->path());
     }
     std::sort(copies.begin(), copies.end());
     // Pruning is tidying: a copy that cannot go stays, and the move itself has succeeded.

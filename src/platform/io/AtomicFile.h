@@ -35,7 +35,8 @@ std::string ReadWholeFile(const std::filesystem::path& path, size_t limit = kLar
 
 // The same for readers that report a failure instead of throwing: nothing, and the reason in
 // `error` when one is given.
-std::optional<std::string> ReadWholeFileOrReason(const std::filesystem::path& path, std::string* error);
+std::optional<std::string> ReadWholeFileOrReason(const std::filesystem::path& path,
+                                                 std::string* error);
 
 // Whether anything at all has this name: a file, a folder, a pipe, or a link even when it leads
 // nowhere.
@@ -45,6 +46,7 @@ bool SomethingAt(const std::filesystem::path& path);
 // beside it, STAMP being the UTC time to the microsecond, so that copies sort oldest first, and
 // removes the oldest such copies beyond `keep`. Answers the new path. Throws std::system_error on
 // failure; a missing file is std::errc::no_such_file_or_directory.
-std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view label, size_t keep);
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view label,
+                                size_t keep);
 
 }  // namespace twinless

@@ -5,7 +5,8 @@
 // Jobs of different keys run in the order their keys were first queued.
 //
 // The thread starts with the first job. Destruction runs every job still queued, then stops.
-// Jobs must not throw; one that does is dropped. The web build has no threads and uses none of this.
+// Jobs must not throw; one that does is dropped. The web build has no threads and uses none of
+// this.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -17,7 +18,7 @@
 namespace twinless {
 
 class BackgroundWriter {
-public:
+  public:
     using Job = std::function<void()>;
 
     BackgroundWriter() = default;
@@ -31,7 +32,7 @@ public:
     // Waits until no job is queued or running.
     void Flush();
 
-private:
+  private:
     void Run();
 
     mutable std::mutex mutex;

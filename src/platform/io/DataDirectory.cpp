@@ -28,7 +28,8 @@ std::filesystem::path DefaultDataDirectory(const DataDirectoryEnvironment& envir
     if (environment.home && !environment.home->empty()) {
         return std::filesystem::path(*environment.home) / ".local" / "share" / "twinless";
     }
-    throw std::runtime_error("no data directory: neither XDG_DATA_HOME nor HOME is set; use --data-dir DIR");
+    throw std::runtime_error(
+        "no data directory: neither XDG_DATA_HOME nor HOME is set; use --data-dir DIR");
 }
 
 std::optional<std::filesystem::path> TakeDataDirectoryOption(std::vector<std::string>& args) {

@@ -10,7 +10,9 @@ std::function<void()>& Listener() {
 }
 }  // namespace
 
-void SetDataWrittenListener(std::function<void()> listener) { Listener() = std::move(listener); }
+void SetDataWrittenListener(std::function<void()> listener) {
+    Listener() = std::move(listener);
+}
 
 void NotifyDataWritten() {
     if (Listener()) Listener()();

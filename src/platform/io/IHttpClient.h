@@ -21,7 +21,7 @@ struct HttpResponse {
 using HttpRequestId = uint64_t;
 
 class IHttpClient {
-public:
+  public:
     using Completion = std::function<void(const HttpResponse&)>;
 
     static constexpr std::chrono::milliseconds kDefaultTimeout{10000};
@@ -33,7 +33,8 @@ public:
 
     // Starts a request; `done` is called exactly once from a later Pump(), unless it is cancelled.
     // A request that has not completed within `timeout` fails.
-    virtual HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout, Completion done) = 0;
+    virtual HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout,
+                              Completion done) = 0;
     virtual HttpRequestId Put(const std::string& url, std::string body, std::string contentType,
                               std::chrono::milliseconds timeout, Completion done) = 0;
     // Stops a request; its completion is never called. Unknown or finished ids are ignored.

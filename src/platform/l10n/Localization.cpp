@@ -14,7 +14,8 @@ namespace twinless {
 namespace {
 const std::string english = "en";
 
-void Flatten(const nlohmann::ordered_json& value, const std::string& prefix, Localization::Table& out) {
+void Flatten(const nlohmann::ordered_json& value, const std::string& prefix,
+             Localization::Table& out) {
     for (auto it = value.begin(); it != value.end(); ++it) {
         std::string key = prefix.empty() ? it.key() : prefix + "/" + it.key();
         if (it->is_object()) {
@@ -80,7 +81,9 @@ bool Localization::Load(const std::string& directory, const std::string& languag
     return found;
 }
 
-void Localization::SetTable(const std::string& language, Table table) { tables[language] = std::move(table); }
+void Localization::SetTable(const std::string& language, Table table) {
+    tables[language] = std::move(table);
+}
 
 void Localization::Clear() {
     tables.clear();
@@ -97,7 +100,9 @@ bool Localization::Has(const std::string& key) const {
     return false;
 }
 
-std::string Localization::Get(const std::string& key) const { return Get(key, Tokens{}); }
+std::string Localization::Get(const std::string& key) const {
+    return Get(key, Tokens{});
+}
 
 std::string Localization::Get(const std::string& key, const Tokens& tokens) const {
     for (const std::string* lang : {&currentLanguage, &english}) {

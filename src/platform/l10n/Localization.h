@@ -14,7 +14,7 @@
 namespace twinless {
 
 class Localization {
-public:
+  public:
     using Table = std::map<std::string, std::string>;
     using Tokens = std::map<std::string, std::string>;
 
@@ -34,12 +34,14 @@ public:
     bool Has(const std::string& key) const;
     std::string Get(const std::string& key) const;
     std::string Get(const std::string& key, const Tokens& tokens) const;
-    void SetToken(const std::string& name, std::string value) { globalTokens[name] = std::move(value); }
+    void SetToken(const std::string& name, std::string value) {
+        globalTokens[name] = std::move(value);
+    }
 
     // Reads a table from JSON text; throws std::runtime_error on bad text.
     static Table Parse(const std::string& json);
 
-private:
+  private:
     std::string Replace(const std::string& text, const Tokens& tokens) const;
 
     std::map<std::string, Table> tables;

@@ -14,14 +14,16 @@ struct AudioClip {
     std::string name;
     int sampleRate = 44100;
     std::vector<float> samples;
-    float Length() const { return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0.0f; }
+    float Length() const {
+        return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0.0f;
+    }
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 // One sound source. Its volume applies to everything it plays, also to sounds already ringing;
 // its pitch is taken by each sound as it starts, so a new pitch never bends a ringing sound.
 class ISoundSource {
-public:
+  public:
     virtual ~ISoundSource() = default;
     virtual void SetVolume(float volume) = 0;
     virtual float Volume() const = 0;
@@ -39,7 +41,7 @@ struct MixerSnapshot {
 // A loop of music made bar by bar in mono stems, so that only the bars about to play are ever
 // in memory and the cost of making them is spread over the frames.
 class IMusicScore {
-public:
+  public:
     virtual ~IMusicScore() = default;
     virtual int SampleRate() const = 0;
     virtual int StemCount() const = 0;
@@ -58,7 +60,7 @@ using MusicScorePtr = std::shared_ptr<const IMusicScore>;
 // Plays a score's stems in a loop; snapshots blend the stems' gains; "musicVol" is the exposed
 // volume in dB. Ducking lowers the whole music by some decibels, for menus and fanfares.
 class IMusicMixer {
-public:
+  public:
     virtual ~IMusicMixer() = default;
     virtual void SetScore(MusicScorePtr score) = 0;
     virtual void TransitionTo(const MixerSnapshot& snapshot, float seconds) = 0;
@@ -69,7 +71,7 @@ public:
 };
 
 class IAudioDevice {
-public:
+  public:
     virtual ~IAudioDevice() = default;
     virtual ISoundSource& Effects() = 0;
     virtual IMusicMixer& Music() = 0;

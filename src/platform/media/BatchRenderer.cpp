@@ -19,7 +19,8 @@ void AppendBytes(std::string& key, const void* data, size_t size) {
 }
 }  // namespace
 
-BatchRenderer::BatchRenderer(IGpuDevice& gpu, std::unique_ptr<Font> font) : gpu(gpu), font(std::move(font)) {
+BatchRenderer::BatchRenderer(IGpuDevice& gpu, std::unique_ptr<Font> font)
+    : gpu(gpu), font(std::move(font)) {
     if (this->font) glyphs = std::make_unique<GlyphAtlas>(gpu, *this->font);
 }
 
@@ -35,7 +36,9 @@ bool BatchRenderer::HasFont() {
 }
 
 // A twelfth of the size, and 3 px from 20 px up: thinner rings let pastel through the letters.
-int BatchRenderer::OutlineRadius(float size) { return std::max(size >= 20 ? 3 : 1, int(std::lround(size / 12.0f))); }
+int BatchRenderer::OutlineRadius(float size) {
+    return std::max(size >= 20 ? 3 : 1, int(std::lround(size / 12.0f)));
+}
 
 void BatchRenderer::BeginFrame(int frameWidth, int frameHeight, Color clearColor) {
     ++frame;
@@ -48,7 +51,9 @@ void BatchRenderer::BeginFrame(int frameWidth, int frameHeight, Color clearColor
 }
 
 namespace {
-Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 }  // namespace
 
 void BatchRenderer::DrawGradient(const std::vector<Color>& gradient, const Rect& rect, Color tint) {
@@ -61,18 +66,22 @@ void BatchRenderer::DrawGradient(const std::vector<Color>& gradient, const Rect&
     const float n = float(rows.size());
     auto band = [&](float from, float to, Color top, Color bottom) {
         if (to <= from) return;
-        batcher.AddQuad(state, {rect.x, rect.y + from * rect.height, rect.width, (to - from) * rect.height}, {0, 0, 1, 1},
-                        Times(top, tint), Times(bottom, tint));
+        batcher.AddQuad(
+            state, {rect.x, rect.y + from * rect.height, rect.width, (to - from) * rect.height},
+            {0, 0, 1, 1}, Times(top, tint), Times(bottom, tint));
     };
     band(0, 0.5f / n, rows.front(), rows.front());
-    for (size_t i = 0; i + 1 < rows.size(); ++i) band((float(i) + 0.5f) / n, (float(i) + 1.5f) / n, rows[i], rows[i + 1]);
+    for (size_t i = 0; i + 1 < rows.size(); ++i)
+        band((float(i) + 0.5f) / n, (float(i) + 1.5f) / n, rows[i], rows[i + 1]);
     band(1 - 0.5f / n, 1, rows.back(), rows.back());
 }
 
-void BatchRenderer::DrawSprite(const Sprite* sprite, const Rect& rect, Color tint, const Material* material) {
+void BatchRenderer::DrawSprite(const Sprite* sprite, const Rect& rect, Color tint,
+                               const Material* material) {
     // An image draws its gradients itself, blended in a perceptual colour space; one drawn
     // through the renderer alone (tinted, or with the default material) still takes no texture.
-    if (sprite && !sprite->gradient.empty() && (!material || material->Kind() == MaterialKind::Default)) {
+    if (sprite && !sprite->gradient.empty() &&
+        (!material || material->Kind() == MaterialKind::Default)) {
         DrawGradient(sprite->gradient, rect, tint);
         return;
     }
@@ -81,7 +90,8 @@ void BatchRenderer::DrawSprite(const Sprite* sprite, const Rect& rect, Color tin
     state.scissor = clips.Top();
     if (material) {
         state.material = material->Kind();
-        if (state.material == MaterialKind::Shadow) state.shadowColor = material->GetColor("_ShadowColor");
+        if (state.material == MaterialKind::Shadow)
+            state.shadowColor = material->GetColor("_ShadowColor");
     }
     const Rect uv = sprite && sprite->texture != 0 ? sprite->uv : Rect{0, 0, 1, 1};
     batcher.AddQuad(state, rect, uv, tint);
@@ -93,7 +103,8 @@ void BatchRenderer::DrawVerticalBlend(const Rect& rect, Color top, Color bottom)
     batcher.AddQuad(state, rect, {0, 0, 1, 1}, top, bottom);
 }
 
-const TextBlock* BatchRenderer::Layout(std::string_view utf8, Vec2 box, float size, TextAlign align, bool wrap) {
+const TextBlock* BatchRenderer::Layout(std::string_view utf8, Vec2 box, float size, TextAlign align,
+                                       bool wrap) {
     keyBuffer.assign(utf8);
     AppendBytes(keyBuffer, &box, sizeof box);
     AppendBytes(keyBuffer, &size, sizeof size);
@@ -103,7 +114,8 @@ const TextBlock* BatchRenderer::Layout(std::string_view utf8, Vec2 box, float si
     if (it == layouts.end()) {
         const std::vector<char32_t> text = DecodeUtf8(utf8);
         CachedLayout layout;
-        layout.block = LayOutText(std::u32string_view(text.data(), text.size()), box, size, align, wrap, *font);
+        layout.block = LayOutText(std::u32string_view(text.data(), text.size()), box, size, align,
+                                  wrap, *font);
         it = layouts.emplace(keyBuffer, std::move(layout)).first;
     }
     it->second.lastUsedFrame = frame;
@@ -112,10 +124,12 @@ const TextBlock* BatchRenderer::Layout(std::string_view utf8, Vec2 box, float si
 
 int BatchRenderer::RasterSize(float size) {
     const int exact = std::max(1, int(std::lround(size)));
-    return exact <= kExactSizesUpTo ? exact : int(std::lround(size / kLargeSizeStep)) * kLargeSizeStep;
+    return exact <= kExactSizesUpTo ? exact
+                                    : int(std::lround(size / kLargeSizeStep)) * kLargeSizeStep;
 }
 
-void BatchRenderer::AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize, int outlineRadius, Color color, float stretch) {
+void BatchRenderer::AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize, int outlineRadius,
+                              Color color, float stretch) {
     BatchState state;
     state.scissor = clips.Top();
     // Pens snap to whole pixels so glyph bitmaps land on texels and stay sharp.
@@ -125,17 +139,21 @@ void BatchRenderer::AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize
         state.texture = glyph.texture;
         const float x = std::round(origin.x + placed.x) + glyph.offsetX * stretch;
         const float y = std::round(origin.y + placed.y) + glyph.offsetY * stretch;
-        batcher.AddQuad(state, {x, y, glyph.width * stretch, glyph.height * stretch}, glyph.uv, color);
+        batcher.AddQuad(state, {x, y, glyph.width * stretch, glyph.height * stretch}, glyph.uv,
+                        color);
     }
 }
 
 void BatchRenderer::DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style) {
     if (utf8.empty() || style.size <= 0 || !HasFont()) return;
-    const TextBlock* block = Layout(utf8, {rect.width, rect.height}, style.size, style.align, style.wrap);
+    const TextBlock* block =
+        Layout(utf8, {rect.width, rect.height}, style.size, style.align, style.wrap);
     const int pixelSize = RasterSize(style.size);
     const float stretch = style.size / float(pixelSize);
     // Every outline first, then every face: a neighbour's outline never covers a face.
-    if (style.outline) AddGlyphs(*block, {rect.x, rect.y}, pixelSize, OutlineRadius(float(pixelSize)), *style.outline, stretch);
+    if (style.outline)
+        AddGlyphs(*block, {rect.x, rect.y}, pixelSize, OutlineRadius(float(pixelSize)),
+                  *style.outline, stretch);
     AddGlyphs(*block, {rect.x, rect.y}, pixelSize, 0, style.color, stretch);
 }
 
@@ -144,29 +162,40 @@ Vec2 BatchRenderer::MeasureText(std::string_view utf8, float size, float wrapWid
     return Layout(utf8, {wrapWidth, 0}, size, TextAlign::UpperLeft, wrapWidth > 0)->size;
 }
 
-void BatchRenderer::PushClip(const Rect& rect) { clips.Push(rect); }
+void BatchRenderer::PushClip(const Rect& rect) {
+    clips.Push(rect);
+}
 
-void BatchRenderer::PopClip() { clips.Pop(); }
+void BatchRenderer::PopClip() {
+    clips.Pop();
+}
 
 void BatchRenderer::ForgetUnusedLayouts() {
     if (frame % kLayoutLifetimeFrames != 0) return;
-    std::erase_if(layouts, [this](const auto& entry) { return frame - entry.second.lastUsedFrame > kLayoutLifetimeFrames; });
+    std::erase_if(layouts, [this](const auto& entry) {
+        return frame - entry.second.lastUsedFrame > kLayoutLifetimeFrames;
+    });
 }
 
 bool BatchRenderer::SameAsPrevious() const {
-    if (!previousValid || texturesChanged || width != previousWidth || height != previousHeight) return false;
-    if (clear.r != previousClear.r || clear.g != previousClear.g || clear.b != previousClear.b || clear.a != previousClear.a)
+    if (!previousValid || texturesChanged || width != previousWidth || height != previousHeight)
+        return false;
+    if (clear.r != previousClear.r || clear.g != previousClear.g || clear.b != previousClear.b ||
+        clear.a != previousClear.a)
         return false;
     const std::vector<Vertex>& vertices = batcher.Vertices();
     const std::vector<DrawBatch>& batches = batcher.Batches();
-    if (vertices.size() != previousVertices.size() || batches.size() != previousBatches.size()) return false;
+    if (vertices.size() != previousVertices.size() || batches.size() != previousBatches.size())
+        return false;
     // Vertices are plain bytes with zeroed padding.
-    if (!vertices.empty() && std::memcmp(vertices.data(), previousVertices.data(), vertices.size() * sizeof(Vertex)) != 0)
+    if (!vertices.empty() && std::memcmp(vertices.data(), previousVertices.data(),
+                                         vertices.size() * sizeof(Vertex)) != 0)
         return false;
     for (size_t i = 0; i < batches.size(); ++i) {
         const DrawBatch& a = batches[i];
         const DrawBatch& b = previousBatches[i];
-        if (a.texture != b.texture || a.scissor != b.scissor || a.firstQuad != b.firstQuad || a.quadCount != b.quadCount)
+        if (a.texture != b.texture || a.scissor != b.scissor || a.firstQuad != b.firstQuad ||
+            a.quadCount != b.quadCount)
             return false;
     }
     return true;
@@ -203,7 +232,8 @@ void BatchRenderer::EndFrame() {
     ForgetUnusedLayouts();
 }
 
-TextureId BatchRenderer::CreateTexture(int textureWidth, int textureHeight, const uint8_t* rgba, TextureFilter filter) {
+TextureId BatchRenderer::CreateTexture(int textureWidth, int textureHeight, const uint8_t* rgba,
+                                       TextureFilter filter) {
     if (textureWidth <= 0 || textureHeight <= 0 || !rgba) return 0;
     texturesChanged = true;
     return gpu.CreateTexture(textureWidth, textureHeight, rgba, filter);

@@ -22,20 +22,22 @@ struct RenderStats {
 };
 
 class BatchRenderer : public IRenderer {
-public:
+  public:
     // Without a font, texts are measured as empty and not drawn (one warning).
     BatchRenderer(IGpuDevice& gpu, std::unique_ptr<Font> font);
     ~BatchRenderer() override;
 
     void BeginFrame(int width, int height, Color clear) override;
-    void DrawSprite(const Sprite* sprite, const Rect& rect, Color tint, const Material* material) override;
+    void DrawSprite(const Sprite* sprite, const Rect& rect, Color tint,
+                    const Material* material) override;
     void DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style) override;
     void DrawVerticalBlend(const Rect& rect, Color top, Color bottom) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
     void EndFrame() override;
 
-    TextureId CreateTexture(int width, int height, const uint8_t* rgba, TextureFilter filter) override;
+    TextureId CreateTexture(int width, int height, const uint8_t* rgba,
+                            TextureFilter filter) override;
     // During a frame the texture may still be wanted by quads already submitted: it goes when
     // the frame has been drawn.
     void DestroyTexture(TextureId texture) override;
@@ -63,14 +65,16 @@ public:
     static constexpr int kExactSizesUpTo = 40;
     static constexpr int kLargeSizeStep = 4;
 
-private:
+  private:
     struct CachedLayout {
         TextBlock block;
         uint64_t lastUsedFrame = 0;
     };
-    const TextBlock* Layout(std::string_view utf8, Vec2 box, float size, TextAlign align, bool wrap);
+    const TextBlock* Layout(std::string_view utf8, Vec2 box, float size, TextAlign align,
+                            bool wrap);
     void DrawGradient(const std::vector<Color>& gradient, const Rect& rect, Color tint);
-    void AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize, int outlineRadius, Color color, float stretch);
+    void AddGlyphs(const TextBlock& block, Vec2 origin, int pixelSize, int outlineRadius,
+                   Color color, float stretch);
     void ForgetUnusedLayouts();
     bool HasFont();
 

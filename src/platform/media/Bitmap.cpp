@@ -61,7 +61,8 @@ bool SavePng(const std::string& path, const Bitmap& image, std::string* error) {
         if (error) *error = "empty image";
         return false;
     }
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
+                        image.width * 4)) {
         if (error) *error = "cannot write " + path;
         return false;
     }
@@ -83,10 +84,13 @@ void BleedColours(Bitmap& image, int passes) {
                 const int left = std::max(0, x - 1), right = std::min(width - 1, x + 1);
                 int sum[3] = {0, 0, 0}, count = 0;
                 for (int ny = top; ny <= bottom; ++ny) {
-                    const uint8_t* neighbour = pixels + (size_t(ny) * size_t(width) + size_t(left)) * 4;
+                    const uint8_t* neighbour =
+                        pixels + (size_t(ny) * size_t(width) + size_t(left)) * 4;
                     for (int nx = left; nx <= right; ++nx, neighbour += 4) {
-                        // A neighbour counts when visible or already bled (non-black) on an earlier pass.
-                        if ((neighbour[0] | neighbour[1] | neighbour[2] | neighbour[3]) == 0) continue;
+                        // A neighbour counts when visible or already bled (non-black) on an earlier
+                        // pass.
+                        if ((neighbour[0] | neighbour[1] | neighbour[2] | neighbour[3]) == 0)
+                            continue;
                         for (int c = 0; c < 3; ++c) sum[c] += neighbour[c];
                         ++count;
                     }

@@ -14,11 +14,14 @@ struct Bitmap {
     std::vector<uint8_t> rgba;  // width * height * 4 bytes
 
     bool Empty() const { return width <= 0 || height <= 0; }
-    const uint8_t* Pixel(int x, int y) const { return &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4]; }
+    const uint8_t* Pixel(int x, int y) const {
+        return &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+    }
     uint8_t* Pixel(int x, int y) { return &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4]; }
 
     static Bitmap Blank(int width, int height);
-    // Copies `source` into this image with its top-left corner at (x, y); the caller keeps it inside.
+    // Copies `source` into this image with its top-left corner at (x, y); the caller keeps it
+    // inside.
     void Blit(const Bitmap& source, int x, int y);
     void FlipRows();
 };

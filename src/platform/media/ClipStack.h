@@ -10,7 +10,7 @@
 namespace twinless {
 
 class ClipStack {
-public:
+  public:
     void Reset() { stack.clear(); }
     void Push(const Rect& rect);
     // Popping an empty stack is a caller's mistake; it is ignored rather than crashing the frame.
@@ -20,7 +20,7 @@ public:
     // The scissor of the innermost clip, or nothing when no clip is active.
     std::optional<ScissorRect> Top() const;
 
-private:
+  private:
     std::vector<ScissorRect> stack;
 };
 

@@ -21,7 +21,8 @@ std::unique_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, std::string* e
     std::unique_ptr<Font> font(new Font());
     font->bytes = std::move(bytes);
     font->info = std::make_unique<stbtt_fontinfo>();
-    const int offset = font->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(font->bytes.data(), 0);
+    const int offset =
+        font->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(font->bytes.data(), 0);
     if (offset < 0 || !stbtt_InitFont(font->info.get(), font->bytes.data(), offset)) {
         if (error) *error = "not a TrueType font";
         return nullptr;
@@ -62,11 +63,14 @@ float Font::Kerning(char32_t left, char32_t right, float size) {
     const int a = GlyphIndex(left), b = GlyphIndex(right);
     const uint64_t key = (uint64_t(uint32_t(a)) << 32) | uint32_t(b);
     auto it = kerningPairs.find(key);
-    if (it == kerningPairs.end()) it = kerningPairs.emplace(key, stbtt_GetGlyphKernAdvance(info.get(), a, b)).first;
+    if (it == kerningPairs.end())
+        it = kerningPairs.emplace(key, stbtt_GetGlyphKernAdvance(info.get(), a, b)).first;
     return float(it->second) * Scale(size);
 }
 
-float Font::Ascent(float size) { return float(ascentUnits) * Scale(size); }
+float Font::Ascent(float size) {
+    return float(ascentUnits) * Scale(size);
+}
 
 GlyphBitmap Font::Rasterise(char32_t codepoint, int pixelSize) {
     GlyphBitmap bitmap;
@@ -83,8 +87,8 @@ GlyphBitmap Font::Rasterise(char32_t codepoint, int pixelSize) {
         return bitmap;
     }
     bitmap.coverage.assign(size_t(bitmap.width) * size_t(bitmap.height), 0);
-    stbtt_MakeGlyphBitmap(info.get(), bitmap.coverage.data(), bitmap.width, bitmap.height, bitmap.width,
-                          scale, scale, glyph);
+    stbtt_MakeGlyphBitmap(info.get(), bitmap.coverage.data(), bitmap.width, bitmap.height,
+                          bitmap.width, scale, scale, glyph);
     return bitmap;
 }
 

@@ -37,8 +37,9 @@ GlyphBitmap DilateCoverage(const GlyphBitmap& bitmap, int radius) {
                 for (int dx = -reach; dx <= reach; ++dx) {
                     const int sx = x - reach + dx;
                     if (sx < 0 || sx >= bitmap.width) continue;
-                    const float value = float(bitmap.coverage[size_t(sy * bitmap.width + sx)]) *
-                                        weights[size_t((dy + reach) * (2 * reach + 1) + dx + reach)];
+                    const float value =
+                        float(bitmap.coverage[size_t(sy * bitmap.width + sx)]) *
+                        weights[size_t((dy + reach) * (2 * reach + 1) + dx + reach)];
                     best = std::max(best, value);
                 }
             }
@@ -74,7 +75,8 @@ GlyphAtlas::Page& GlyphAtlas::PageWithRoom(int width, int height, int& x, int& y
         for (size_t i = 3; i < blank.size(); i += 4) blank[i] = 0;
         // Glyphs are drawn at their own size on whole pixels, so each pixel falls on a texel's
         // centre: nearest filtering gives the same pixels for less work.
-        page.texture = gpu.CreateTexture(kPageSize, kPageSize, blank.data(), TextureFilter::Nearest);
+        page.texture =
+            gpu.CreateTexture(kPageSize, kPageSize, blank.data(), TextureFilter::Nearest);
         pages.push_back(std::move(page));
     }
     Page& page = pages.back();
@@ -114,10 +116,12 @@ bool GlyphAtlas::Flush() {
     bool uploaded = false;
     for (Page& page : pages) {
         if (page.dirtyBottom <= page.dirtyTop) continue;
-        const size_t first = size_t(page.dirtyTop) * kPageSize, count = size_t(page.dirtyBottom - page.dirtyTop) * kPageSize;
+        const size_t first = size_t(page.dirtyTop) * kPageSize,
+                     count = size_t(page.dirtyBottom - page.dirtyTop) * kPageSize;
         std::vector<uint8_t> upload(count * 4, 255);  // uploads are rare after the first frames
         for (size_t i = 0; i < count; ++i) upload[i * 4 + 3] = page.coverage[first + i];
-        gpu.UpdateTexture(page.texture, 0, page.dirtyTop, kPageSize, page.dirtyBottom - page.dirtyTop, upload.data());
+        gpu.UpdateTexture(page.texture, 0, page.dirtyTop, kPageSize,
+                          page.dirtyBottom - page.dirtyTop, upload.data());
         page.dirtyTop = kPageSize;
         page.dirtyBottom = 0;
         uploaded = true;

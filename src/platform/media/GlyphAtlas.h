@@ -18,7 +18,7 @@ struct GlyphImage {
 };
 
 class GlyphAtlas {
-public:
+  public:
     static constexpr int kPageSize = 512;  // pages are added as sizes and scripts need them
 
     GlyphAtlas(IGpuDevice& gpu, Font& font) : gpu(gpu), font(font) {}
@@ -32,7 +32,7 @@ public:
     size_t PageCount() const { return pages.size(); }
     size_t GlyphCount() const { return glyphs.size(); }
 
-private:
+  private:
     struct Page {
         TextureId texture = 0;
         std::vector<uint8_t> coverage;  // one byte a texel; the texture is white with this as alpha
@@ -47,7 +47,8 @@ private:
     };
     struct KeyHash {
         size_t operator()(const Key& key) const {
-            return std::hash<uint64_t>()((uint64_t(key.codepoint) << 24) ^ (uint64_t(key.pixelSize) << 8) ^
+            return std::hash<uint64_t>()((uint64_t(key.codepoint) << 24) ^
+                                         (uint64_t(key.pixelSize) << 8) ^
                                          uint64_t(key.outlineRadius));
         }
     };

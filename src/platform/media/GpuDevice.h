@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/media/Color.h"
 #include "platform/media/Bitmap.h"
+#include "platform/media/Color.h"
 #include "platform/media/Material.h"
 #include "platform/media/Renderer.h"
 #include "platform/media/Sprite.h"
@@ -43,7 +43,9 @@ struct DrawBatch {
     uint8_t materials = 0;
     bool opaque = false;
 };
-constexpr uint8_t MaterialBit(MaterialKind kind) { return uint8_t(1u << unsigned(kind)); }
+constexpr uint8_t MaterialBit(MaterialKind kind) {
+    return uint8_t(1u << unsigned(kind));
+}
 
 struct FrameData {
     int width = 0;
@@ -54,11 +56,13 @@ struct FrameData {
 };
 
 class IGpuDevice {
-public:
+  public:
     virtual ~IGpuDevice() = default;
-    virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba, TextureFilter filter) = 0;
+    virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba,
+                                    TextureFilter filter) = 0;
     // Replaces a rectangle of a texture's pixels (rows from the top).
-    virtual void UpdateTexture(TextureId texture, int x, int y, int width, int height, const uint8_t* rgba) = 0;
+    virtual void UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                               const uint8_t* rgba) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
     virtual void Draw(const FrameData& frame) = 0;
     // The pixels of the frame drawn last, rows from the top (before the window presents it).

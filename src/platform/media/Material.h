@@ -17,7 +17,7 @@ enum class MaterialKind {
 };
 
 class Material {
-public:
+  public:
     explicit Material(MaterialKind kind) : kind(kind) {}
     MaterialKind Kind() const { return kind; }
 
@@ -27,7 +27,7 @@ public:
         return it == colors.end() ? Color{} : it->second;
     }
 
-private:
+  private:
     MaterialKind kind;
     std::map<std::string, Color> colors;
 };

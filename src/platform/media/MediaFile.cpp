@@ -6,7 +6,8 @@
 namespace twinless {
 
 std::optional<std::string> ReadMediaFile(const std::string& path, std::string* error) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         std::fclose);
     if (!file) {
         if (error) *error = "cannot open " + path;
         return std::nullopt;

@@ -6,7 +6,8 @@
 
 namespace twinless {
 
-// The file's bytes, or nothing with "cannot open PATH" (or "cannot read PATH") in `error` when given.
+// The file's bytes, or nothing with "cannot open PATH" (or "cannot read PATH") in `error` when
+// given.
 std::optional<std::string> ReadMediaFile(const std::string& path, std::string* error);
 
 }  // namespace twinless

@@ -8,7 +8,9 @@
 
 namespace twinless {
 
-float DecibelsToGain(float decibels) { return std::pow(10.0f, decibels / 20.0f); }
+float DecibelsToGain(float decibels) {
+    return std::pow(10.0f, decibels / 20.0f);
+}
 
 void MusicMixerModel::SetScore(MusicScorePtr newScore) {
     score = std::move(newScore);
@@ -32,21 +34,25 @@ void MusicMixerModel::TransitionTo(const MixerSnapshot& snapshot, float seconds)
     snapshotGains.clear();
     for (float gain : snapshot.stemGains) snapshotGains.push_back(std::clamp(gain, 0.0f, 1.0f));
     for (size_t i = 0; i < stems.size(); ++i) {
-        stems[i].to = i < snapshot.stemGains.size() ? std::clamp(snapshot.stemGains[i], 0.0f, 1.0f) : 0.0f;
+        stems[i].to =
+            i < snapshot.stemGains.size() ? std::clamp(snapshot.stemGains[i], 0.0f, 1.0f) : 0.0f;
         stems[i].from = stems[i].gain;
     }
     if (!score || !(seconds > 0)) {
         for (Stem& stem : stems) stem.gain = stem.from = stem.to;
-            rampFrames = 0;
+        rampFrames = 0;
         return;
     }
     // On the next beat, so that the new colour comes in with the music and not across a note.
-    const uint64_t beat = std::max<uint64_t>(1, score->BarFrames() / size_t(std::max(1, score->BeatsPerBar())));
+    const uint64_t beat =
+        std::max<uint64_t>(1, score->BarFrames() / size_t(std::max(1, score->BeatsPerBar())));
     rampStart = (played + beat - 1) / beat * beat;
     rampFrames = std::max<uint64_t>(1, uint64_t(seconds * float(score->SampleRate())));
 }
 
-float MusicMixerModel::Rate() const { return score ? float(score->SampleRate()) : 24000.0f; }
+float MusicMixerModel::Rate() const {
+    return score ? float(score->SampleRate()) : 24000.0f;
+}
 
 void MusicMixerModel::SetFloat(const std::string& parameter, float value) {
     if (parameter != kVolumeParameter) {
@@ -56,7 +62,8 @@ void MusicMixerModel::SetFloat(const std::string& parameter, float value) {
     if (!std::isfinite(value)) return;
     volumeDecibels = value;
     // The bottom of the volume is silence.
-    volume.To(value <= -80 ? 0.0f : DecibelsToGain(value), volumeSet ? kVolumeGlide : kFadeIn, Rate());
+    volume.To(value <= -80 ? 0.0f : DecibelsToGain(value), volumeSet ? kVolumeGlide : kFadeIn,
+              Rate());
     volumeSet = true;
 }
 
@@ -70,7 +77,9 @@ void MusicMixerModel::SetDucking(float decibels) {
     duck.To(DecibelsToGain(duckDecibels), kDuckGlide, Rate());
 }
 
-bool MusicMixerModel::TakeScoreChanged() { return std::exchange(scoreChanged, false); }
+bool MusicMixerModel::TakeScoreChanged() {
+    return std::exchange(scoreChanged, false);
+}
 
 std::vector<float> MusicMixerModel::StemGains() const {
     std::vector<float> gains;
@@ -80,7 +89,8 @@ std::vector<float> MusicMixerModel::StemGains() const {
 
 size_t MusicMixerModel::LoopPosition() const {
     if (!score) return 0;
-    return (size_t(bar) * score->BarFrames() + offset) % (size_t(score->Bars()) * score->BarFrames());
+    return (size_t(bar) * score->BarFrames() + offset) %
+           (size_t(score->Bars()) * score->BarFrames());
 }
 
 void MusicMixerModel::Make(int index, int which, std::vector<float>& buffer) {
@@ -140,7 +150,8 @@ void MusicMixerModel::Step(float* out, size_t frames) {
         for (size_t i = 0; i < stems.size(); ++i) {
             Stem& stem = stems[i];
             // The gain at each frame of this run: a blend that begins or goes on within it.
-            const bool ramping = rampFrames > 0 && played + count > rampStart && stem.gain != stem.to;
+            const bool ramping =
+                rampFrames > 0 && played + count > rampStart && stem.gain != stem.to;
             if (!stem.Audible()) continue;
             if (out && !stem.currentMade) {
                 // Brought in mid-bar: the bar is made now and joins from where the music is.
@@ -190,7 +201,9 @@ void MusicMixerModel::Step(float* out, size_t frames) {
     }
 }
 
-void MusicMixerModel::Render(float* out, size_t frames) { Step(out, frames); }
+void MusicMixerModel::Render(float* out, size_t frames) {
+    Step(out, frames);
+}
 
 void MusicMixerModel::Advance(float seconds) {
     if (!(seconds > 0)) return;

@@ -20,7 +20,7 @@ namespace twinless {
 float DecibelsToGain(float decibels);
 
 class MusicMixerModel : public IMusicMixer {
-public:
+  public:
     static constexpr const char* kVolumeParameter = "musicVol";
     // A change of volume (a slider, the pause's mute) glides over this long.
     static constexpr float kVolumeGlide = 0.3f;
@@ -58,12 +58,13 @@ public:
     size_t LoopPosition() const;
     // A blend, a glide or a new score is under way: frames must come until it settles.
     bool Busy() const {
-        return scoreChanged || played < rampStart + rampFrames || volume.value != volume.target || duck.value != duck.target;
+        return scoreChanged || played < rampStart + rampFrames || volume.value != volume.target ||
+               duck.value != duck.target;
     }
     // Music that sounds is made as it plays, so a device must be served while there is a score.
     bool Playing() const { return score != nullptr; }
 
-private:
+  private:
     struct Stem {
         float gain = 0, from = 0, to = 0;
         std::vector<float> current, next;  // this bar and the coming one, each with its tail
@@ -81,7 +82,8 @@ private:
             step = std::fabs(goal - value) / std::max(1.0f, seconds * rate);
         }
         void Advance(float frames) {
-            value = value < target ? std::min(target, value + step * frames) : std::max(target, value - step * frames);
+            value = value < target ? std::min(target, value + step * frames)
+                                   : std::max(target, value - step * frames);
         }
     };
     float Rate() const;

@@ -13,18 +13,18 @@ namespace twinless {
 
 // For each block of a clip, the loudest sample from that block to the clip's end.
 class RemainingPeaks {
-public:
+  public:
     static constexpr size_t kBlock = 512;
     explicit RemainingPeaks(const AudioClip& clip);
     // The loudest sample at or after `sample`; 0 past the end.
     float From(size_t sample) const;
 
-private:
+  private:
     std::vector<float> peaks;
 };
 
 class PeakGuard {
-public:
+  public:
     // The ceiling is the loudest sample value allowed out; the release is how long the gain
     // takes to climb back from a cut.
     PeakGuard(float ceiling, float releaseSeconds) : ceiling(ceiling), release(releaseSeconds) {}
@@ -33,7 +33,7 @@ public:
     float Update(float coming, float seconds);
     float Gain() const { return gain; }
 
-private:
+  private:
     float ceiling, release;
     float gain = 1;
 };

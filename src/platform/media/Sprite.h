@@ -1,5 +1,6 @@
 #pragma once
-// A sprite is a rectangle of a texture: an atlas entry found by name, or a texture made at run time.
+// A sprite is a rectangle of a texture: an atlas entry found by name, or a texture made at run
+// time.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,8 +18,8 @@ using TextureId = uint32_t;
 struct Sprite {
     std::string name;
     TextureId texture = 0;
-    Rect uv{0, 0, 1, 1};       // normalised texture coordinates of the sprite's rectangle
-    Vec2 size{0, 0};           // the sprite's natural size in pixels
+    Rect uv{0, 0, 1, 1};  // normalised texture coordinates of the sprite's rectangle
+    Vec2 size{0, 0};      // the sprite's natural size in pixels
     // A 1 x N gradient's colours, bottom row first: images draw such a sprite blending its rows
     // in a perceptual colour space instead of letting the texture filter mix them.
     std::vector<Color> gradient{};

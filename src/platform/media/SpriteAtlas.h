@@ -36,7 +36,7 @@ struct AtlasFiles {
 };
 
 class SpriteAtlas {
-public:
+  public:
     static constexpr const char* kIndexFile = "atlas.json";
     // Transparent pixels around each sprite on its page, their colour bled from the sprite's edge.
     static constexpr int kGutter = 2;
@@ -46,7 +46,8 @@ public:
                                            std::string* error = nullptr);
     // The two halves of Load: reading and decoding needs no GPU (any thread may do it), making
     // the textures does.
-    static std::optional<AtlasFiles> Read(const std::string& directory, std::string* error = nullptr);
+    static std::optional<AtlasFiles> Read(const std::string& directory,
+                                          std::string* error = nullptr);
     static SpriteAtlas Upload(AtlasFiles files, IRenderer& renderer);
     // Sprites of an index whose pages are already textures (one per page, in order).
     SpriteAtlas(const AtlasIndex& index, const std::vector<TextureId>& pageTextures);
@@ -57,7 +58,7 @@ public:
     std::vector<std::string> Names() const;
     size_t Size() const { return sprites.size(); }
 
-private:
+  private:
     std::map<std::string, SpritePtr, std::less<>> sprites;
 };
 

@@ -16,20 +16,25 @@ void SpriteBatcher::Clear() {
 }
 
 bool SpriteBatcher::SameState(const DrawBatch& batch, const BatchState& state, bool opaque) const {
-    return batch.texture == state.texture && batch.scissor == state.scissor && batch.opaque == opaque;
+    return batch.texture == state.texture && batch.scissor == state.scissor &&
+           batch.opaque == opaque;
 }
 
-void SpriteBatcher::AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color top, Color bottom) {
+void SpriteBatcher::AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color top,
+                            Color bottom) {
     if (state.scissor && (state.scissor->width <= 0 || state.scissor->height <= 0)) return;
     // A silhouette takes its colour from the material and its opacity from both.
     auto colour = [&state](Color tint) {
         return state.material == MaterialKind::Shadow
-                   ? Color{state.shadowColor.r, state.shadowColor.g, state.shadowColor.b, state.shadowColor.a * tint.a}
+                   ? Color{state.shadowColor.r, state.shadowColor.g, state.shadowColor.b,
+                           state.shadowColor.a * tint.a}
                    : tint;
     };
     const Color upper = colour(top), lower = colour(bottom);
-    const uint8_t r0 = ToByte(upper.r), g0 = ToByte(upper.g), b0 = ToByte(upper.b), a0 = ToByte(upper.a);
-    const uint8_t r1 = ToByte(lower.r), g1 = ToByte(lower.g), b1 = ToByte(lower.b), a1 = ToByte(lower.a);
+    const uint8_t r0 = ToByte(upper.r), g0 = ToByte(upper.g), b0 = ToByte(upper.b),
+                  a0 = ToByte(upper.a);
+    const uint8_t r1 = ToByte(lower.r), g1 = ToByte(lower.g), b1 = ToByte(lower.b),
+                  a1 = ToByte(lower.a);
     // Only plain rectangles can be known opaque: a texture's texels may be translucent.
     const bool opaque = state.texture == 0 && a0 == 255 && a1 == 255;
     if (batches.empty() || !SameState(batches.back(), state, opaque)) {
@@ -41,7 +46,8 @@ void SpriteBatcher::AddQuad(const BatchState& state, const Rect& rect, const Rec
         batches.push_back(batch);
     }
     const uint8_t m = uint8_t(state.material);
-    const float left = rect.x, yTop = rect.y, right = rect.x + rect.width, yBottom = rect.y + rect.height;
+    const float left = rect.x, yTop = rect.y, right = rect.x + rect.width,
+                yBottom = rect.y + rect.height;
     const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
     vertices.push_back({left, yTop, u0, v0, r0, g0, b0, a0, m, {}});
     vertices.push_back({right, yTop, u1, v0, r0, g0, b0, a0, m, {}});

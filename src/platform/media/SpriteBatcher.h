@@ -17,18 +17,21 @@ struct BatchState {
 };
 
 class SpriteBatcher {
-public:
+  public:
     void Clear();
     // A quad covering `rect` on screen and `uv` of the texture.
-    void AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color tint) { AddQuad(state, rect, uv, tint, tint); }
+    void AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color tint) {
+        AddQuad(state, rect, uv, tint, tint);
+    }
     // A quad whose colour runs from `top` along its top edge to `bottom` along its bottom edge.
-    void AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color top, Color bottom);
+    void AddQuad(const BatchState& state, const Rect& rect, const Rect& uv, Color top,
+                 Color bottom);
 
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<DrawBatch>& Batches() const { return batches; }
     size_t QuadCount() const { return vertices.size() / 4; }
 
-private:
+  private:
     bool SameState(const DrawBatch& batch, const BatchState& state, bool opaque) const;
 
     std::vector<Vertex> vertices;

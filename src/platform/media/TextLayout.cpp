@@ -11,10 +11,13 @@ struct Line {
     float width;
 };
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 // Width of text[begin, end) laid out on one line.
-float MeasureRun(std::u32string_view text, size_t begin, size_t end, float size, IGlyphMetrics& metrics) {
+float MeasureRun(std::u32string_view text, size_t begin, size_t end, float size,
+                 IGlyphMetrics& metrics) {
     float width = 0;
     for (size_t i = begin; i < end; ++i) {
         width += metrics.Advance(text[i], size);
@@ -66,7 +69,9 @@ void WrapParagraph(std::u32string_view text, size_t begin, size_t end, float lim
     lines.push_back({lineBegin, lineEnd, lineWidth});
 }
 
-float AlignOffset(float space, int which) { return which == 0 ? 0 : which == 1 ? space / 2 : space; }
+float AlignOffset(float space, int which) {
+    return which == 0 ? 0 : which == 1 ? space / 2 : space;
+}
 
 }  // namespace
 
@@ -83,7 +88,8 @@ TextBlock LayOutText(std::u32string_view text, Vec2 box, float size, TextAlign a
         } else {
             size_t end = paragraphEnd;
             while (end > paragraphBegin && IsSpace(text[end - 1])) --end;
-            lines.push_back({paragraphBegin, end, MeasureRun(text, paragraphBegin, end, size, metrics)});
+            lines.push_back(
+                {paragraphBegin, end, MeasureRun(text, paragraphBegin, end, size, metrics)});
         }
         paragraphBegin = i + 1;
     }

@@ -12,7 +12,7 @@ namespace twinless {
 
 // What layout needs to know of a font, at a given pixel size.
 class IGlyphMetrics {
-public:
+  public:
     virtual ~IGlyphMetrics() = default;
     virtual float Advance(char32_t codepoint, float size) = 0;
     virtual float Kerning(char32_t left, char32_t right, float size) = 0;
@@ -27,7 +27,7 @@ struct PlacedGlyph {
 
 struct TextBlock {
     std::vector<PlacedGlyph> glyphs;
-    Vec2 size;      // width of the widest line, height of all lines
+    Vec2 size;  // width of the widest line, height of all lines
     int lines = 0;
 };
 

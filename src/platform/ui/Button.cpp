@@ -56,7 +56,8 @@ void Button::ApplyTint() {
         const Color& b = pressedTint;
         const float t = press;
         graphic->SetTint(!interactable ? disabledTint
-                                       : Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t});
+                                       : Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t,
+                                               a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t});
     }
 }
 
@@ -76,6 +77,8 @@ void Button::OnPointerUp(const PointerData&) {
     ApplyTint();
 }
 
-void Button::OnPointerClick(const PointerData&) { Click(); }
+void Button::OnPointerClick(const PointerData&) {
+    Click();
+}
 
 }  // namespace twinless

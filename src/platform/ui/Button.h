@@ -11,7 +11,7 @@
 namespace twinless {
 
 class Button : public Component, public IPointerPressHandler, public IPointerClickHandler {
-public:
+  public:
     Event<>& OnClick() { return onClick; }
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value);
@@ -34,12 +34,12 @@ public:
     void OnPointerUp(const PointerData& data) override;
     void OnPointerClick(const PointerData& data) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     void ApplyTint();
     void ApplyScale();
 
@@ -48,7 +48,7 @@ private:
     bool interactable = true;
     bool pressed = false;
     float press = 0;
-    bool scaled = false;   // the node's scale is the press's, restScale the one to go back to
+    bool scaled = false;  // the node's scale is the press's, restScale the one to go back to
     Vec2 restScale{1, 1};
 };
 

@@ -23,7 +23,8 @@ void Canvas::SetMatchWidthOrHeight(float value) {
 
 float Canvas::ScaleFactor(Vec2 screen) const {
     if (scaleMode == ScaleMode::ConstantPixelSize) return 1;
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return 1;
     float logWidth = std::log2(screen.x / referenceResolution.x);
     float logHeight = std::log2(screen.y / referenceResolution.y);
     return std::exp2(logWidth + (logHeight - logWidth) * match);

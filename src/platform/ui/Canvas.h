@@ -14,7 +14,7 @@
 namespace twinless {
 
 class Canvas : public Component {
-public:
+  public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     Canvas() { uiRoles |= canvasRole; }
@@ -32,11 +32,11 @@ public:
     // Makes the node cover the screen in reference units (called by the layout pass).
     void FitScreen(Vec2 screen);
 
-protected:
+  protected:
     // A disabled canvas is an ordinary node again.
     void OnDisable() override { GetNode().ClearLayoutRoot(); }
 
-private:
+  private:
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1080, 1920};
     float match = 0.5f;
@@ -44,20 +44,20 @@ private:
 };
 
 class CanvasGroup : public Component {
-public:
+  public:
     CanvasGroup() { uiRoles |= canvasGroupRole; }
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = value; }
     bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
 
-private:
+  private:
     float alpha = 1;
     bool blocksRaycasts = true;
 };
 
 class RectMask : public Component {
-public:
+  public:
     RectMask() { uiRoles |= clipRole; }
 };
 

@@ -18,10 +18,12 @@ struct DrawContext {
     Rect ScreenRect() const { return placement.ScreenRect(); }
 };
 
-inline Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+inline Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 class Graphic : public Component {
-public:
+  public:
     Graphic() { uiRoles |= graphicRole; }
 
     Color GetColor() const { return color; }
@@ -41,7 +43,7 @@ public:
     }
     virtual void Draw(IRenderer& renderer, const DrawContext& context) = 0;
 
-protected:
+  protected:
     Color color{};
     Color tint{};
     bool raycastTarget = true;

@@ -6,7 +6,8 @@
 
 namespace twinless {
 
-void Image::DrawBlendedGradient(IRenderer& renderer, const std::vector<Color>& stops, const Rect& rect, Color drawColor) {
+void Image::DrawBlendedGradient(IRenderer& renderer, const std::vector<Color>& stops,
+                                const Rect& rect, Color drawColor) {
     // Where the texture filter would put each row: row i (from the bottom) at the centre of its
     // texel, the first and last colours held over the half texel beyond. Between two centres the
     // blend is made of thin strips whose edges are blended perceptually.
@@ -14,29 +15,36 @@ void Image::DrawBlendedGradient(IRenderer& renderer, const std::vector<Color>& s
     const int n = int(stops.size());
     auto yAt = [&](float fromBottom) { return rect.y + rect.height * (1 - fromBottom); };
     auto tinted = [&](Color c) { return Multiply(c, drawColor); };
-    renderer.DrawVerticalBlend({rect.x, yAt(1), rect.width, yAt((n - 0.5f) / n) - yAt(1)}, tinted(stops[n - 1]), tinted(stops[n - 1]));
+    renderer.DrawVerticalBlend({rect.x, yAt(1), rect.width, yAt((n - 0.5f) / n) - yAt(1)},
+                               tinted(stops[n - 1]), tinted(stops[n - 1]));
     for (int i = n - 2; i >= 0; --i) {
         for (int k = kStripsPerStep - 1; k >= 0; --k) {
             const float t0 = float(k) / kStripsPerStep, t1 = float(k + 1) / kStripsPerStep;
             const float top = yAt((i + 0.5f + t1) / n), bottom = yAt((i + 0.5f + t0) / n);
-            renderer.DrawVerticalBlend({rect.x, top, rect.width, bottom - top}, tinted(BlendPerceptual(stops[i], stops[i + 1], t1)),
+            renderer.DrawVerticalBlend({rect.x, top, rect.width, bottom - top},
+                                       tinted(BlendPerceptual(stops[i], stops[i + 1], t1)),
                                        tinted(BlendPerceptual(stops[i], stops[i + 1], t0)));
         }
     }
-    renderer.DrawVerticalBlend({rect.x, yAt(0.5f / n), rect.width, yAt(0) - yAt(0.5f / n)}, tinted(stops[0]), tinted(stops[0]));
+    renderer.DrawVerticalBlend({rect.x, yAt(0.5f / n), rect.width, yAt(0) - yAt(0.5f / n)},
+                               tinted(stops[0]), tinted(stops[0]));
 }
 
-void Image::DrawSliced(IRenderer& renderer, const Sprite& from, const Rect& rect, float corner, float border, Color drawColor) {
+void Image::DrawSliced(IRenderer& renderer, const Sprite& from, const Rect& rect, float corner,
+                       float border, Color drawColor) {
     const float r = std::max(0.0f, std::min({corner, rect.width / 2, rect.height / 2}));
     const float xs[4] = {rect.x, rect.x + r, rect.x + rect.width - r, rect.x + rect.width};
     const float ys[4] = {rect.y, rect.y + r, rect.y + rect.height - r, rect.y + rect.height};
     const Rect& uv = from.uv;
-    const float us[4] = {uv.x, uv.x + uv.width * border, uv.x + uv.width * (1 - border), uv.x + uv.width};
-    const float vs[4] = {uv.y, uv.y + uv.height * border, uv.y + uv.height * (1 - border), uv.y + uv.height};
+    const float us[4] = {uv.x, uv.x + uv.width * border, uv.x + uv.width * (1 - border),
+                         uv.x + uv.width};
+    const float vs[4] = {uv.y, uv.y + uv.height * border, uv.y + uv.height * (1 - border),
+                         uv.y + uv.height};
     Sprite piece = from;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            const Rect part{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            const Rect part{xs[column], ys[row], xs[column + 1] - xs[column],
+                            ys[row + 1] - ys[row]};
             if (part.width <= 0 || part.height <= 0) continue;
             piece.uv = {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
             renderer.DrawSprite(&piece, part, drawColor, material.get());
@@ -45,7 +53,8 @@ void Image::DrawSliced(IRenderer& renderer, const Sprite& from, const Rect& rect
 
 void Image::Draw(IRenderer& renderer, const DrawContext& context) {
     Rect rect = context.ScreenRect();
-    if (preserveAspect && sprite && sprite->size.x > 0 && sprite->size.y > 0 && rect.width > 0 && rect.height > 0) {
+    if (preserveAspect && sprite && sprite->size.x > 0 && sprite->size.y > 0 && rect.width > 0 &&
+        rect.height > 0) {
         float aspect = sprite->size.x / sprite->size.y;
         if (rect.width / rect.height > aspect) {
             float width = rect.height * aspect;
@@ -62,7 +71,8 @@ void Image::Draw(IRenderer& renderer, const DrawContext& context) {
         Color c = shadowColor;
         c.a *= context.alpha * color.a * tint.a;
         const float blur = shadowBlur * scale;
-        const Rect spread{rect.x - blur, rect.y - blur + shadowDrop * scale, rect.width + 2 * blur, rect.height + 2 * blur};
+        const Rect spread{rect.x - blur, rect.y - blur + shadowDrop * scale, rect.width + 2 * blur,
+                          rect.height + 2 * blur};
         if (c.a > 0) DrawSliced(renderer, *shadow, spread, sliceCorner * scale + 2 * blur, 0.5f, c);
     }
     if (sprite && sprite->gradient.size() >= 2 && !material) {

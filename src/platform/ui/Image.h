@@ -9,7 +9,7 @@
 namespace twinless {
 
 class Image : public Graphic {
-public:
+  public:
     const SpritePtr& GetSprite() const { return sprite; }
     void SetSprite(SpritePtr value) { sprite = std::move(value); }
     const MaterialPtr& GetMaterial() const { return material; }
@@ -22,7 +22,10 @@ public:
     // corners, edges and a middle; the corners keep a size of `corner` canvas units (at most half
     // the rectangle), edges and middle stretch. A round sprite cut at one half gives a rounded
     // rectangle whose corners never stretch, a pill when the corner is large.
-    void SetSliced(float border, float corner) { sliceBorder = border; sliceCorner = corner; }
+    void SetSliced(float border, float corner) {
+        sliceBorder = border;
+        sliceCorner = corner;
+    }
     float SliceCorner() const { return sliceCorner; }
     // A soft shadow drawn under the image: the sprite (a blurred disc, sliced at one half) spread
     // `blur` units around the rectangle and moved down by `drop`, in `color`.
@@ -35,9 +38,11 @@ public:
 
     void Draw(IRenderer& renderer, const DrawContext& context) override;
 
-private:
-    void DrawBlendedGradient(IRenderer& renderer, const std::vector<Color>& stops, const Rect& rect, Color drawColor);
-    void DrawSliced(IRenderer& renderer, const Sprite& from, const Rect& rect, float corner, float border, Color drawColor);
+  private:
+    void DrawBlendedGradient(IRenderer& renderer, const std::vector<Color>& stops, const Rect& rect,
+                             Color drawColor);
+    void DrawSliced(IRenderer& renderer, const Sprite& from, const Rect& rect, float corner,
+                    float border, Color drawColor);
 
     float sliceBorder = 0;
     float sliceCorner = 0;

@@ -8,8 +8,12 @@
 namespace twinless {
 
 namespace {
-float Axis(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vec2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float Axis(Vec2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void SetAxis(Vec2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
 
 // 0 for left/top, 0.5 for centre/middle, 1 for right/bottom.
 float AlignFactor(TextAlign align, int axis) {
@@ -63,8 +67,10 @@ Vec2 LayoutGroup::PreferredSize() const {
     }
     if (count > 1) sumMain += spacing * float(count - 1);
     Vec2 size;
-    SetAxis(size, main, sumMain + (horizontal ? padding.left + padding.right : padding.top + padding.bottom));
-    SetAxis(size, cross, maxCross + (horizontal ? padding.top + padding.bottom : padding.left + padding.right));
+    SetAxis(size, main,
+            sumMain + (horizontal ? padding.left + padding.right : padding.top + padding.bottom));
+    SetAxis(size, cross,
+            maxCross + (horizontal ? padding.top + padding.bottom : padding.left + padding.right));
     return size;
 }
 
@@ -101,7 +107,8 @@ void LayoutGroup::Arrange() {
     float slotExtra = 0;
     if (expandMain && free > 0) {
         if (controlMain) {
-            for (auto& entry : entries) SetAxis(entry.size, main, Axis(entry.size, main) + free / n);
+            for (auto& entry : entries)
+                SetAxis(entry.size, main, Axis(entry.size, main) + free / n);
         } else {
             slotExtra = free / n;
         }
@@ -112,7 +119,8 @@ void LayoutGroup::Arrange() {
         float mainSize = Axis(entry.size, main);
         float slot = mainSize + slotExtra;
         float mainPos = cursor + (slot - mainSize) * AlignFactor(childAlignment, main);
-        float crossPos = Axis(start, cross) + (Axis(inner, cross) - Axis(entry.size, cross)) * AlignFactor(childAlignment, cross);
+        float crossPos = Axis(start, cross) + (Axis(inner, cross) - Axis(entry.size, cross)) *
+                                                  AlignFactor(childAlignment, cross);
         Vec2 topLeft;
         SetAxis(topLeft, main, mainPos);
         SetAxis(topLeft, cross, crossPos);
@@ -120,7 +128,8 @@ void LayoutGroup::Arrange() {
         Vec2 pivot = child.Pivot();
         child.SetAnchors({0, 0}, {0, 0});
         child.SetSizeDelta(entry.size);
-        child.SetLocalPosition({topLeft.x + entry.size.x * pivot.x, topLeft.y + entry.size.y * pivot.y});
+        child.SetLocalPosition(
+            {topLeft.x + entry.size.x * pivot.x, topLeft.y + entry.size.y * pivot.y});
         cursor += slot + spacing;
     }
 }

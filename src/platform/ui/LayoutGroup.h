@@ -27,14 +27,14 @@ struct Padding {
 
 // Optional per child: a preferred size (negative: none) or leaving the layout alone.
 class LayoutElement : public Component {
-public:
+  public:
     float preferredWidth = -1;
     float preferredHeight = -1;
     bool ignoreLayout = false;
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     Padding padding;
     float spacing = 0;
     TextAlign childAlignment = TextAlign::UpperLeft;
@@ -50,10 +50,10 @@ public:
     Vec2 PreferredSize() const;
     static Vec2 PreferredSizeOf(const Node& node);
 
-protected:
+  protected:
     explicit LayoutGroup(bool horizontal) : horizontal(horizontal) { uiRoles |= layoutRole; }
 
-private:
+  private:
     struct Entry {
         Node* node;
         Vec2 size;
@@ -63,12 +63,12 @@ private:
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : LayoutGroup(true) {}
 };
 
 class VerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : LayoutGroup(false) {}
 };
 

@@ -15,20 +15,20 @@ struct PointerData {
 };
 
 class IPointerPressHandler {
-public:
+  public:
     virtual ~IPointerPressHandler() = default;
     virtual void OnPointerDown(const PointerData& data) = 0;
     virtual void OnPointerUp(const PointerData& data) = 0;
 };
 
 class IPointerClickHandler {
-public:
+  public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerData& data) = 0;
 };
 
 class IDragHandler {
-public:
+  public:
     virtual ~IDragHandler() = default;
     virtual void OnBeginDrag(const PointerData& data) = 0;
     virtual void OnDrag(const PointerData& data) = 0;

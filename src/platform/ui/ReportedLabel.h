@@ -8,7 +8,7 @@
 namespace twinless {
 
 class ReportedLabel : public Component {
-public:
+  public:
     explicit ReportedLabel(std::string name = {}) : name(std::move(name)) {}
     std::string name;
 };

@@ -19,7 +19,8 @@ void ScrollView::MoveBy(Vec2 units) {
     Node* node = content.Get();
     if (!node) return;
     Vec2 position = node->LocalPosition();
-    node->SetLocalPosition({position.x + (horizontal ? units.x : 0), position.y + (vertical ? units.y : 0)});
+    node->SetLocalPosition(
+        {position.x + (horizontal ? units.x : 0), position.y + (vertical ? units.y : 0)});
 }
 
 Vec2 ScrollView::Clamp() {
@@ -54,7 +55,9 @@ void ScrollView::OnDrag(const PointerData& data) {
     velocity = {horizontal ? units.x / dt : 0, vertical ? units.y / dt : 0};
 }
 
-void ScrollView::OnEndDrag(const PointerData&) { dragging = false; }
+void ScrollView::OnEndDrag(const PointerData&) {
+    dragging = false;
+}
 
 void ScrollView::OnDisable() {
     dragging = false;
@@ -71,7 +74,8 @@ void ScrollView::Update() {
     MoveBy({velocity.x * dt, velocity.y * dt});
     Vec2 correction = Clamp();
     float keep = std::pow(decelerationRate, dt);
-    velocity = {correction.x != 0 ? 0 : velocity.x * keep, correction.y != 0 ? 0 : velocity.y * keep};
+    velocity = {correction.x != 0 ? 0 : velocity.x * keep,
+                correction.y != 0 ? 0 : velocity.y * keep};
     if (std::fabs(velocity.x) < 1) velocity.x = 0;
     if (std::fabs(velocity.y) < 1) velocity.y = 0;
     if (velocity.x != 0 || velocity.y != 0) GetEngine().RequestFrame();

@@ -11,7 +11,7 @@
 namespace twinless {
 
 class ScrollView : public Component, public IDragHandler {
-public:
+  public:
     bool horizontal = false;
     bool vertical = true;
     bool inertia = true;
@@ -33,11 +33,11 @@ public:
     void OnDrag(const PointerData& data) override;
     void OnEndDrag(const PointerData& data) override;
 
-protected:
+  protected:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     void MoveBy(Vec2 units);
     // Moves the content back inside its limits; returns the correction applied.
     Vec2 Clamp();

@@ -39,7 +39,9 @@ void Slider::OnPointerDown(const PointerData& data) {
     if (interactable) SetFromPointer(data.position);
 }
 
-void Slider::OnPointerUp(const PointerData&) { dragging = false; }
+void Slider::OnPointerUp(const PointerData&) {
+    dragging = false;
+}
 
 void Slider::OnBeginDrag(const PointerData& data) {
     if (!interactable) return;
@@ -51,6 +53,8 @@ void Slider::OnDrag(const PointerData& data) {
     if (interactable && dragging) SetFromPointer(data.position);
 }
 
-void Slider::OnEndDrag(const PointerData&) { dragging = false; }
+void Slider::OnEndDrag(const PointerData&) {
+    dragging = false;
+}
 
 }  // namespace twinless

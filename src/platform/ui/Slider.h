@@ -9,15 +9,21 @@
 namespace twinless {
 
 class Slider : public Component, public IPointerPressHandler, public IDragHandler {
-public:
+  public:
     float Value() const { return value; }
-    void SetValue(float newValue);                // notifies when the value changes
+    void SetValue(float newValue);  // notifies when the value changes
     void SetValueWithoutNotify(float newValue);
     Event<float>& OnValueChanged() { return onValueChanged; }
     bool Interactable() const { return interactable; }
     void SetInteractable(bool v) { interactable = v; }
-    void SetFill(Node* node) { fill = node; UpdateVisuals(); }
-    void SetHandle(Node* node) { handle = node; UpdateVisuals(); }
+    void SetFill(Node* node) {
+        fill = node;
+        UpdateVisuals();
+    }
+    void SetHandle(Node* node) {
+        handle = node;
+        UpdateVisuals();
+    }
     bool IsDragging() const { return dragging; }
 
     void OnPointerDown(const PointerData& data) override;
@@ -26,10 +32,10 @@ public:
     void OnDrag(const PointerData& data) override;
     void OnEndDrag(const PointerData& data) override;
 
-protected:
+  protected:
     void Awake() override { UpdateVisuals(); }
 
-private:
+  private:
     void SetFromPointer(Vec2 screen);
     void UpdateVisuals();
 

@@ -11,29 +11,47 @@
 namespace twinless {
 
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
 
     const std::string& GetText() const { return text; }
-    Text& SetText(std::string value) { text = std::move(value); return *this; }
+    Text& SetText(std::string value) {
+        text = std::move(value);
+        return *this;
+    }
     float FontSize() const { return fontSize; }
-    Text& SetFontSize(float value) { fontSize = value; return *this; }
+    Text& SetFontSize(float value) {
+        fontSize = value;
+        return *this;
+    }
     TextAlign Alignment() const { return alignment; }
-    Text& SetAlignment(TextAlign value) { alignment = value; return *this; }
+    Text& SetAlignment(TextAlign value) {
+        alignment = value;
+        return *this;
+    }
     const std::optional<Color>& Outline() const { return outline; }
-    Text& SetOutline(std::optional<Color> value) { outline = value; return *this; }
+    Text& SetOutline(std::optional<Color> value) {
+        outline = value;
+        return *this;
+    }
     bool Wrap() const { return wrap; }
-    Text& SetWrap(bool value) { wrap = value; return *this; }
+    Text& SetWrap(bool value) {
+        wrap = value;
+        return *this;
+    }
     // With a smallest size set, a text that does not fit its rectangle is drawn smaller, down to
     // that size (in the canvas's units), instead of spilling over its neighbours.
     float SmallestSize() const { return smallestSize; }
-    Text& SetSmallestSize(float value) { smallestSize = value; return *this; }
+    Text& SetSmallestSize(float value) {
+        smallestSize = value;
+        return *this;
+    }
     // The size the text is drawn at in a rectangle of `box` screen pixels, `scale` pixels a unit.
     float FittedSize(IRenderer& renderer, Vec2 box, float scale) const;
 
     void Draw(IRenderer& renderer, const DrawContext& context) override;
 
-private:
+  private:
     std::string text;
     float fontSize = 32;
     TextAlign alignment = TextAlign::MiddleCenter;

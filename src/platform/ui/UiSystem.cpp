@@ -12,11 +12,14 @@
 namespace twinless {
 
 namespace {
-bool Has(const Component& component, uint8_t role, uint8_t roles) { return (roles & role) != 0 && !component.IsDestroyed(); }
+bool Has(const Component& component, uint8_t role, uint8_t roles) {
+    return (roles & role) != 0 && !component.IsDestroyed();
+}
 
 Rect Intersect(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    float x1 = std::min(a.x + a.width, b.x + b.width),
+          y1 = std::min(a.y + a.height, b.y + b.height);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
@@ -168,7 +171,8 @@ UiSystem::NodeRoles UiSystem::ReadRoles(const Node& node, bool insideCanvas) {
         uint8_t roles = component->uiRoles;
         if (roles == 0) continue;
         // A top-level canvas is drawn and hit in its own turn; one inside a canvas is part of it.
-        if (!insideCanvas && Has(*component, Component::canvasRole, roles) && component->Enabled()) out.skip = true;
+        if (!insideCanvas && Has(*component, Component::canvasRole, roles) && component->Enabled())
+            out.skip = true;
         if (Has(*component, Component::canvasGroupRole, roles)) {
             auto* group = static_cast<CanvasGroup*>(component.get());
             out.alpha *= group->Alpha();
@@ -179,7 +183,8 @@ UiSystem::NodeRoles UiSystem::ReadRoles(const Node& node, bool insideCanvas) {
     return out;
 }
 
-void UiSystem::DrawNode(Node& node, const Placement& parent, float alpha, bool insideCanvas, IRenderer& renderer) {
+void UiSystem::DrawNode(Node& node, const Placement& parent, float alpha, bool insideCanvas,
+                        IRenderer& renderer) {
     NodeRoles roles = ReadRoles(node, insideCanvas);
     if (roles.skip || (node.components.empty() && node.children.empty())) return;
     alpha *= roles.alpha;
@@ -187,13 +192,15 @@ void UiSystem::DrawNode(Node& node, const Placement& parent, float alpha, bool i
     Placement placement = node.PlacementIn(parent);
     DrawContext context{placement, alpha};
     for (const auto& component : node.components) {
-        if (Has(*component, Component::graphicRole, component->uiRoles) && component->IsActiveAndEnabled()) {
+        if (Has(*component, Component::graphicRole, component->uiRoles) &&
+            component->IsActiveAndEnabled()) {
             auto* graphic = static_cast<Graphic*>(component.get());
             engine.Invoke(*graphic, "Draw", [&] { graphic->Draw(renderer, context); });
         }
     }
     if (clips) renderer.PushClip(placement.ScreenRect());
-    for (const auto& child : node.children) DrawNode(*child, placement, alpha, insideCanvas, renderer);
+    for (const auto& child : node.children)
+        DrawNode(*child, placement, alpha, insideCanvas, renderer);
     if (clips) renderer.PopClip();
 }
 
@@ -209,7 +216,8 @@ Node* UiSystem::Raycast(Vec2 screen) {
     return hit;
 }
 
-void UiSystem::RaycastNode(Node& node, const Placement& parent, bool insideCanvas, Vec2 point, Rect clip, Node*& hit) {
+void UiSystem::RaycastNode(Node& node, const Placement& parent, bool insideCanvas, Vec2 point,
+                           Rect clip, Node*& hit) {
     NodeRoles roles = ReadRoles(node, insideCanvas);
     if (roles.skip || !roles.blocksRaycasts) return;
     bool clips = roles.clips;
@@ -217,7 +225,8 @@ void UiSystem::RaycastNode(Node& node, const Placement& parent, bool insideCanva
     Rect rect = placement.ScreenRect();
     if (clip.Contains(point) && rect.Contains(point)) {
         for (const auto& component : node.components) {
-            if (Has(*component, Component::graphicRole, component->uiRoles) && component->IsActiveAndEnabled() &&
+            if (Has(*component, Component::graphicRole, component->uiRoles) &&
+                component->IsActiveAndEnabled() &&
                 static_cast<Graphic*>(component.get())->RaycastTarget()) {
                 hit = &node;
                 break;
@@ -225,7 +234,8 @@ void UiSystem::RaycastNode(Node& node, const Placement& parent, bool insideCanva
         }
     }
     if (clips) clip = Intersect(clip, rect);
-    for (const auto& child : node.children) RaycastNode(*child, placement, insideCanvas, point, clip, hit);
+    for (const auto& child : node.children)
+        RaycastNode(*child, placement, insideCanvas, point, clip, hit);
 }
 
 // ---- pointer ---------------------------------------------------------------------------------
@@ -234,9 +244,15 @@ void UiSystem::DispatchPointer(const std::vector<PointerEvent>& events) {
     for (const PointerEvent& event : events) {
         engine.GetInput().NotePointer(event);
         switch (event.type) {
-            case PointerEvent::Type::Down: PointerDown(event.position); break;
-            case PointerEvent::Type::Move: PointerMove(event.position); break;
-            case PointerEvent::Type::Up: PointerUp(event.position); break;
+            case PointerEvent::Type::Down:
+                PointerDown(event.position);
+                break;
+            case PointerEvent::Type::Move:
+                PointerMove(event.position);
+                break;
+            case PointerEvent::Type::Up:
+                PointerUp(event.position);
+                break;
         }
     }
 }
@@ -252,7 +268,8 @@ void UiSystem::PointerDown(Vec2 position) {
     pressHandler = press;
     dragHandler = HandlerAbove<IDragHandler>(hit);
     PointerData data{position, pressPosition, {0, 0}};
-    Deliver<IPointerPressHandler>(pressHandler, [&](IPointerPressHandler& h) { h.OnPointerDown(data); });
+    Deliver<IPointerPressHandler>(pressHandler,
+                                  [&](IPointerPressHandler& h) { h.OnPointerDown(data); });
 }
 
 void UiSystem::PointerMove(Vec2 position) {
@@ -260,7 +277,8 @@ void UiSystem::PointerMove(Vec2 position) {
         lastPosition = position;
         return;
     }
-    PointerData data{position, pressPosition, {position.x - lastPosition.x, position.y - lastPosition.y}};
+    PointerData data{
+        position, pressPosition, {position.x - lastPosition.x, position.y - lastPosition.y}};
     lastPosition = position;
     if (!dragging) {
         float dx = position.x - pressPosition.x, dy = position.y - pressPosition.y;
@@ -279,7 +297,8 @@ void UiSystem::PointerUp(Vec2 position) {
     if (!(position == lastPosition)) PointerMove(position);
     pressing = false;
     PointerData data{position, pressPosition, {0, 0}};
-    Deliver<IPointerPressHandler>(pressHandler, [&](IPointerPressHandler& h) { h.OnPointerUp(data); });
+    Deliver<IPointerPressHandler>(pressHandler,
+                                  [&](IPointerPressHandler& h) { h.OnPointerUp(data); });
     if (dragging) {
         Deliver<IDragHandler>(dragHandler, [&](IDragHandler& h) { h.OnEndDrag(data); });
     } else if (Component* press = pressHandler.Get()) {
@@ -287,9 +306,11 @@ void UiSystem::PointerUp(Vec2 position) {
         Node* hit = Raycast(position);
         if (hit && (hit == &press->GetNode() || press->GetNode().IsAncestorOf(*hit))) {
             Component* click = HandlerAbove<IPointerClickHandler>(hit);
-            if (click == press || (click && HandlerAbove<IPointerClickHandler>(&press->GetNode()) == click)) {
+            if (click == press ||
+                (click && HandlerAbove<IPointerClickHandler>(&press->GetNode()) == click)) {
                 Ref<Component> target(click);
-                Deliver<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+                Deliver<IPointerClickHandler>(
+                    target, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
             }
         }
     }

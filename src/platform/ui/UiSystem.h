@@ -22,7 +22,7 @@ class IRenderer;
 struct Placement;
 
 class UiSystem {
-public:
+  public:
     explicit UiSystem(Engine& engine);
 
     void Layout();
@@ -34,7 +34,7 @@ public:
     Color ClearColor() const { return clearColor; }
     void SetClearColor(Color value) { clearColor = value; }
 
-private:
+  private:
     void CollectCanvases(Node& node);
     void SortCanvases();
     void ArrangeGroups(Node& node);
@@ -46,9 +46,12 @@ private:
         float alpha = 1;
     };
     static NodeRoles ReadRoles(const Node& node, bool insideCanvas);
-    void DrawNode(Node& node, const Placement& parent, float alpha, bool insideCanvas, IRenderer& renderer);
-    void RaycastNode(Node& node, const Placement& parent, bool insideCanvas, Vec2 point, Rect clip, Node*& hit);
-    template <class Visit> void ForEachGroup(Visit&& visit);
+    void DrawNode(Node& node, const Placement& parent, float alpha, bool insideCanvas,
+                  IRenderer& renderer);
+    void RaycastNode(Node& node, const Placement& parent, bool insideCanvas, Vec2 point, Rect clip,
+                     Node*& hit);
+    template <class Visit>
+    void ForEachGroup(Visit&& visit);
 
     void PointerDown(Vec2 position);
     void PointerMove(Vec2 position);

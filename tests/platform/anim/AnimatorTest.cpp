@@ -25,8 +25,10 @@ AnimatorControllerPtr MenuController(std::vector<std::string>& calls) {
     AnimatorLayer layer;
     AnimationState open{"Open", -1, false, 1, {}, {}};
     open.tracks.push_back({"", TrackProperty::Position, {{0, {0, 100}}, {0.5f, {0, 0}}}, false});
-    open.events.push_back({0.25f, "half", [&calls](Node& n) { calls.push_back("half " + n.Name()); }});
-    open.events.push_back({0.5f, "DidOpen", [&calls](Node& n) { calls.push_back("DidOpen " + n.Name()); }});
+    open.events.push_back(
+        {0.25f, "half", [&calls](Node& n) { calls.push_back("half " + n.Name()); }});
+    open.events.push_back(
+        {0.5f, "DidOpen", [&calls](Node& n) { calls.push_back("DidOpen " + n.Name()); }});
     AnimationState close{"Close", -1, false, 1, {}, {}};
     close.tracks.push_back({"Panel", TrackProperty::Alpha, {{0, {1}}, {0.2f, {0}}}, false});
     close.events.push_back({0.2f, "Destroy", [&calls](Node& n) {
@@ -46,7 +48,7 @@ AnimatorControllerPtr MenuController(std::vector<std::string>& calls) {
 }
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     AnimatorTest() {
         controller = MenuController(calls);
         engine.Scenes().Register("S", [this](Node& root) {
@@ -130,7 +132,8 @@ TEST(TweenTest, TweensEaseToTheirEndAndCallDone) {
     engine.LoadSceneNow("S");
     Node& node = *engine.FindNode("N");
     bool done = false;
-    node.GetComponent<Tweener>()->Run(0.5f, TweenPosition(node, {0, 0}, {100, 0}), Ease::InQuad, [&] { done = true; });
+    node.GetComponent<Tweener>()->Run(0.5f, TweenPosition(node, {0, 0}, {100, 0}), Ease::InQuad,
+                                      [&] { done = true; });
     for (int i = 0; i < 15; ++i) engine.Frame(dt);  // half the time: InQuad gives a quarter
     EXPECT_NEAR(node.LocalPosition().x, 25, 1.0);
     for (int i = 0; i < 15; ++i) engine.Frame(dt);
@@ -160,10 +163,10 @@ TEST(ParticleSystemTest, EmitsAtItsRateAndBurstsFadesWithAgeAndStops) {
     particles.Play();
     EXPECT_EQ(particles.ParticleCount(), 10u);  // the burst at 0
     for (int i = 0; i < 6; ++i) engine.Frame(dt);
-    EXPECT_EQ(particles.ParticleCount(), 16u);   // plus one a frame at 60 a second
+    EXPECT_EQ(particles.ParticleCount(), 16u);  // plus one a frame at 60 a second
     auto drawn = renderer.Commands();
     ASSERT_EQ(drawn.size(), 16u);
-    EXPECT_LT(drawn[0].color.a, 1.0f);           // the oldest have faded a little
+    EXPECT_LT(drawn[0].color.a, 1.0f);                     // the oldest have faded a little
     EXPECT_GT(drawn[0].rect.width, drawn[15].rect.width);  // and grown
     for (int i = 0; i < 30; ++i) engine.Frame(dt);
     // At 0.6 s: the first particles died at 0.5 s, the 0.5 s burst is alive.

@@ -16,7 +16,8 @@ AudioClipPtr Clip(int number) {
 // What a driver that looked at `mark` before sees now, as clip names.
 std::vector<std::string> SeenSince(const BoundedRecord<PlayedSound>& played, uint64_t mark) {
     std::vector<std::string> names;
-    for (auto sound = played.From(mark); sound != played.end(); ++sound) names.push_back(sound->clip);
+    for (auto sound = played.From(mark); sound != played.end(); ++sound)
+        names.push_back(sound->clip);
     return names;
 }
 }  // namespace
@@ -34,9 +35,10 @@ TEST(NullAudioDevice, KeepsTheLatestSoundsAndEverythingSinceARecentLook) {
 
     const uint64_t mark = source.played.Total();
     for (int i = 0; i < 3; ++i) source.PlayOneShot(Clip(next++), 1);
-    EXPECT_EQ(SeenSince(source.played, mark), (std::vector<std::string>{"clip" + std::to_string(3 * bound),
-                                                                          "clip" + std::to_string(3 * bound + 1),
-                                                                          "clip" + std::to_string(3 * bound + 2)}));
+    EXPECT_EQ(SeenSince(source.played, mark),
+              (std::vector<std::string>{"clip" + std::to_string(3 * bound),
+                                        "clip" + std::to_string(3 * bound + 1),
+                                        "clip" + std::to_string(3 * bound + 2)}));
     EXPECT_EQ(source.played.LostSince(mark), 0u);
 
     const uint64_t late = source.played.Total();

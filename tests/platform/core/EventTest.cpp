@@ -15,7 +15,8 @@ TEST(EventTest, NotificationRunsOverTheListAsItWasWhenItBegan) {
     event.Subscribe([&](int v) {
         calls.push_back("first " + std::to_string(v));
         event.Unsubscribe(second);  // still called this time
-        if (!added) added = event.Subscribe([&](int w) { calls.push_back("added " + std::to_string(w)); });
+        if (!added)
+            added = event.Subscribe([&](int w) { calls.push_back("added " + std::to_string(w)); });
     });
     second = event.Subscribe([&](int v) { calls.push_back("second " + std::to_string(v)); });
     event.Notify(1);

@@ -23,7 +23,7 @@ constexpr float dt = 1.0f / 60;
 class Owner : public Component {};
 
 class FramesOnDemandTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine.Scenes().Register("S", [this](Node& root) {
             Node& canvas = root.AddChild("Canvas");
@@ -54,8 +54,14 @@ protected:
 TEST_F(FramesOnDemandTest, ASettledSceneWaitsForInputAndEachKindOfInputWakesIt) {
     ASSERT_TRUE(Idle());
     const std::vector<std::pair<std::string, std::function<void(Input&)>>> inputs = {
-        {"pointer down", [](Input& input) { input.PointerDown({10, 10}); }},
-        {"pointer move", [](Input& input) { input.PointerMove({20, 10}); }},
+        {"pointer down",
+         [](Input& input) {
+             input.PointerDown({10, 10});
+         }},
+        {"pointer move",
+         [](Input& input) {
+             input.PointerMove({20, 10});
+         }},
         {"back key", [](Input& input) { input.PressBack(); }},
         {"pause", [](Input& input) { input.SetApplicationPaused(true); }},
         {"focus", [](Input& input) { input.SetApplicationFocused(false); }},
@@ -83,7 +89,12 @@ TEST_F(FramesOnDemandTest, MovingThingsAskForFramesUntilTheyStop) {
     };
     const std::vector<Case> cases = {
         {"tween", [&] { tweener().Run(0.5f, [](float) {}); }, 0.5f},
-        {"unscaled tween", [&] { tweener().Run(0.25f, [](float) {}, Ease::Linear, {}, true); }, 0.25f},
+        {"unscaled tween",
+         [&] {
+             tweener().Run(
+                 0.25f, [](float) {}, Ease::Linear, {}, true);
+         },
+         0.25f},
         {"particle burst",
          [&] {
              auto& particles = node->AddChild("P").AddComponent<ParticleSystem>();
@@ -100,7 +111,8 @@ TEST_F(FramesOnDemandTest, MovingThingsAskForFramesUntilTheyStop) {
              auto controller = std::make_shared<AnimatorController>();
              AnimatorLayer layer;
              AnimationState open{"Open", -1, false, 1, {}, {}};
-             open.tracks.push_back({"", TrackProperty::Position, {{0, {0, 100}}, {0.5f, {0, 0}}}, false});
+             open.tracks.push_back(
+                 {"", TrackProperty::Position, {{0, {0, 100}}, {0.5f, {0, 0}}}, false});
              layer.states = {open};
              controller->layers.push_back(layer);
              auto& animator = node->AddComponent<Animator>();
@@ -126,7 +138,8 @@ TEST_F(FramesOnDemandTest, StoppedGameTimeStopsWhatMovesOnItButNotWhatMovesOnRea
     Settle();
     EXPECT_TRUE(Idle()) << "a tween on game time waits while the game is paused";
     EXPECT_EQ(tweener.Count(), 1u);
-    tweener.Run(0.25f, [](float) {}, Ease::Linear, {}, true);
+    tweener.Run(
+        0.25f, [](float) {}, Ease::Linear, {}, true);
     EXPECT_NEAR(Settle() * dt, 0.25f, 3 * dt);
     engine.GetTime().SetTimeScale(1);
 }

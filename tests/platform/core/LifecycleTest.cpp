@@ -12,27 +12,43 @@ namespace {
 
 // Writes "<tag>.<moment>" into a shared journal; hooks let a test act inside a moment.
 class Recorder : public Component {
-public:
-    Recorder(std::vector<std::string>& journal, std::string tag) : journal(journal), tag(std::move(tag)) {}
+  public:
+    Recorder(std::vector<std::string>& journal, std::string tag)
+        : journal(journal), tag(std::move(tag)) {}
     std::function<void()> onAwake, onStart, onUpdate, onDestroy, onEnable;
 
-protected:
-    void Awake() override { Note("Awake"); if (onAwake) onAwake(); }
-    void OnEnable() override { Note("OnEnable"); if (onEnable) onEnable(); }
-    void Start() override { Note("Start"); if (onStart) onStart(); }
-    void Update() override { Note("Update"); if (onUpdate) onUpdate(); }
+  protected:
+    void Awake() override {
+        Note("Awake");
+        if (onAwake) onAwake();
+    }
+    void OnEnable() override {
+        Note("OnEnable");
+        if (onEnable) onEnable();
+    }
+    void Start() override {
+        Note("Start");
+        if (onStart) onStart();
+    }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate();
+    }
     void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); if (onDestroy) onDestroy(); }
+    void OnDestroy() override {
+        Note("OnDestroy");
+        if (onDestroy) onDestroy();
+    }
     void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
 
-private:
+  private:
     void Note(const char* moment) { journal.push_back(tag + "." + moment); }
     std::vector<std::string>& journal;
     std::string tag;
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Log::SetEcho(false); }
     void TearDown() override { Log::SetEcho(true); }
 
@@ -41,7 +57,9 @@ protected:
         engine.Scenes().Register("Test", std::move(build));
         engine.LoadSceneNow("Test");
     }
-    Recorder& Add(Node& node, const std::string& tag) { return node.AddComponent<Recorder>(journal, tag); }
+    Recorder& Add(Node& node, const std::string& tag) {
+        return node.AddComponent<Recorder>(journal, tag);
+    }
     void Frame() { engine.Frame(1.0f / 60); }
 
     Engine engine;
@@ -58,12 +76,13 @@ TEST_F(LifecycleTest, SceneWakesEverythingBeforeAnythingStartsThenUpdatesInHiera
         Add(a, "a2");
         Add(root.AddChild("B"), "b");
     });
-    EXPECT_EQ(journal, (Journal{"a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable", "child.Awake", "child.OnEnable",
-                                "b.Awake", "b.OnEnable"}));
+    EXPECT_EQ(journal, (Journal{"a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable", "child.Awake",
+                                "child.OnEnable", "b.Awake", "b.OnEnable"}));
     journal.clear();
     Frame();
-    EXPECT_EQ(journal, (Journal{"a1.Start", "a2.Start", "child.Start", "b.Start",  // order they were enabled
-                                "a1.Update", "a2.Update", "child.Update", "b.Update"}));
+    EXPECT_EQ(journal,
+              (Journal{"a1.Start", "a2.Start", "child.Start", "b.Start",  // order they were enabled
+                       "a1.Update", "a2.Update", "child.Update", "b.Update"}));
 }
 
 TEST_F(LifecycleTest, ObjectsMadeDuringAMomentFollowTheSameRules) {
@@ -76,8 +95,8 @@ TEST_F(LifecycleTest, ObjectsMadeDuringAMomentFollowTheSameRules) {
         };
     });
     Frame();
-    EXPECT_EQ(journal, (Journal{"maker.Awake", "maker.OnEnable", "maker.Start", "maker.Update", "late.Awake",
-                                "late.OnEnable"}));
+    EXPECT_EQ(journal, (Journal{"maker.Awake", "maker.OnEnable", "maker.Start", "maker.Update",
+                                "late.Awake", "late.OnEnable"}));
     journal.clear();
     Frame();
     EXPECT_EQ(journal, (Journal{"late.Start", "maker.Update", "late.Update"}));
@@ -93,8 +112,8 @@ TEST_F(LifecycleTest, ComponentEnabledDuringStartPassStartsInTheSamePass) {
     });
     journal.clear();
     Frame();
-    EXPECT_EQ(journal, (Journal{"opener.Start", "hidden.Awake", "hidden.OnEnable", "hidden.Start", "hidden.Update",
-                                "opener.Update"}));
+    EXPECT_EQ(journal, (Journal{"opener.Start", "hidden.Awake", "hidden.OnEnable", "hidden.Start",
+                                "hidden.Update", "opener.Update"}));
 }
 
 TEST_F(LifecycleTest, DeactivationGoesChildrenFirstAndReactivationDoesNotWakeAgain) {
@@ -128,8 +147,9 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameAndRefsReadEmptyAtO
     journal.clear();
     engine.Frame(1.0f / 60);
     // Destroyed during killer's Update: not updated afterwards, moments at the end of the frame.
-    EXPECT_EQ(journal, (Journal{"killer.Start", "victim.Start", "child.Start", "killer.Update", "child.OnDisable",
-                                "victim.OnDisable", "child.OnDestroy", "victim.OnDestroy"}));
+    EXPECT_EQ(journal, (Journal{"killer.Start", "victim.Start", "child.Start", "killer.Update",
+                                "child.OnDisable", "victim.OnDisable", "child.OnDestroy",
+                                "victim.OnDestroy"}));
     EXPECT_FALSE(ref);
     EXPECT_FALSE(nodeRef);
     EXPECT_EQ(engine.SceneRoot().Find("Victim"), nullptr);
@@ -164,8 +184,8 @@ TEST_F(LifecycleTest, DestroyingDuringOnDestroyAndAwakeIsHandled) {
     journal.clear();
     Frame();
     // All of a batch's OnDisable calls come before its OnDestroy calls; "self" never got enabled.
-    EXPECT_EQ(journal, (Journal{"b.Start", "b.Update", "a.OnDisable", "self.OnDestroy", "a.OnDestroy", "b.OnDisable",
-                                "b.OnDestroy"}));
+    EXPECT_EQ(journal, (Journal{"b.Start", "b.Update", "a.OnDisable", "self.OnDestroy",
+                                "a.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
     EXPECT_EQ(engine.SceneRoot().ChildCount(), 0u);
 }
 
@@ -187,7 +207,8 @@ TEST_F(LifecycleTest, TemplateCopiesWakeWhenTheirParentIsActiveAndDisablingIsPer
     copy.SetEnabled(false);
     copy.SetEnabled(true);
     Frame();
-    EXPECT_EQ(journal, (Journal{"item.OnDisable", "item.OnEnable", "item.Start", "inner.Start", "item.Update", "inner.Update"}));
+    EXPECT_EQ(journal, (Journal{"item.OnDisable", "item.OnEnable", "item.Start", "inner.Start",
+                                "item.Update", "inner.Update"}));
     journal.clear();
     // Moving a node under an inactive parent disables it; it never starts twice.
     Node& off = engine.SceneRoot().AddChild("Off");
@@ -195,8 +216,8 @@ TEST_F(LifecycleTest, TemplateCopiesWakeWhenTheirParentIsActiveAndDisablingIsPer
     copy.GetNode().SetParent(off);
     copy.GetNode().SetParent(*shelf);
     Frame();
-    EXPECT_EQ(journal, (Journal{"inner.OnDisable", "item.OnDisable", "item.OnEnable", "inner.OnEnable", "item.Update",
-                                "inner.Update"}));
+    EXPECT_EQ(journal, (Journal{"inner.OnDisable", "item.OnDisable", "item.OnEnable",
+                                "inner.OnEnable", "item.Update", "inner.Update"}));
 }
 
 TEST_F(LifecycleTest, ComponentDestroyedInItsOwnStartIsNeverUpdated) {
@@ -207,7 +228,8 @@ TEST_F(LifecycleTest, ComponentDestroyedInItsOwnStartIsNeverUpdated) {
     });
     journal.clear();
     Frame();
-    EXPECT_EQ(journal, (Journal{"r.Start", "sibling.Start", "sibling.Update", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(journal, (Journal{"r.Start", "sibling.Start", "sibling.Update", "r.OnDisable",
+                                "r.OnDestroy"}));
     EXPECT_EQ(engine.FindNode("R")->ComponentCount(), 1u);
 }
 
@@ -219,7 +241,8 @@ TEST_F(LifecycleTest, ExceptionInAMomentIsLoggedWithTheClassAndTheFrameGoesOn) {
         Add(root.AddChild("Good"), "good");
     });
     Frame();
-    EXPECT_TRUE(capture.Contains("Exception in Recorder.Update: boom")) << (capture.entries.empty() ? "" : capture.entries[0].text);
+    EXPECT_TRUE(capture.Contains("Exception in Recorder.Update: boom"))
+        << (capture.entries.empty() ? "" : capture.entries[0].text);
     EXPECT_EQ(journal.back(), "good.Update");
 }
 
@@ -233,8 +256,9 @@ TEST_F(LifecycleTest, SceneLoadHappensAtTheEndOfTheFrameAndKeepAliveSurvives) {
     });
     journal.clear();
     Frame();
-    EXPECT_EQ(journal, (Journal{"first.Start", "keeper.Start", "keeper.Update", "first.Update", "first.OnDisable",
-                                "first.OnDestroy", "second.Awake", "second.OnEnable"}));
+    EXPECT_EQ(journal,
+              (Journal{"first.Start", "keeper.Start", "keeper.Update", "first.Update",
+                       "first.OnDisable", "first.OnDestroy", "second.Awake", "second.OnEnable"}));
     EXPECT_EQ(engine.SceneName(), "Second");
     EXPECT_NE(engine.FindNode("Keeper"), nullptr);
     EXPECT_THROW(engine.LoadScene("Nowhere"), std::invalid_argument);
@@ -244,9 +268,7 @@ TEST_F(LifecycleTest, ImmediateLoadsAndNestedFramesAreRefusedInsideAFrame) {
     LogCapture log;
     Load([&](Node& root) {
         Recorder& r = Add(root.AddChild("R"), "r");
-        r.onUpdate = [this] {
-            engine.LoadSceneNow("Test");
-        };
+        r.onUpdate = [this] { engine.LoadSceneNow("Test"); };
         Recorder& n = Add(root.AddChild("N"), "n");
         n.onUpdate = [this] { engine.Frame(1); };
     });

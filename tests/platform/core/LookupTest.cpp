@@ -6,17 +6,17 @@ namespace twinless {
 namespace {
 
 class IShape {
-public:
+  public:
     virtual ~IShape() = default;
     virtual int Id() const = 0;
 };
 
 class Shape : public Component, public IShape {
-public:
+  public:
     explicit Shape(int id) : id(id) {}
     int Id() const override { return id; }
 
-private:
+  private:
     int id;
 };
 

@@ -10,9 +10,10 @@ namespace {
 class Owner : public Component {};
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        engine.Scenes().Register("S", [this](Node& root) { owner = &root.AddChild("Owner").AddComponent<Owner>(); });
+        engine.Scenes().Register(
+            "S", [this](Node& root) { owner = &root.AddChild("Owner").AddComponent<Owner>(); });
         engine.LoadSceneNow("S");
         engine.Frame(dt);
     }
@@ -51,7 +52,8 @@ TEST_F(RoutineTest, FrozenTimeScaleHoldsSecondsButNotFrames) {
     double gameTime = engine.GetTime().GameTime();
     owner->StartRoutine(Routine().WaitSeconds(0.01).Do([&] { marks.push_back(1); }));
     owner->StartRoutine(Routine().WaitFrames(2).Do([&] { marks.push_back(FrameNow() - start); }));
-    owner->StartRoutine(Routine().WaitUnscaledSeconds(0.01).Do([&] { marks.push_back(100 + FrameNow() - start); }));
+    owner->StartRoutine(
+        Routine().WaitUnscaledSeconds(0.01).Do([&] { marks.push_back(100 + FrameNow() - start); }));
     Run(30);
     EXPECT_EQ(marks, (std::vector<int64_t>{101, 2}));
     EXPECT_EQ(engine.GetTime().GameTime(), gameTime);
@@ -80,7 +82,10 @@ TEST_F(RoutineTest, InactiveOwnerCannotStartAndAThrowingStepEndsOnlyItsRoutine) 
     owner->SetEnabled(false);
     EXPECT_EQ(owner->StartRoutine(Routine().Do([&] { marks.push_back(9); })), 0u);
     owner->SetEnabled(true);
-    owner->StartRoutine(Routine().WaitFrames(1).Do([] { throw std::runtime_error("bad step"); }).Do([&] { marks.push_back(3); }));
+    owner->StartRoutine(
+        Routine().WaitFrames(1).Do([] { throw std::runtime_error("bad step"); }).Do([&] {
+            marks.push_back(3);
+        }));
     owner->StartRoutine(Routine().WaitFrames(2).Do([&] { marks.push_back(4); }));
     Run(3);
     EXPECT_EQ(marks, (std::vector<int64_t>{4}));

@@ -14,7 +14,9 @@ using twinless::testsupport::TempDirectory;
 TEST(AtomicFile, TheTemporaryFileIsAlwaysMadeNew) {
     struct Case {
         const char* what;
-        std::function<void(const std::filesystem::path& temporary, const std::filesystem::path& elsewhere)> plant;
+        std::function<void(const std::filesystem::path& temporary,
+                           const std::filesystem::path& elsewhere)>
+            plant;
     };
     const Case cases[] = {
         {"a link to another file",
@@ -23,7 +25,9 @@ TEST(AtomicFile, TheTemporaryFileIsAlwaysMadeNew) {
              std::filesystem::create_symlink(elsewhere, temporary);
          }},
         {"a link to a file not there yet",
-         [](const auto& temporary, const auto& elsewhere) { std::filesystem::create_symlink(elsewhere, temporary); }},
+         [](const auto& temporary, const auto& elsewhere) {
+             std::filesystem::create_symlink(elsewhere, temporary);
+         }},
         {"the file of a write killed midway",
          [](const auto& temporary, const auto&) { WriteFileAtomically(temporary, "half a docu"); }},
     };
@@ -38,8 +42,10 @@ TEST(AtomicFile, TheTemporaryFileIsAlwaysMadeNew) {
         }();
         WriteFileAtomically(target, "new contents");
         EXPECT_EQ(ReadWholeFile(target), "new contents");
-        EXPECT_EQ(std::filesystem::symlink_status(target).type(), std::filesystem::file_type::regular);
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(TemporaryPathFor(target))));
+        EXPECT_EQ(std::filesystem::symlink_status(target).type(),
+                  std::filesystem::file_type::regular);
+        EXPECT_FALSE(
+            std::filesystem::exists(std::filesystem::symlink_status(TemporaryPathFor(target))));
         if (elsewhereExisted) {
             EXPECT_EQ(ReadWholeFile(elsewhere), "precious");
         } else {

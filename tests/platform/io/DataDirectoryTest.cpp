@@ -19,7 +19,8 @@ TEST(DataDirectory, FollowsXdgDataHomeThenHome) {
         {std::nullopt, "/home/ann", "/home/ann/.local/share/twinless"},
         {"relative/dir", "/home/ann", "/home/ann/.local/share/twinless"},  // ignored: not absolute
     };
-    for (const auto& c : cases) EXPECT_EQ(DefaultDataDirectory({c.xdg, c.home}).string(), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(DefaultDataDirectory({c.xdg, c.home}).string(), c.expected);
     EXPECT_THROW(DefaultDataDirectory({std::nullopt, std::nullopt}), std::runtime_error);
 }
 

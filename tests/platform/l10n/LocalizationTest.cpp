@@ -12,12 +12,15 @@ namespace twinless {
 namespace {
 
 class LocalizationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
-        dir = std::filesystem::temp_directory_path() / ("twinless-locale-" + std::to_string(::getpid()));
+        dir = std::filesystem::temp_directory_path() /
+              ("twinless-locale-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
-        Write("en.json", R"({"UI": {"Proceed": "Proceed", "Cancel": "Cancel"}, "Score": "Score {[n]} of {[max]}"})");
+        Write(
+            "en.json",
+            R"({"UI": {"Proceed": "Proceed", "Cancel": "Cancel"}, "Score": "Score {[n]} of {[max]}"})");
         Write("de.json", R"({"UI/Proceed": "Weiter"})");
         Write("xx.json", R"({"broken": )");
     }
@@ -25,7 +28,9 @@ protected:
         std::filesystem::remove_all(dir);
         Log::SetEcho(true);
     }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+    }
 
     std::filesystem::path dir;
     Localization texts;
@@ -66,12 +71,19 @@ TEST_F(LocalizationTest, TokensAreReplacedCallValuesFirstUnknownOnesKept) {
 TEST(SystemLanguageTest, ReadsTheLanguagePartOfLang) {
     const char* saved = std::getenv("LANG");
     std::string keep = saved ? saved : "";
-    struct Case { const char* lang; const char* language; };
-    for (Case c : {Case{"de_DE.UTF-8", "de"}, Case{"C", "en"}, Case{"", "en"}, Case{"pt_BR", "pt"}, Case{"FR", "fr"}}) {
+    struct Case {
+        const char* lang;
+        const char* language;
+    };
+    for (Case c : {Case{"de_DE.UTF-8", "de"}, Case{"C", "en"}, Case{"", "en"}, Case{"pt_BR", "pt"},
+                   Case{"FR", "fr"}}) {
         ::setenv("LANG", c.lang, 1);
         EXPECT_EQ(Localization::SystemLanguage(), c.language) << c.lang;
     }
-    if (saved) ::setenv("LANG", keep.c_str(), 1); else ::unsetenv("LANG");
+    if (saved)
+        ::setenv("LANG", keep.c_str(), 1);
+    else
+        ::unsetenv("LANG");
 }
 
 }  // namespace

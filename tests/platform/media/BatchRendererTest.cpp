@@ -99,7 +99,8 @@ TEST(BatchRenderer, StyledTextDrawsEveryOutlineBeforeAnyFace) {
     renderer.EndFrame();
     // "Hi you" has five visible glyphs: five outline quads, then five face quads.
     ASSERT_EQ(gpu.vertices.size(), 10u * 4);
-    for (size_t quad = 0; quad < 10; ++quad) EXPECT_EQ(gpu.vertices[quad * 4].r, quad < 5 ? 0 : 255) << quad;
+    for (size_t quad = 0; quad < 10; ++quad)
+        EXPECT_EQ(gpu.vertices[quad * 4].r, quad < 5 ? 0 : 255) << quad;
     // The outline is wider than the face by its radius on each side.
     const float outlineWidth = gpu.vertices[1].x - gpu.vertices[0].x;
     const float faceWidth = gpu.vertices[21].x - gpu.vertices[20].x;
@@ -149,7 +150,8 @@ TEST(BatchRenderer, RunTimeTexturesKeepTheirPixelsAndFilter) {
     EXPECT_EQ(gpu.textures.at(id).height, 3);
     EXPECT_EQ(gpu.textures.at(id).filter, TextureFilter::Linear);
     EXPECT_EQ(gpu.textures.at(id).rgba[4 + 1], 255);
-    EXPECT_EQ(renderer.CreateTexture(0, 3, gradient, TextureFilter::Linear), 0u);  // nothing to make
+    EXPECT_EQ(renderer.CreateTexture(0, 3, gradient, TextureFilter::Linear),
+              0u);  // nothing to make
     renderer.DestroyTexture(id);
     EXPECT_TRUE(gpu.textures.empty());
 }
@@ -157,16 +159,20 @@ TEST(BatchRenderer, RunTimeTexturesKeepTheirPixelsAndFilter) {
 TEST(BatchRenderer, ATextureReleasedMidFrameLivesUntilTheFrameIsDrawn) {
     // A view repainting its gradient lets go of the old picture while the frame still uses it.
     class CheckingGpu : public FakeGpuDevice {
-    public:
+      public:
         void Draw(const FrameData& frame) override {
             FakeGpuDevice::Draw(frame);
-            for (const DrawBatch& batch : *frame.batches) alive = alive && textures.count(batch.texture) == 1;
+            for (const DrawBatch& batch : *frame.batches)
+                alive = alive && textures.count(batch.texture) == 1;
         }
         bool alive = true;
     } gpu;
     BatchRenderer renderer(gpu, nullptr);
     const uint8_t pixel[] = {1, 2, 3, 4};
-    Sprite sprite{"gradient", renderer.CreateTexture(1, 1, pixel, TextureFilter::Linear), {0, 0, 1, 1}, {1, 1}};
+    Sprite sprite{"gradient",
+                  renderer.CreateTexture(1, 1, pixel, TextureFilter::Linear),
+                  {0, 0, 1, 1},
+                  {1, 1}};
     renderer.BeginFrame(10, 10, {});
     renderer.DrawSprite(&sprite, {0, 0, 10, 10}, {}, nullptr);
     renderer.DestroyTexture(sprite.texture);
@@ -181,7 +187,8 @@ TEST(BatchRenderer, AFrameLikeTheOneDrawnBeforeIsSkippedAndAnyDifferenceDrawsIt)
     BatchRenderer renderer(gpu, Comfortaa());
     renderer.SetSkipUnchangedFrames(true);
     const uint8_t pixel[] = {1, 2, 3, 4};
-    Sprite sprite{"s", renderer.CreateTexture(1, 1, pixel, TextureFilter::Nearest), {0, 0, 1, 1}, {1, 1}};
+    Sprite sprite{
+        "s", renderer.CreateTexture(1, 1, pixel, TextureFilter::Nearest), {0, 0, 1, 1}, {1, 1}};
     struct Look {
         Color tint{1, 1, 1, 1};
         float x = 0;
@@ -209,7 +216,10 @@ TEST(BatchRenderer, AFrameLikeTheOneDrawnBeforeIsSkippedAndAnyDifferenceDrawsIt)
         {"tint", [](Look& l) { l.tint.a = 0.5f; }},
         {"position", [](Look& l) { l.x = 1; }},
         {"text", [](Look& l) { l.text = "13"; }},
-        {"clear colour", [](Look& l) { l.clear = {0, 0, 1, 1}; }},
+        {"clear colour",
+         [](Look& l) {
+             l.clear = {0, 0, 1, 1};
+         }},
         {"size", [](Look& l) { l.width = 120; }},
     };
     for (const Change& c : changes) {
@@ -236,8 +246,13 @@ TEST(BatchRenderer, AFrameLikeTheOneDrawnBeforeIsSkippedAndAnyDifferenceDrawsIt)
 TEST(BatchRenderer, AGradientIsDrawnAsVertexColoursThatMatchItsFilteredTexture) {
     FakeGpuDevice gpu;
     BatchRenderer renderer(gpu, nullptr);
-    const std::vector<Color> rows = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}};  // top first
-    Sprite gradient{"gradient", 9, {0, 0, 1, 1}, {1, 4}, {rows.rbegin(), rows.rend()}};  // a sprite lists them bottom first
+    const std::vector<Color> rows = {
+        {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}};  // top first
+    Sprite gradient{"gradient",
+                    9,
+                    {0, 0, 1, 1},
+                    {1, 4},
+                    {rows.rbegin(), rows.rend()}};  // a sprite lists them bottom first
     const Rect rect{10, 100, 50, 400};
     const Color tint{1, 1, 1, 0.5f};
     renderer.BeginFrame(100, 600, {});
@@ -263,9 +278,11 @@ TEST(BatchRenderer, AGradientIsDrawnAsVertexColoursThatMatchItsFilteredTexture) 
             EXPECT_EQ(top.x, rect.x);
             EXPECT_EQ(bottom.x, rect.x + rect.width);
             const float t = bottom.y > top.y ? (y - top.y) / (bottom.y - top.y) : 0;
-            auto channel = [t](uint8_t a, uint8_t b) { return (float(a) + (float(b) - float(a)) * t) / 255; };
-            return Color{channel(top.r, bottom.r), channel(top.g, bottom.g), channel(top.b, bottom.b),
-                         channel(top.a, bottom.a)};
+            auto channel = [t](uint8_t a, uint8_t b) {
+                return (float(a) + (float(b) - float(a)) * t) / 255;
+            };
+            return Color{channel(top.r, bottom.r), channel(top.g, bottom.g),
+                         channel(top.b, bottom.b), channel(top.a, bottom.a)};
         }
         ADD_FAILURE() << "no band covers " << y;
         return Color{};
@@ -293,9 +310,9 @@ TEST(BatchRenderer, BatchesTellTheDeviceTheirMaterialsAndWhetherTheyAreOpaque) {
     Sprite piece{"piece", 3, {0, 0, 1, 1}, {8, 8}};
     Material shadow(MaterialKind::Shadow);
     renderer.BeginFrame(100, 100, {});
-    renderer.DrawSprite(nullptr, {0, 0, 100, 100}, {0.2f, 0.3f, 0.4f, 1}, nullptr);    // opaque plain
-    renderer.DrawSprite(nullptr, {0, 0, 50, 50}, {0, 0, 0, 0.5f}, nullptr);            // translucent plain
-    renderer.DrawSprite(&piece, {0, 0, 8, 8}, {1, 1, 1, 1}, nullptr);                  // a texture may hold alpha
+    renderer.DrawSprite(nullptr, {0, 0, 100, 100}, {0.2f, 0.3f, 0.4f, 1}, nullptr);  // opaque plain
+    renderer.DrawSprite(nullptr, {0, 0, 50, 50}, {0, 0, 0, 0.5f}, nullptr);  // translucent plain
+    renderer.DrawSprite(&piece, {0, 0, 8, 8}, {1, 1, 1, 1}, nullptr);  // a texture may hold alpha
     renderer.DrawSprite(&piece, {0, 0, 8, 8}, {1, 1, 1, 1}, &shadow);
     renderer.EndFrame();
     ASSERT_EQ(gpu.batches.size(), 3u);
@@ -303,7 +320,8 @@ TEST(BatchRenderer, BatchesTellTheDeviceTheirMaterialsAndWhetherTheyAreOpaque) {
     EXPECT_FALSE(gpu.batches[1].opaque);
     EXPECT_FALSE(gpu.batches[2].opaque);
     EXPECT_EQ(gpu.batches[0].materials, MaterialBit(MaterialKind::Default));
-    EXPECT_EQ(gpu.batches[2].materials, MaterialBit(MaterialKind::Default) | MaterialBit(MaterialKind::Shadow));
+    EXPECT_EQ(gpu.batches[2].materials,
+              MaterialBit(MaterialKind::Default) | MaterialBit(MaterialKind::Shadow));
 }
 
 TEST(GlyphAtlas, DilatedCoverageGrowsByTheRadiusAndCoversTheGlyph) {

@@ -15,8 +15,12 @@ namespace fs = std::filesystem;
 namespace {
 
 class TempDir {
-public:
-    TempDir() : path(fs::temp_directory_path() / ("twinless-media-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+  public:
+    TempDir()
+        : path(fs::temp_directory_path() /
+               ("twinless-media-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::remove_all(path);
         fs::create_directories(path);
     }
@@ -25,7 +29,9 @@ public:
     fs::path path;
 };
 
-void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
 
 Bitmap Checker() {
     Bitmap image = Bitmap::Blank(4, 2);
@@ -85,10 +91,13 @@ TEST(AtlasIndex, MalformedIndexesAreRefusedWithAReason) {
         {R"({"pages":[{"file":"a.png"}],"sprites":[]})", "file, width and height"},
         {R"({"pages":[{"file":"../x.png","width":4,"height":4}],"sprites":[]})", "plain file name"},
         {R"({"pages":[)" + page + "]}", "no sprite list"},
-        {R"({"pages":[)" + page + R"(],"sprites":[{"name":"a/b","page":0,"x":0,"y":0}]})", "needs name"},
-        {R"({"pages":[)" + page + R"(],"sprites":[{"name":"a/b","page":1,"x":0,"y":0,"width":4,"height":4}]})",
+        {R"({"pages":[)" + page + R"(],"sprites":[{"name":"a/b","page":0,"x":0,"y":0}]})",
+         "needs name"},
+        {R"({"pages":[)" + page +
+             R"(],"sprites":[{"name":"a/b","page":1,"x":0,"y":0,"width":4,"height":4}]})",
          "missing page"},
-        {R"({"pages":[)" + page + R"(],"sprites":[{"name":"a/b","page":0,"x":62,"y":0,"width":4,"height":4}]})",
+        {R"({"pages":[)" + page +
+             R"(],"sprites":[{"name":"a/b","page":0,"x":62,"y":0,"width":4,"height":4}]})",
          "outside its page"},
     };
     for (const Case& c : cases) {

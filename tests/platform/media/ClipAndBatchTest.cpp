@@ -36,19 +36,21 @@ TEST(SpriteBatcher, ANewBatchStartsOnlyWhenTextureOrScissorChanges) {
     };
     const std::vector<Step> steps = {
         {{1, MaterialKind::Default, {}, std::nullopt}, 1},
-        {{1, MaterialKind::Shadow, {1, 0, 0, 1}, std::nullopt}, 1},  // materials ride on the vertices
+        {{1, MaterialKind::Shadow, {1, 0, 0, 1}, std::nullopt},
+         1},  // materials ride on the vertices
         {{1, MaterialKind::Locked, {}, std::nullopt}, 1},
-        {{2, MaterialKind::Default, {}, std::nullopt}, 2},           // texture
-        {{2, MaterialKind::Default, {}, clip}, 3},                   // scissor
+        {{2, MaterialKind::Default, {}, std::nullopt}, 2},  // texture
+        {{2, MaterialKind::Default, {}, clip}, 3},          // scissor
         {{2, MaterialKind::Shadow, {}, clip}, 3},
         {{2, MaterialKind::Default, {}, ScissorRect{0, 0, 5, 5}}, 4},
-        {{1, MaterialKind::Default, {}, std::nullopt}, 5},           // back to the first state: order wins
+        {{1, MaterialKind::Default, {}, std::nullopt}, 5},  // back to the first state: order wins
     };
     SpriteBatcher batcher;
     for (size_t i = 0; i < steps.size(); ++i) {
         batcher.AddQuad(steps[i].state, {0, 0, 1, 1}, {0, 0, 1, 1}, {});
         EXPECT_EQ(batcher.Batches().size(), steps[i].batchesAfter) << "step " << i;
-        EXPECT_EQ(batcher.Vertices().back().material, uint8_t(steps[i].state.material)) << "step " << i;
+        EXPECT_EQ(batcher.Vertices().back().material, uint8_t(steps[i].state.material))
+            << "step " << i;
     }
     uint32_t quads = 0;
     for (const DrawBatch& batch : batcher.Batches()) {

@@ -12,7 +12,7 @@ namespace {
 // Stems that hold a constant level (stem i at 0.1 * (i + 1)) through bars of 100 frames, with a
 // count of the bars made, so that gains and blends can be read off the mix directly.
 class FlatScore final : public IMusicScore {
-public:
+  public:
     explicit FlatScore(int stems, size_t tail = 0) : stems(stems), tail(tail) {}
     int SampleRate() const override { return 1000; }
     int StemCount() const override { return stems; }
@@ -57,7 +57,8 @@ TEST(MusicMixerModel, DecibelsBecomeGains) {
         float decibels, gain;
     };
     // The music volume curve's ends and middle: +5 dB, -37.5 dB, -80 dB.
-    for (const Case& c : std::vector<Case>{{0, 1}, {5, 1.7783f}, {-37.5f, 0.013335f}, {-80, 0.0001f}, {-6, 0.50119f}})
+    for (const Case& c : std::vector<Case>{
+             {0, 1}, {5, 1.7783f}, {-37.5f, 0.013335f}, {-80, 0.0001f}, {-6, 0.50119f}})
         EXPECT_NEAR(DecibelsToGain(c.decibels), c.gain, c.gain * 1e-3f) << c.decibels;
 }
 
@@ -65,7 +66,8 @@ TEST(MusicMixerModel, TheFirstVolumeFadesTheMusicInFromSilence) {
     MusicMixerModel mixer;
     mixer.SetScore(std::make_shared<FlatScore>(1));
     mixer.TransitionTo({"one", {1}}, 0);
-    EXPECT_EQ(Left(mixer, 100), std::vector<float>(100, 0.0f));  // no volume yet: nothing, and no time passes
+    EXPECT_EQ(Left(mixer, 100),
+              std::vector<float>(100, 0.0f));  // no volume yet: nothing, and no time passes
     EXPECT_EQ(mixer.FramesPlayed(), 0u);
     mixer.SetFloat("musicVol", 0);
     const std::vector<float> fade = Left(mixer, 1600);
@@ -100,7 +102,8 @@ TEST(MusicMixerModel, VolumeChangesAndDuckingGlideInsteadOfJumping) {
     LogCapture log;
     mixer.SetFloat("effectsVol", 3);  // not exposed
     EXPECT_EQ(log.Count(LogLevel::warning), 1);
-    mixer.SetFloat("musicVol", std::numeric_limits<float>::quiet_NaN());  // ignored, not poisoning the mix
+    mixer.SetFloat("musicVol",
+                   std::numeric_limits<float>::quiet_NaN());  // ignored, not poisoning the mix
     EXPECT_EQ(mixer.GetFloat("musicVol"), 0);
 }
 
@@ -111,7 +114,7 @@ TEST(MusicMixerModel, ASnapshotWithADurationBlendsFromTheNextBeat) {
     mixer.TransitionTo({"high", {0, 1}}, 0.1f);
     EXPECT_EQ(mixer.CurrentSnapshot(), "high");
     const std::vector<float> blend = Left(mixer, 200);
-    EXPECT_NEAR(blend[0], 0.1f, 1e-5f);    // the beat has not come yet
+    EXPECT_NEAR(blend[0], 0.1f, 1e-5f);  // the beat has not come yet
     EXPECT_NEAR(blend[14], 0.1f, 1e-5f);
     EXPECT_NEAR(blend[65], 0.15f, 2e-3f);  // half way: 0.5 * 0.1 + 0.5 * 0.2
     EXPECT_NEAR(blend[199], 0.2f, 1e-5f);

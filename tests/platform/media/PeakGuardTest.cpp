@@ -7,8 +7,8 @@ using namespace twinless;
 TEST(RemainingPeaks, TheLoudestSampleStillToComeFromAnyPoint) {
     AudioClip clip;
     clip.samples.assign(3 * RemainingPeaks::kBlock, 0.1f);
-    clip.samples[10] = -0.9f;                              // in the first block
-    clip.samples[RemainingPeaks::kBlock + 5] = 0.5f;       // in the second
+    clip.samples[10] = -0.9f;                         // in the first block
+    clip.samples[RemainingPeaks::kBlock + 5] = 0.5f;  // in the second
     const RemainingPeaks peaks(clip);
     struct Case {
         size_t from;
@@ -25,7 +25,7 @@ TEST(RemainingPeaks, TheLoudestSampleStillToComeFromAnyPoint) {
 TEST(PeakGuard, CutsAtOnceAndHealsSlowly) {
     PeakGuard guard(0.8f, 0.5f);
     EXPECT_FLOAT_EQ(guard.Update(0.5f, 0.016f), 1.0f);  // room to spare: nothing to do
-    EXPECT_FLOAT_EQ(guard.Update(1.6f, 0.0f), 0.5f);    // twice the ceiling: half, before it is heard
+    EXPECT_FLOAT_EQ(guard.Update(1.6f, 0.0f), 0.5f);  // twice the ceiling: half, before it is heard
     EXPECT_LE(1.6f * guard.Gain(), 0.8f);
     // Once the loud part has passed, 6 dB come back over one release time, not at once.
     EXPECT_NEAR(guard.Update(0.4f, 0.25f), 0.5f * 1.41421f, 1e-4f);

@@ -7,10 +7,13 @@
 namespace twinless {
 namespace {
 
-float Saturation(Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
+float Saturation(Color c) {
+    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+}
 
 TEST(PerceptualBlend, EndsAreTheColoursAndHalfwayBetweenComplementsIsNoGrey) {
-    const Color pink = Color::FromBytes(0xf2, 0x8c, 0xbf), green = Color::FromBytes(0x8c, 0xf2, 0xbf);
+    const Color pink = Color::FromBytes(0xf2, 0x8c, 0xbf),
+                green = Color::FromBytes(0x8c, 0xf2, 0xbf);
     for (float t : {0.0f, 1.0f}) {
         const Color end = BlendPerceptual(pink, green, t), expected = t == 0 ? pink : green;
         EXPECT_NEAR(end.r, expected.r, 0.01f);

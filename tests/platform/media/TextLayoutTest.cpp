@@ -9,7 +9,7 @@ namespace {
 
 // Every character half the size wide, no kerning, baseline at 0.8 of the line.
 class MonospaceMetrics : public IGlyphMetrics {
-public:
+  public:
     float Advance(char32_t, float size) override { return size / 2; }
     float Kerning(char32_t, char32_t, float) override { return 0; }
     float Ascent(float size) override { return size * 0.8f; }
@@ -46,11 +46,13 @@ TEST(Utf8, DecodesValidTextAndReplacesEachMalformedByte) {
         {"\xC3\xA9t\xC3\xA9", U"été"},
         {"\xE2\x9C\x93", U"✓"},
         {"\xF0\x9F\x90\x9A", U"\U0001F41A"},
-        {"a\xFF" "b", U"a\uFFFDb"},                        // invalid lead byte
-        {"\xE2\x9C", U"\uFFFD\uFFFD"},                     // truncated at the end
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},                     // overlong '/'
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},           // a surrogate
-        {"\xE2(\xA1", U"\uFFFD(\uFFFD"},                   // bad continuation
+        {"a\xFF"
+         "b",
+         U"a\uFFFDb"},                            // invalid lead byte
+        {"\xE2\x9C", U"\uFFFD\uFFFD"},            // truncated at the end
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong '/'
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+        {"\xE2(\xA1", U"\uFFFD(\uFFFD"},          // bad continuation
     };
     for (const Case& c : cases) {
         const auto decoded = DecodeUtf8(c.text);
@@ -69,18 +71,20 @@ TEST(TextLayout, WrapsAtSpacesBreaksLongWordsAndKeepsNewlines) {
     const std::vector<Case> cases = {
         {"one two three", 30, {"one", "two", "three"}},
         {"one two three", 50, {"onetwo", "three"}},
-        {"one two three", 0, {"onetwothree"}},                 // width 0 never wraps
-        {"abcdefghij", 20, {"abcd", "efgh", "ij"}},            // a word wider than the box
+        {"one two three", 0, {"onetwothree"}},       // width 0 never wraps
+        {"abcdefghij", 20, {"abcd", "efgh", "ij"}},  // a word wider than the box
         {"ab\ncd ef", 100, {"ab", "cdef"}},
         {"go  ", 100, {"go"}},
     };
     for (const Case& c : cases) {
-        const TextBlock block = LayOutText(U(c.text), {c.width, 100}, 10, TextAlign::UpperLeft, true, metrics);
+        const TextBlock block =
+            LayOutText(U(c.text), {c.width, 100}, 10, TextAlign::UpperLeft, true, metrics);
         EXPECT_EQ(Lines(block), c.lines) << c.text << " in " << c.width;
         if (c.width == 0) continue;
         for (const PlacedGlyph& glyph : block.glyphs) EXPECT_LE(glyph.x + 5, c.width) << c.text;
     }
-    const TextBlock unwrapped = LayOutText(U("one two three"), {40, 100}, 10, TextAlign::UpperLeft, false, metrics);
+    const TextBlock unwrapped =
+        LayOutText(U("one two three"), {40, 100}, 10, TextAlign::UpperLeft, false, metrics);
     EXPECT_EQ(unwrapped.lines, 1);
 }
 
@@ -92,9 +96,11 @@ TEST(TextLayout, AlignsEachLineAndTheBlockInTheBox) {
         float x, baseline;
     };
     const std::vector<Case> cases = {
-        {TextAlign::UpperLeft, 0, 8},     {TextAlign::UpperCenter, 45, 8},   {TextAlign::UpperRight, 90, 8},
-        {TextAlign::MiddleLeft, 0, 28},   {TextAlign::MiddleCenter, 45, 28}, {TextAlign::MiddleRight, 90, 28},
-        {TextAlign::LowerLeft, 0, 48},    {TextAlign::LowerCenter, 45, 48},  {TextAlign::LowerRight, 90, 48},
+        {TextAlign::UpperLeft, 0, 8},      {TextAlign::UpperCenter, 45, 8},
+        {TextAlign::UpperRight, 90, 8},    {TextAlign::MiddleLeft, 0, 28},
+        {TextAlign::MiddleCenter, 45, 28}, {TextAlign::MiddleRight, 90, 28},
+        {TextAlign::LowerLeft, 0, 48},     {TextAlign::LowerCenter, 45, 48},
+        {TextAlign::LowerRight, 90, 48},
     };
     for (const Case& c : cases) {
         const TextBlock block = LayOutText(U("ab  "), {100, 50}, 10, c.align, true, metrics);
@@ -103,7 +109,8 @@ TEST(TextLayout, AlignsEachLineAndTheBlockInTheBox) {
         EXPECT_FLOAT_EQ(block.glyphs[0].y, c.baseline) << int(c.align);
         EXPECT_FLOAT_EQ(block.glyphs[1].x, c.x + 5) << int(c.align);
     }
-    const TextBlock twoLines = LayOutText(U("abcd ab"), {20, 50}, 10, TextAlign::LowerCenter, true, metrics);
+    const TextBlock twoLines =
+        LayOutText(U("abcd ab"), {20, 50}, 10, TextAlign::LowerCenter, true, metrics);
     EXPECT_EQ(twoLines.size.x, 20);
     EXPECT_EQ(twoLines.size.y, 20);
     EXPECT_FLOAT_EQ(twoLines.glyphs[0].x, 0);   // the wide line fills the box

@@ -15,11 +15,12 @@ namespace {
 
 // A canvas of 1000 x 1000 pixels (one unit a pixel) and helpers to place images on it.
 class UiInputTest : public ::testing::Test {
-protected:
+  protected:
     UiInputTest() {
         engine.SetScreen({1000, 1000});
         engine.SetRenderer(&renderer);
-        engine.Scenes().Register("S", [this](Node& root) { canvas = &MakeCanvas(root, "Canvas", 0); });
+        engine.Scenes().Register("S",
+                                 [this](Node& root) { canvas = &MakeCanvas(root, "Canvas", 0); });
         engine.LoadSceneNow("S");
     }
     Node& MakeCanvas(Node& parent, const char* name, int sortOrder) {
@@ -112,7 +113,9 @@ TEST_F(UiInputTest, ButtonClicksOnTapOnlyWhileInteractableAndStillBlocks) {
     Button& button = node.AddComponent<Button>();
     int clicks = 0, behindClicks = 0;
     button.OnClick().Subscribe([&] { ++clicks; });
-    engine.SceneRoot().Find("Canvas/Behind")->GetComponent<Button>()->OnClick().Subscribe([&] { ++behindClicks; });
+    engine.SceneRoot().Find("Canvas/Behind")->GetComponent<Button>()->OnClick().Subscribe([&] {
+        ++behindClicks;
+    });
     engine.Frame(1.0f / 60);
 
     Tap({150, 150});  // on the label: it takes no input, the button beneath does

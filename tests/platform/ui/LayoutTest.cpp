@@ -16,7 +16,7 @@ void ExpectRect(const Rect& actual, const Rect& expected) {
 }
 
 class LayoutTest : public ::testing::Test {
-protected:
+  protected:
     LayoutTest() {
         engine.SetScreen({1000, 2000});
         engine.Scenes().Register("S", [this](Node& root) {
@@ -45,11 +45,46 @@ TEST_F(LayoutTest, AnchorsOffsetsPivotAndScalePlaceTheRectangle) {
         Rect expected;  // on the screen
     };
     const Case cases[] = {
-        {"centred point anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {1, 1}, {250, 125, 100, 50}},
-        {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {1, 1}, {110, 70, 380, 160}},
-        {"bottom right pivot", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50}, {1, 1}, {440, 190, 50, 50}},
-        {"stretched across only", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 20}, {0, 60}, {1, 1}, {100, 140, 400, 60}},
-        {"scaled about the pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 100}, {2, 0.5f}, {300, 150, 200, 50}},
+        {"centred point anchor",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 50},
+         {1, 1},
+         {250, 125, 100, 50}},
+        {"stretched with insets",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -40},
+         {1, 1},
+         {110, 70, 380, 160}},
+        {"bottom right pivot",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -10},
+         {50, 50},
+         {1, 1},
+         {440, 190, 50, 50}},
+        {"stretched across only",
+         {0, 0.5f},
+         {1, 0.5f},
+         {0.5f, 0.5f},
+         {0, 20},
+         {0, 60},
+         {1, 1},
+         {100, 140, 400, 60}},
+        {"scaled about the pivot",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {0, 0},
+         {100, 100},
+         {2, 0.5f},
+         {300, 150, 200, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,7 +113,10 @@ TEST_F(LayoutTest, OffsetsAndSetSizeAreViewsOfPositionAndSize) {
 TEST_F(LayoutTest, ScalerMatchesWidthHeightOrBetween) {
     canvas->SetScaleMode(Canvas::ScaleMode::ScaleWithScreenSize);
     canvas->SetReferenceResolution({500, 500});
-    struct Case { float match; float factor; };
+    struct Case {
+        float match;
+        float factor;
+    };
     // Screen 1000 x 2000 over 500 x 500: width says 2, height says 4.
     for (Case c : {Case{0, 2}, Case{1, 4}, Case{0.5f, 2.828427f}}) {
         canvas->SetMatchWidthOrHeight(c.match);
@@ -95,10 +133,10 @@ TEST_F(LayoutTest, ScalerMatchesWidthHeightOrBetween) {
 }
 
 class Resized : public Component {
-public:
+  public:
     int calls = 0;
 
-protected:
+  protected:
     void OnRectResized() override { ++calls; }
 };
 
@@ -119,7 +157,7 @@ TEST_F(LayoutTest, RectResizedFollowsSizeChangesOnly) {
 }
 
 class LayoutGroupTest : public LayoutTest {
-protected:
+  protected:
     template <class Group>
     Group& MakeGroup(std::initializer_list<Vec2> sizes) {
         Group& group = parent->AddComponent<Group>();
@@ -136,7 +174,10 @@ TEST_F(LayoutGroupTest, HorizontalGroupPlacesChildrenWithSpacingPaddingAndAlignm
     auto& group = MakeGroup<HorizontalLayoutGroup>({{50, 40}, {100, 80}});
     group.padding = {10, 20, 5, 15};
     group.spacing = 30;
-    struct Case { TextAlign align; Rect first, second; };
+    struct Case {
+        TextAlign align;
+        Rect first, second;
+    };
     // Inner box: x 10..380 (370 wide), y 5..185 (180 high); the row is 180 wide.
     const Case cases[] = {
         {TextAlign::UpperLeft, {10, 5, 50, 40}, {90, 5, 100, 80}},

@@ -38,7 +38,9 @@ struct CurlHttpClient::Transfer {
 
 namespace {
 
-CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
+CURLM* Multi(void* handle) {
+    return static_cast<CURLM*>(handle);
+}
 
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
     auto* reply = static_cast<ReplySink*>(user);
@@ -74,7 +76,8 @@ CurlHttpClient::~CurlHttpClient() {
     curl_multi_cleanup(Multi(multi));
 }
 
-HttpRequestId CurlHttpClient::Get(const std::string& url, std::chrono::milliseconds timeout, Completion done) {
+HttpRequestId CurlHttpClient::Get(const std::string& url, std::chrono::milliseconds timeout,
+                                  Completion done) {
     auto transfer = std::make_unique<Transfer>();
     transfer->method = "GET";
     transfer->url = url;
@@ -93,7 +96,8 @@ HttpRequestId CurlHttpClient::Put(const std::string& url, std::string body, std:
     return Start(std::move(transfer), timeout);
 }
 
-HttpRequestId CurlHttpClient::Start(std::unique_ptr<Transfer> transfer, std::chrono::milliseconds timeout) {
+HttpRequestId CurlHttpClient::Start(std::unique_ptr<Transfer> transfer,
+                                    std::chrono::milliseconds timeout) {
     CURL* easy = curl_easy_init();
     if (!easy) throw std::runtime_error("libcurl could not make a request handle");
     transfer->easy = easy;
@@ -112,12 +116,14 @@ HttpRequestId CurlHttpClient::Start(std::unique_ptr<Transfer> transfer, std::chr
     // The transfer is owned through a unique_ptr, so the sink's address stays put.
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->reply);
     if (transfer->method == "PUT") {
-        transfer->headers = curl_slist_append(transfer->headers, transfer->contentTypeHeader.c_str());
+        transfer->headers =
+            curl_slist_append(transfer->headers, transfer->contentTypeHeader.c_str());
         // No "Expect: 100-continue" round trip: the body is small and sent at once.
         transfer->headers = curl_slist_append(transfer->headers, "Expect:");
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->requestBody.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(transfer->requestBody.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         curl_off_t(transfer->requestBody.size()));
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     }
     if (curl_multi_add_handle(Multi(multi), easy) != CURLM_OK) {
@@ -141,9 +147,11 @@ void CurlHttpClient::Finish(Transfer& transfer, int result) {
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
     const std::string prefix = transfer.method + " " + transfer.url + ": ";
     if (transfer.reply.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
-        response.error = prefix + "the reply is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+        response.error =
+            prefix + "the reply is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
     } else if (result != CURLE_OK) {
-        const char* detail = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(CURLcode(result));
+        const char* detail =
+            transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(CURLcode(result));
         response.error = prefix + detail;
     } else if (response.status < 200 || response.status > 299) {
         // A redirect is not followed, so it delivers nothing: a PUT answered 301 stored nothing.

@@ -1,6 +1,7 @@
 #pragma once
 // CurlHttpClient: the desktop's IHttpClient, on libcurl's multi interface.
-// - Non-blocking: Get/Put only queue a transfer; Pump() runs curl_multi_perform once and never waits.
+// - Non-blocking: Get/Put only queue a transfer; Pump() runs curl_multi_perform once and never
+// waits.
 // - Every transfer has its own total timeout (connection included).
 // - Only http and https; no redirects followed; TLS peers are verified (libcurl's default).
 // - A reply body larger than kMaxBodyBytes fails the request instead of filling memory.
@@ -13,7 +14,7 @@
 namespace twinless {
 
 class CurlHttpClient final : public IHttpClient {
-public:
+  public:
     static constexpr size_t kMaxBodyBytes = kMaxReplyBytes;
 
     CurlHttpClient();
@@ -21,14 +22,15 @@ public:
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout, Completion done) override;
+    HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout,
+                      Completion done) override;
     HttpRequestId Put(const std::string& url, std::string body, std::string contentType,
                       std::chrono::milliseconds timeout, Completion done) override;
     void Cancel(HttpRequestId id) override;
     void Pump() override;
     size_t PendingCount() const override { return transfers.size(); }
 
-private:
+  private:
     struct Transfer;
 
     HttpRequestId Start(std::unique_ptr<Transfer> transfer, std::chrono::milliseconds timeout);

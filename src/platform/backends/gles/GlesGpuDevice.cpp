@@ -23,8 +23,8 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,7 +173,8 @@ struct GlesGpuDevice::State {
 std::unique_ptr<GlesGpuDevice> GlesGpuDevice::Create(std::string* error) {
     auto state = std::make_unique<State>();
     std::string reason;
-    if (!Link(kFragmentShader, state->program, reason) || !Link(kTexturedFragmentShader, state->textured, reason) ||
+    if (!Link(kFragmentShader, state->program, reason) ||
+        !Link(kTexturedFragmentShader, state->textured, reason) ||
         !Link(kPlainFragmentShader, state->plain, reason)) {
         if (error) *error = reason;
         return nullptr;
@@ -183,12 +184,13 @@ std::unique_ptr<GlesGpuDevice> GlesGpuDevice::Create(std::string* error) {
     std::vector<uint16_t> indices(size_t(kMaxQuadsPerDraw) * 6);
     for (int quad = 0; quad < kMaxQuadsPerDraw; ++quad) {
         const uint16_t base = uint16_t(quad * 4);
-        const uint16_t corners[] = {base, uint16_t(base + 1), uint16_t(base + 2), base, uint16_t(base + 2),
-                                    uint16_t(base + 3)};
+        const uint16_t corners[] = {base, uint16_t(base + 1), uint16_t(base + 2),
+                                    base, uint16_t(base + 2), uint16_t(base + 3)};
         std::copy(std::begin(corners), std::end(corners), indices.begin() + quad * 6);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state->indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint16_t)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint16_t)),
+                 indices.data(), GL_STATIC_DRAW);
     auto device = std::unique_ptr<GlesGpuDevice>(new GlesGpuDevice(std::move(state)));
     const uint8_t white[] = {255, 255, 255, 255};
     device->state->whiteTexture = device->CreateTexture(1, 1, white, TextureFilter::Nearest);
@@ -198,7 +200,8 @@ std::unique_ptr<GlesGpuDevice> GlesGpuDevice::Create(std::string* error) {
 GlesGpuDevice::GlesGpuDevice(std::unique_ptr<State> state) : state(std::move(state)) {}
 GlesGpuDevice::~GlesGpuDevice() = default;
 
-TextureId GlesGpuDevice::CreateTexture(int width, int height, const uint8_t* rgba, TextureFilter filter) {
+TextureId GlesGpuDevice::CreateTexture(int width, int height, const uint8_t* rgba,
+                                       TextureFilter filter) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -212,7 +215,8 @@ TextureId GlesGpuDevice::CreateTexture(int width, int height, const uint8_t* rgb
     return texture;
 }
 
-void GlesGpuDevice::UpdateTexture(TextureId texture, int x, int y, int width, int height, const uint8_t* rgba) {
+void GlesGpuDevice::UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                                  const uint8_t* rgba) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -230,13 +234,15 @@ void GlesGpuDevice::Draw(const FrameData& frame) {
     glDisable(GL_CULL_FACE);
     glClearColor(frame.clear.r, frame.clear.g, frame.clear.b, frame.clear.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (!frame.vertices || !frame.batches || frame.vertices->empty() || frame.width <= 0 || frame.height <= 0) return;
+    if (!frame.vertices || !frame.batches || frame.vertices->empty() || frame.width <= 0 ||
+        frame.height <= 0)
+        return;
 
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, state->vertexBuffer);
     // A fresh store each frame lets the driver hand out new memory instead of waiting on the GPU.
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.vertices->size() * sizeof(Vertex)), frame.vertices->data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.vertices->size() * sizeof(Vertex)),
+                 frame.vertices->data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state->indexBuffer);
     glEnableVertexAttribArray(kPosition);
     glEnableVertexAttribArray(kTexCoord);
@@ -259,17 +265,21 @@ void GlesGpuDevice::Draw(const FrameData& frame) {
     GLuint boundTexture = 0;
     std::optional<ScissorRect> scissor;
     for (const DrawBatch& batch : *frame.batches) {
-        const Program* wanted = batch.texture == 0 && !(batch.materials & ~MaterialBit(MaterialKind::Default))
-                                    ? &state->plain
-                                : batch.materials == MaterialBit(MaterialKind::Default) ? &state->textured
-                                                                                         : &state->program;
+        const Program* wanted =
+            batch.texture == 0 && !(batch.materials & ~MaterialBit(MaterialKind::Default))
+                ? &state->plain
+            : batch.materials == MaterialBit(MaterialKind::Default) ? &state->textured
+                                                                    : &state->program;
         if (wanted != used) {
             glUseProgram(wanted->id);
             used = wanted;
         }
         // An opaque pixel blended over anything is itself: blending it only costs a read.
         if (batch.opaque == blending) {
-            if (batch.opaque) glDisable(GL_BLEND); else glEnable(GL_BLEND);
+            if (batch.opaque)
+                glDisable(GL_BLEND);
+            else
+                glEnable(GL_BLEND);
             blending = !batch.opaque;
         }
         if (batch.scissor != scissor) {
@@ -285,14 +295,16 @@ void GlesGpuDevice::Draw(const FrameData& frame) {
             glBindTexture(GL_TEXTURE_2D, texture);
             boundTexture = texture;
         }
-        for (size_t quad = batch.firstQuad, end = size_t(batch.firstQuad) + batch.quadCount; quad < end;) {
+        for (size_t quad = batch.firstQuad, end = size_t(batch.firstQuad) + batch.quadCount;
+             quad < end;) {
             if (quad < windowStart || quad >= windowStart + kMaxQuadsPerDraw) {
                 windowStart = quad;
                 state->PointAttributes(windowStart);
             }
             const size_t count = std::min(end, windowStart + kMaxQuadsPerDraw) - quad;
-            glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_SHORT,
-                           reinterpret_cast<const void*>((quad - windowStart) * 6 * sizeof(uint16_t)));
+            glDrawElements(
+                GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_SHORT,
+                reinterpret_cast<const void*>((quad - windowStart) * 6 * sizeof(uint16_t)));
             quad += count;
         }
     }

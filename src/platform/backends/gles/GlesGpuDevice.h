@@ -8,20 +8,22 @@
 namespace twinless {
 
 class GlesGpuDevice : public IGpuDevice {
-public:
+  public:
     // Compiles the shaders; nothing (and a reason) when the context cannot run them.
     static std::unique_ptr<GlesGpuDevice> Create(std::string* error = nullptr);
     ~GlesGpuDevice() override;
 
-    TextureId CreateTexture(int width, int height, const uint8_t* rgba, TextureFilter filter) override;
-    void UpdateTexture(TextureId texture, int x, int y, int width, int height, const uint8_t* rgba) override;
+    TextureId CreateTexture(int width, int height, const uint8_t* rgba,
+                            TextureFilter filter) override;
+    void UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                       const uint8_t* rgba) override;
     void DestroyTexture(TextureId texture) override;
     void Draw(const FrameData& frame) override;
     Bitmap ReadPixels(int width, int height) override;
 
     struct State;
 
-private:
+  private:
     explicit GlesGpuDevice(std::unique_ptr<State> state);
     std::unique_ptr<State> state;
 };

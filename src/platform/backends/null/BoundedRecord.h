@@ -13,7 +13,7 @@ namespace twinless {
 
 template <class T>
 class BoundedRecord {
-public:
+  public:
     using const_iterator = typename std::deque<T>::const_iterator;
 
     explicit BoundedRecord(size_t capacity) : capacity(capacity > 0 ? capacity : 1) {}
@@ -43,12 +43,14 @@ public:
     uint64_t Total() const { return dropped + entries.size(); }
     // The kept entries numbered `mark` or later.
     const_iterator From(uint64_t mark) const {
-        return mark <= dropped ? entries.begin() : entries.begin() + std::ptrdiff_t(std::min(mark, Total()) - dropped);
+        return mark <= dropped
+                   ? entries.begin()
+                   : entries.begin() + std::ptrdiff_t(std::min(mark, Total()) - dropped);
     }
     // How many entries numbered `mark` or later are no longer kept.
     uint64_t LostSince(uint64_t mark) const { return mark < dropped ? dropped - mark : 0; }
 
-private:
+  private:
     size_t capacity;
     uint64_t dropped = 0;
     std::deque<T> entries;

@@ -20,7 +20,7 @@ struct PlayedSound {
 };
 
 class NullSoundSource final : public ISoundSource {
-public:
+  public:
     void SetVolume(float value) override { volume = value; }
     float Volume() const override { return volume; }
     void SetPitch(float value) override { pitch = value; }
@@ -32,17 +32,19 @@ public:
     static constexpr size_t kKeptSounds = 4096;
     BoundedRecord<PlayedSound> played{kKeptSounds};
 
-private:
+  private:
     float volume = 1;
     float pitch = 1;
 };
 
 class NullMusicMixer final : public IMusicMixer {
-public:
+  public:
     void SetScore(MusicScorePtr value) override { score = std::move(value); }
     void TransitionTo(const MixerSnapshot& snapshot, float seconds) override;
     const std::string& CurrentSnapshot() const override { return current; }
-    void SetFloat(const std::string& parameter, float value) override { parameters[parameter] = value; }
+    void SetFloat(const std::string& parameter, float value) override {
+        parameters[parameter] = value;
+    }
     // 0 for a parameter never set.
     float GetFloat(const std::string& parameter) const override;
     void SetDucking(float decibels) override { ducking = decibels; }
@@ -57,12 +59,12 @@ public:
     BoundedRecord<Transition> transitions{kKeptTransitions};
     std::map<std::string, float> parameters;
 
-private:
+  private:
     std::string current;
 };
 
 class NullAudioDevice final : public IAudioDevice {
-public:
+  public:
     ISoundSource& Effects() override { return effects; }
     IMusicMixer& Music() override { return music; }
     void Update(float unscaledDeltaTime) override { updatedSeconds += unscaledDeltaTime; }

@@ -17,7 +17,8 @@ void NullRenderer::BeginFrame(int w, int h, Color) {
     clipDepth = 0;
 }
 
-void NullRenderer::DrawSprite(const Sprite* sprite, const Rect& rect, Color tint, const Material* material) {
+void NullRenderer::DrawSprite(const Sprite* sprite, const Rect& rect, Color tint,
+                              const Material* material) {
     DrawCommand& c = Next();
     c.kind = DrawCommand::Kind::Sprite;
     c.rect = rect;

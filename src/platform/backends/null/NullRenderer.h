@@ -21,14 +21,16 @@ struct DrawCommand {
 };
 
 class NullRenderer final : public IRenderer {
-public:
+  public:
     void BeginFrame(int width, int height, Color clear) override;
-    void DrawSprite(const Sprite* sprite, const Rect& rect, Color tint, const Material* material) override;
+    void DrawSprite(const Sprite* sprite, const Rect& rect, Color tint,
+                    const Material* material) override;
     void DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
     void EndFrame() override;
-    TextureId CreateTexture(int width, int height, const uint8_t* rgba, TextureFilter filter) override;
+    TextureId CreateTexture(int width, int height, const uint8_t* rgba,
+                            TextureFilter filter) override;
     void DestroyTexture(TextureId texture) override;
     // Every character is half a line high wide; lines wrap at the box's width.
     Vec2 MeasureText(std::string_view utf8, float size, float wrapWidth) override;
@@ -42,7 +44,7 @@ public:
     int Height() const { return height; }
     size_t LiveTextures() const { return liveTextures; }
 
-private:
+  private:
     std::vector<DrawCommand> commands;
     size_t used = 0;  // commands of this frame; entries beyond are kept for reuse
     int framesDrawn = 0;

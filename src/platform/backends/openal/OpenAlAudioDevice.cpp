@@ -10,8 +10,8 @@
 //  [x] a limiter on the master: the listener's gain keeps everything below kMasterCeiling
 //  [x] effect clips become 16-bit buffers once and are kept while the device lives
 //  [x] no device: silent, one warning; the music still keeps time
-//  [x] OpenAL 1.1 calls only (the extensions are asked for), so the web build compiles the same file
-//  [ ] device lost at run time (the game keeps running; sound stays off)
+//  [x] OpenAL 1.1 calls only (the extensions are asked for), so the web build compiles the same
+//  file [ ] device lost at run time (the game keeps running; sound stays off)
 #include "platform/backends/openal/OpenAlAudioDevice.h"
 
 #include <AL/al.h>
@@ -78,7 +78,7 @@ struct OpenAlAudioDevice::State {
     PeakGuard limiter{kMasterCeiling, kLimiterRelease};
 
     class Effects : public ISoundSource {
-    public:
+      public:
         explicit Effects(State& state) : state(state) {}
         void SetVolume(float value) override {
             volume = std::max(0.0f, value);
@@ -87,12 +87,14 @@ struct OpenAlAudioDevice::State {
         float Volume() const override { return volume; }
         void SetPitch(float value) override { pitch = value; }
         float Pitch() const override { return pitch; }
-        void PlayOneShot(const AudioClipPtr& clip, float volumeScale) override { state.PlayOneShot(clip, volumeScale); }
+        void PlayOneShot(const AudioClipPtr& clip, float volumeScale) override {
+            state.PlayOneShot(clip, volumeScale);
+        }
 
         float volume = 1;
         float pitch = 1;
 
-    private:
+      private:
         State& state;
     } effects{*this};
 
@@ -105,16 +107,19 @@ struct OpenAlAudioDevice::State {
         // mono one would be panned to the centre and lose some 3 to 4.5 dB on the way.
         std::vector<int16_t> data(clip->samples.size() * 2);
         for (size_t i = 0; i < clip->samples.size(); ++i)
-            data[2 * i] = data[2 * i + 1] = int16_t(std::lround(std::clamp(clip->samples[i], -1.0f, 1.0f) * 32767.0f));
+            data[2 * i] = data[2 * i + 1] =
+                int16_t(std::lround(std::clamp(clip->samples[i], -1.0f, 1.0f) * 32767.0f));
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_STEREO16, data.data(), ALsizei(data.size() * sizeof(int16_t)), clip->sampleRate);
+        alBufferData(buffer, AL_FORMAT_STEREO16, data.data(),
+                     ALsizei(data.size() * sizeof(int16_t)), clip->sampleRate);
         return clips.emplace(clip.get(), Clip{clip, buffer, RemainingPeaks(*clip)}).first->second;
     }
 
     void ApplyEffectGains() {
         if (!Live()) return;
-        for (Voice& voice : voices) alSourcef(voice.source, AL_GAIN, effects.volume * voice.volumeScale);
+        for (Voice& voice : voices)
+            alSourcef(voice.source, AL_GAIN, effects.volume * voice.volumeScale);
     }
 
     // The loudest sample everything playing (and the voice about to start) may still reach,
@@ -132,7 +137,8 @@ struct OpenAlAudioDevice::State {
                 }
                 alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &offset);
             }
-            coming += voice.clip->peaks.From(size_t(std::max(0, offset))) * effects.volume * voice.volumeScale;
+            coming += voice.clip->peaks.From(size_t(std::max(0, offset))) * effects.volume *
+                      voice.volumeScale;
         }
         float music = 0;
         for (float peak : queuedPeaks) music = std::max(music, peak);
@@ -165,7 +171,8 @@ struct OpenAlAudioDevice::State {
         chosen->volumeScale = std::max(0.0f, volumeScale);
         chosen->startedAt = ++playCount;
         alSourcef(chosen->source, AL_GAIN, effects.volume * chosen->volumeScale);
-        // OpenAL takes only positive pitches; a zero or negative request plays as slowly as allowed.
+        // OpenAL takes only positive pitches; a zero or negative request plays as slowly as
+        // allowed.
         const float pitch = std::isfinite(effects.pitch) ? std::max(effects.pitch, 0.01f) : 1.0f;
         alSourcef(chosen->source, AL_PITCH, pitch);
         Limit(0, chosen);  // before the sound is heard
@@ -203,12 +210,14 @@ struct OpenAlAudioDevice::State {
             float peak = 0;
             for (float value : mix) peak = std::max(peak, std::fabs(value));
             if (floatFormat) {
-                alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, mix.data(), ALsizei(mix.size() * sizeof(float)), rate);
+                alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, mix.data(),
+                             ALsizei(mix.size() * sizeof(float)), rate);
             } else {
                 pcm.resize(mix.size());
                 for (size_t i = 0; i < mix.size(); ++i)
                     pcm[i] = int16_t(std::lround(std::clamp(mix[i], -1.0f, 1.0f) * 32767.0f));
-                alBufferData(buffer, AL_FORMAT_STEREO16, pcm.data(), ALsizei(pcm.size() * sizeof(int16_t)), rate);
+                alBufferData(buffer, AL_FORMAT_STEREO16, pcm.data(),
+                             ALsizei(pcm.size() * sizeof(int16_t)), rate);
             }
             alSourceQueueBuffers(musicSource, 1, &buffer);
             queuedPeaks.push_back(peak);
@@ -274,9 +283,15 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open() {
 OpenAlAudioDevice::OpenAlAudioDevice(std::unique_ptr<State> state) : state(std::move(state)) {}
 OpenAlAudioDevice::~OpenAlAudioDevice() = default;
 
-ISoundSource& OpenAlAudioDevice::Effects() { return state->effects; }
-IMusicMixer& OpenAlAudioDevice::Music() { return state->mixer; }
-bool OpenAlAudioDevice::Silent() const { return !state->Live(); }
+ISoundSource& OpenAlAudioDevice::Effects() {
+    return state->effects;
+}
+IMusicMixer& OpenAlAudioDevice::Music() {
+    return state->mixer;
+}
+bool OpenAlAudioDevice::Silent() const {
+    return !state->Live();
+}
 
 void OpenAlAudioDevice::HoldOutput(bool held) {
     if (!state->Live() || !alcIsExtensionPresent(state->device, "ALC_SOFT_pause_device")) return;
@@ -286,7 +301,9 @@ void OpenAlAudioDevice::HoldOutput(bool held) {
     if (pause) pause(state->device);
 }
 
-bool OpenAlAudioDevice::Busy() const { return state->mixer.Busy(); }
+bool OpenAlAudioDevice::Busy() const {
+    return state->mixer.Busy();
+}
 
 // The stream's queue holds about a quarter of a second: topped up five times as often, it never
 // runs dry while the rest of the game sleeps.

@@ -9,7 +9,7 @@
 namespace twinless {
 
 class OpenAlAudioDevice : public IAudioDevice {
-public:
+  public:
     // Opens the default output; never fails (see above).
     static std::unique_ptr<OpenAlAudioDevice> Open();
     ~OpenAlAudioDevice() override;
@@ -27,7 +27,7 @@ public:
 
     struct State;
 
-private:
+  private:
     explicit OpenAlAudioDevice(std::unique_ptr<State> state);
     std::unique_ptr<State> state;
 };

@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <string>
 #include <future>
 #include <optional>
+#include <string>
 
 #include "platform/backends/gles/GlesGpuDevice.h"
 #include "platform/core/Log.h"
@@ -52,8 +52,10 @@ ReadAssets Read(const std::string& assets) {
 }
 }  // namespace
 
-std::unique_ptr<DesktopMedia> DesktopMedia::Open(const DesktopMediaOptions& options, std::string* error) {
-    const std::string assets = options.assetDirectory.empty() ? DefaultAssetsDirectory() : options.assetDirectory;
+std::unique_ptr<DesktopMedia> DesktopMedia::Open(const DesktopMediaOptions& options,
+                                                 std::string* error) {
+    const std::string assets =
+        options.assetDirectory.empty() ? DefaultAssetsDirectory() : options.assetDirectory;
     // Decoding the atlas takes about as long as opening the window and its context: both at once.
     std::future<ReadAssets> reading = std::async(std::launch::async, Read, assets);
     std::unique_ptr<DesktopMedia> media(new DesktopMedia());

@@ -17,13 +17,14 @@ struct DesktopMediaOptions {
 };
 
 class DesktopMedia {
-public:
+  public:
     static constexpr const char* kFontFile = "fonts/Comfortaa-Regular.ttf";
 
     // Fails (nothing, and a reason) only when there is no window or no usable GL context. A
     // missing font or atlas is logged as a warning and the game goes on without texts or
     // sprites; a missing audio device means silence (one warning).
-    static std::unique_ptr<DesktopMedia> Open(const DesktopMediaOptions& options, std::string* error = nullptr);
+    static std::unique_ptr<DesktopMedia> Open(const DesktopMediaOptions& options,
+                                              std::string* error = nullptr);
     ~DesktopMedia();
 
     SdlWindow& Window() { return *window; }
@@ -31,7 +32,7 @@ public:
     const SpriteAtlas& Atlas() const { return atlas; }
     OpenAlAudioDevice& Audio() { return *audio; }
 
-private:
+  private:
     DesktopMedia() = default;
     // Declared in the order of their making; members go in reverse, so the renderer's textures
     // are released while the GL context still exists.

@@ -72,13 +72,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width, options.height,
-                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    state->window = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+        options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!state->window) return fail("cannot open a window");
     state->context = SDL_GL_CreateContext(state->window);
     if (!state->context) return fail("cannot make an OpenGL ES 2 context");
-    if (SDL_GL_MakeCurrent(state->window, state->context) != 0) return fail("cannot use the OpenGL ES 2 context");
+    if (SDL_GL_MakeCurrent(state->window, state->context) != 0)
+        return fail("cannot use the OpenGL ES 2 context");
     if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     state->RefreshDrawableSize();
@@ -88,10 +89,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
 SdlWindow::SdlWindow(std::unique_ptr<State> state) : state(std::move(state)) {}
 SdlWindow::~SdlWindow() = default;
 
-int SdlWindow::DrawableWidth() const { return state->drawableWidth; }
-int SdlWindow::DrawableHeight() const { return state->drawableHeight; }
+int SdlWindow::DrawableWidth() const {
+    return state->drawableWidth;
+}
+int SdlWindow::DrawableHeight() const {
+    return state->drawableHeight;
+}
 
-void SdlWindow::Present() { SDL_GL_SwapWindow(state->window); }
+void SdlWindow::Present() {
+    SDL_GL_SwapWindow(state->window);
+}
 
 std::string SdlWindow::VideoDriver() const {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -141,7 +148,8 @@ void SdlWindow::PollEvents(std::vector<PlatformEvent>& events) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         state->RefreshDrawableSize();
                         PlatformEvent resized{PlatformEventKind::Resized};
-                        resized.position = {float(state->drawableWidth), float(state->drawableHeight)};
+                        resized.position = {float(state->drawableWidth),
+                                            float(state->drawableHeight)};
                         events.push_back(resized);
                         break;
                     }
@@ -167,24 +175,29 @@ void SdlWindow::PollEvents(std::vector<PlatformEvent>& events) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+                if (event.button.which == SDL_TOUCH_MOUSEID ||
+                    event.button.button != SDL_BUTTON_LEFT)
+                    break;
                 events.push_back({event.type == SDL_MOUSEBUTTONDOWN ? PlatformEventKind::PointerDown
                                                                     : PlatformEventKind::PointerUp,
                                   0, state->ToPixels(event.button.x, event.button.y)});
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-                events.push_back({PlatformEventKind::PointerMove, 0, state->ToPixels(event.motion.x, event.motion.y)});
+                events.push_back({PlatformEventKind::PointerMove, 0,
+                                  state->ToPixels(event.motion.x, event.motion.y)});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
-                const PlatformEventKind kind = event.type == SDL_FINGERDOWN ? PlatformEventKind::PointerDown
-                                             : event.type == SDL_FINGERUP ? PlatformEventKind::PointerUp
-                                                                          : PlatformEventKind::PointerMove;
+                const PlatformEventKind kind =
+                    event.type == SDL_FINGERDOWN ? PlatformEventKind::PointerDown
+                    : event.type == SDL_FINGERUP ? PlatformEventKind::PointerUp
+                                                 : PlatformEventKind::PointerMove;
                 // Finger ids are large and arbitrary; their low bits keep distinct fingers apart.
                 const int pointer = 1 + int(event.tfinger.fingerId & 0x7fff);
-                events.push_back({kind, pointer,
+                events.push_back({kind,
+                                  pointer,
                                   {event.tfinger.x * float(state->drawableWidth),
                                    event.tfinger.y * float(state->drawableHeight)}});
                 break;

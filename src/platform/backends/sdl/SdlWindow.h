@@ -12,16 +12,17 @@ namespace twinless {
 
 struct WindowOptions {
     std::string title = "Twinless";
-    int width = 540;   // logical size; portrait like a phone
+    int width = 540;  // logical size; portrait like a phone
     int height = 960;
     bool vsync = true;
 };
 
 class SdlWindow {
-public:
+  public:
     // Opens the window and its context (made current); nothing and a reason when that fails,
     // for instance when there is no display.
-    static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string* error = nullptr);
+    static std::unique_ptr<SdlWindow> Open(const WindowOptions& options,
+                                           std::string* error = nullptr);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -43,7 +44,7 @@ public:
 
     struct State;
 
-private:
+  private:
     explicit SdlWindow(std::unique_ptr<State> state);
     std::unique_ptr<State> state;
 };

@@ -5,7 +5,9 @@
 namespace twinless::synthetic {
 
 namespace {
-void Push(SDL_Event event) { SDL_PushEvent(&event); }
+void Push(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
 }  // namespace
 
 void MouseButtonEvent(bool down, MouseButton button, int x, int y, bool fromTouch) {
@@ -47,10 +49,18 @@ void WindowChangeEvent(WindowChange change) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     switch (change) {
-        case WindowChange::Minimised: e.window.event = SDL_WINDOWEVENT_MINIMIZED; break;
-        case WindowChange::Hidden: e.window.event = SDL_WINDOWEVENT_HIDDEN; break;
-        case WindowChange::Restored: e.window.event = SDL_WINDOWEVENT_RESTORED; break;
-        case WindowChange::Shown: e.window.event = SDL_WINDOWEVENT_SHOWN; break;
+        case WindowChange::Minimised:
+            e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+            break;
+        case WindowChange::Hidden:
+            e.window.event = SDL_WINDOWEVENT_HIDDEN;
+            break;
+        case WindowChange::Restored:
+            e.window.event = SDL_WINDOWEVENT_RESTORED;
+            break;
+        case WindowChange::Shown:
+            e.window.event = SDL_WINDOWEVENT_SHOWN;
+            break;
     }
     Push(e);
 }

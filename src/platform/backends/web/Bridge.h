@@ -33,10 +33,11 @@ void twinless_bridge_safe_area_insets(double* insets);
 // frees them. A request that has not finished after timeoutMs is aborted. Redirects are refused
 // (status 0), and a reply body over maxReplyBytes is aborted (status 0) instead of read on.
 // Cancelled requests never call `done`.
-typedef void (*TwinlessBridgeHttpDone)(void* user, int id, int status, char* body, int bodyLength, char* error);
-void twinless_bridge_http_start(int id, const char* method, const char* url, const char* body, int bodyLength,
-                                const char* contentType, int timeoutMs, int maxReplyBytes, TwinlessBridgeHttpDone done,
-                                void* user);
+typedef void (*TwinlessBridgeHttpDone)(void* user, int id, int status, char* body, int bodyLength,
+                                       char* error);
+void twinless_bridge_http_start(int id, const char* method, const char* url, const char* body,
+                                int bodyLength, const char* contentType, int timeoutMs,
+                                int maxReplyBytes, TwinlessBridgeHttpDone done, void* user);
 void twinless_bridge_http_cancel(int id);
 
 // Draws SVG files of the file system into one RGBA page of width x height. `entries` holds a line
@@ -44,8 +45,10 @@ void twinless_bridge_http_cancel(int id);
 // the top, not premultiplied) and, when some pictures could not be drawn, a text naming them; both
 // are malloc'd and belong to the callee, which frees them. `kept` is 1 when the pixels are a page
 // this version of the site kept earlier (twinless_bridge_keep_sprite_page), finished as it was.
-typedef void (*TwinlessBridgePixels)(void* user, unsigned char* rgba, int width, int height, char* error, int kept);
-void twinless_bridge_draw_svg_page(int width, int height, const char* entries, TwinlessBridgePixels done, void* user);
+typedef void (*TwinlessBridgePixels)(void* user, unsigned char* rgba, int width, int height,
+                                     char* error, int kept);
+void twinless_bridge_draw_svg_page(int width, int height, const char* entries,
+                                   TwinlessBridgePixels done, void* user);
 
 // Keeps the finished pixels of the page drawn for `user` (width x height x 4 bytes), so that later
 // visits of the same version get them from twinless_bridge_draw_svg_page without drawing.

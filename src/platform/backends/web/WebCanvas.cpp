@@ -19,7 +19,7 @@ namespace {
 EM_BOOL OnContextLost(int, const void*, void* user) {
     static_cast<WebCanvasState*>(user)->contextLost = true;
     Log::Warning("WebGL context lost");
-    return EM_TRUE;   // keeps the browser's default (no restore) from happening
+    return EM_TRUE;  // keeps the browser's default (no restore) from happening
 }
 
 EM_BOOL OnContextRestored(int, const void*, void* user) {
@@ -30,7 +30,9 @@ EM_BOOL OnContextRestored(int, const void*, void* user) {
 
 }  // namespace
 
-WebCanvas::WebCanvas(std::string selector) { state.selector = std::move(selector); }
+WebCanvas::WebCanvas(std::string selector) {
+    state.selector = std::move(selector);
+}
 
 WebCanvas::~WebCanvas() {
     if (state.context != 0) emscripten_webgl_destroy_context(state.context);
@@ -55,21 +57,24 @@ bool WebCanvas::Start() {
     }
     emscripten_webgl_make_context_current(state.context);
     emscripten_set_webglcontextlost_callback(state.selector.c_str(), &state, false, OnContextLost);
-    emscripten_set_webglcontextrestored_callback(state.selector.c_str(), &state, false, OnContextRestored);
+    emscripten_set_webglcontextrestored_callback(state.selector.c_str(), &state, false,
+                                                 OnContextRestored);
     return true;
 }
 
 bool WebCanvas::Refresh() {
     double cssWidth = 0, cssHeight = 0;
-    if (emscripten_get_element_css_size(state.selector.c_str(), &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS)
+    if (emscripten_get_element_css_size(state.selector.c_str(), &cssWidth, &cssHeight) !=
+        EMSCRIPTEN_RESULT_SUCCESS)
         return false;
     double ratio = emscripten_get_device_pixel_ratio();
     if (!(ratio > 0)) ratio = 1;
     int width = int(std::lround(cssWidth * ratio));
     int height = int(std::lround(cssHeight * ratio));
-    double insets[4] = {0, 0, 0, 0};   // top, right, bottom, left
+    double insets[4] = {0, 0, 0, 0};  // top, right, bottom, left
     twinless_bridge_safe_area_insets(insets);
-    Rect safe{float(insets[3] * ratio), float(insets[0] * ratio), float((cssWidth - insets[1] - insets[3]) * ratio),
+    Rect safe{float(insets[3] * ratio), float(insets[0] * ratio),
+              float((cssWidth - insets[1] - insets[3]) * ratio),
               float((cssHeight - insets[0] - insets[2]) * ratio)};
     state.pixelRatio = ratio;
     bool changed = width != state.width || height != state.height || !(safe == state.safeArea);

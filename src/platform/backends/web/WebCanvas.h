@@ -9,17 +9,17 @@
 namespace twinless {
 
 struct WebCanvasState {
-    std::string selector;       // CSS selector of the canvas element
-    int width = 0;              // backing store, in device pixels
+    std::string selector;  // CSS selector of the canvas element
+    int width = 0;         // backing store, in device pixels
     int height = 0;
     double pixelRatio = 1;
-    Rect safeArea;              // the part clear of notches and rounded corners, in device pixels
-    int context = 0;            // the WebGL context handle; 0 before Start() or when it failed
+    Rect safeArea;    // the part clear of notches and rounded corners, in device pixels
+    int context = 0;  // the WebGL context handle; 0 before Start() or when it failed
     bool contextLost = false;
 };
 
 class WebCanvas {
-public:
+  public:
     explicit WebCanvas(std::string selector);
     ~WebCanvas();
     WebCanvas(const WebCanvas&) = delete;
@@ -39,7 +39,7 @@ public:
     Rect SafeArea() const { return state.safeArea; }
     bool HasContext() const { return state.context != 0 && !state.contextLost; }
 
-private:
+  private:
     WebCanvasState state;
 };
 

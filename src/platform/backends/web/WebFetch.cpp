@@ -25,7 +25,7 @@ void OnFinished(void* user, int id, int status, char* body, int bodyLength, char
     std::free(body);
     std::free(error);
     auto request = state.pending.find(id);
-    if (request == state.pending.end()) return;   // cancelled while the answer was on its way
+    if (request == state.pending.end()) return;  // cancelled while the answer was on its way
     const std::string& method = request->second.method;
     const std::string& url = request->second.url;
     result.succeeded = status >= 200 && status <= 299;
@@ -49,8 +49,9 @@ int WebFetch::Start(const std::string& method, const std::string& url, const std
     int id = state.nextId++;
     state.pending[id] = {method, url, std::move(done)};
     twinless_bridge_http_start(id, method.c_str(), url.c_str(), body.data(), int(body.size()),
-                               contentType.empty() ? nullptr : contentType.c_str(), timeoutMilliseconds,
-                               int(IHttpClient::kMaxReplyBytes), OnFinished, &state);
+                               contentType.empty() ? nullptr : contentType.c_str(),
+                               timeoutMilliseconds, int(IHttpClient::kMaxReplyBytes), OnFinished,
+                               &state);
     return id;
 }
 
@@ -65,7 +66,7 @@ void WebFetch::Pump() {
     state.arrived.clear();
     for (auto& [id, result] : arrived) {
         auto request = state.pending.find(id);
-        if (request == state.pending.end()) continue;   // cancelled by an earlier completion
+        if (request == state.pending.end()) continue;  // cancelled by an earlier completion
         Done done = std::move(request->second.done);
         state.pending.erase(request);
         done(result);

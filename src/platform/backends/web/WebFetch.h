@@ -11,10 +11,10 @@
 namespace twinless {
 
 struct WebFetchResult {
-    bool succeeded = false;   // a 2xx reply
-    int status = 0;           // 0 when no reply arrived
+    bool succeeded = false;  // a 2xx reply
+    int status = 0;          // 0 when no reply arrived
     std::string body;
-    std::string error;        // why it failed, naming the method and address; empty on success
+    std::string error;  // why it failed, naming the method and address; empty on success
 };
 
 struct WebFetchState {
@@ -24,12 +24,12 @@ struct WebFetchState {
         std::function<void(const WebFetchResult&)> done;
     };
     std::map<int, Request> pending;
-    std::vector<std::pair<int, WebFetchResult>> arrived;   // finished, not yet pumped
+    std::vector<std::pair<int, WebFetchResult>> arrived;  // finished, not yet pumped
     int nextId = 1;
 };
 
 class WebFetch {
-public:
+  public:
     using Done = std::function<void(const WebFetchResult&)>;
 
     WebFetch() = default;
@@ -46,7 +46,7 @@ public:
     void Pump();
     size_t PendingCount() const { return state.pending.size(); }
 
-private:
+  private:
     WebFetchState state;
 };
 

@@ -4,16 +4,18 @@
 
 namespace twinless {
 
-HttpRequestId WebHttpClient::Start(const std::string& method, const std::string& url, const std::string& body,
-                                   const std::string& contentType, std::chrono::milliseconds timeout,
-                                   Completion done) {
-    return HttpRequestId(fetch.Start(method, url, body, contentType, int(timeout.count()),
-                                     [done = std::move(done)](const WebFetchResult& result) {
-                                         done({result.succeeded, result.status, result.body, result.error});
-                                     }));
+HttpRequestId WebHttpClient::Start(const std::string& method, const std::string& url,
+                                   const std::string& body, const std::string& contentType,
+                                   std::chrono::milliseconds timeout, Completion done) {
+    return HttpRequestId(
+        fetch.Start(method, url, body, contentType, int(timeout.count()),
+                    [done = std::move(done)](const WebFetchResult& result) {
+                        done({result.succeeded, result.status, result.body, result.error});
+                    }));
 }
 
-HttpRequestId WebHttpClient::Get(const std::string& url, std::chrono::milliseconds timeout, Completion done) {
+HttpRequestId WebHttpClient::Get(const std::string& url, std::chrono::milliseconds timeout,
+                                 Completion done) {
     return Start("GET", url, "", "", timeout, std::move(done));
 }
 

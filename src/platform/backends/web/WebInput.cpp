@@ -22,7 +22,8 @@ namespace {
 
 const char* const windowTarget = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 
-void Push(WebInputState& state, PlatformEventKind kind, int pointer = 0, double cssX = 0, double cssY = 0) {
+void Push(WebInputState& state, PlatformEventKind kind, int pointer = 0, double cssX = 0,
+          double cssY = 0) {
     // The page shell pins the canvas at the viewport's origin, so client coordinates are canvas
     // coordinates in CSS pixels.
     double ratio = state.canvas->PixelRatio();
@@ -52,10 +53,17 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* user) {
     auto& state = *static_cast<WebInputState*>(user);
     PlatformEventKind kind = PlatformEventKind::PointerMove;
     switch (type) {
-        case EMSCRIPTEN_EVENT_TOUCHSTART: kind = PlatformEventKind::PointerDown; break;
-        case EMSCRIPTEN_EVENT_TOUCHEND: kind = PlatformEventKind::PointerUp; break;
-        case EMSCRIPTEN_EVENT_TOUCHCANCEL: kind = PlatformEventKind::PointerCancel; break;
-        default: break;
+        case EMSCRIPTEN_EVENT_TOUCHSTART:
+            kind = PlatformEventKind::PointerDown;
+            break;
+        case EMSCRIPTEN_EVENT_TOUCHEND:
+            kind = PlatformEventKind::PointerUp;
+            break;
+        case EMSCRIPTEN_EVENT_TOUCHCANCEL:
+            kind = PlatformEventKind::PointerCancel;
+            break;
+        default:
+            break;
     }
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& touch = event->touches[i];
@@ -79,9 +87,13 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* us
     return EM_FALSE;
 }
 
-void OnHistoryBack(void* user) { Push(*static_cast<WebInputState*>(user), PlatformEventKind::Back); }
+void OnHistoryBack(void* user) {
+    Push(*static_cast<WebInputState*>(user), PlatformEventKind::Back);
+}
 
-void OnFirstGesture(void* user) { Push(*static_cast<WebInputState*>(user), PlatformEventKind::AudioUnlocked); }
+void OnFirstGesture(void* user) {
+    Push(*static_cast<WebInputState*>(user), PlatformEventKind::AudioUnlocked);
+}
 
 }  // namespace
 

@@ -11,14 +11,14 @@ namespace twinless {
 class WebCanvas;
 
 struct WebInputState {
-    std::string selector;             // the canvas, whose CSS pixels are turned into device pixels
+    std::string selector;  // the canvas, whose CSS pixels are turned into device pixels
     const WebCanvas* canvas = nullptr;
     std::vector<PlatformEvent> queue;
     bool mousePressed = false;
 };
 
 class WebInput {
-public:
+  public:
     explicit WebInput(const WebCanvas& canvas);
     ~WebInput();
     WebInput(const WebInput&) = delete;
@@ -29,7 +29,7 @@ public:
     // Everything that arrived since the last call, oldest first.
     std::vector<PlatformEvent> TakeEvents();
 
-private:
+  private:
     WebInputState state;
 };
 

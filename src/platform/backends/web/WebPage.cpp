@@ -25,10 +25,10 @@ namespace {
 
 struct WebPageState {
     std::function<void()> frame;
-    std::vector<float> frameMilliseconds;   // time spent in each recent frame function, a ring
+    std::vector<float> frameMilliseconds;  // time spent in each recent frame function, a ring
     size_t nextFrameSlot = 0;
     WebPage::TestCall testCall;
-    std::string testAnswer;       // kept until the next call, while the bridge copies it
+    std::string testAnswer;  // kept until the next call, while the bridge copies it
     bool logForwarded = false;
     bool sleeping = false;
     long wakeTimer = 0;
@@ -78,7 +78,8 @@ std::optional<std::string> WebPage::QueryParameter(std::string_view name) {
 
 bool WebPage::IsHttpAddress(std::string_view address) {
     for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
-        if (address.size() > scheme.size() && address.substr(0, scheme.size()) == scheme) return true;
+        if (address.size() > scheme.size() && address.substr(0, scheme.size()) == scheme)
+            return true;
     }
     return false;
 }
@@ -87,7 +88,8 @@ std::optional<std::string> WebPage::SaveServer() {
     auto address = QueryParameter("saveServer");
     if (!address) return std::nullopt;
     if (!IsHttpAddress(*address)) {
-        Log::Warning(Log::Format("Ignoring saveServer {0}: not an http or https address", *address));
+        Log::Warning(
+            Log::Format("Ignoring saveServer {0}: not an http or https address", *address));
         return std::nullopt;
     }
     while (!address->empty() && address->back() == '/') address->pop_back();
@@ -105,7 +107,8 @@ std::vector<float> WebPage::RecentFrameMilliseconds() {
 void WebPage::RunFrameLoop(std::function<void()> frame) {
     State().frame = std::move(frame);
     // 0 frames per second: the browser's own animation-frame rate. false: the call returns, so
-    // whatever the frame uses must outlive its caller's stack (the web entry point keeps it static).
+    // whatever the frame uses must outlive its caller's stack (the web entry point keeps it
+    // static).
     emscripten_set_main_loop_arg(RunFrame, nullptr, 0, false);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false,
                                    [](int, const EmscriptenUiEvent*, void*) -> EM_BOOL {
@@ -120,10 +123,12 @@ void WebPage::SleepFrames(double seconds) {
     state.sleeping = true;
     emscripten_pause_main_loop();
     if (std::isfinite(seconds)) {
-        state.wakeTimer = emscripten_set_timeout([](void*) {
-            State().wakeTimer = 0;
-            WebPage::Wake();
-        }, std::max(seconds, 0.0) * 1000, nullptr);
+        state.wakeTimer = emscripten_set_timeout(
+            [](void*) {
+                State().wakeTimer = 0;
+                WebPage::Wake();
+            },
+            std::max(seconds, 0.0) * 1000, nullptr);
     }
 }
 
@@ -136,20 +141,29 @@ void WebPage::Wake() {
     emscripten_resume_main_loop();
 }
 
-void WebPage::HoldAudioWhileHidden() { twinless_bridge_hold_audio_while_hidden(); }
+void WebPage::HoldAudioWhileHidden() {
+    twinless_bridge_hold_audio_while_hidden();
+}
 
-bool WebPage::AudioLocked() { return twinless_bridge_audio_locked() != 0; }
+bool WebPage::AudioLocked() {
+    return twinless_bridge_audio_locked() != 0;
+}
 
-void WebPage::FirstFrameShown() { twinless_bridge_first_frame(); }
+void WebPage::FirstFrameShown() {
+    twinless_bridge_first_frame();
+}
 
-void WebPage::ShowFailure(std::string_view text) { twinless_bridge_show_failure(std::string(text).c_str()); }
+void WebPage::ShowFailure(std::string_view text) {
+    twinless_bridge_show_failure(std::string(text).c_str());
+}
 
 void WebPage::ForwardLog() {
     auto& state = State();
     if (state.logForwarded) return;
     state.logForwarded = true;
     Log::SetEcho(false);
-    Log::AddSink([](const LogEntry& entry) { twinless_bridge_log(int(entry.level), entry.text.c_str()); });
+    Log::AddSink(
+        [](const LogEntry& entry) { twinless_bridge_log(int(entry.level), entry.text.c_str()); });
 }
 
 void WebPage::SetTestCall(TestCall call) {

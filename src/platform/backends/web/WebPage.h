@@ -20,7 +20,8 @@ std::optional<std::string> SaveServer();
 bool IsHttpAddress(std::string_view address);
 
 // Hands `frame` to the browser's animation-frame loop and returns; the browser calls it once per
-// displayed frame and not at all while the page is hidden. What `frame` uses must outlive the caller.
+// displayed frame and not at all while the page is hidden. What `frame` uses must outlive the
+// caller.
 void RunFrameLoop(std::function<void()> frame);
 // Frames on demand: the frame loop stops until Wake, or until `seconds` have passed (infinity:
 // until Wake), so an idle page costs the browser nothing. Input, a finished request, a resize

@@ -118,12 +118,13 @@ void WebSpriteAtlas::Draw(const std::string& assets, Ready ready) {
         std::string entries;
         for (const AtlasEntry& entry : job->files.index.entries) {
             if (entry.page != int(page)) continue;
-            entries += assets + "/sprites/" + entry.name + ".svg\t" + std::to_string(entry.x) + "\t" +
-                       std::to_string(entry.y) + "\t" + std::to_string(entry.width) + "\t" +
+            entries += assets + "/sprites/" + entry.name + ".svg\t" + std::to_string(entry.x) +
+                       "\t" + std::to_string(entry.y) + "\t" + std::to_string(entry.width) + "\t" +
                        std::to_string(entry.height) + "\n";
         }
-        twinless_bridge_draw_svg_page(job->files.index.pageWidths[page], job->files.index.pageHeights[page],
-                                      entries.c_str(), OnPageDrawn, new PageJob{job, int(page)});
+        twinless_bridge_draw_svg_page(job->files.index.pageWidths[page],
+                                      job->files.index.pageHeights[page], entries.c_str(),
+                                      OnPageDrawn, new PageJob{job, int(page)});
     }
 }
 

@@ -13,7 +13,7 @@
 namespace twinless {
 
 class WebSpriteAtlas {
-public:
+  public:
     // Nothing and a reason when the index cannot be read; pictures the browser cannot draw stay
     // transparent, with a warning naming them.
     using Ready = std::function<void(std::optional<AtlasFiles> files, const std::string& error)>;

@@ -14,7 +14,9 @@ namespace {
 void OnMounted(void* user, int ok) {
     auto& state = *static_cast<WebStorageState*>(user);
     state.mounted = ok != 0;
-    if (!state.mounted) Log::Warning(Log::Format("Saved data stays in memory only: no IndexedDB for {0}", state.directory));
+    if (!state.mounted)
+        Log::Warning(
+            Log::Format("Saved data stays in memory only: no IndexedDB for {0}", state.directory));
     if (state.ready) {
         auto ready = std::move(state.ready);
         state.ready = nullptr;
@@ -35,7 +37,9 @@ void OnPersistAnswered(void* user, int granted) {
 
 }  // namespace
 
-WebStorage::WebStorage(std::string directory) { state.directory = std::move(directory); }
+WebStorage::WebStorage(std::string directory) {
+    state.directory = std::move(directory);
+}
 
 void WebStorage::Mount(std::function<void(bool)> ready) {
     state.ready = std::move(ready);

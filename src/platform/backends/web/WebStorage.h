@@ -10,21 +10,22 @@ namespace twinless {
 
 struct WebStorageState {
     std::string directory;
-    std::function<void(bool)> ready;   // run once, after the first sync-in
-    bool mounted = false;              // IndexedDB is behind the folder (false: memory only)
+    std::function<void(bool)> ready;  // run once, after the first sync-in
+    bool mounted = false;             // IndexedDB is behind the folder (false: memory only)
     bool persistenceAsked = false;
-    bool persisted = false;            // the browser promised not to evict it
+    bool persisted = false;  // the browser promised not to evict it
     int failedSyncs = 0;
 };
 
 class WebStorage {
-public:
+  public:
     explicit WebStorage(std::string directory);
     WebStorage(const WebStorage&) = delete;
     WebStorage& operator=(const WebStorage&) = delete;
 
     // Mounts the folder, loads it from IndexedDB and then runs `ready` with whether IndexedDB is
-    // behind it. Without IndexedDB (some private modes) the folder still works, for this visit only.
+    // behind it. Without IndexedDB (some private modes) the folder still works, for this visit
+    // only.
     void Mount(std::function<void(bool mounted)> ready);
     // Sends the folder's current contents to IndexedDB; call after each save. The first call also
     // asks the browser to keep the storage when space runs short: only then is there progress worth
@@ -34,7 +35,7 @@ public:
     const std::string& Directory() const { return state.directory; }
     bool Mounted() const { return state.mounted; }
 
-private:
+  private:
     WebStorageState state;
 };
 
