@@ -21,19 +21,8 @@ if [ ! -x "$app" ] || [ ! -x "$tests" ]; then
     exit 1
 fi
 
-# A display number nobody uses: no lock file and no socket.
-display=""
-for n in $(seq 191 290); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-if [ -z "$display" ]; then
-    echo "gallery: no free display number"
-    echo "gallery: 0 passed, 1 failed"
-    exit 1
-fi
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+source "$root/scripts/xvfb.sh"
+start_xvfb gallery "$out/xvfb.log" || exit 1
 
 for set in $sets; do
     if DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \

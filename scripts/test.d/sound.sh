@@ -23,18 +23,8 @@ if ! "$python" -c 'import numpy' 2>/dev/null; then
     exit 1
 fi
 
-display=""
-for n in $(seq 191 290); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-if [ -z "$display" ]; then
-    echo "sound: no free X display number"
-    echo "sound: 0 passed, 1 failed"
-    exit 1
-fi
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+source "$root/scripts/xvfb.sh"
+start_xvfb sound "$out/xvfb.log" || exit 1
 
 DISPLAY=":$display" timeout 300 "$python" "$root/tests/e2e/sound_record.py" \
     "$build/src/app/twinless" "$build/src/app/twinless-cli" "$out" 2>&1 | tee "$out/sound.log"
