@@ -5,7 +5,7 @@ set -uo pipefail
 cd "$(dirname "$0")/../.."
 
 # The page's sprites are laid out by the desktop's atlas tool, which the web build runs.
-if ! { cmake --preset dev >/dev/null && cmake --build --preset dev -j "$(nproc)" --target twinless-atlas &&
+if ! { bash scripts/dev-build.sh twinless-atlas &&
        cmake --preset web >/dev/null && cmake --build --preset web -j "$(nproc)"; }; then
     echo "build of preset web failed"
     echo "web: 0 passed, 1 failed"
