@@ -39,6 +39,11 @@ run() {
     passed=$((passed + ${p:-0})) failed=$((failed + f)) skipped=$((skipped + ${s:-0}))
 }
 run --test-concurrency="${#waiting[@]}" "${waiting[@]}"
+# Under ./test the stages beside this one hold this lock shared; the timing files wait for them.
+if [ -n "${TWINLESS_TEST_ALONE_LOCK:-}" ]; then
+    exec 7>>"$TWINLESS_TEST_ALONE_LOCK"
+    flock -x 7
+fi
 run --test-concurrency=1 "${alone[@]}"
 echo "web: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]
