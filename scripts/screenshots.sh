@@ -7,14 +7,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 app="$root/build/dev/src/app/twinless"
 cli="$root/build/dev/src/app/twinless-cli"
 out="${1:-$root/build/dev/screenshots}"
-display=""
-for n in $(seq 90 190); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-Xvfb ":$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$root/scripts/xvfb.sh"
+start_xvfb screenshots /dev/null 1920x1200x24 || exit 1
 trap 'kill $xvfb 2>/dev/null' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 
 for size in 540x960 1280x720; do
     dir="$out/$size"

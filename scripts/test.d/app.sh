@@ -3,7 +3,7 @@
 # the back key, pausing, the options, the collection, touch sizes and scene load times.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
-if ! cmake --build --preset dev -j "$(nproc)" --target twinless twinless-cli >/dev/null; then
+if ! bash scripts/dev-build.sh twinless twinless-cli >/dev/null; then
     echo "app: 0 passed, 1 failed"
     exit 1
 fi

@@ -2,7 +2,7 @@
 # End-to-end: whole games played through the headless driver (tests/e2e), on the dev build.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
-if ! cmake --build --preset dev -j "$(nproc)" --target twinless twinless-cli >/dev/null; then
+if ! bash scripts/dev-build.sh twinless twinless-cli >/dev/null; then
     echo "games: 0 passed, 1 failed"
     exit 1
 fi

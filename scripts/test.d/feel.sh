@@ -5,7 +5,7 @@
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 cd "$root" || exit 1
-if ! cmake --build --preset dev -j "$(nproc)" --target twinless twinless-cli >/dev/null; then
+if ! bash scripts/dev-build.sh twinless twinless-cli >/dev/null; then
     echo "feel: 0 passed, 1 failed"
     exit 1
 fi

@@ -4,7 +4,7 @@
 # removed while it plays (tests/e2e/hostile_files.py), on the dev build.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
-if ! cmake --build --preset dev -j "$(nproc)" --target twinless twinless-cli >/dev/null; then
+if ! bash scripts/dev-build.sh twinless twinless-cli >/dev/null; then
     echo "files: 0 passed, 1 failed"
     exit 1
 fi

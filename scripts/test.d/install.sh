@@ -12,7 +12,7 @@ check() {
 prefix=$(mktemp -d)
 data=$(mktemp -d)
 trap 'rm -rf "$prefix" "$data"' EXIT
-if ! { cmake --build --preset dev -j "$(nproc)" >/dev/null && cmake --install build/dev --prefix "$prefix" >/dev/null; }; then
+if ! { bash scripts/dev-build.sh >/dev/null && cmake --install build/dev --prefix "$prefix" >/dev/null; }; then
     echo "install: 0 passed, 1 failed"
     exit 1
 fi

@@ -9,16 +9,10 @@ if ! command -v Xvfb >/dev/null; then
     echo "look: 0 passed, 1 failed (Xvfb is missing)"
     exit 1
 fi
-display=""
-for n in $(seq 260 360); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "look: 0 passed, 1 failed (no free display)"; exit 1; }
 mkdir -p "$out"
+source "$root/scripts/xvfb.sh"
 # Tall enough for the 1170 x 2532 phone.
-Xvfb ":$display" -screen 0 1300x2600x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
+start_xvfb look "$out/xvfb.log" 1300x2600x24 || exit 1
 trap 'kill "$xvfb" 2>/dev/null' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null timeout 900 \
     "$root/build/dev/tests/e2e/look_check" "$out" "$root/build/dev/src/app/twinless-cli" "$@" 2>"$out/stderr.log"

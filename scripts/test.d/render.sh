@@ -31,16 +31,11 @@ for program in render_check scene_check audio_check screenshot_check; do
     fi
 done
 
-# A display number nobody uses: no lock file and no socket.
-display=""
-for n in $(seq 90 190); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
+source "$root/scripts/xvfb.sh"
+started=false
+if [ -x "$build/tests/e2e/render_check" ] && start_xvfb render "$out/xvfb.log"; then started=true; fi
 
-if [ -x "$build/tests/e2e/render_check" ] && [ -n "$display" ]; then
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+if $started; then
     log="$out/render_check.log"
     DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
         timeout 60 "$build/tests/e2e/render_check" "$build/assets" "$out/render_check.png" >"$log" 2>&1
@@ -109,8 +104,7 @@ if [ -x "$build/tests/e2e/render_check" ] && [ -n "$display" ]; then
     fi
     kill "$xvfb" 2>/dev/null
     wait "$xvfb" 2>/dev/null
-elif [ -z "$display" ]; then
-    echo "render: no free X display number"
+elif [ -x "$build/tests/e2e/render_check" ]; then
     failed=$((failed + 1))
 fi
 

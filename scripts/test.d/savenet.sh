@@ -11,7 +11,7 @@ if ! command -v nginx >/dev/null && [ ! -x /usr/sbin/nginx ]; then
     exit 1
 fi
 export PATH="$PATH:/usr/sbin"
-if ! cmake --build --preset dev -j 6 --target twinless >/dev/null; then
+if ! bash scripts/dev-build.sh twinless >/dev/null; then
     echo "savenet: 0 passed, 1 failed"
     exit 1
 fi

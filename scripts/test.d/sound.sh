@@ -10,7 +10,7 @@ build="${TWINLESS_BUILD_DIR:-$root/build/dev}"
 out="$build/e2e/sound"
 mkdir -p "$out"
 
-if ! cmake --build --preset dev -j 6 --target twinless twinless-cli >/dev/null; then
+if ! bash "$root/scripts/dev-build.sh" twinless twinless-cli >/dev/null; then
     echo "sound: 0 passed, 1 failed"
     exit 1
 fi

@@ -4,9 +4,10 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
-# The page's sprites are laid out by the desktop's atlas tool, which the web build runs.
-if ! { cmake --preset dev >/dev/null && cmake --build --preset dev -j "$(nproc)" --target twinless-atlas &&
-       cmake --preset web >/dev/null && cmake --build --preset web -j "$(nproc)"; }; then
+# The page's sprites are laid out by the desktop's atlas tool, which the web build runs. The build
+# gives way to stages that ./test runs beside it in real time.
+if ! { bash scripts/dev-build.sh twinless-atlas &&
+       cmake --preset web >/dev/null && nice -n 10 cmake --build --preset web -j "$(nproc)"; }; then
     echo "build of preset web failed"
     echo "web: 0 passed, 1 failed"
     exit 1
@@ -38,6 +39,11 @@ run() {
     passed=$((passed + ${p:-0})) failed=$((failed + f)) skipped=$((skipped + ${s:-0}))
 }
 run --test-concurrency="${#waiting[@]}" "${waiting[@]}"
+# Under ./test the stages beside this one hold this lock shared; the timing files wait for them.
+if [ -n "${TWINLESS_TEST_ALONE_LOCK:-}" ]; then
+    exec 7>>"$TWINLESS_TEST_ALONE_LOCK"
+    flock -x 7
+fi
 run --test-concurrency=1 "${alone[@]}"
 echo "web: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]

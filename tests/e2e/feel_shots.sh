@@ -7,16 +7,10 @@ binary=$1
 out=$2
 cli="$(dirname "$binary")/twinless-cli"
 mkdir -p "$out"
-display=""
-for n in $(seq 150 250); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "feel shots: no free display"; exit 1; }
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb "feel shots" "$out/xvfb.log" || exit 1
 data=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$data"' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 
 burst() {  # NAME: 18 screenshots, two frames apart
     for i in $(seq -w 0 17); do

@@ -5,16 +5,10 @@ set -uo pipefail
 binary=$1
 out=$2
 mkdir -p "$out"
-display=""
-for n in $(seq 150 250); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "screenshots: no free display"; exit 1; }
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb "screenshots" "$out/xvfb.log" || exit 1
 data=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$data"' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 # A returning player who has read every tutorial, so that none covers the board.
 tutorials='{"seen":true,"tutorialType":0},{"seen":true,"tutorialType":1},{"seen":true,"tutorialType":2},{"seen":true,"tutorialType":3}'
 scores=$(for t in 0 1 2 3 4 5 6 7; do printf '{"type":%d,"scores":[]},' "$t"; done)
