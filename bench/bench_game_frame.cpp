@@ -3,9 +3,12 @@
 // timed stretches the timer hears a correct record, which gives its time back and restarts the
 // hint interval without touching the board, so the board neither thins nor times out. The player
 // is a returning one who has read every tutorial: a first tutorial would take the first taps.
+// The board is played on a phone held upright and on a laptop's wide screen, where the HUD stands
+// in a column beside the board.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
 
 #include "ReturningPlayer.h"
 #include "app/runner/App.h"
@@ -16,7 +19,7 @@
 namespace twinless {
 namespace {
 
-void GameFrameAtDifficulty60(benchmark::State& state) {
+void GameFrameAtDifficulty60(benchmark::State& state, const char* screen) {
     const std::filesystem::path data = ReturningPlayerData("twinless-bench-game");
     AppOptions options;
     options.scene = "Game";
@@ -24,6 +27,8 @@ void GameFrameAtDifficulty60(benchmark::State& state) {
     options.seed = 60;
     App app(options);
     HeadlessDriver driver(app);
+    driver.Execute(std::string("screen ") + screen);
+    driver.Execute("scene Game");
     driver.Execute("wait 1.6");
     for (int i = 0; i < 60; ++i) driver.Execute("tap-unique");
     BoardManager& manager = app.GetEngine().Require<BoardManager>();
@@ -43,7 +48,14 @@ void GameFrameAtDifficulty60(benchmark::State& state) {
     state.counters["pieces"] = double(manager.CurrentBoard()->CollectableStates().size());
     std::filesystem::remove_all(data);
 }
-BENCHMARK(GameFrameAtDifficulty60)->Iterations(10000)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(GameFrameAtDifficulty60, Portrait, "1080 1920")
+    ->Iterations(10000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(GameFrameAtDifficulty60, Landscape, "1920 1080")
+    ->Iterations(10000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace twinless

@@ -67,10 +67,77 @@ constexpr GridSettings kBoardGrid{20, 300};
 // panel (a celebration, not a thumbnail); a few dozen still fit as small ones.
 constexpr GridSettings kFoundGrid{12, 360};
 
+// On a screen wider than tall the board takes the left of the safe area at its full height and
+// the HUD moves to a column on its right: the round buttons on top, the score, the timer with its
+// seconds, then the praise; in the results the navigation stands at the column's foot. Fractions
+// of the safe area.
+constexpr float kBoardRight = 0.56f;
+constexpr float kColumnLeft = 0.6f;
+constexpr float kColumnRight = 0.97f;
+
+// The results' panels take the board's place in landscape; the navigation is in the column.
+constexpr Anchors kResultsPanel{{0.06f, 0.14f}, {0.94f, 0.8f}};
+constexpr Anchors kResultsPanelLandscape{{0.02f, 0.03f}, {kBoardRight, 0.97f}};
+
+Anchors InColumn(float top, float bottom, float left = kColumnLeft, float right = kColumnRight) {
+    return {{left, top}, {right, bottom}};
+}
+
+// A round HUD button in the column's top row, centred at `centreX` of the safe area.
+void PlaceHudButtonInColumn(Node& node, float centreX) {
+    // A little larger than in portrait: still 44 CSS px on the smallest phone turned on its side.
+    const float half = kHudButtonUnits * 1.15f / 2;
+    PlaceInLandscape(node, {{centreX, 0.04f}, {centreX, 0.04f}, {-half, 0}, {half, 2 * half}});
+}
+
+// Where an effect stands. Effects go on the canvas, placed by their offset from its centre: in
+// portrait `size` units at `height` from the centre (negative is up); in landscape over the
+// rectangle `landscape` of the safe area, marked by a node of the canvas (its spot) that follows
+// the safe area, and read when the effect is made.
+struct EffectPlace {
+    Vec2 size;
+    float height;
+    Anchors landscape;
+};
+
+Node& EffectSpot(Node& canvas, const std::string& name, const EffectPlace& place) {
+    Node& spot = canvas.AddChild(name);
+    const Vec2 half{place.size.x / 2, place.size.y / 2};
+    PlaceOrientedInSafeArea(spot,
+                            {{0.5f, 0.5f},
+                             {0.5f, 0.5f},
+                             {-half.x, place.height - half.y},
+                             {half.x, place.height + half.y}},
+                            place.landscape);
+    return spot;
+}
+
+void StandAt(Node& root, GameEffect& effect, const EffectPlace& place, Node* spot) {
+    const Vec2 screen = root.GetEngine().ScreenSize();
+    if (screen.x <= screen.y || !spot || !spot->Parent()) {
+        root.SetSize(place.size);
+        effect.desiredPostion = {0, place.height};
+        return;
+    }
+    const Rect r = spot->LocalRect();
+    const Vec2 canvas = spot->Parent()->Size();
+    root.SetSize({r.width, r.height});
+    effect.desiredPostion = {r.x + r.width / 2 - canvas.x / 2, r.y + r.height / 2 - canvas.y / 2};
+}
+
+// The praise and the end banner over the board's top edge, clear of the pieces (and never over
+// the unique piece the end of the game points out); the start banner a little above the board's
+// centre, before any piece is there. In landscape the praise and the end banner go to the
+// column, under the timer, and the start banner to the board's middle.
+const EffectPlace kStartPlace{{1000, 300}, -200, {{0.04f, 0.36f}, {kBoardRight - 0.02f, 0.64f}}};
+const EffectPlace kPraisePlace{{800, 200}, -700, InColumn(0.52f, 0.7f)};
+const EffectPlace kEndPlace{{1000, 300}, -700, InColumn(0.5f, 0.74f)};
+
 Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
     return Template<EndMessageMenu>("EndMessageMenu", [item](Node& root) -> EndMessageMenu& {
         EndMessageMenu& menu = root.AddComponent<EndMessageMenu>();
         Node& panel = MenuPanel(root, &menu.background);
+        PlaceOrientedInSafeArea(panel, kResultsPanel, kResultsPanelLandscape);
         Node& frame = panel.AddChild("PieceFrame");
         Place(frame, {0.25f, 0.08f}, {0.75f, 0.5f});
         menu.collectableBackground = frame.AddComponent<Image>();
@@ -91,6 +158,7 @@ Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) 
         "CollectablesFoundMenu", [item](Node& root) -> CollectablesFoundMenu& {
             CollectablesFoundMenu& menu = root.AddComponent<CollectablesFoundMenu>();
             Node& panel = MenuPanel(root, &menu.backgroundImage);
+            PlaceOrientedInSafeArea(panel, kResultsPanel, kResultsPanelLandscape);
             Node& title = panel.AddChild("Title");
             Place(title, {0, 0}, {1, 0.12f});
             menu.titleText =
@@ -114,7 +182,7 @@ Template<Menu> GameOverScoreMenuTemplate() {
         GameOverScoreMenu& menu = root.AddComponent<GameOverScoreMenu>();
         Node& panel = MenuPanel(root, &menu.background);
         // It ends above the results' navigation row, which stays in use under it.
-        PlaceOriented(panel, {{0.06f, 0.14f}, {0.94f, 0.8f}}, {{0.16f, 0.02f}, {0.84f, 0.82f}});
+        PlaceOrientedInSafeArea(panel, kResultsPanel, kResultsPanelLandscape);
         Node& name = panel.AddChild("SetName");
         Place(name, {0, 0}, {1, 0.1f});
         menu.collectableText = AddText(name, "", TextRole::Heading);
@@ -132,7 +200,7 @@ Template<Menu> GameOverScoreMenuTemplate() {
         menu.pointsText = label;
         Node& buttons = panel.AddChild("Buttons");
         // Wide enough that "Collection" fits on one line at the smallest text size.
-        PlaceOriented(buttons, {{0.03f, 0.86f}, {0.97f, 0.98f}}, {{0.03f, 0.83f}, {0.97f, 0.99f}});
+        PlaceOriented(buttons, {{0.03f, 0.86f}, {0.97f, 0.98f}}, {{0.03f, 0.85f}, {0.97f, 0.98f}});
         Button& collection = AddButton(buttons, "Collection", "Game/Collection", {420, 130});
         Place(collection.GetNode(), {0, 0}, {0.48f, 1});
         menu.collection = collection;
@@ -147,13 +215,12 @@ Template<Menu> GameOverScoreMenuTemplate() {
 }
 
 // A banner effect: a line of text that swells in, holds, and fades, then ends itself.
-// `height` is where it stands from the board's centre (negative is up).
 Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string& key,
-                                      float seconds, float height) {
-    return Template<GameFlowEffect>(name, [key, seconds, height](Node& root) -> GameFlowEffect& {
-        root.SetSize({1000, 300});
+                                      float seconds, const EffectPlace& place, Node& spot) {
+    Ref<Node> marker = spot;
+    return Template<GameFlowEffect>(name, [=](Node& root) -> GameFlowEffect& {
         GameFlowEffect& effect = root.AddComponent<GameFlowEffect>();
-        effect.desiredPostion = {0, height};
+        StandAt(root, effect, place, marker.Get());
         AddText(root, Localization::Current().Get(key), TextRole::Title);
         Animator& animator = root.AddComponent<Animator>();
         animator.SetController(BannerController(seconds));
@@ -161,11 +228,12 @@ Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string
     });
 }
 
-Template<PlayerInterationEffect> PraiseEffect() {
-    return Template<PlayerInterationEffect>("Praise", [](Node& root) -> PlayerInterationEffect& {
-        root.SetSize({800, 200});
-        PlayerInterationEffect& effect = root.AddComponent<PlayerInterationEffect>();
-        effect.desiredPostion = {0, -700};  // over the board's top edge, clear of the pieces
+Template<PlayerInterationEffect> PraiseEffect(Node& spot) {
+    using Praise = PlayerInterationEffect;
+    Ref<Node> marker = spot;
+    return Template<Praise>("Praise", [marker](Node& root) -> Praise& {
+        Praise& effect = root.AddComponent<Praise>();
+        StandAt(root, effect, kPraisePlace, marker.Get());
         // Each word a step up from the last as a streak of quick finds grows.
         effect.amazingText = "Game/Amazing";
         effect.amazingStreakTexts = {"Game/Superb", "Game/Brilliant", "Game/Fantastic",
@@ -212,7 +280,7 @@ void BuildGame(Node& root) {
     // The score sits in a pill of the ink colour: whatever the palette makes its letters, they
     // read against it.
     Node& pill = safe.AddChild("ScorePill");
-    Place(pill, {0.03f, 0.02f}, {0.55f, 0.08f});
+    PlaceOriented(pill, {{0.03f, 0.02f}, {0.55f, 0.08f}}, InColumn(0.2f, 0.31f));
     Image& pillImage = pill.AddComponent<Image>();
     Color pillColor = Ink();
     pillColor.a = 0.55f;
@@ -220,7 +288,8 @@ void BuildGame(Node& root) {
     pillImage.SetRaycastTarget(false);
     Plate(pillImage, kPillCorner);
     Node& score = safe.AddChild("Score");
-    Place(score, {0.06f, 0.02f}, {0.53f, 0.08f});
+    PlaceOriented(score, {{0.06f, 0.02f}, {0.53f, 0.08f}},
+                  InColumn(0.2f, 0.31f, kColumnLeft + 0.03f, kColumnRight - 0.02f));
     GameScoreLabel& scoreLabel = score.AddComponent<GameScoreLabel>();
     scoreLabel.scoreKey = "Game/Score";
     scoreLabel.scoreText = AddText(score, "", TextRole::Number);
@@ -235,9 +304,9 @@ void BuildGame(Node& root) {
 
     score.GetComponent<Text>()->SetAlignment(TextAlign::MiddleLeft);
     Node& timerNode = safe.AddChild("Timer");
-    // The bar leaves the right end of its row to the whole seconds left; in landscape the row
-    // ends before the round buttons, which hang lower there.
-    PlaceOriented(timerNode, {{0.05f, 0.09f}, {0.84f, 0.12f}}, {{0.05f, 0.09f}, {0.5f, 0.12f}});
+    // The bar leaves the right end of its row to the whole seconds left.
+    PlaceOriented(timerNode, {{0.05f, 0.09f}, {0.84f, 0.12f}},
+                  InColumn(0.39f, 0.45f, kColumnLeft, 0.86f));
     timerNode.AddComponent<RectMask>();
     BoardTimerDisplay& bar = timerNode.AddComponent<BoardTimerDisplay>();
     bar.sliderHolder = timerNode.AddComponent<Image>();
@@ -249,7 +318,7 @@ void BuildGame(Node& root) {
     bar.sliderFill = fill.AddComponent<Image>();
     bar.sliderRectTrans = fill;
     Node& seconds = safe.AddChild("TimeLeft");
-    PlaceOriented(seconds, {{0.85f, 0.083f}, {0.95f, 0.127f}}, {{0.51f, 0.083f}, {0.57f, 0.127f}});
+    PlaceOriented(seconds, {{0.85f, 0.083f}, {0.95f, 0.127f}}, InColumn(0.375f, 0.465f, 0.87f));
     // Light on the palette's pastels: white in an ink outline reads on every set's background.
     Text& secondsText = AddText(seconds, "", 60);
     secondsText.SetColor({1, 1, 1, 1});
@@ -266,7 +335,8 @@ void BuildGame(Node& root) {
     // The time a selection gives or takes rises from the bar's end, beside the seconds, and fades
     // over 0.9 s.
     Node& timeChanges = safe.AddChild("TimeChanges");
-    Place(timeChanges, {0.62f, 0.083f}, {0.84f, 0.127f});
+    PlaceOriented(timeChanges, {{0.62f, 0.083f}, {0.84f, 0.127f}},
+                  InColumn(0.375f, 0.465f, 0.7f, 0.86f));
     TimeChangeFloater& floater = timeChanges.AddComponent<TimeChangeFloater>();
     floater.gainKey = "Game/TimeGained";
     floater.lossKey = "Game/TimeLost";
@@ -294,6 +364,9 @@ void BuildGame(Node& root) {
     boardScaler.minHeight = 1100;
     boardScaler.maxRatio = 2.0f;
     boardScaler.minRatio = 4.0f / 3;
+    // In landscape the board takes the left of the screen at its full height (after the scaler,
+    // so that it has the last word there).
+    PlaceInLandscape(holder, {{0.02f, 0.03f}, {kBoardRight, 0.97f}});
     Node& boardNode = holder.AddChild("Board");
     Place(boardNode, {0, 0}, {1, 1}, {24, 24}, {-24, -24});
     BoardDisplay& board = boardNode.AddComponent<BoardDisplay>();
@@ -304,6 +377,9 @@ void BuildGame(Node& root) {
 
     Node& particles = canvasNode.AddChild("Particles");
     particles.Stretch();
+    Node& startSpot = EffectSpot(canvasNode, "StartSpot", kStartPlace);
+    Node& praiseSpot = EffectSpot(canvasNode, "PraiseSpot", kPraisePlace);
+    Node& endSpot = EffectSpot(canvasNode, "EndSpot", kEndPlace);
 
     Node& managers = root.AddChild("Managers");
     MenuManager& menus = AddMenuLayer(canvasNode, managers);
@@ -321,10 +397,13 @@ void BuildGame(Node& root) {
     // set switched during the end effect would restart the board before the results showed the
     // game just played.
     std::vector<Ref<Button>> ownButtons = AddProgressionButtons(safe, menus);
+    PlaceHudButtonInColumn(*safe.Find("SetButton"), 0.91f);
+    PlaceHudButtonInColumn(*safe.Find("HelpButton"), 0.785f);
     // The pause button sits left of the set and help buttons, right of the score.
     Button& pause =
         AddIconButton(safe, "Pause", "pause", {kHudButtonUnits, kHudButtonUnits}, false);
     PlaceHudButton(pause.GetNode(), 0.625f);
+    PlaceHudButtonInColumn(pause.GetNode(), 0.66f);
     RingHudButton(*pause.GetNode().GetComponent<Image>());
     GameViewButton& pauseView = pause.GetNode().AddComponent<GameViewButton>();
     pauseView.button = pause;
@@ -343,13 +422,15 @@ void BuildGame(Node& root) {
     navArea.Stretch();
     navArea.AddComponent<SafeAreaRect>();
     Node& nav = navArea.AddChild("Nav");
-    PlaceOriented(nav, {{0.03f, 0.87f}, {0.97f, 0.97f}}, {{0.03f, 0.84f}, {0.97f, 0.995f}});
+    // In the narrower column "Play again" takes a larger share, so that it keeps to one line.
+    PlaceOriented(nav, {{0.03f, 0.87f}, {0.97f, 0.97f}},
+                  InColumn(0.84f, 0.97f, kColumnLeft, 0.98f));
     Button& previous = AddButton(nav, "Previous", "Game/Previous", {300, 140});
-    Place(previous.GetNode(), {0, 0}, {0.3f, 1});
+    PlaceOriented(previous.GetNode(), {{0, 0}, {0.3f, 1}}, {{0, 0}, {0.27f, 1}});
     Button& playAgain = AddButton(nav, "PlayAgain", "Game/PlayAgain", {360, 140});
-    Place(playAgain.GetNode(), {0.33f, 0}, {0.67f, 1});
+    PlaceOriented(playAgain.GetNode(), {{0.33f, 0}, {0.67f, 1}}, {{0.3f, 0}, {0.7f, 1}});
     Button& next = AddButton(nav, "Next", "Game/Next", {300, 140});
-    Place(next.GetNode(), {0.7f, 0}, {1, 1});
+    PlaceOriented(next.GetNode(), {{0.7f, 0}, {1, 1}}, {{0.73f, 0}, {1, 1}});
 
     BoardTimer& timer = managers.AddComponent<BoardTimer>();
     timer.display = bar;
@@ -369,7 +450,7 @@ void BuildGame(Node& root) {
     feedback.amazingTimeMultipler = 1.2f;
     feedback.goodTimeMultipler = 2.5f;
     feedback.difficultyTimeMultipler = 0.05f;
-    feedback.playerInteration = PraiseEffect();
+    feedback.playerInteration = PraiseEffect(praiseSpot);
     WrongSelectionFeedback& wrongFeedback = managers.AddComponent<WrongSelectionFeedback>();
     wrongFeedback.boardDisplay = board;
     CorrectSelectionManager& correct = managers.AddComponent<CorrectSelectionManager>();
@@ -378,13 +459,11 @@ void BuildGame(Node& root) {
     Node& effects = root.AddChild("Effects");
     StartEndCoordinator& start = effects.AddChild("Start").AddComponent<StartEndCoordinator>();
     // The start banner gives the player 1.5 s to get ready; the end banner 2 s to see the last
-    // board. The start banner a little above the board's centre, before any piece is there; the end
-    // banner over the board's top edge, where the praise goes, never over the unique piece
-    // that the end of the game points out.
-    start.startGame = BannerEffect("StartEffect", "Game/Start", 1.5f, -200);
+    // board.
+    start.startGame = BannerEffect("StartEffect", "Game/Start", 1.5f, kStartPlace, startSpot);
     StartEndCoordinator& end = effects.AddChild("End").AddComponent<StartEndCoordinator>();
     end.isEnd = true;
-    end.endGame = BannerEffect("EndEffect", "Game/End", 2.0f, -700);
+    end.endGame = BannerEffect("EndEffect", "Game/End", 2.0f, kEndPlace, endSpot);
 
     GameOverManager& results = managers.AddComponent<GameOverManager>();
     results.nextButton = next;

@@ -16,6 +16,12 @@ class OrientedPlacement : public Component {
   public:
     Anchors portrait;
     Anchors landscape;
+    // The portrait placement is whatever the node has when the screen turns wide (one sized by
+    // another component when it started), and it is given back when the screen turns tall again.
+    bool keepsPortrait = false;
+    // The landscape anchors are fractions of the screen's safe area, for a node whose parent
+    // covers the whole screen (it follows the safe area as it changes).
+    bool landscapeInSafeArea = false;
 
     void Start() override { Apply(); }
     void Update() override { Apply(); }
@@ -23,9 +29,14 @@ class OrientedPlacement : public Component {
   private:
     void Apply();
     int shown = -1;  // 0 portrait, 1 landscape
+    Rect shownSafe{};
 };
 
 // Places the node by `portrait` now and by `landscape` whenever the screen is wider than tall.
 void PlaceOriented(Node& node, const Anchors& portrait, const Anchors& landscape);
+// The same for a node on the whole screen whose landscape place is given in the safe area.
+void PlaceOrientedInSafeArea(Node& node, const Anchors& portrait, const Anchors& landscape);
+// Leaves the node's placement as it is on tall screens and places it by `landscape` on wide ones.
+void PlaceInLandscape(Node& node, const Anchors& landscape);
 
 }  // namespace twinless

@@ -6,12 +6,15 @@
 //   layout      at five screens (phone, tall phone with its notch, a DPR 3 page, laptop, landscape
 //               phone page): no two top-level elements overlap, everything sits inside the safe
 //               area, every touch target is at least 44 CSS px (48 px at the reference).
-// Contact sheets of every screen go to OUT_DIR/<size>.png.
-//   look_check OUT_DIR TWINLESS_CLI [legibility|layout]...
+// Contact sheets of every screen go to OUT_DIR/<size>.png. "wide" walks three more landscape
+// screens the same way as "layout"; it runs only when asked for. With LOOK_WHOLE_SHOTS set, every
+// screen is also kept whole as OUT_DIR/<size>/<screen>.png.
+//   look_check OUT_DIR TWINLESS_CLI [legibility|layout|wide]...
 // Prints one line per failure and "look: N passed, N failed".
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -201,6 +204,13 @@ class Look {
                 Legibility(engine, media->Renderer(), shot, screen, step.name, palette);
             } else {
                 Layout(engine, media->Renderer(), shot, screen, step.name);
+            }
+            if (std::getenv("LOOK_WHOLE_SHOTS")) {
+                const std::string dir = out + "/" + screen.name;
+                std::filesystem::create_directories(dir);
+                std::string error;
+                tally.Check(SavePng(dir + "/" + step.name + ".png", shot, &error),
+                            "screenshot " + step.name + " " + error);
             }
             shots.emplace_back(step.name, std::move(shot));
         }
@@ -411,7 +421,8 @@ class Look {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: look_check OUT_DIR TWINLESS_CLI [legibility|layout]...\n");
+        std::fprintf(stderr,
+                     "usage: look_check OUT_DIR TWINLESS_CLI [legibility|layout|wide]...\n");
         return 2;
     }
     const std::string out = argv[1];
@@ -438,6 +449,16 @@ int main(int argc, char** argv) {
                 {"1170x2532", 1170, 2532, 1, {0, 0, 1170, 2532}},
                 {"1280x720", 1280, 720, 1, {0, 0, 1280, 720}},
                 {"844x390", 844, 390, 1, {47, 0, 844 - 94, 390 - 21}},
+            };
+            for (const Screen& screen : screens)
+                look.Run(screen, look.MakeData(1, "layout-" + screen.name), false, "gem");
+        } else if (part == "wide") {
+            // More landscape screens, by hand: the notched phone at DPR 3 (141 px at each side,
+            // 63 at the bottom), a small laptop window and a small phone's page.
+            const std::vector<Screen> screens = {
+                {"2532x1170@3", 2532, 1170, 3, {141, 0, 2532 - 282, 1170 - 63}},
+                {"960x540", 960, 540, 1, {0, 0, 960, 540}},
+                {"667x375", 667, 375, 1, {0, 0, 667, 375}},
             };
             for (const Screen& screen : screens)
                 look.Run(screen, look.MakeData(1, "layout-" + screen.name), false, "gem");
