@@ -20,12 +20,14 @@
 #include "app/runner/App.h"
 #include "app/runner/Autoplay.h"
 #include "app/runner/HeadlessDriver.h"
+#include "persistence/AccessSettings.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/SaveServerAddress.h"
 #include "platform/backends/desktop/CurlHttpClient.h"
 #include "platform/core/Log.h"
 #include "platform/io/DataDirectory.h"
 #include "platform/io/InstalledAssets.h"
+#include "platform/io/MotionPreference.h"
 #include "scenes/GalleryScene.h"
 
 using namespace twinless;
@@ -314,6 +316,9 @@ int main(int argc, char** argv) {
         std::cerr << "twinless: --autoplay runs headless; add --headless\n";
         return 2;
     }
+    // A new player's reduced motion follows the desktop's choice.
+    AccessSettings::SetSystemPrefersReducedMotion(
+        DesktopPrefersReducedMotion(MotionPreferenceEnvironment::FromProcess()));
     std::unique_ptr<CurlHttpClient> saveServer;
     try {
         saveServer = UseSaveServer(arguments);

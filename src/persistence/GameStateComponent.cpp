@@ -82,6 +82,16 @@ GameState& SceneStore(Engine& engine) {
     return RequireStore(engine).Store();
 }
 
+std::shared_ptr<AccessSettings> FindAccessSettings(Engine& engine) {
+    GameStateComponent* store = FindStore(engine);
+    return store ? store->Store().AccessSettings() : nullptr;
+}
+
+bool ReducedMotion(Engine& engine) {
+    const std::shared_ptr<AccessSettings> settings = FindAccessSettings(engine);
+    return settings && settings->reducedMotion;
+}
+
 void GameStateComponent::OnDestroy() {
     if (provided) GetEngine().GetServices().Withdraw(*this);
 }
