@@ -133,10 +133,12 @@ const std::vector<Option>& Options() {
          }},
         {"--gallery", "SET",
          "open the gallery of one set's pieces (seashell, gem, ...) or of all eight (all) instead "
-         "of the game",
+         "of the game; SET-symbols (gem-symbols) shows the pieces' colour symbols",
          [](const std::string& v, Arguments& out) {
              out.gallery = true;
-             out.options.scene = GallerySceneName(v);
+             const bool symbols = v.ends_with(kSymbolsSuffix);
+             out.options.scene = GallerySceneName(
+                 symbols ? v.substr(0, v.size() - std::string(kSymbolsSuffix).size()) : v, symbols);
              if (out.options.scene.empty())
                  return "--gallery needs a set name (seashell, gem, ...) or all, not '" + v + "'";
              return std::string();
