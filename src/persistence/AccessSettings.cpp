@@ -37,9 +37,8 @@ void AccessSettings::RecoverIfNeeded() {
     std::vector<GameData::CollecableScore> kept;
     for (GameData::CollecableScore& entry : relaxedScores) {
         if (!IsValidCollectableType(static_cast<int32_t>(entry.type))) continue;
-        bool repeated = std::any_of(kept.begin(), kept.end(), [&entry](const auto& own) {
-            return own.type == entry.type;
-        });
+        bool repeated = std::any_of(kept.begin(), kept.end(),
+                                    [&entry](const auto& own) { return own.type == entry.type; });
         if (repeated) continue;
         // A hand-edited list longer than five keeps its best five, in their order.
         while (entry.scores.size() > size_t(NumScoresSaved()))

@@ -23,8 +23,5 @@ GameStateComponent& RequireStore(Engine& engine);
 GameState& SceneStore(Engine& engine);
 // The player's access settings, or null without a store or before they have loaded.
 std::shared_ptr<AccessSettings> FindAccessSettings(Engine& engine);
-// Whether motion is calmed: no shakes, pulses, swells or flying pieces, fades only. False without
-// settings.
-bool ReducedMotion(Engine& engine);
 
 }  // namespace twinless

@@ -21,6 +21,11 @@ void GameStateComponent::Awake() {
     provided = true;
     GetEngine().KeepAlive(GetNode());
     store.debugInit = debugInit;
+    // The engine's motion follows the player's choice from the moment the settings arrive.
+    Engine* engine = &GetEngine();
+    store.AddAccessSettingsUpdate([engine](std::shared_ptr<AccessSettings> settings) {
+        if (settings) engine->SetReducedMotion(settings->reducedMotion);
+    });
     const StoreLocation* location = services.Find<StoreLocation>();
     if (location && location->backEnd) {
         store.Start(location->backEnd(store));
@@ -85,11 +90,6 @@ GameState& SceneStore(Engine& engine) {
 std::shared_ptr<AccessSettings> FindAccessSettings(Engine& engine) {
     GameStateComponent* store = FindStore(engine);
     return store ? store->Store().AccessSettings() : nullptr;
-}
-
-bool ReducedMotion(Engine& engine) {
-    const std::shared_ptr<AccessSettings> settings = FindAccessSettings(engine);
-    return settings && settings->reducedMotion;
 }
 
 void GameStateComponent::OnDestroy() {

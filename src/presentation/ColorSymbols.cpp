@@ -69,10 +69,14 @@ std::vector<std::string> ColorNames(const AttributeValue& value) {
             return {std::string(member)};
         case Enumeration::GemColor: {
             switch (GemColor(value.member)) {
-                case GemColor::ruby: return {"red"};
-                case GemColor::saphire: return {"blue"};
-                case GemColor::emerald: return {"green"};
-                case GemColor::amethyst: return {"purple"};
+                case GemColor::ruby:
+                    return {"red"};
+                case GemColor::saphire:
+                    return {"blue"};
+                case GemColor::emerald:
+                    return {"green"};
+                case GemColor::amethyst:
+                    return {"purple"};
             }
             return {};
         }

@@ -59,7 +59,8 @@ bool DesktopPrefersReducedMotion(const MotionPreferenceEnvironment& environment)
         if (auto enabled = Truth(*environment.gtkEnableAnimations)) return !*enabled;
     }
     std::filesystem::path config;
-    if (environment.xdgConfigHome && std::filesystem::path(*environment.xdgConfigHome).is_absolute()) {
+    if (environment.xdgConfigHome &&
+        std::filesystem::path(*environment.xdgConfigHome).is_absolute()) {
         config = *environment.xdgConfigHome;
     } else if (environment.home && !environment.home->empty()) {
         config = std::filesystem::path(*environment.home) / ".config";
