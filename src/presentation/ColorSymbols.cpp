@@ -1,6 +1,7 @@
 #include "presentation/ColorSymbols.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "platform/core/Template.h"
@@ -11,21 +12,25 @@ namespace twinless {
 namespace {
 
 // The glyph of each colour name: shapes that differ in outline and in how much of the disc they
-// fill, so that each pair stays apart at a piece's size on a phone.
+// fill, so that each pair stays apart at a piece's size on a phone. The colours that meet in one
+// set and merge under a colour-vision deficiency get glyphs that overlap least: blue's disc and
+// purple's crescent, red's heart and green's triangle.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kGlyphs{{
     {"red", "heart"},
     {"blue", "circle"},
     {"lightblue", "ring"},
     {"green", "triangle"},
-    {"purple", "diamond"},
+    {"purple", "crescent"},
     {"yellow", "star"},
     {"orange", "square"},
     {"pink", "plus"},
-    {"white", "crescent"},
+    {"white", "diamond"},
 }};
 
-// A glyph is this share of the piece's width, and sits this far in from the piece's edges.
-constexpr float kSymbolWidth = 0.34f;
+// A glyph is this share of a square piece's width, and sits this far in from the piece's edges.
+// A taller piece (art) gets a glyph as large for its area: its side grows with the square root of
+// the height for the width.
+constexpr float kSymbolWidth = 0.38f;
 constexpr float kSymbolMargin = 0.01f;
 // Neighbouring slots overlap a little, as a pair reads as one badge.
 constexpr float kSlotStep = 0.9f;
@@ -112,15 +117,16 @@ std::vector<CollectableView*> AddColorSymbols(Node& layer, const ICollectableSta
     const std::vector<std::string> sprites = ColorSymbolSprites(state);
     std::vector<CollectableView*> views;
     const float ratio = heightWidthRatio > 0 ? heightWidthRatio : 1;
-    const float height = kSymbolWidth / ratio;
+    const float width = kSymbolWidth * std::sqrt(ratio);
+    const float height = width / ratio;
     const float bottom = 1 - kSymbolMargin / ratio;
     for (size_t i = 0; i < sprites.size(); ++i) {
         // The last glyph takes the corner, the ones before it step to the left.
         const size_t slot = sprites.size() - 1 - i;
-        const float right = 1 - kSymbolMargin - float(slot) * kSymbolWidth * kSlotStep;
+        const float right = 1 - kSymbolMargin - float(slot) * width * kSlotStep;
         CollectableView& view = SymbolTemplate().Instantiate(layer);
         view.image->SetSprite(SpriteCatalog::Current().Find(sprites[i]));
-        view.image->GetNode().SetAnchors({right - kSymbolWidth, bottom - height}, {right, bottom});
+        view.image->GetNode().SetAnchors({right - width, bottom - height}, {right, bottom});
         views.push_back(&view);
     }
     return views;

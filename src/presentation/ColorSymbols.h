@@ -23,7 +23,7 @@ std::vector<std::string> ColorSymbolSprites(const ICollectableState& state);
 
 // Adds the piece's glyphs as views under `layer`, each one a view filling the layer with its image
 // in a slot along the lower edge: slot 0 in the lower right corner, slot 1 to its left. The
-// glyph's width is a fixed share of the piece's width, whatever the piece's height for its width.
+// glyph's size is a fixed share of the piece's size (the square root of its area).
 std::vector<CollectableView*> AddColorSymbols(Node& layer, const ICollectableState& state,
                                               float heightWidthRatio);
 
