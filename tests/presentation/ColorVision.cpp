@@ -21,9 +21,12 @@ const Matrix& MatrixFor(Deficiency deficiency) {
                                     {-0.078411, 0.930809, 0.147602},
                                     {0.004733, 0.691367, 0.303900}}};
     switch (deficiency) {
-        case Deficiency::protanopia: return protanopia;
-        case Deficiency::deuteranopia: return deuteranopia;
-        case Deficiency::tritanopia: return tritanopia;
+        case Deficiency::protanopia:
+            return protanopia;
+        case Deficiency::deuteranopia:
+            return deuteranopia;
+        case Deficiency::tritanopia:
+            return tritanopia;
     }
     return deuteranopia;
 }
@@ -43,9 +46,12 @@ uint8_t ToSrgb(double linear) {
 
 std::string DeficiencyName(Deficiency deficiency) {
     switch (deficiency) {
-        case Deficiency::protanopia: return "protanopia";
-        case Deficiency::deuteranopia: return "deuteranopia";
-        case Deficiency::tritanopia: return "tritanopia";
+        case Deficiency::protanopia:
+            return "protanopia";
+        case Deficiency::deuteranopia:
+            return "deuteranopia";
+        case Deficiency::tritanopia:
+            return "tritanopia";
     }
     return "?";
 }
