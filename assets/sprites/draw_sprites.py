@@ -662,7 +662,7 @@ def symbols():
     white = 'fill="#ffffff"'
     glyphs = {
         "circle": f'<circle cx="32" cy="32" r="13" {white}/>',
-        "ring": '<circle cx="32" cy="32" r="12" fill="none" stroke="#ffffff" stroke-width="6"/>',
+        "ring": '<circle cx="32" cy="32" r="15" fill="none" stroke="#ffffff" stroke-width="5"/>',
         "triangle": f'<polygon points="32 14 49 44 15 44" {white} stroke="#ffffff" stroke-width="3" '
                     'stroke-linejoin="round"/>',
         "square": f'<rect x="19" y="19" width="26" height="26" rx="2" {white}/>',
