@@ -29,8 +29,9 @@ void AccessOptionsMenu::ShowSettings() {
         Text* label = row.label.Get();
         if (!label) continue;
         const bool on = settings && row.field && (*settings).*row.field;
-        label->SetText(texts.Get("Access/Row", {{"NAME", texts.Get(row.key)},
-                                                {"STATE", texts.Get(on ? "Access/On" : "Access/Off")}}));
+        label->SetText(texts.Get(
+            "Access/Row",
+            {{"NAME", texts.Get(row.key)}, {"STATE", texts.Get(on ? "Access/On" : "Access/Off")}}));
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // AccessOptionsMenu: the settings that fit the game to its player (colour symbols, the relaxed
 // pace, reduced motion), opened from the pause menu. Each row is one button reading its name and
-// "On" or "Off" ("Access/Row"); a tap turns its setting over and saves the access settings at once. The pace of a
-// game in progress stays as it began; symbols show on the next board.
+// "On" or "Off" ("Access/Row"); a tap turns its setting over and saves the access settings at once.
+// The pace of a game in progress stays as it began; symbols show on the next board.
 #include <string>
 #include <vector>
 

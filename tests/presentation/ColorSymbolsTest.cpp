@@ -12,9 +12,9 @@ using namespace twinless;
 // Every colour value of every set carries a glyph; a colour name has one glyph in every set, and
 // no two colour names share one.
 TEST(ColorSymbols, EveryColourValueHasTheGlyphOfItsColourName) {
-    const std::vector<Enumeration> colours{
-        Enumeration::SeashellColor, Enumeration::GemColor,          Enumeration::FlowerColor,
-        Enumeration::ArtColor,      Enumeration::WinterColorCombos, Enumeration::TeaColor};
+    const std::vector<Enumeration> colours{Enumeration::SeashellColor,     Enumeration::GemColor,
+                                           Enumeration::FlowerColor,       Enumeration::ArtColor,
+                                           Enumeration::WinterColorCombos, Enumeration::TeaColor};
     std::map<std::string, std::string> glyphOfName;
     std::map<std::string, std::string> nameOfGlyph;
     for (Enumeration enumeration : colours) {
