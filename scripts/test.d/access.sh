@@ -2,7 +2,7 @@
 # Play that fits its player, through the headless driver (tests/e2e/access.py: the relaxed pace,
 # calm motion, the desktop's motion preference, the accessibility menu), then screenshots under
 # Xvfb in build/dev/e2e/access/ for a person to look at: one board of each set with the colour
-# symbols, the accessibility menu and a relaxed game's scores. The pictures check nothing; only a
+# symbols, the collection with them, the accessibility menu and a relaxed game's scores. The pictures check nothing; only a
 # run that cannot make them fails.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -42,9 +42,9 @@ player() {
 }
 
 drive() {
-    local folder=$1 name=$2
+    local folder=$1 name=$2 scene=${3:-Game}
     DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null timeout 120 \
-        "$app" --drive --scene Game --data-dir "$folder" --seed 5 >"$out/$name.jsonl" 2>"$out/$name.log"
+        "$app" --drive --scene "$scene" --data-dir "$folder" --seed 5 >"$out/$name.jsonl" 2>"$out/$name.log"
     local status=$?
     if [ "$status" -ne 0 ] || grep -q '"error"' "$out/$name.jsonl" || ! grep -q '"file"' "$out/$name.jsonl"; then
         echo "access: the $name screenshots failed (exit $status)"
@@ -88,6 +88,13 @@ player "$data/menu" 1 '{"colorSymbols":true,"relaxedPace":true}' || failed=$((fa
     echo "quit"
 } >"$data/menu.commands"
 drive "$data/menu" "menu" <"$data/menu.commands"
+
+# The collection: found pieces with their symbols, and the locked ones greyed with theirs.
+player "$data/collection" 1 '{"colorSymbols":true}' || failed=$((failed + 1))
+echo '{"collectedCollectables":[{"collectableType":1,"collectionElements":[{"type":"GemShape","value":"dimond"},{"type":"GemColor","value":"saphire"}]},{"collectableType":1,"collectionElements":[{"type":"GemShape","value":"oval"},{"type":"GemColor","value":"amethyst"}]}]}' |
+    "$cli" save write "$data/collection/CollectionData.dat" >/dev/null || failed=$((failed + 1))
+printf 'wait 1.5\nscreenshot %s\nquit\n' "$out/collection-gem.png" >"$data/collection.commands"
+drive "$data/collection" "collection" Collection <"$data/collection.commands"
 
 echo "access: screenshots in $out"
 echo "access: $passed passed, $failed failed"
