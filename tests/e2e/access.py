@@ -38,9 +38,10 @@ def read(cli, data, name):
 
 
 def player(cli, data, **access):
+    """A returning player; the access settings as given, the rest off (the desktop's preference
+    would otherwise set a new player's reduced motion)."""
     returning_player(cli, data)
-    if access:
-        write(cli, data, "accessSettings", access)
+    write(cli, data, "accessSettings", {"reducedMotion": False, **access})
 
 
 def pace(binary, cli, relaxed):
