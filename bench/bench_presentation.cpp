@@ -18,27 +18,32 @@
 namespace twinless {
 namespace {
 
+// Sixty pieces of a set: every piece but the last repeated, then the last as the unique one.
+std::shared_ptr<IBoardState> SixtyOf(CollectableType type) {
+    const AttributeList attributes;
+    const auto all = attributes.AllCombonations(attributes.GetAttributesForCollectable(type));
+    const size_t twins = all.size() - 1;
+    auto pieces = std::make_shared<PieceList>();
+    for (size_t i = 0; i < 59; ++i) pieces->push_back(all[i % twins]);
+    pieces->push_back(all[twins]);
+    return std::make_shared<BoardState>(pieces, all[twins]);
+}
+
 // Pieces of many views, so the template copies are of every kind a cake board has.
 std::shared_ptr<IBoardState> SixtyCakes() {
-    const AttributeList attributes;
-    const auto all =
-        attributes.AllCombonations(attributes.GetAttributesForCollectable(CollectableType::cake));
-    auto pieces = std::make_shared<PieceList>();
-    for (int i = 0; i < 59; ++i) pieces->push_back(all[static_cast<size_t>(i % 29)]);
-    pieces->push_back(all[29]);
-    return std::make_shared<BoardState>(pieces, all[29]);
+    return SixtyOf(CollectableType::cake);
 }
 
 struct BoardScene {
     Engine engine;
     BoardDisplay* board = nullptr;
 
-    BoardScene() {
+    explicit BoardScene(bool colorSymbols = false) {
         engine.SetScreen({1080, 1920});
-        engine.Scenes().Register("Board", [this](Node& root) {
+        engine.Scenes().Register("Board", [this, colorSymbols](Node& root) {
             Node& canvas = root.AddChild("Canvas");
             canvas.AddComponent<Canvas>();
-            AddDisplayFactory(root);
+            AddDisplayFactory(root).alwaysShowColorSymbols = colorSymbols;
             Node& area = canvas.AddChild("Board");
             area.SetSizeDelta({900, 1200});
             // The game board's spacing and largest piece.
@@ -62,6 +67,18 @@ void BM_NewBoardOfSixtyPieces(benchmark::State& state) {
     state.counters["pieces"] = static_cast<double>(scene.board->BoardCollectables().size());
 }
 BENCHMARK(BM_NewBoardOfSixtyPieces)->Unit(benchmark::kMicrosecond);
+
+// Winter wear carries two colour glyphs a piece, the most of any set: its board with the symbols
+// off (0) and on (1).
+void BM_NewWinterBoardWithSymbols(benchmark::State& state) {
+    BoardScene scene(state.range(0) != 0);
+    const auto board = SixtyOf(CollectableType::winter);
+    for (auto _ : state) {
+        scene.board->MakeBoard(board);
+        scene.engine.Frame(1.0f / 60);
+    }
+}
+BENCHMARK(BM_NewWinterBoardWithSymbols)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The layout alone: items made and sized, without the frame that draws them.
 void BM_MakeAndLayOutSixtyItems(benchmark::State& state) {

@@ -648,6 +648,40 @@ def ui():
         'stroke-width="14" stroke-linecap="round"/>')
 
 
+# Colour symbols: a white glyph on an ink disc, one per colour name, drawn on a piece's lower right
+# when the player asks for symbols (src/presentation/ColorSymbols.cpp maps values to names).
+SYMBOL_INK = "#2E2A47"
+
+
+def star_points(cx, cy, outer, inner_r, count=5):
+    return pts([polar(cx, cy, outer if i % 2 == 0 else inner_r, math.radians(-90 + i * 180 / count))
+                for i in range(2 * count)])
+
+
+def symbols():
+    white = 'fill="#ffffff"'
+    glyphs = {
+        "circle": f'<circle cx="32" cy="32" r="13" {white}/>',
+        "ring": '<circle cx="32" cy="32" r="15" fill="none" stroke="#ffffff" stroke-width="5"/>',
+        "triangle": f'<polygon points="32 14 49 44 15 44" {white} stroke="#ffffff" stroke-width="3" '
+                    'stroke-linejoin="round"/>',
+        "square": f'<rect x="19" y="19" width="26" height="26" rx="2" {white}/>',
+        "diamond": f'<polygon points="32 12 50 32 32 52 14 32" {white}/>',
+        "star": f'<polygon points="{star_points(32, 33, 20, 8.5)}" {white} stroke="#ffffff" stroke-width="2" '
+                'stroke-linejoin="round"/>',
+        "heart": f'<path d="M32 49 C18 39 13 32 13 25 C13 18 18 14 23.5 14 C27.5 14 30.5 16.5 32 20 '
+                 f'C33.5 16.5 36.5 14 40.5 14 C46 14 51 18 51 25 C51 32 46 39 32 49 Z" {white}/>',
+        "plus": f'<path d="M27 14 L37 14 L37 27 L50 27 L50 37 L37 37 L37 50 L27 50 L27 37 L14 37 L14 27 '
+                f'L27 27 Z" {white} stroke="#ffffff" stroke-width="2" stroke-linejoin="round"/>',
+        "crescent": f'<path d="M39 13 A19 19 0 1 0 51 40 A15 15 0 1 1 39 13 Z" {white}/>',
+    }
+    for name, glyph in glyphs.items():
+        disc = (f'<circle cx="32" cy="32" r="29" fill="{SYMBOL_INK}" stroke="#ffffff" stroke-opacity="0.9" '
+                'stroke-width="2.5"/>')
+        # Drawn on 64 x 64 and shrunk about the centre, to keep 4 px to spare around the disc.
+        svg(f"symbols/{name}", f'<g transform="translate(3.2 3.2) scale(0.9)">{disc}{glyph}</g>', w=64, h=64)
+
+
 # Set icons: small compositions of the pieces themselves, tinted through colour filters.
 
 def tint_filter(name, rgb):
@@ -700,4 +734,5 @@ if __name__ == "__main__":
     aliens()
     ui()
     icons()
+    symbols()
     print(f"{len(written)} sprites written")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The galleries in a real window: under its own Xvfb, `twinless --gallery SET --screenshot` writes
-# each set's gallery and the contact sheet, then the screenshot tests cut every piece out of them
-# and check that each is drawn and stands apart from the rest of its set. Expects the dev build
+# each set's gallery and the contact sheet, with and without the colour symbols, then the
+# screenshot tests cut every piece out of them and check that each is drawn and stands apart from
+# the rest of its set (with the symbols, under each simulated colour-vision deficiency too). Expects the dev build
 # (./test builds it first). Last line "gallery: N passed, N failed".
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -10,6 +11,7 @@ out="$build/e2e/gallery"
 app="$build/src/app/twinless"
 tests="$build/tests/twinless_tests"
 sets="seashell gem flower art winter cake tea alien all"
+sets="$sets $(for s in $sets; do printf '%s-symbols ' "$s"; done)"
 rm -rf "$out"
 mkdir -p "$out"
 passed=0
@@ -40,7 +42,7 @@ wait "$xvfb" 2>/dev/null
 
 log="$out/check.log"
 TWINLESS_GALLERY_SHOTS="$out" "$tests" --gtest_filter='*GalleryScreenshot*' >"$log" 2>&1
-grep -E '^\[ +(OK|FAILED|SKIPPED) +\]|Failure|look alike|not drawn|closest pair' "$log" | grep -v 'listed below' | head -60
+grep -E '^\[ +(OK|FAILED|SKIPPED) +\]|Failure|look alike|not drawn|closest pair' "$log" | grep -v 'listed below' | head -120
 ok=$(grep -cE '^\[ +OK +\]' "$log")
 # gtest names a failed test twice (as it fails and in the summary).
 bad=$(grep -E '^\[  FAILED  \] EveryGallery' "$log" | sed -E 's/ \([0-9]+ ms\)$//' | sort -u | wc -l)

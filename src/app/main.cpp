@@ -20,12 +20,14 @@
 #include "app/runner/App.h"
 #include "app/runner/Autoplay.h"
 #include "app/runner/HeadlessDriver.h"
+#include "persistence/AccessSettings.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/SaveServerAddress.h"
 #include "platform/backends/desktop/CurlHttpClient.h"
 #include "platform/core/Log.h"
 #include "platform/io/DataDirectory.h"
 #include "platform/io/InstalledAssets.h"
+#include "platform/io/MotionPreference.h"
 #include "scenes/GalleryScene.h"
 
 using namespace twinless;
@@ -131,10 +133,12 @@ const std::vector<Option>& Options() {
          }},
         {"--gallery", "SET",
          "open the gallery of one set's pieces (seashell, gem, ...) or of all eight (all) instead "
-         "of the game",
+         "of the game; SET-symbols (gem-symbols) shows the pieces' colour symbols",
          [](const std::string& v, Arguments& out) {
              out.gallery = true;
-             out.options.scene = GallerySceneName(v);
+             const bool symbols = v.ends_with(kSymbolsSuffix);
+             out.options.scene = GallerySceneName(
+                 symbols ? v.substr(0, v.size() - std::string(kSymbolsSuffix).size()) : v, symbols);
              if (out.options.scene.empty())
                  return "--gallery needs a set name (seashell, gem, ...) or all, not '" + v + "'";
              return std::string();
@@ -314,6 +318,9 @@ int main(int argc, char** argv) {
         std::cerr << "twinless: --autoplay runs headless; add --headless\n";
         return 2;
     }
+    // A new player's reduced motion follows the desktop's choice.
+    AccessSettings::SetSystemPrefersReducedMotion(
+        DesktopPrefersReducedMotion(MotionPreferenceEnvironment::FromProcess()));
     std::unique_ptr<CurlHttpClient> saveServer;
     try {
         saveServer = UseSaveServer(arguments);

@@ -3,7 +3,7 @@
 // results). The loop begins when the game progress first arrives, moves on whenever the current
 // stage ends, tells every flow listener which stage began, and lets every stage clear itself when
 // the loop wraps. With a save server the loop waits, after the first delivery, until the store has
-// all four documents and the server's copies have been merged in or given up on (each request
+// all five documents and the server's copies have been merged in or given up on (each request
 // ends at its timeout), so no stage runs on documents about to change. Choosing another set
 // restarts the board manager with it, at once or, while a game with a score runs, after a
 // confirmation.

@@ -54,10 +54,19 @@ void GameOverScoreMenu::DidOpen() {
     std::shared_ptr<GameData> progress = SceneStore(GetEngine()).GameProgress();
     if (!progress) return;
     CollectableType selected = progress->selectedType;
-    if (collectablePlayed == selected && scoreManager) {
-        ShowStats(scoreManager->Scores(selected), scoreManager->Score());
+    const bool played = collectablePlayed == selected && scoreManager;
+    // A relaxed game's score is marked in the relaxed row, never among the best five.
+    const bool relaxedGame = played && scoreManager->Relaxed();
+    if (played) {
+        ShowStats(scoreManager->Scores(selected),
+                  relaxedGame ? std::nullopt : std::optional<int>(scoreManager->Score()));
     } else {
         ShowStats(progress->ScoreForCollectable(selected), std::nullopt);
+    }
+    if (const auto access = FindAccessSettings(GetEngine()); access && scoreMenu) {
+        scoreMenu->ShowRelaxedBest(
+            access->RelaxedScoresFor(selected),
+            relaxedGame ? std::optional<int>(scoreManager->Score()) : std::nullopt);
     }
     if (unlockStore) ShowPointCount(unlockStore->CurrentPoints());
     ShowName(selected);

@@ -31,8 +31,14 @@ void BoardManager::MakeBoard() {
     if (IBoardDisplay* display = Display()) display->MakeBoard(boardState);
 }
 
+void BoardManager::ReadPace() {
+    const auto settings = FindAccessSettings(GetEngine());
+    playState.relaxedPace = settings && settings->relaxedPace;
+}
+
 void BoardManager::SetBoardCollectable(CollectableType collectable) {
     playState.Reset();
+    ReadPace();
     playState.collectableType = collectable;
     UpdateStateListeners();
     boardFactory =
@@ -45,6 +51,7 @@ void BoardManager::StartBoard() {
     playState.score = 0;
     playState.lastAction = GamePlayState::LastAction::gameStart;
     playState.streak = 0;
+    ReadPace();
     UpdateStateListeners();
     MakeBoard();
 }
@@ -112,6 +119,19 @@ void BoardManager::BoardLost() {
 
 void BoardManager::SaveScore() {
     GameState& store = SceneStore(GetEngine());
+    if (playState.relaxedPace) {
+        // A relaxed game's score is kept apart: the best five stay those of the normal pace.
+        std::shared_ptr<AccessSettings> settings = store.AccessSettings();
+        std::shared_ptr<GameData> progress = store.GameProgress();
+        if (!settings || !progress) {
+            Log::Error("The score could not be saved: the access settings are not loaded");
+            return;
+        }
+        settings->AddRelaxedScore(playState.collectableType.value_or(progress->selectedType),
+                                  playState.score);
+        store.SaveData(settings);
+        return;
+    }
     std::shared_ptr<GameData> progress = store.GameProgress();
     if (!progress) {
         Log::Error("The score could not be saved: the game progress is not loaded");

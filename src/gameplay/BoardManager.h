@@ -53,6 +53,8 @@ class BoardManager : public Component,
     void SelectedWrongCollectable(const ICollectableStatePtr& piece);
     void BoardLost();
     void SaveScore();
+    // The pace of the game about to start, from the access settings (normal without a store).
+    void ReadPace();
     void UpdateStateListeners();
     IBoardDisplay* Display() const;
 

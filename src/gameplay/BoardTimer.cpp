@@ -45,6 +45,14 @@ twinless::TimerSettings BoardTimer::GetTimerSettings(CollectableType collectable
     return attributes.GetAttributesForCollectable(collectableType).TimerSettings();
 }
 
+twinless::TimerSettings BoardTimer::Relaxed(twinless::TimerSettings settings) {
+    settings.TotalTime *= 2;
+    settings.StartTime *= 2;
+    settings.CorrectTimeAdded *= 2;
+    settings.IncorrectTimeRemoval /= 2;
+    return settings;
+}
+
 void BoardTimer::Start() {
     boardTimerListeners.Collect(GetEngine());
 }
@@ -76,6 +84,7 @@ void BoardTimer::StateUpdated(GamePlayState state) {
         case GamePlayState::LastAction::gameStart:
             hintTime = 0;
             timerSettings = GetTimerSettings(state.collectableType.value_or(CollectableType(0)));
+            if (state.relaxedPace) timerSettings = Relaxed(timerSettings);
             currentTime = timerSettings.TotalTime - timerSettings.StartTime;
             timerStarted = true;
             SetEnabled(true);

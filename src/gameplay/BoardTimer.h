@@ -41,6 +41,9 @@ class BoardTimer : public PlayerInput, public IGamePlayStateListener {
     bool TimerStarted() const { return timerStarted; }
     const twinless::TimerSettings& Settings() const { return timerSettings; }
     static twinless::TimerSettings GetTimerSettings(CollectableType collectableType);
+    // The relaxed pace: twice the start time (and the bar's whole length with it) and twice the
+    // time a correct selection gives back, half the time a wrong one takes; hints come as often.
+    static twinless::TimerSettings Relaxed(twinless::TimerSettings settings);
     // Raised when a selection changes the time left of a running clock, with the seconds it
     // really changed by (added above 0, taken below): a correct selection on a nearly full bar
     // gives back less than the set's reward, and a wrong one cannot take more than is left.

@@ -47,6 +47,9 @@ struct GamePlayState {
     int32_t score = 0;
     int32_t difficulty = 0;
     int32_t streak = 0;
+    // The game runs at the relaxed pace (more time, gentler losses); fixed when the game starts,
+    // so that changing the setting mid-game changes nothing until the next one.
+    bool relaxedPace = false;
 };
 
 const char* LastActionName(GamePlayState::LastAction action);

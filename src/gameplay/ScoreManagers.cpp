@@ -23,6 +23,7 @@ void ScoreManager::Show() {
 
 void ScoreManager::StateUpdated(GamePlayState state) {
     score = state.score;
+    relaxed = state.relaxedPace;
     Show();
 }
 

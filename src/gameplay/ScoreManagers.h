@@ -28,6 +28,8 @@ class ScoreManager : public Component, public IGamePlayStateListener {
   public:
     void StateUpdated(GamePlayState state) override;
     int Score() const { return score; }
+    // Whether the game the score belongs to runs (or ran) at the relaxed pace.
+    bool Relaxed() const { return relaxed; }
     // The saved best scores of a set (the document's own list).
     std::vector<int32_t>& Scores(CollectableType type);
 
@@ -40,6 +42,7 @@ class ScoreManager : public Component, public IGamePlayStateListener {
   private:
     void Show();
     int score = 0;
+    bool relaxed = false;
 };
 
 class AddPointManager : public Component, public IGamePlayStateListener {

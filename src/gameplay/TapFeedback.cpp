@@ -29,7 +29,8 @@ void ScorePop::StateUpdated(GamePlayState state) {
 }
 
 float ScorePop::CurrentScale() const {
-    if (!Popping()) return 1;
+    // Calm motion: the label only flashes.
+    if (!Popping() || GetEngine().ReducedMotion()) return 1;
     // Most of the way up in the frame of the selection, at the peak after a quarter, then settling
     // back.
     const float t = time / seconds;
@@ -116,7 +117,9 @@ void TimeChangeFloater::Update() {
         Node* node = floating.node.Get();
         if (!node) continue;
         const float t = std::clamp(floating.age / lifetime, 0.0f, 1.0f);
-        node->SetLocalPosition({0, -rise * EaseOutCubic(t)});
+        // Calm motion: the text fades where it appears.
+        const float climb = GetEngine().ReducedMotion() ? 0 : rise;
+        node->SetLocalPosition({0, -climb * EaseOutCubic(t)});
         // Fully there for the first half, then fading as it leaves.
         if (CanvasGroup* group = floating.group.Get())
             group->SetAlpha(t < 0.5f ? 1 : 1 - (t - 0.5f) * 2);

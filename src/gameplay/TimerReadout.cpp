@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
 #include "theme/Contrast.h"
@@ -58,7 +59,8 @@ void TimerReadout::Show(float timeLeft) {
         shownSeconds = seconds;
         if (Text* text = label.Get()) text->SetText(std::to_string(seconds));
         if (down && seconds > 0 && float(seconds) <= warningSeconds) {
-            pulseTime = 0;
+            // Calm motion keeps the tick and the warming colour, without the swell.
+            if (!GetEngine().ReducedMotion()) pulseTime = 0;
             PlayGameSound(AudioManager::Sound::lowTimeTick, 1, 1);
         }
     }

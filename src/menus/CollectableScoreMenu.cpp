@@ -55,6 +55,8 @@ void CollectableScoreMenu::ShowCollectable(CollectableType collectableType) {
         menu->ShowLocked(collectableType);
     } else {
         menu->ShowScores(gameData->ScoreForCollectable(collectableType), 5, std::nullopt);
+        if (const auto access = FindAccessSettings(GetEngine()))
+            menu->ShowRelaxedBest(access->RelaxedScoresFor(collectableType), std::nullopt);
     }
 }
 

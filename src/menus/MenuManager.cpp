@@ -49,6 +49,9 @@ void MenuManager::PauseGame() {
 void MenuManager::ShowOptionsMenu() {
     ShowIfPresent(pauseMenu, "options menu");
 }
+void MenuManager::ShowAccessMenu() {
+    ShowIfPresent(accessMenu, "accessibility menu");
+}
 void MenuManager::ShowExitGameMenu() {
     ShowIfPresent(exitGameMenu, "exit menu");
 }

@@ -24,6 +24,7 @@ class MenuManager : public Component {
     void CloseAllMenus();
     void PauseGame();
     void ShowOptionsMenu();
+    void ShowAccessMenu();
     void ShowExitGameMenu();
     void ShowTutorialListMenu();
     // Opens the tutorial menu on the book's first page; optional for rereading.
@@ -48,6 +49,7 @@ class MenuManager : public Component {
     Template<Menu> collectableSelectionMenu;
     Template<Menu> scoreMenu;
     Template<Menu> collectableScoreMenu;
+    Template<Menu> accessMenu;
     // What back does with no menu open; set by the scene's back-key coordinator.
     BackMenu backMenu;
 

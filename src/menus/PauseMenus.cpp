@@ -36,6 +36,11 @@ void PauseMenu::OpenScoreboard() {
     if (MenuManager* menus = menuManager.Get()) menus->ShowAllScoreMenu();
 }
 
+void PauseMenu::OpenAccessOptions() {
+    PlayGameSound(AudioManager::Sound::menuPositive);
+    if (MenuManager* menus = menuManager.Get()) menus->ShowAccessMenu();
+}
+
 void PauseMenu::GoToHomeMenu() {
     LeaveTo(goToMainMenuWarning, &ISceneCoordinator::GoToMainMenu);
 }

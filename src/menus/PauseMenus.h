@@ -1,9 +1,9 @@
 #pragma once
 // The ways out of play. PauseMenu is the in-game menu opened by the back key or the pause button:
-// it carries the volume options and leads to the scores, the main menu and the collection,
-// asking first when leaving would end a game in progress. PauseGameMenu is shown when the
-// application was interrupted: while it is open the game's time stands still and every sound is
-// muted. ExitGameMenu is the main menu's confirmation before quitting.
+// it carries the volume options and leads to the accessibility settings, the scores, the main menu
+// and the collection, asking first when leaving would end a game in progress. PauseGameMenu is
+// shown when the application was interrupted: while it is open the game's time stands still and
+// every sound is muted. ExitGameMenu is the main menu's confirmation before quitting.
 #include "menus/ColoredMenu.h"
 #include "menus/WarningMenu.h"
 #include "platform/ui/Image.h"
@@ -20,6 +20,7 @@ class PauseMenu : public ColoredMenu {
   public:
     void CloseMenu();
     void OpenScoreboard();
+    void OpenAccessOptions();
     void GoToHomeMenu();
     void GoToCollection();
     void DisplayColors(const ColorSettings& colorSettings) override;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/l10n/Localization.h"
+
 namespace twinless {
 
 void ScoreLabel::DisplayColors(const ColorSettings& colors) {
@@ -43,6 +45,14 @@ void ScoreLabel::ConstructDefault(int scorePlacement) {
     Paint();
 }
 
+void ScoreLabel::ConstructMarked(const std::string& mark, int score, bool current) {
+    if (Text* text = scoreText.Get()) text->SetText(std::to_string(score));
+    if (Text* number = scoreNumber.Get()) number->SetText(mark);
+    even = false;
+    currentScore = current;
+    Paint();
+}
+
 void ScoreMenu::DisplayColors(const ColorSettings& colors) {
     if (Text* title = scoreTitle.Get()) title->SetColor(colors.highlight.ToColor());
     if (Image* front = forground.Get()) front->SetColor(colors.midBase.ToColor());
@@ -70,6 +80,16 @@ void ScoreMenu::ShowScores(std::vector<int32_t>& scores, int numScoreSaved,
         }
     }
     ManageHighScoreLabel(scores, currentScore);
+}
+
+void ScoreMenu::ShowRelaxedBest(const std::vector<int32_t>& relaxedScores,
+                                std::optional<int> currentScore) {
+    if (relaxedScores.empty() || !scoreHolder) return;
+    const int best = *std::max_element(relaxedScores.begin(), relaxedScores.end());
+    ScoreLabel& label = scoreLabel.Instantiate(*scoreHolder);
+    label.GetNode().SetLocalScale({1, 1});
+    label.ConstructMarked(Localization::Current().Get("Access/Relaxed"), best,
+                          currentScore && *currentScore == best);
 }
 
 void ScoreMenu::ShowLocked(CollectableType) {

@@ -1,7 +1,9 @@
 #pragma once
 // ScoreMenu: the table of one set's best scores (five rows, best first, the score just made
-// marked); ScoreLabel is one row.
+// marked), and beneath them, once the set has any, the best score of a relaxed game, its row
+// named by the mark "Relaxed" instead of a place; ScoreLabel is one row.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "menus/ColoredMenu.h"
@@ -19,6 +21,8 @@ class ScoreLabel : public ColoredView {
     void DisplayColors(const ColorSettings& colorSettings) override;
     void Construct(int scorePlacement, int score, bool currentScore);
     void ConstructDefault(int scorePlacement);
+    // A row named by `mark` instead of a place number.
+    void ConstructMarked(const std::string& mark, int score, bool currentScore);
     bool IsCurrentScore() const { return currentScore; }
     bool IsEven() const { return even; }
 
@@ -47,6 +51,10 @@ class ScoreMenu : public ColoredMenu {
                     std::optional<int> currentScore) {
         ShowScores(scores, numScoreSaved, currentScore);
     }
+    // Adds the relaxed row under the rows ShowScores made: the best of `relaxedScores`, marked as
+    // the score just made when it equals currentScore. Nothing for an empty list.
+    void ShowRelaxedBest(const std::vector<int32_t>& relaxedScores,
+                         std::optional<int> currentScore);
     void ShowLocked(CollectableType type);
     void ClearScores();
     void ManageHighScoreLabel(std::vector<int32_t>& scores, std::optional<int> currentScore);

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "persistence/AccessSettings.h"
 #include "persistence/CollectionData.h"
 #include "persistence/GameData.h"
 #include "persistence/PlayerSettings.h"
@@ -42,6 +43,8 @@ std::shared_ptr<const ISaveable> CopyForWriting(const ISaveable& data) {
     }
     if (auto* unlocks = dynamic_cast<const UnlockData*>(&data))
         return std::make_shared<UnlockData>(*unlocks);
+    if (auto* access = dynamic_cast<const AccessSettings*>(&data))
+        return std::make_shared<AccessSettings>(*access);
     return nullptr;
 }
 

@@ -60,6 +60,13 @@ void GameState::RemoveUnlockDataUpdate(EventHandle handle) {
     unlockData.update.Unsubscribe(handle);
 }
 
+EventHandle GameState::AddAccessSettingsUpdate(UpdateCallback<twinless::AccessSettings> callback) {
+    return accessSettings.update.Subscribe(Guarded(accessSettings.typeName, std::move(callback)));
+}
+void GameState::RemoveAccessSettingsUpdate(EventHandle handle) {
+    accessSettings.update.Unsubscribe(handle);
+}
+
 void GameState::SaveData(std::shared_ptr<ISaveable> data) {
     if (saveLoad) {
         saveLoad->Save(data.get());
@@ -84,10 +91,12 @@ void GameState::InitalizeData() {
     playerSettings.current = twinless::PlayerSettings::_DefaultValue();
     collectionData.current = twinless::CollectionData::_DefaultValue();
     unlockData.current = twinless::UnlockData::_DefaultValue();
+    accessSettings.current = twinless::AccessSettings::_DefaultValue();
     ForceSave(gameProgress.current);
     ForceSave(playerSettings.current);
     ForceSave(collectionData.current);
     ForceSave(unlockData.current);
+    ForceSave(accessSettings.current);
 }
 
 void GameState::LoadAllData() {
@@ -95,6 +104,7 @@ void GameState::LoadAllData() {
     RequestData<twinless::PlayerSettings>(twinless::PlayerSettings::pathName);
     RequestData<twinless::CollectionData>(twinless::CollectionData::pathName);
     RequestData<twinless::UnlockData>(twinless::UnlockData::pathName);
+    RequestData<twinless::AccessSettings>(twinless::AccessSettings::pathName);
 }
 
 void GameState::UpdateStateData(std::shared_ptr<ISaveable> data) {
@@ -107,6 +117,8 @@ void GameState::UpdateStateData(std::shared_ptr<ISaveable> data) {
         return Install(collectionData, document);
     if (auto document = std::dynamic_pointer_cast<twinless::UnlockData>(data))
         return Install(unlockData, document);
+    if (auto document = std::dynamic_pointer_cast<twinless::AccessSettings>(data))
+        return Install(accessSettings, document);
 }
 
 template <class T>
@@ -155,6 +167,9 @@ void GameState::Subscribe(IGameStateListener<twinless::CollectionData>& listener
 void GameState::Subscribe(IGameStateListener<twinless::UnlockData>& listener) {
     Add(unlockData, listener);
 }
+void GameState::Subscribe(IGameStateListener<twinless::AccessSettings>& listener) {
+    Add(accessSettings, listener);
+}
 void GameState::Unsubscribe(IGameStateListener<GameData>& listener) {
     Remove(gameProgress, listener);
 }
@@ -166,6 +181,10 @@ void GameState::Unsubscribe(IGameStateListener<twinless::CollectionData>& listen
 }
 void GameState::Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) {
     Remove(unlockData, listener);
+}
+
+void GameState::Unsubscribe(IGameStateListener<twinless::AccessSettings>& listener) {
+    Remove(accessSettings, listener);
 }
 
 }  // namespace twinless

@@ -31,18 +31,18 @@ class GameState final : public IGameState {
     GameState& operator=(const GameState&) = delete;
 
     // Start-up with the given back-end (made for this store): with debugInit every document is
-    // reset to its default and written, otherwise all four are requested, in the order gameData,
-    // playerSettings, CollectionData, unlocked.
+    // reset to its default and written, otherwise all five are requested, in the order gameData,
+    // playerSettings, CollectionData, unlocked, accessSettings.
     void Start(std::unique_ptr<ISaveLoad> backEnd);
     // Start-up with the file back-end of this platform over the data directory.
     void Start(const std::filesystem::path& dataDirectory);
 
     ISaveLoad* SaveLoad() const { return saveLoad.get(); }
-    // All four documents are here and the back-end has had its first answer for each (a server's
+    // All five documents are here and the back-end has had its first answer for each (a server's
     // copy merged in, or given up on for now): what the game scene's flow waits for.
     bool DocumentsReady() const {
         return gameProgress.current && playerSettings.current && collectionData.current &&
-               unlockData.current && (!saveLoad || saveLoad->Settled());
+               unlockData.current && accessSettings.current && (!saveLoad || saveLoad->Settled());
     }
 
     std::shared_ptr<twinless::PlayerSettings> PlayerSettings() const override {
@@ -53,6 +53,9 @@ class GameState final : public IGameState {
         return collectionData.current;
     }
     std::shared_ptr<twinless::UnlockData> UnlockData() const override { return unlockData.current; }
+    std::shared_ptr<twinless::AccessSettings> AccessSettings() const override {
+        return accessSettings.current;
+    }
 
     EventHandle AddPlayerSettingsUpdate(UpdateCallback<twinless::PlayerSettings> callback) override;
     void RemovePlayerSettingsUpdate(EventHandle handle) override;
@@ -62,6 +65,8 @@ class GameState final : public IGameState {
     void RemoveCollectionDataUpdate(EventHandle handle) override;
     EventHandle AddUnlockDataUpdate(UpdateCallback<twinless::UnlockData> callback) override;
     void RemoveUnlockDataUpdate(EventHandle handle) override;
+    EventHandle AddAccessSettingsUpdate(UpdateCallback<twinless::AccessSettings> callback) override;
+    void RemoveAccessSettingsUpdate(EventHandle handle) override;
 
     void SaveData(std::shared_ptr<ISaveable> data) override;
 
@@ -73,6 +78,9 @@ class GameState final : public IGameState {
         Deliver(std::move(data));
     }
     void LoadData(std::shared_ptr<twinless::UnlockData> data) override { Deliver(std::move(data)); }
+    void LoadData(std::shared_ptr<twinless::AccessSettings> data) override {
+        Deliver(std::move(data));
+    }
 
     using IGameState::Subscribe;
     using IGameState::Unsubscribe;
@@ -80,14 +88,16 @@ class GameState final : public IGameState {
     void Subscribe(IGameStateListener<twinless::PlayerSettings>& listener) override;
     void Subscribe(IGameStateListener<twinless::CollectionData>& listener) override;
     void Subscribe(IGameStateListener<twinless::UnlockData>& listener) override;
+    void Subscribe(IGameStateListener<twinless::AccessSettings>& listener) override;
     void Unsubscribe(IGameStateListener<GameData>& listener) override;
     void Unsubscribe(IGameStateListener<twinless::PlayerSettings>& listener) override;
     void Unsubscribe(IGameStateListener<twinless::CollectionData>& listener) override;
     void Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) override;
+    void Unsubscribe(IGameStateListener<twinless::AccessSettings>& listener) override;
 
     // SaveData that also catches and logs whatever fails in it.
     void ForceSave(std::shared_ptr<ISaveable> data);
-    // Resets the four documents to their defaults and writes each one, in load order.
+    // Resets the five documents to their defaults and writes each one, in load order.
     void InitalizeData();
     // Installs and broadcasts the default of one kind without writing it.
     template <class T>
@@ -136,6 +146,7 @@ class GameState final : public IGameState {
     Channel<twinless::PlayerSettings> playerSettings{"PlayerSettings", {}, {}, {}};
     Channel<twinless::CollectionData> collectionData{"CollectionData", {}, {}, {}};
     Channel<twinless::UnlockData> unlockData{"UnlockData", {}, {}, {}};
+    Channel<twinless::AccessSettings> accessSettings{"AccessSettings", {}, {}, {}};
 };
 
 }  // namespace twinless

@@ -21,5 +21,7 @@ GameStateComponent* FindStore(Engine& engine);
 GameStateComponent& RequireStore(Engine& engine);
 // The store itself, or std::runtime_error when none lives.
 GameState& SceneStore(Engine& engine);
+// The player's access settings, or null without a store or before they have loaded.
+std::shared_ptr<AccessSettings> FindAccessSettings(Engine& engine);
 
 }  // namespace twinless

@@ -21,6 +21,11 @@ void GameStateComponent::Awake() {
     provided = true;
     GetEngine().KeepAlive(GetNode());
     store.debugInit = debugInit;
+    // The engine's motion follows the player's choice from the moment the settings arrive.
+    Engine* engine = &GetEngine();
+    store.AddAccessSettingsUpdate([engine](std::shared_ptr<AccessSettings> settings) {
+        if (settings) engine->SetReducedMotion(settings->reducedMotion);
+    });
     const StoreLocation* location = services.Find<StoreLocation>();
     if (location && location->backEnd) {
         store.Start(location->backEnd(store));
@@ -80,6 +85,11 @@ GameStateComponent& RequireStore(Engine& engine) {
 
 GameState& SceneStore(Engine& engine) {
     return RequireStore(engine).Store();
+}
+
+std::shared_ptr<AccessSettings> FindAccessSettings(Engine& engine) {
+    GameStateComponent* store = FindStore(engine);
+    return store ? store->Store().AccessSettings() : nullptr;
 }
 
 void GameStateComponent::OnDestroy() {

@@ -1,9 +1,10 @@
 #pragma once
-// The store as its collaborators see it: the four current documents, their update events, saving,
+// The store as its collaborators see it: the five current documents, their update events, saving,
 // the back-ends' delivery of loaded documents, and subscription.
 #include <functional>
 #include <memory>
 
+#include "persistence/AccessSettings.h"
 #include "persistence/CollectionData.h"
 #include "persistence/GameData.h"
 #include "persistence/ISaveable.h"
@@ -32,6 +33,7 @@ class IGameState {
     virtual std::shared_ptr<GameData> GameProgress() const = 0;
     virtual std::shared_ptr<twinless::CollectionData> CollectionData() const = 0;
     virtual std::shared_ptr<twinless::UnlockData> UnlockData() const = 0;
+    virtual std::shared_ptr<twinless::AccessSettings> AccessSettings() const = 0;
 
     // Direct use of the update events: no immediate call, removal by the handle given.
     virtual EventHandle AddPlayerSettingsUpdate(
@@ -44,6 +46,9 @@ class IGameState {
     virtual void RemoveCollectionDataUpdate(EventHandle handle) = 0;
     virtual EventHandle AddUnlockDataUpdate(UpdateCallback<twinless::UnlockData> callback) = 0;
     virtual void RemoveUnlockDataUpdate(EventHandle handle) = 0;
+    virtual EventHandle AddAccessSettingsUpdate(
+        UpdateCallback<twinless::AccessSettings> callback) = 0;
+    virtual void RemoveAccessSettingsUpdate(EventHandle handle) = 0;
 
     // Writes the document through the back-end, then tells its subscribers.
     virtual void SaveData(std::shared_ptr<ISaveable> data) = 0;
@@ -53,6 +58,7 @@ class IGameState {
     virtual void LoadData(std::shared_ptr<twinless::PlayerSettings> data) = 0;
     virtual void LoadData(std::shared_ptr<twinless::CollectionData> data) = 0;
     virtual void LoadData(std::shared_ptr<twinless::UnlockData> data) = 0;
+    virtual void LoadData(std::shared_ptr<twinless::AccessSettings> data) = 0;
 
     // A subscriber hears every new version of its document; when the document is already there it
     // is told at once, before Subscribe returns.
@@ -60,11 +66,13 @@ class IGameState {
     virtual void Subscribe(IGameStateListener<twinless::PlayerSettings>& listener) = 0;
     virtual void Subscribe(IGameStateListener<twinless::CollectionData>& listener) = 0;
     virtual void Subscribe(IGameStateListener<twinless::UnlockData>& listener) = 0;
+    virtual void Subscribe(IGameStateListener<twinless::AccessSettings>& listener) = 0;
     // Removes the most recent subscription of that listener to that document.
     virtual void Unsubscribe(IGameStateListener<GameData>& listener) = 0;
     virtual void Unsubscribe(IGameStateListener<twinless::PlayerSettings>& listener) = 0;
     virtual void Unsubscribe(IGameStateListener<twinless::CollectionData>& listener) = 0;
     virtual void Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) = 0;
+    virtual void Unsubscribe(IGameStateListener<twinless::AccessSettings>& listener) = 0;
 
     // For an object that follows several documents: Subscribe<GameData>(*this).
     template <class T, class Listener>

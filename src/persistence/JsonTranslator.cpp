@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "persistence/AccessSettings.h"
 #include "persistence/CollectionData.h"
 #include "persistence/GameData.h"
 #include "persistence/PlayerSettings.h"
@@ -33,6 +34,17 @@ int32_t Number(Enum value) {
     return static_cast<int32_t>(value);
 }
 
+Json ScoresToJson(const std::vector<GameData::CollecableScore>& list) {
+    Json scores = Json::array();
+    for (const auto& s : list) {
+        Json entry = Json::object();
+        entry["type"] = Number(s.type);
+        entry["scores"] = s.scores;
+        scores.push_back(std::move(entry));
+    }
+    return scores;
+}
+
 Json ToJson(const GameData& data) {
     Json tutorials = Json::array();
     for (const auto& t : data.seenTutorials) {
@@ -41,17 +53,10 @@ Json ToJson(const GameData& data) {
         entry["tutorialType"] = Number(t.tutorialType);
         tutorials.push_back(std::move(entry));
     }
-    Json scores = Json::array();
-    for (const auto& s : data.scores) {
-        Json entry = Json::object();
-        entry["type"] = Number(s.type);
-        entry["scores"] = s.scores;
-        scores.push_back(std::move(entry));
-    }
     Json out = Json::object();
     out["seenTutorials"] = std::move(tutorials);
     out["selectedType"] = Number(data.selectedType);
-    out["scores"] = std::move(scores);
+    out["scores"] = ScoresToJson(data.scores);
     return out;
 }
 
@@ -89,6 +94,17 @@ Json ToJson(const UnlockData& data) {
     Json out = Json::object();
     out["unlockedTypes"] = std::move(types);
     out["purchasePoints"] = data.purchasePoints;
+    return out;
+}
+
+Json ToJson(const AccessSettings& data) {
+    Json out = Json::object();
+    out["colorSymbols"] = data.colorSymbols;
+    out["relaxedPace"] = data.relaxedPace;
+    out["reducedMotion"] = data.reducedMotion;
+    out["largerText"] = data.largerText;
+    out["language"] = data.language;
+    out["relaxedScores"] = ScoresToJson(data.relaxedScores);
     return out;
 }
 
@@ -182,6 +198,18 @@ class Reader {
     const Json& object;
 };
 
+void ReadScores(const Reader& reader, const char* name,
+                std::vector<GameData::CollecableScore>& list) {
+    reader.Array(name, [&](const Json& value, size_t i) {
+        Reader entry(value, reader.Nested(name, i));
+        GameData::CollecableScore score(static_cast<CollectableType>(entry.Integer("type")));
+        entry.Array("scores", [&](const Json& number, size_t) {
+            score.scores.push_back(entry.IntegerValue(number, "scores"));
+        });
+        list.push_back(std::move(score));
+    });
+}
+
 void FromJson(const Json& json, GameData& data) {
     Reader reader(json, "GameData");
     reader.Array("seenTutorials", [&](const Json& value, size_t i) {
@@ -190,14 +218,7 @@ void FromJson(const Json& json, GameData& data) {
                                         static_cast<TutorialType>(entry.Integer("tutorialType")));
     });
     data.selectedType = static_cast<CollectableType>(reader.Integer("selectedType"));
-    reader.Array("scores", [&](const Json& value, size_t i) {
-        Reader entry(value, reader.Nested("scores", i));
-        GameData::CollecableScore score(static_cast<CollectableType>(entry.Integer("type")));
-        entry.Array("scores", [&](const Json& number, size_t) {
-            score.scores.push_back(entry.IntegerValue(number, "scores"));
-        });
-        data.scores.push_back(std::move(score));
-    });
+    ReadScores(reader, "scores", data.scores);
 }
 
 void FromJson(const Json& json, PlayerSettings& data) {
@@ -229,6 +250,16 @@ void FromJson(const Json& json, UnlockData& data) {
     data.purchasePoints = reader.Integer("purchasePoints");
 }
 
+void FromJson(const Json& json, AccessSettings& data) {
+    Reader reader(json, "AccessSettings");
+    data.colorSymbols = reader.Flag("colorSymbols");
+    data.relaxedPace = reader.Flag("relaxedPace");
+    data.reducedMotion = reader.Flag("reducedMotion");
+    data.largerText = reader.Flag("largerText");
+    data.language = reader.Text("language");
+    ReadScores(reader, "relaxedScores", data.relaxedScores);
+}
+
 }  // namespace
 
 std::string JsonTranslator::TranslateToJson(const ISaveable* objectData) const {
@@ -238,6 +269,7 @@ std::string JsonTranslator::TranslateToJson(const ISaveable* objectData) const {
     if (auto* data = dynamic_cast<const PlayerSettings*>(objectData)) return ToJson(*data).dump();
     if (auto* data = dynamic_cast<const CollectionData*>(objectData)) return ToJson(*data).dump();
     if (auto* data = dynamic_cast<const UnlockData*>(objectData)) return ToJson(*data).dump();
+    if (auto* data = dynamic_cast<const AccessSettings*>(objectData)) return ToJson(*data).dump();
     throw JsonTranslationFailure("no JSON form for the document " + objectData->PathName());
 }
 
@@ -263,6 +295,8 @@ template std::shared_ptr<PlayerSettings> JsonTranslator::TranslateToObject<Playe
 template std::shared_ptr<CollectionData> JsonTranslator::TranslateToObject<CollectionData>(
     std::optional<std::string_view>) const;
 template std::shared_ptr<UnlockData> JsonTranslator::TranslateToObject<UnlockData>(
+    std::optional<std::string_view>) const;
+template std::shared_ptr<AccessSettings> JsonTranslator::TranslateToObject<AccessSettings>(
     std::optional<std::string_view>) const;
 
 }  // namespace twinless

@@ -22,6 +22,9 @@ class NetworkedSaveLoad::LocalDelivery final : public IGameState {
         return store.CollectionData();
     }
     std::shared_ptr<twinless::UnlockData> UnlockData() const override { return store.UnlockData(); }
+    std::shared_ptr<twinless::AccessSettings> AccessSettings() const override {
+        return store.AccessSettings();
+    }
 
     EventHandle AddPlayerSettingsUpdate(
         UpdateCallback<twinless::PlayerSettings> callback) override {
@@ -49,6 +52,13 @@ class NetworkedSaveLoad::LocalDelivery final : public IGameState {
     void RemoveUnlockDataUpdate(EventHandle handle) override {
         store.RemoveUnlockDataUpdate(handle);
     }
+    EventHandle AddAccessSettingsUpdate(
+        UpdateCallback<twinless::AccessSettings> callback) override {
+        return store.AddAccessSettingsUpdate(std::move(callback));
+    }
+    void RemoveAccessSettingsUpdate(EventHandle handle) override {
+        store.RemoveAccessSettingsUpdate(handle);
+    }
 
     void SaveData(std::shared_ptr<ISaveable> data) override { store.SaveData(std::move(data)); }
 
@@ -60,6 +70,9 @@ class NetworkedSaveLoad::LocalDelivery final : public IGameState {
         Deliver(std::move(data));
     }
     void LoadData(std::shared_ptr<twinless::UnlockData> data) override { Deliver(std::move(data)); }
+    void LoadData(std::shared_ptr<twinless::AccessSettings> data) override {
+        Deliver(std::move(data));
+    }
 
     using IGameState::Subscribe;
     using IGameState::Unsubscribe;
@@ -73,6 +86,9 @@ class NetworkedSaveLoad::LocalDelivery final : public IGameState {
     void Subscribe(IGameStateListener<twinless::UnlockData>& listener) override {
         store.Subscribe(listener);
     }
+    void Subscribe(IGameStateListener<twinless::AccessSettings>& listener) override {
+        store.Subscribe(listener);
+    }
     void Unsubscribe(IGameStateListener<GameData>& listener) override {
         store.Unsubscribe(listener);
     }
@@ -83,6 +99,9 @@ class NetworkedSaveLoad::LocalDelivery final : public IGameState {
         store.Unsubscribe(listener);
     }
     void Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) override {
+        store.Unsubscribe(listener);
+    }
+    void Unsubscribe(IGameStateListener<twinless::AccessSettings>& listener) override {
         store.Unsubscribe(listener);
     }
 

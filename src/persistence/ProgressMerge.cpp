@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "persistence/AccessSettings.h"
 #include "persistence/CollectionData.h"
 #include "persistence/GameData.h"
 #include "persistence/PlayerSettings.h"
@@ -26,18 +27,34 @@ void MergeScores(std::vector<int32_t>& mine, const std::vector<int32_t>& other, 
     while (mine.size() > limit) mine.erase(std::min_element(mine.begin(), mine.end()));
 }
 
-void Merge(GameData& mine, const GameData& other, bool mineIsTheDevicesOwn) {
-    for (const GameData::CollecableScore& entry : other.scores) {
+void MergeScoreLists(std::vector<GameData::CollecableScore>& mine,
+                     const std::vector<GameData::CollecableScore>& other, size_t limit) {
+    for (const GameData::CollecableScore& entry : other) {
         auto found = std::find_if(
-            mine.scores.begin(), mine.scores.end(),
+            mine.begin(), mine.end(),
             [&entry](const GameData::CollecableScore& own) { return own.type == entry.type; });
-        if (found == mine.scores.end()) {
-            mine.scores.push_back(entry);
-            found = std::prev(mine.scores.end());
+        if (found == mine.end()) {
+            mine.push_back(entry);
+            found = std::prev(mine.end());
             found->scores.clear();
         }
-        MergeScores(found->scores, entry.scores, size_t(mine.NumScoresSaved()));
+        MergeScores(found->scores, entry.scores, limit);
     }
+}
+
+// The relaxed games' scores meet like the best five; the settings are the device's own choice.
+void Merge(AccessSettings& mine, const AccessSettings& other, bool mineIsTheDevicesOwn) {
+    MergeScoreLists(mine.relaxedScores, other.relaxedScores, size_t(mine.NumScoresSaved()));
+    if (mineIsTheDevicesOwn) return;
+    mine.colorSymbols = other.colorSymbols;
+    mine.relaxedPace = other.relaxedPace;
+    mine.reducedMotion = other.reducedMotion;
+    mine.largerText = other.largerText;
+    mine.language = other.language;
+}
+
+void Merge(GameData& mine, const GameData& other, bool mineIsTheDevicesOwn) {
+    MergeScoreLists(mine.scores, other.scores, size_t(mine.NumScoresSaved()));
     for (const GameData::TutorialData& tutorial : other.seenTutorials) {
         auto found = std::find_if(mine.seenTutorials.begin(), mine.seenTutorials.end(),
                                   [&tutorial](const GameData::TutorialData& own) {
@@ -83,6 +100,9 @@ void MergeProgress(ISaveable& mine, const ISaveable& other, bool mineIsTheDevice
         if (auto* theirs = dynamic_cast<const CollectionData*>(&other)) Merge(*collection, *theirs);
     } else if (auto* unlocks = dynamic_cast<UnlockData*>(&mine)) {
         if (auto* theirs = dynamic_cast<const UnlockData*>(&other)) Merge(*unlocks, *theirs);
+    } else if (auto* access = dynamic_cast<AccessSettings*>(&mine)) {
+        if (auto* theirs = dynamic_cast<const AccessSettings*>(&other))
+            Merge(*access, *theirs, mineIsTheDevicesOwn);
     } else if (auto* settings = dynamic_cast<PlayerSettings*>(&mine)) {
         if (auto* theirs = dynamic_cast<const PlayerSettings*>(&other);
             theirs && !mineIsTheDevicesOwn)

@@ -5,7 +5,9 @@
 //   same game seen twice, counts once); a tutorial seen in either copy is seen.
 // - CollectionData: every piece found in either copy, the device's in their order, then the rest.
 // - UnlockData: every set unlocked in either copy; the larger point balance.
-// - Choices, not earnings (the selected set, the volumes): the device's own, unless it had no copy
+// - AccessSettings: per set, the best five relaxed scores of both, as for GameData.
+// - Choices, not earnings (the selected set, the volumes, the access settings): the device's own,
+// unless it had no copy
 //   of its own, in which case the server's.
 // Merging a copy with itself changes nothing.
 #include "persistence/ISaveable.h"

@@ -2,7 +2,7 @@
 // The player's own space on a save server. A server keeps each player's documents under a key of
 // their own: the back-end's base address is SERVER/saves/KEY, KEY 32 lower-case hex digits (128
 // random bits). The key is made the first time a server is used and kept in the data folder's
-// "saveServer.json" ({"server": "...", "key": "..."}), beside the four documents and apart from
+// "saveServer.json" ({"server": "...", "key": "..."}), beside the five documents and apart from
 // them. "server" is the setting used when the game is not told a server on its command line.
 //
 // An address that already carries a key (another device's SERVER/saves/KEY, as the options show

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "presentation/CollectableGridDisplay.h"
+#include "presentation/ColorSymbols.h"
 
 namespace twinless {
 
@@ -24,6 +25,15 @@ void CollectableDisplay::DisplayState() {
     DisplayFactory* factory = displayFactory.Get();
     if (!state || !factory) return;
     AddObjectToView(factory->GetDisplayObject(*state), true);
+    if (!factory->ColorSymbolsShown()) return;
+    // The symbols are part of the piece: above its picture, beneath the overlays, and through the
+    // layer's material (the shadow's silhouette, the locked grey) like the rest of it.
+    int index = 1;
+    for (CollectableView* symbol :
+         AddColorSymbols(GetNode(), *state, factory->GetHeightWidthRatio(state.get()))) {
+        if (currentMaterial) symbol->SetMaterial(currentMaterial, std::nullopt);
+        symbol->GetNode().SetSiblingIndex(index++);
+    }
 }
 
 void CollectableDisplay::SetMaterial(MaterialPtr material, std::optional<Color> color) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "persistence/GameStateAccess.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace twinless {
@@ -40,6 +42,12 @@ float DisplayFactory::GetHeightWidthRatio(const ICollectableState* collectableSt
         return 1;
     }
     return info->HeightWidthRatio();
+}
+
+bool DisplayFactory::ColorSymbolsShown() const {
+    if (alwaysShowColorSymbols) return true;
+    const auto settings = FindAccessSettings(GetEngine());
+    return settings && settings->colorSymbols;
 }
 
 }  // namespace twinless

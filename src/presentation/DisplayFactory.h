@@ -19,6 +19,12 @@ class DisplayFactory : public Component {
     ViewTemplate& GetDisplayObject(const ICollectableState& collectableState);
     // Never fails: an unknown set or no piece is logged and answers 1.
     float GetHeightWidthRatio(const ICollectableState* collectableState) const;
+    // Whether pieces drawn now carry their colour symbols: always when the scene says so, else as
+    // the player's access settings say (off without a store).
+    bool ColorSymbolsShown() const;
+
+    // Set in the scene: the galleries that check the symbols show them whatever the settings.
+    bool alwaysShowColorSymbols = false;
 };
 
 }  // namespace twinless

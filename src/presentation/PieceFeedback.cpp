@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
 #include "presentation/BoardDisplay.h"
@@ -43,7 +44,9 @@ void PieceFeedback::DealIn(float wait) {
 
 void PieceFeedback::ApplyDeal() {
     const float t = std::clamp((dealTime - delay) / dealSeconds, 0.0f, 1.0f);
-    const float scale = dealFromScale + (1 - dealFromScale) * EaseOutBack(t);
+    // Calm motion: the item only fades in.
+    const float scale =
+        GetEngine().ReducedMotion() ? 1 : dealFromScale + (1 - dealFromScale) * EaseOutBack(t);
     GetNode().SetLocalScale({scale, scale});
     // Waiting items show faintly, so a new board never flashes empty between two boards.
     if (CanvasGroup* fade = group.Get())
@@ -73,6 +76,7 @@ void PieceFeedback::FlashWrong() {
         ApplyDeal();
     }
     EnsureFlashLayer();
+    shakes = !GetEngine().ReducedMotion();
     flashTime = 0;
     ApplyFlash();
     Wake();
@@ -91,7 +95,7 @@ void PieceFeedback::ApplyFlash() {
         const float t = std::clamp(flashTime / flashSeconds, 0.0f, 1.0f);
         red->SetAlpha(flashAlpha * (1 - t * t));
     }
-    if (flashTime < shakeSeconds) {
+    if (Shaking()) {
         // A damped sideways shake, about five swings.
         const float t = flashTime / shakeSeconds;
         const float width = GetNode().Size().x * shakeWidth;

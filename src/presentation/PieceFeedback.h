@@ -6,6 +6,7 @@
 //   frame on, delay or not.
 // - FlashWrong: a wrongly tapped item flashes red (its silhouette in red over it, fading) and
 //   shakes sideways; the item's hiding holds back until the flash has been seen.
+// With the engine's reduced motion, items only fade: no growing in, no shake.
 // The component sleeps (is disabled) once it plays nothing, so an idle board costs nothing.
 //
 // WrongSelectionFeedback: the gameplay listener that flashes the items a wrong selection takes
@@ -37,7 +38,8 @@ class PieceFeedback : public Component {
 
     bool Dealing() const { return dealTime < delay + dealSeconds; }
     bool Flashing() const { return flashTime < flashSeconds; }
-    bool Shaking() const { return flashTime < shakeSeconds; }
+    // With calm motion the flash plays without the shake.
+    bool Shaking() const { return shakes && flashTime < shakeSeconds; }
 
   protected:
     void Awake() override;
@@ -54,6 +56,7 @@ class PieceFeedback : public Component {
     float delay = 0;
     float dealTime = 1e9f;
     float flashTime = 1e9f;
+    bool shakes = true;
     Ref<Node> flashLayer;
     Ref<CanvasGroup> group;
     Ref<CanvasGroup> flashGroup;

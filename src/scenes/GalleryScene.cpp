@@ -65,17 +65,17 @@ void AddPanel(Node& parent, CollectableType type, const GridSettings& grid, floa
     gallery.grid = AddCollectableGrid(gridNode, grid, CollectableTemplate(PieceMaterials::Make()));
 }
 
-void BuildSetGallery(Node& root, CollectableType type) {
+void BuildSetGallery(Node& root, CollectableType type, bool symbols) {
     Node& canvas = AddCanvas(root);
-    AddDisplayFactory(root);
+    AddDisplayFactory(root).alwaysShowColorSymbols = symbols;
     Node& area = canvas.AddChild("Area");
     area.Stretch();
     AddPanel(area, type, kSetGrid, 0.08f, 40, 96);
 }
 
-void BuildContactSheet(Node& root) {
+void BuildContactSheet(Node& root, bool symbols) {
     Node& canvas = AddCanvas(root);
-    AddDisplayFactory(root);
+    AddDisplayFactory(root).alwaysShowColorSymbols = symbols;
     // Two columns of four panels, in the order of the sets' numbers.
     for (int i = 0; i < kCollectableTypeCount; ++i) {
         const float column = static_cast<float>(i % 2);
@@ -90,18 +90,22 @@ void BuildContactSheet(Node& root) {
 
 }  // namespace
 
-std::string GallerySceneName(std::string_view set) {
-    if (set == kGalleryAll || ParseCollectableType(set)) return kScenePrefix + std::string(set);
-    return {};
+std::string GallerySceneName(std::string_view set, bool symbols) {
+    if (set != kGalleryAll && !ParseCollectableType(set)) return {};
+    return kScenePrefix + std::string(set) + (symbols ? kSymbolsSuffix : "");
 }
 
 void RegisterGalleryScenes(SceneRegistry& registry) {
-    for (int i = 0; i < kCollectableTypeCount; ++i) {
-        const auto type = static_cast<CollectableType>(i);
-        registry.Register(GallerySceneName(CollectableTypeName(type)),
-                          [type](Node& root) { BuildSetGallery(root, type); });
+    for (bool symbols : {false, true}) {
+        for (int i = 0; i < kCollectableTypeCount; ++i) {
+            const auto type = static_cast<CollectableType>(i);
+            registry.Register(
+                GallerySceneName(CollectableTypeName(type), symbols),
+                [type, symbols](Node& root) { BuildSetGallery(root, type, symbols); });
+        }
+        registry.Register(GallerySceneName(kGalleryAll, symbols),
+                          [symbols](Node& root) { BuildContactSheet(root, symbols); });
     }
-    registry.Register(GallerySceneName(kGalleryAll), BuildContactSheet);
 }
 
 void GalleryPanel::Start() {

@@ -2,7 +2,9 @@
 // The galleries: every piece of a set, laid out by the collectable grid in the set's palette with
 // the shadows, for looking at the art and checking that every piece stands apart. "Gallery-SET"
 // shows one set ("Gallery-gem"); "Gallery-all" is a contact sheet of the eight sets, two columns
-// of four panels. Node names: Canvas/Panel-SET/Board/Grid holds the items of a set.
+// of four panels. "Gallery-gem-symbols" and "Gallery-all-symbols" show the pieces with their colour
+// symbols, whatever the player's settings. Node names: Canvas/Panel-SET/Board/Grid holds the items
+// of a set.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +21,11 @@
 namespace twinless {
 
 inline constexpr const char* kGalleryAll = "all";
+inline constexpr const char* kSymbolsSuffix = "-symbols";
 
-// "Gallery-gem", "Gallery-all"; empty for a name that is neither a set nor "all".
-std::string GallerySceneName(std::string_view set);
+// "Gallery-gem", "Gallery-all" ("Gallery-gem-symbols" with symbols); empty for a name that is
+// neither a set nor "all".
+std::string GallerySceneName(std::string_view set, bool symbols = false);
 void RegisterGalleryScenes(SceneRegistry& registry);
 
 // One set's panel: paints itself in the set's palette and, once its grid has a size, lays out

@@ -385,6 +385,7 @@ void BuildGame(Node& root) {
     MenuManager& menus = AddMenuLayer(canvasNode, managers);
     menus.warningMenu = WarningMenuTemplate();
     menus.pauseMenu = PauseMenuTemplate();
+    menus.accessMenu = AccessMenuTemplate();
     menus.pauseGameMenu = PauseGameMenuTemplate();
     menus.collectableScoreMenu = CollectableScoreMenuTemplate();
     menus.collectableSelectionMenu = CollectableSelectionMenuTemplate();

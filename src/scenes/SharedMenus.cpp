@@ -1,6 +1,7 @@
 #include "scenes/SharedMenus.h"
 #include "scenes/OrientedPlacement.h"
 
+#include "menus/AccessOptionsMenu.h"
 #include "menus/CollectableScoreMenu.h"
 #include "menus/MenuManager.h"
 #include "menus/OptionsMenu.h"
@@ -235,16 +236,56 @@ Template<Menu> PauseMenuTemplate() {
         Bind(resume, menu, &PauseMenu::CloseMenu);
         Button& scores = AddButton(buttons, "Scores", "Pause/Scores", {600, 150});
         Bind(scores, menu, &PauseMenu::OpenScoreboard);
+        Button& access = AddButton(buttons, "Access", "Pause/Access", {600, 150});
+        Bind(access, menu, &PauseMenu::OpenAccessOptions);
         Button& collection = AddButton(buttons, "Collection", "Pause/Collection", {600, 150});
         Bind(collection, menu, &PauseMenu::GoToCollection);
         Button& home = AddButton(buttons, "Home", "Pause/Home", {600, 150});
         home.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
         Bind(home, menu, &PauseMenu::GoToHomeMenu);
-        PlaceColumn({&resume.GetNode(), &scores.GetNode(), &collection.GetNode(), &home.GetNode()},
-                    24);
+        PlaceColumn({&resume.GetNode(), &scores.GetNode(), &access.GetNode(), &collection.GetNode(),
+                     &home.GetNode()},
+                    20);
 
         menu.goToMainMenuWarning = LeaveWarning("Pause/LeaveToMainMenu");
         menu.goToCollectionWarning = LeaveWarning("Pause/LeaveToCollection");
+        return menu;
+    });
+}
+
+Template<Menu> AccessMenuTemplate() {
+    return Template<AccessOptionsMenu>("AccessMenu", [](Node& root) -> AccessOptionsMenu& {
+        AccessOptionsMenu& menu = root.AddComponent<AccessOptionsMenu>();
+        Node& panel = MenuPanel(root, &menu.background);
+        PlaceOriented(panel, {{0.08f, 0.2f}, {0.92f, 0.8f}}, kLandscapeDialog);
+        Node& inside = panel.AddChild("Inside");
+        Place(inside, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
+        menu.forground = inside.AddComponent<Image>();
+        Node& title = inside.AddChild("Title");
+        Place(title, {0.05f, 0.03f}, {0.95f, 0.17f});
+        AddText(title, Key("Access/Title"), TextRole::Heading).SetRaycastTarget(false);
+        title.AddComponent<ColoredText>();
+        Node& switches = inside.AddChild("Switches");
+        Place(switches, {0.06f, 0.2f}, {0.94f, 0.96f});
+        struct Entry {
+            const char* name;
+            const char* key;
+            bool AccessSettings::*field;
+        };
+        std::vector<Node*> column;
+        for (const Entry& e :
+             {Entry{"ColorSymbols", "Access/ColorSymbols", &AccessSettings::colorSymbols},
+              Entry{"RelaxedPace", "Access/RelaxedPace", &AccessSettings::relaxedPace},
+              Entry{"ReducedMotion", "Access/ReducedMotion", &AccessSettings::reducedMotion}}) {
+            Button& button = AddButton(switches, e.name, e.key, {700, 140});
+            Text* label = button.GetNode().Find("Label")->GetComponent<Text>();
+            menu.rows.push_back({e.key, e.field, button, label});
+            column.push_back(&button.GetNode());
+        }
+        Button& close = AddButton(switches, "Close", "UI/Close", {700, 140});
+        Bind(close, menu, &AccessOptionsMenu::CloseMenu);
+        column.push_back(&close.GetNode());
+        PlaceColumn(column, 24);
         return menu;
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Menu templates more than one scene opens: the confirmation, the score table of every set, the
-// pause menu with its options, the pause-game menu shown after an interruption and the exit
-// confirmation.
+// pause menu with its options and accessibility switches, the pause-game menu shown after an
+// interruption and the exit confirmation.
 #include "menus/Menu.h"
 #include "menus/ScoreMenu.h"
 #include "platform/core/Template.h"
@@ -14,6 +14,8 @@ Template<ScoreLabel> ScoreRowTemplate();
 ScoreMenu& AddScoreTable(Node& parent);
 Template<Menu> CollectableScoreMenuTemplate();
 Template<Menu> PauseMenuTemplate();
+// The accessibility switches the pause menu opens.
+Template<Menu> AccessMenuTemplate();
 Template<Menu> PauseGameMenuTemplate();
 Template<Menu> ExitGameMenuTemplate();
 

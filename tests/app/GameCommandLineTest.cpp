@@ -104,7 +104,8 @@ TEST(GameCommandLine, AFirstAndAReturningStartWarnOfNothing) {
                  R"({"seenTutorials":[{"seen":true,"tutorialType":0}],"selectedType":0,"scores":[]})"},
                 {"playerSettings", R"({"soundVolume":0.3,"musicVolume":0.5})"},
                 {"CollectionData", R"({"collectedCollectables":[]})"},
-                {"unlocked", R"({"unlockedTypes":[0],"purchasePoints":20})"}};
+                {"unlocked", R"({"unlockedTypes":[0],"purchasePoints":20})"},
+                {"accessSettings", R"({"colorSymbols":true,"relaxedPace":false})"}};
             for (const auto& [name, text] : returning) {
                 auto written = test::Run(TWINLESS_CLI_PATH,
                                          {"save", "write", data + "/" + name + ".dat"}, text);

@@ -60,6 +60,9 @@ def returning_player(cli, data):
             "scores": [{"type": t, "scores": []} for t in range(8)]}
     subprocess.run([cli, "save", "write", data + "/gameData.dat"], input=json.dumps(seen), text=True, check=True,
                    capture_output=True)
+    # Full motion whatever the desktop running the test prefers (a new player's default follows it).
+    subprocess.run([cli, "save", "write", data + "/accessSettings.dat"], input='{"reducedMotion":false}', text=True,
+                   check=True, capture_output=True)
 
 
 def seconds_text(sign, seconds):

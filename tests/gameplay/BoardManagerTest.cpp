@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/GameplayFixture.h"
+#include "persistence/FileSaveLoad.h"
 #include "progression/UnlockStore.h"
 
 namespace twinless::test {
@@ -91,6 +92,21 @@ TEST_F(BoardManagerTest, TimeRunningOutSavesTheScoreAndIgnoresLaterTaps) {
     size_t heard = listener->records.size();
     manager->CollectableSelected(Unique());
     EXPECT_EQ(listener->records.size(), heard);
+}
+
+TEST_F(BoardManagerTest, ARelaxedGamesScoreIsKeptApartFromTheBestFive) {
+    Store().AccessSettings()->relaxedPace = true;
+    Play(CollectableType::seashell);
+    for (int i = 0; i < 3; ++i) manager->CollectableSelected(Unique());
+    manager->TimerEnded();
+    EXPECT_TRUE(Store().GameProgress()->ScoreForCollectable(CollectableType::seashell).empty());
+    EXPECT_EQ(Store().AccessSettings()->RelaxedScoresFor(CollectableType::seashell),
+              (std::vector<int32_t>{3}));
+    // Written to its own document, which reads back the same.
+    FileSaveLoad reader(Store(), directory.path);
+    reader.Load<AccessSettings>(AccessSettings::pathName);
+    EXPECT_EQ(Store().AccessSettings()->RelaxedScoresFor(CollectableType::seashell),
+              (std::vector<int32_t>{3}));
 }
 
 TEST_F(BoardManagerTest, ResetSendsTheClearedRecordAndEmptiesTheBoard) {

@@ -39,6 +39,30 @@ TEST_F(BoardTimerTest, StartsWithStartTimeAndCorrectSelectionsGiveTimeTwiceCappe
     EXPECT_NEAR(timer->TimeRemainng(), settings.TotalTime, 1e-4);
 }
 
+// The relaxed pace, fixed when the game starts: twice the time to begin with and twice the time a
+// correct selection gives back, half the time a wrong one takes.
+TEST_F(BoardTimerTest, TheRelaxedPaceDoublesTheStartAndTheRewardAndHalvesTheCost) {
+    Store().AccessSettings()->relaxedPace = true;
+    manager->StartGameFlowState(CollectableType::gem);
+    EXPECT_TRUE(manager->PlayState().relaxedPace);
+    EXPECT_NEAR(timer->TimeRemainng(), 2 * settings.StartTime, 1e-4);
+    RunDownTo(6);
+    float before = timer->TimeRemainng();
+    manager->CollectableSelected(Unique());
+    EXPECT_NEAR(timer->TimeRemainng(), before + 2 * 2 * settings.CorrectTimeAdded, 1e-3);
+    ASSERT_NE(Twin(), nullptr);
+    before = timer->TimeRemainng();
+    manager->CollectableSelected(Twin());
+    EXPECT_NEAR(timer->TimeRemainng(), before - settings.IncorrectTimeRemoval / 2, 1e-3);
+
+    // Turned off mid-game, the pace holds until the next game starts.
+    Store().AccessSettings()->relaxedPace = false;
+    manager->CollectableSelected(Unique());
+    EXPECT_TRUE(manager->PlayState().relaxedPace);
+    manager->StartGameFlowState(CollectableType::gem);
+    EXPECT_NEAR(timer->TimeRemainng(), settings.StartTime, 1e-4);
+}
+
 TEST_F(BoardTimerTest, WrongSelectionWithLittleTimeLeftEndsTheGameAtOnce) {
     // Wrong taps and frames bring the clock down while the board still holds a twin.
     while (timer->TimeRemainng() > settings.IncorrectTimeRemoval * 0.5f) {

@@ -76,9 +76,11 @@ TEST_F(GameStateTest, StartUpLoadsInOrderAndInstallsUnwrittenDefaultsForMissingD
     store.AddCollectionDataUpdate(
         [&](std::shared_ptr<CollectionData>) { order.push_back("CollectionData"); });
     store.AddUnlockDataUpdate([&](std::shared_ptr<UnlockData>) { order.push_back("unlocked"); });
+    store.AddAccessSettingsUpdate(
+        [&](std::shared_ptr<AccessSettings>) { order.push_back("accessSettings"); });
     Start();
     const std::vector<std::string> loadOrder{"gameData", "playerSettings", "CollectionData",
-                                             "unlocked"};
+                                             "unlocked", "accessSettings"};
     EXPECT_EQ(backEnd->requested, loadOrder);
     EXPECT_EQ(order, loadOrder);
     EXPECT_TRUE(backEnd->saved.empty());
@@ -89,8 +91,9 @@ TEST_F(GameStateTest, StartUpLoadsInOrderAndInstallsUnwrittenDefaultsForMissingD
 TEST_F(GameStateTest, DebugInitWritesAndBroadcastsEveryDefaultInLoadOrder) {
     Listener<UnlockData> listener;
     Start(true);
-    EXPECT_EQ(backEnd->saved, (std::vector<std::string>{"gameData", "playerSettings",
-                                                        "CollectionData", "unlocked"}));
+    EXPECT_EQ(backEnd->saved,
+              (std::vector<std::string>{"gameData", "playerSettings", "CollectionData", "unlocked",
+                                        "accessSettings"}));
     EXPECT_TRUE(backEnd->requested.empty());
     store.Subscribe(listener);
     ASSERT_EQ(listener.heard.size(), 1u);

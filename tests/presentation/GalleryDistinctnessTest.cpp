@@ -6,6 +6,10 @@
 // galleries (GalleryScreenshotTest.cpp).
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <map>
+
+#include "presentation/ColorVision.h"
 #include "presentation/GalleryPictures.h"
 #include "theme/ColorSettingLibrary.h"
 
@@ -53,6 +57,34 @@ INSTANTIATE_TEST_SUITE_P(EverySet, GalleryDistinctness,
                          [](const testing::TestParamInfo<CollectableType>& info) {
                              return std::string(CollectableTypeName(info.param));
                          });
+
+// With the colour symbols on, no piece is told from another by colour alone: every pair still
+// stands apart under each of the three full colour-vision deficiencies. The smallest pair without
+// the symbols is printed beside it, for comparison.
+TEST_P(GalleryDistinctness, WithSymbolsEveryPairStaysApartUnderEachColourVisionDeficiency) {
+    SpriteRasteriser rasteriser(kSprites);
+    std::map<bool, std::vector<Picture>> cellsBySymbols;
+    std::vector<GalleryCell> names;
+    for (bool symbols : {false, true}) {
+        GalleryRun run(GallerySceneName(CollectableTypeName(GetParam()), symbols), {1080, 1920});
+        ASSERT_EQ(run.Sets().size(), 1u);
+        names = run.Sets()[0].cells;
+        for (const GalleryCell& cell : names)
+            cellsBySymbols[symbols].push_back(PaintDrawList(rasteriser, run.Commands(), cell.rect));
+    }
+    for (Deficiency deficiency : kDeficiencies) {
+        SCOPED_TRACE(DeficiencyName(deficiency));
+        std::map<bool, std::vector<Picture>> seen;
+        for (const auto& [symbols, cells] : cellsBySymbols) {
+            for (const Picture& cell : cells) seen[symbols].push_back(Simulated(cell, deficiency));
+        }
+        for (const std::string& pair : PairsAlike(seen[true], names))
+            ADD_FAILURE() << pair << " look alike with symbols";
+        std::cout << CollectableTypeName(GetParam()) << " " << DeficiencyName(deficiency)
+                  << ": closest pair without symbols " << ClosestPair(seen[false], names)
+                  << ", with symbols " << ClosestPair(seen[true], names) << "\n";
+    }
+}
 
 TEST(GalleryPictures, ACellCutOutOfTheScreenIsFarCloserToItsOwnPieceThanToAnyOther) {
     GalleryRun run(GallerySceneName("gem"), {540, 960});

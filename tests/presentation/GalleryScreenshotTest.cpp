@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "presentation/ColorVision.h"
 #include "presentation/GalleryPictures.h"
 #include "theme/ColorSettingLibrary.h"
 
@@ -44,6 +45,41 @@ TEST_P(GalleryScreenshot, EveryPieceIsDrawnAndDiffersClearlyFromEveryOtherAt100p
             ADD_FAILURE() << pair << " look alike on screen";
         std::cout << GetParam() << "/" << CollectableTypeName(set.type) << ": closest pair "
                   << ClosestPair(cells, set.cells) << "\n";
+    }
+}
+
+// The galleries drawn with their colour symbols ("gallery-SET-symbols.png"), seen three ways:
+// every pair stays apart under each full colour-vision deficiency. The same gallery without the
+// symbols, when its screenshot is there, gives the closest pair before.
+TEST_P(GalleryScreenshot, WithSymbolsEveryPairStaysApartUnderEachColourVisionDeficiency) {
+    const char* folder = std::getenv("TWINLESS_GALLERY_SHOTS");
+    if (!folder)
+        GTEST_SKIP() << "set TWINLESS_GALLERY_SHOTS to the folder of the galleries' screenshots";
+    const std::filesystem::path shots(folder);
+    const Picture withSymbols = ReadPng(shots / ("gallery-" + GetParam() + "-symbols.png"));
+    const std::filesystem::path plainPath = shots / ("gallery-" + GetParam() + ".png");
+    const bool havePlain = std::filesystem::exists(plainPath);
+    const Picture plain = havePlain ? ReadPng(plainPath) : Picture();
+    GalleryRun run(GallerySceneName(GetParam(), true),
+                   {static_cast<float>(withSymbols.width), static_cast<float>(withSymbols.height)});
+    for (const GallerySet& set : run.Sets()) {
+        SCOPED_TRACE(std::string(CollectableTypeName(set.type)));
+        for (Deficiency deficiency : kDeficiencies) {
+            SCOPED_TRACE(DeficiencyName(deficiency));
+            std::vector<Picture> cells, before;
+            for (const GalleryCell& cell : set.cells) {
+                cells.push_back(Simulated(CropScaled(withSymbols, cell.rect), deficiency));
+                if (havePlain)
+                    before.push_back(Simulated(CropScaled(plain, cell.rect), deficiency));
+            }
+            for (const std::string& pair : PairsAlike(cells, set.cells))
+                ADD_FAILURE() << pair << " look alike with symbols";
+            std::cout << GetParam() << "/" << CollectableTypeName(set.type) << " "
+                      << DeficiencyName(deficiency) << ": closest pair "
+                      << (havePlain ? "without symbols " + ClosestPair(before, set.cells) + ", "
+                                    : "")
+                      << "with symbols " << ClosestPair(cells, set.cells) << "\n";
+        }
     }
 }
 

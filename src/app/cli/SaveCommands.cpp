@@ -21,7 +21,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage = "accepted: read FILE, write FILE, check [DIR]";
 
-// The four documents in the order the game loads them.
+// The five documents in the order the game loads them.
 struct Document {
     const char* pathName;
     const DocumentKind& kind;
@@ -37,7 +37,7 @@ Document DocumentOf() {
 const std::vector<Document>& Documents() {
     static const std::vector<Document> documents{
         DocumentOf<GameData>(), DocumentOf<PlayerSettings>(), DocumentOf<CollectionData>(),
-        DocumentOf<UnlockData>()};
+        DocumentOf<UnlockData>(), DocumentOf<AccessSettings>()};
     return documents;
 }
 

@@ -97,6 +97,23 @@ void AddAudio(App& app, Json& state) {
     if (engine.QuitRequested()) state["quitRequested"] = true;
 }
 
+// The player's access settings as the game holds them, with the best relaxed scores per set.
+void AddAccess(App& app, Json& state) {
+    Engine& engine = app.GetEngine();
+    const std::shared_ptr<AccessSettings> settings = FindAccessSettings(engine);
+    if (!settings) return;
+    Json relaxed = Json::object();
+    for (const GameData::CollecableScore& entry : settings->relaxedScores) {
+        if (!entry.scores.empty())
+            relaxed[std::string(CollectableTypeName(entry.type))] = entry.scores;
+    }
+    state["access"] = {{"colorSymbols", settings->colorSymbols},
+                       {"relaxedPace", settings->relaxedPace},
+                       {"reducedMotion", settings->reducedMotion},
+                       {"engineReducedMotion", engine.ReducedMotion()},
+                       {"relaxedScores", relaxed}};
+}
+
 Json Interactables(Engine& engine) {
     Json list = Json::array();
     for (const InteractableElement& entry : InteractableElements(engine)) {
@@ -120,6 +137,7 @@ void AddAppDriverMembers(HeadlessDriver& driver, App& app) {
     driver.State().Add("progress", AddProgress);
     driver.State().Add("collection", AddCollection);
     driver.State().Add("audio", AddAudio);
+    driver.State().Add("access", AddAccess);
     driver.AddCommand("interactables", "interactables",
                       [&app](const HeadlessDriver::Arguments& args) {
                           if (!args.empty())

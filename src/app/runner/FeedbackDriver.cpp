@@ -40,6 +40,16 @@ Json ScreenPoint(const Node& node) {
     return Json::array({Rounded(at.x, 10), Rounded(at.y, 10)});
 }
 
+bool Displaced(const Collectable& item) {
+    const Node& root = item.GetNode();
+    if (std::fabs(root.LocalScale().x - 1) > 1e-3f || std::fabs(root.LocalScale().y - 1) > 1e-3f)
+        return true;
+    for (size_t i = 0; i < root.ChildCount(); ++i) {
+        if (std::fabs(root.Child(i).LocalPosition().x) > 1e-3f) return true;
+    }
+    return false;
+}
+
 void AddFeedbackMembers(App& app, Json& state) {
     Engine& engine = app.GetEngine();
     if (!engine.FindFirst<BoardTimer>()) return;
@@ -57,7 +67,8 @@ void AddFeedbackMembers(App& app, Json& state) {
             if (!text || !f.node) continue;
             changes.push_back({{"text", text->GetText()},
                                {"seconds", Rounded(f.seconds)},
-                               {"age", Rounded(f.age)}});
+                               {"age", Rounded(f.age)},
+                               {"risen", Rounded(-f.node->LocalPosition().y)}});
         }
     }
     feedback["timeChanges"] = changes;
@@ -65,10 +76,11 @@ void AddFeedbackMembers(App& app, Json& state) {
         if (ParticleSystem* system = correct->CurrentParticleSystem()) {
             feedback["burst"] = {{"playing", system->IsPlaying()},
                                  {"particles", system->ParticleCount()},
-                                 {"at", ScreenPoint(system->GetNode())}};
+                                 {"at", ScreenPoint(system->GetNode())},
+                                 {"travel", Rounded(system->FarthestTravel())}};
         }
     }
-    Json flashing = Json::array(), shaking = Json::array();
+    Json flashing = Json::array(), shaking = Json::array(), moving = Json::array();
     int dealing = 0;
     Json uniqueAt = nullptr;
     std::vector<Collectable*> items = BoardItems(engine);
@@ -80,10 +92,13 @@ void AddFeedbackMembers(App& app, Json& state) {
         if (!piece) continue;
         if (piece->Flashing()) flashing.push_back(i);
         if (piece->Shaking()) shaking.push_back(i);
+        if (Displaced(*items[i])) moving.push_back(i);
         if (piece->Dealing()) ++dealing;
     }
     feedback["flashing"] = flashing;
     feedback["shaking"] = shaking;
+    // Items drawn away from their rest: grown or shrunk, or a layer shifted sideways.
+    feedback["moving"] = moving;
     feedback["dealing"] = dealing;
     feedback["uniqueAt"] = uniqueAt;
     Json praise = Json::array();
@@ -92,7 +107,9 @@ void AddFeedbackMembers(App& app, Json& state) {
     for (PlayerInterationEffect* effect : effects) {
         if (effect->IsDestroyed()) continue;
         const Text* text = effect->text.Get();
-        praise.push_back({{"key", effect->ShownKey()}, {"text", text ? text->GetText() : ""}});
+        praise.push_back({{"key", effect->ShownKey()},
+                          {"text", text ? text->GetText() : ""},
+                          {"scale", Rounded(effect->GetNode().LocalScale().x)}});
     }
     feedback["praise"] = praise;
     if (TimerReadout* readout = engine.FindFirst<TimerReadout>()) {

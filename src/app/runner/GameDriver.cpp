@@ -18,6 +18,21 @@ namespace twinless {
 
 namespace {
 
+// The colour symbols drawn on a board item's piece layer, by sprite name.
+nlohmann::ordered_json SymbolsDrawn(const Collectable& item) {
+    nlohmann::ordered_json drawn = nlohmann::ordered_json::array();
+    const Node* layer = item.GetNode().Find("Piece");
+    if (!layer) return drawn;
+    for (size_t i = 0; i < layer->ChildCount(); ++i) {
+        const Node& child = layer->Child(i);
+        if (child.Name() != "ColorSymbol" || child.IsDestroyed()) continue;
+        const CollectableView* view = child.GetComponent<CollectableView>();
+        const Image* glyph = view ? view->image.Get() : nullptr;
+        if (glyph && glyph->GetSprite()) drawn.push_back(glyph->GetSprite()->name);
+    }
+    return drawn;
+}
+
 bool OnBoard(const IBoardState& board, const ICollectableState* piece) {
     for (const auto& p : board.CollectableStates()) {
         if (p.get() == piece) return true;
@@ -42,7 +57,8 @@ void AddGameMembers(App& app, nlohmann::ordered_json& state) {
                                                  : nlohmann::ordered_json(nullptr)},
         {"score", play.score},
         {"difficulty", play.difficulty},
-        {"streak", play.streak}};
+        {"streak", play.streak},
+        {"relaxedPace", play.relaxedPace}};
     if (BoardTimer* timer = engine.FindFirst<BoardTimer>()) {
         state["timeLeft"] = std::round(double(timer->TimeRemainng()) * 1000) / 1000;
         state["inputEnabled"] = timer->PlayerInputsEnabled();
@@ -58,7 +74,8 @@ void AddGameMembers(App& app, nlohmann::ordered_json& state) {
         const Rect rect = items[i]->Transform().WorldRect();
         pieces.push_back({{"values", PieceValues(*piece)},
                           {"hidden", !board || !OnBoard(*board, piece)},
-                          {"rect", {rect.x, rect.y, rect.width, rect.height}}});
+                          {"rect", {rect.x, rect.y, rect.width, rect.height}},
+                          {"symbols", SymbolsDrawn(*items[i])}});
     }
     state["board"] = {{"uniqueIndex", unique}, {"pieces", pieces}};
 }

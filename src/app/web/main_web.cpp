@@ -12,6 +12,7 @@
 #include "app/runner/PageViews.h"
 #include "app/runner/Runner.h"
 #include "flow/InteruptHandling.h"
+#include "persistence/AccessSettings.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/NetworkedSaveLoad.h"
 #include "persistence/SaveServerAddress.h"
@@ -61,6 +62,7 @@ class WebApp {
         }
         input.Start();
         WebPage::HoldAudioWhileHidden();
+        AccessSettings::SetSystemPrefersReducedMotion(WebPage::PrefersReducedMotion());
         saveServer = WebPage::SaveServer();
         // The address is not logged: it may carry the player's key.
         WebPage::SetTestCall([this](const std::string& name, const std::string& argument) {

@@ -223,7 +223,8 @@ void Animator::Apply(int layer) {
                 target->SetLocalPosition({v[0], v[1]});
                 break;
             case TrackProperty::Scale:
-                target->SetLocalScale({v[0], v[1]});
+                // Calm motion: nothing swells or shrinks; the state's fades still play.
+                target->SetLocalScale(GetEngine().ReducedMotion() ? Vec2{1, 1} : Vec2{v[0], v[1]});
                 break;
             case TrackProperty::Color:
                 if (auto* graphic = target->GetComponent<Graphic>())

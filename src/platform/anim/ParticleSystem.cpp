@@ -44,6 +44,13 @@ void ParticleSystem::Stop() {
     playing = false;
 }
 
+float ParticleSystem::FarthestTravel() const {
+    float farthest = 0;
+    for (const Particle& p : particles)
+        farthest = std::max(farthest, std::hypot(p.position.x, p.position.y));
+    return farthest;
+}
+
 void ParticleSystem::Clear() {
     particles.clear();
 }
@@ -73,8 +80,11 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
+    // Calm motion: the particles stay where they are born and fade there.
+    const bool still = GetEngine().ReducedMotion();
     for (auto& p : particles) {
         p.age += dt;
+        if (still) continue;
         p.velocity.y += settings.gravity * dt;
         p.position.x += p.velocity.x * dt;
         p.position.y += p.velocity.y * dt;
@@ -86,7 +96,9 @@ void ParticleSystem::Simulate(float dt) {
     for (const auto& burst : settings.bursts) {
         if (burst.time > before && burst.time <= playTime) Emit(burst.count);
     }
-    emitDebt += settings.emissionRate * dt;
+    // A steady stream that cannot flow would pile up on its emitter: calm motion stops it, and
+    // only bursts (a fading glow where they are born) remain.
+    emitDebt += still ? 0 : settings.emissionRate * dt;
     int whole = int(emitDebt);
     emitDebt -= float(whole);
     Emit(whole);

@@ -60,6 +60,8 @@ class ParticleSystem : public Graphic {
     // Playing, or particles still alive.
     bool IsAlive() const { return playing || !particles.empty(); }
     size_t ParticleCount() const { return particles.size(); }
+    // How far the particle farthest from its birthplace has gone, in units.
+    float FarthestTravel() const;
 
     void Draw(IRenderer& renderer, const DrawContext& context) override;
 

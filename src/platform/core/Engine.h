@@ -120,6 +120,12 @@ class Engine {
     template <class T>
     T& Require();
 
+    // The player asked for calm motion: animators hold their scale tracks at rest, particles stay
+    // where they are born and fade there (steady streams stop), and the game's own feedback leaves
+    // out shakes, pulses, swells and rising texts. Fades and colour changes stay.
+    void SetReducedMotion(bool calm) { reducedMotion = calm; }
+    bool ReducedMotion() const { return reducedMotion; }
+
     // Something moved or changed this frame: the next frame is wanted at once. Moving things on
     // game time pass unscaled=false, so that a paused game (time scale 0) asks for nothing.
     void RequestFrame() { frameRequested = true; }
@@ -167,6 +173,7 @@ class Engine {
 
     Time time;
     Input input;
+    bool reducedMotion = false;
     SceneRegistry scenes;
     RoutineRunner routines;
     Services services;

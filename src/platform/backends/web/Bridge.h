@@ -63,6 +63,7 @@ void twinless_bridge_watch_first_gesture(TwinlessBridgeNotice notice, void* user
 void twinless_bridge_hold_audio_while_hidden(void);
 // 1 while the browser keeps the page's audio suspended (before the first gesture), else 0.
 int twinless_bridge_audio_locked(void);
+int twinless_bridge_prefers_reduced_motion(void);
 
 // Runs `notice` whenever the browser's back button is pressed while the page is shown.
 void twinless_bridge_watch_history_back(TwinlessBridgeNotice notice, void* user);

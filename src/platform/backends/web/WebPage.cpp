@@ -145,6 +145,10 @@ void WebPage::HoldAudioWhileHidden() {
     twinless_bridge_hold_audio_while_hidden();
 }
 
+bool WebPage::PrefersReducedMotion() {
+    return twinless_bridge_prefers_reduced_motion() != 0;
+}
+
 bool WebPage::AudioLocked() {
     return twinless_bridge_audio_locked() != 0;
 }

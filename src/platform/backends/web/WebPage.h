@@ -38,6 +38,9 @@ void HoldAudioWhileHidden();
 // Whether the browser keeps the page's audio suspended (before the first gesture).
 bool AudioLocked();
 
+// The browser's prefers-reduced-motion: reduce, as the page's start finds it.
+bool PrefersReducedMotion();
+
 // Hides the loading indicator; call after the first frame has been drawn.
 void FirstFrameShown();
 // Replaces the game with a message (no WebGL, say).

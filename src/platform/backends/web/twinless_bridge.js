@@ -381,6 +381,10 @@ var TwinlessBridge = {
     });
   },
 
+  twinless_bridge_prefers_reduced_motion: function () {
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+  },
+
   twinless_bridge_audio_locked: function () {
     return TWB.AudioContexts().some(function (audio) { return audio.state == 'suspended'; }) ? 1 : 0;
   },
