@@ -11,7 +11,7 @@ build="${TWINLESS_BUILD_DIR:-$root/build/dev}"
 app="$build/src/app/twinless"
 cli="$build/src/app/twinless-cli"
 out="$build/e2e/access"
-if ! cmake --build --preset dev -j4 --target twinless twinless-cli >/dev/null; then
+if ! bash scripts/dev-build.sh twinless twinless-cli >/dev/null; then
     echo "access: 0 passed, 1 failed"
     exit 1
 fi
