@@ -28,6 +28,9 @@ const char* kFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
 class DiscardingGpu : public IGpuDevice {
   public:
     TextureId CreateTexture(int, int, const uint8_t*, TextureFilter) override { return next++; }
+    TextureId CreateAlphaTexture(int, int, const uint8_t*, TextureFilter) override {
+        return next++;
+    }
     void UpdateTexture(TextureId, int, int, int, int, const uint8_t*) override {}
     void DestroyTexture(TextureId) override {}
     void Draw(const FrameData& frame) override { benchmark::DoNotOptimize(frame.vertices->data()); }
