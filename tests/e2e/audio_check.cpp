@@ -220,6 +220,9 @@ int Silent(Tally& tally) {
     tally.Check(device->Music().CurrentSnapshot() == "seashell" &&
                     device->Music().GetFloat("musicVol") == -12,
                 "no device: snapshot and musicVol are still remembered");
+    // Once the fade-in is over a silent device has no more work: frames may stop.
+    device->Update(2.0f);
+    tally.Check(!device->Busy(), "no device: idle once the music's fade-in is over");
     tally.Check(log.Count(LogLevel::warning) == 1,
                 std::string("no device: exactly one warning (") +
                     std::to_string(log.Count(LogLevel::warning)) + ")");
