@@ -42,6 +42,7 @@ namespace twinless {
 
 namespace {
 constexpr size_t kEffectVoices = 8;
+constexpr ALCint kMaxAuxiliarySends = 0x20003;  // ALC_MAX_AUXILIARY_SENDS, of the EFX extension
 // The music's queue: six buffers of 1024 frames hold a quarter of a second at 24 kHz, enough to
 // ride out a slow frame, and short enough that a pause or a set change is heard at once.
 constexpr size_t kStreamBuffers = 6;
@@ -266,7 +267,14 @@ void OpenAlAudioDevice::State::Open() {
     device = alcOpenDevice(nullptr);
     if (device) {
         // A few sources are all the game plays at once; asking for few keeps the mixer small.
+        // Nothing is sent to an effect slot: a voice without sends is smaller, and OpenAL Soft
+        // makes 256 of them (0.7 MB less). The browser's OpenAL refuses the attribute.
+#ifdef __EMSCRIPTEN__
         const ALCint attributes[] = {ALC_MONO_SOURCES, 24, ALC_STEREO_SOURCES, 2, 0};
+#else
+        const ALCint attributes[] = {
+            ALC_MONO_SOURCES, 24, ALC_STEREO_SOURCES, 2, kMaxAuxiliarySends, 0, 0};
+#endif
         context = alcCreateContext(device, attributes);
         if (!context || !alcMakeContextCurrent(context)) {
             if (context) alcDestroyContext(context);
