@@ -1,19 +1,23 @@
 // CPU cost of one frame of 300 sprites and 30 text labels, from the first DrawSprite to the
 // last GL call (the rasteriser's own time is the driver's), and of synthesising the game's
-// sounds at start-up.
+// sounds at start-up (or reading them back from the cache), and of reading the sprite atlas.
 //   BM_FrameBatching: our side only, the GPU device discards what it is given.
 //   BM_FrameGles:     the same frame through OpenGL ES 2 in a real window (needs a display,
 //                     e.g. Xvfb with SDL_VIDEO_X11_FORCE_EGL=1); skipped without one.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/MusicLoop.h"
+#include "content/SoundCache.h"
 #include "content/SoundEffects.h"
+#include "platform/io/InstalledAssets.h"
 #include "platform/media/BatchRenderer.h"
 #include "platform/media/MusicMixerModel.h"
+#include "platform/media/SpriteAtlas.h"
 #ifdef TWINLESS_BENCH_GLES
 #include "platform/backends/gles/GlesGpuDevice.h"
 #include "platform/backends/sdl/SdlWindow.h"
@@ -28,6 +32,9 @@ const char* kFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
 class DiscardingGpu : public IGpuDevice {
   public:
     TextureId CreateTexture(int, int, const uint8_t*, TextureFilter) override { return next++; }
+    TextureId CreateAlphaTexture(int, int, const uint8_t*, TextureFilter) override {
+        return next++;
+    }
     void UpdateTexture(TextureId, int, int, int, int, const uint8_t*) override {}
     void DestroyTexture(TextureId) override {}
     void Draw(const FrameData& frame) override { benchmark::DoNotOptimize(frame.vertices->data()); }
@@ -154,6 +161,31 @@ void BM_SynthesiseSoundEffects(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SynthesiseSoundEffects());
 }
 BENCHMARK(BM_SynthesiseSoundEffects)->Unit(benchmark::kMillisecond);
+
+// What a second start pays instead: the effects read back from the cache.
+void BM_ReadCachedSoundEffects(benchmark::State& state) {
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / "twinless-bench-sound-cache";
+    MakeSoundsWithCache(SoundEffectRecipes(), directory);
+    for (auto _ : state) {
+        CachedSounds sounds = MakeSoundsWithCache(SoundEffectRecipes(), directory);
+        if (!sounds.read) state.SkipWithError("the cache was not read");
+        benchmark::DoNotOptimize(sounds);
+    }
+    std::filesystem::remove_all(directory);
+}
+BENCHMARK(BM_ReadCachedSoundEffects)->Unit(benchmark::kMillisecond);
+
+// Reading and decoding the build's sprite atlas, as the desktop does while its window opens.
+void BM_ReadAtlas(benchmark::State& state) {
+    std::string error;
+    for (auto _ : state) {
+        auto files = SpriteAtlas::Read(DefaultAssetsDirectory() + "/atlas", &error);
+        if (!files) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(files);
+    }
+}
+BENCHMARK(BM_ReadAtlas)->Unit(benchmark::kMillisecond);
 
 // One bar of one stem: the most the music makes in a frame (the arpeggio's bells are the dearest).
 void BM_MusicBar(benchmark::State& state) {

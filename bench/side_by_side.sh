@@ -3,8 +3,9 @@
 # peer (a small GTK program of ours that idles), built here and run on one Xvfb display of their
 # own: first drawn frame, memory after start and after many games, idle main menu CPU, a hidden
 # window's frames, and play CPU at 540x960. Needs the dev build of twinless, twinless-cli and
-# bench_window; --quick shortens every stretch for a try-out.
-#   bench/side_by_side.sh [--quick]
+# bench_window; --quick shortens every stretch for a try-out; --against BUILD_DIR measures an
+# earlier build of the game (with the same three programs) in the same run, as "before".
+#   bench/side_by_side.sh [--quick] [--against BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TWINLESS_BUILD_DIR:-$root/build/dev}"

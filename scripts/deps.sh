@@ -25,7 +25,7 @@ done
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libgles-dev libegl-dev libopenal-dev
-  libstb-dev nlohmann-json3-dev libcurl4-openssl-dev
+  libstb-dev libpng-dev nlohmann-json3-dev libcurl4-openssl-dev
   fonts-comfortaa librsvg2-bin
 )
 # The page: Emscripten, the font subsetter, and Python's web server that ./play --web serves it with.

@@ -2,10 +2,14 @@
 """The game beside a floor and a peer, in one run on one display (bench/side_by_side.sh builds
 them and starts the display). Prints one line per figure and a JSON summary at the end.
 
-usage: side_by_side.py BUILD_DIR FLOOR PEER|- [--quick]
+usage: side_by_side.py BUILD_DIR FLOOR PEER|- [--quick] [--against OTHER_BUILD_DIR]
   floor: a bare SDL2 window with a GL ES 2 context, cleared every frame (bench/compare/floor.cpp)
   peer:  a small GTK program of ours that idles (bench/compare/peer.c); "-" when GTK is missing
-Every game run starts from a returning player's data (every tutorial read).
+  --against: an earlier build of the game (its twinless, twinless-cli and bench_window) measured
+         in the same run as "before", interleaved with this one, for before-and-after figures
+Every game run starts from a returning player's data (every tutorial read); the start-ups are a
+returning player's too, whose folder has seen one start before the ones measured (what a start
+keeps for the next, such as its sounds, is there).
 """
 import ctypes
 import json
@@ -124,38 +128,57 @@ def drive_games(binary, data, counts):
     return memory
 
 
-def main(build, floor, peer, quick):
-    binary = os.path.join(build, "src", "app", "twinless")
-    cli = os.path.join(build, "src", "app", "twinless-cli")
+def game_build(build):
+    return {"binary": os.path.join(build, "src", "app", "twinless"),
+            "cli": os.path.join(build, "src", "app", "twinless-cli"),
+            "bench": os.path.join(build, "bench", "bench_window")}
+
+
+def main(build, floor, peer, quick, against=None):
+    games = {"game": game_build(build)}
+    if against:
+        games["before"] = game_build(against)
+    binary, cli = games["game"]["binary"], games["game"]["cli"]
     idle_seconds = 5 if quick else 20
     report = {}
 
-    # Start-up, interleaved: the game's and the floor's first presented frame and memory then.
-    game_starts, floor_starts = [], []
+    # Start-up, interleaved: each game's and the floor's first presented frame and memory then.
+    starts = {name: [] for name in list(games) + ["floor"]}
+    folders = {}
+    for name, game in games.items():
+        folders[name] = returning_player(game["cli"])
+        first_frame([game["binary"], "--data-dir", folders[name], "--exit-after-first-frame"])
     for _ in range(3 if quick else 7):
-        data = returning_player(cli)
-        game_starts.append(first_frame([binary, "--data-dir", data, "--exit-after-first-frame"]))
-        floor_starts.append(first_frame([floor, "--exit-after-first-frame"]))
-    game_ms = statistics.median(ms for ms, _ in game_starts)
-    floor_ms = statistics.median(ms for ms, _ in floor_starts)
-    report["first_frame_ms"] = {"game": game_ms, "floor": floor_ms, "ratio": game_ms / floor_ms}
-    print(f"first drawn frame: game {game_ms:.1f} ms, floor {floor_ms:.1f} ms ({game_ms / floor_ms:.2f}x the floor; "
-          f"medians of {len(game_starts)})")
+        for name, game in games.items():
+            starts[name].append(first_frame([game["binary"], "--data-dir", folders[name],
+                                             "--exit-after-first-frame"]))
+        starts["floor"].append(first_frame([floor, "--exit-after-first-frame"]))
+    medians = {name: statistics.median(ms for ms, _ in runs) for name, runs in starts.items()}
+    report["first_frame_ms"] = dict(medians, ratio=medians["game"] / medians["floor"])
+    if against:
+        report["first_frame_ms"]["ratio_before"] = medians["before"] / medians["floor"]
+    print("first drawn frame: " + ", ".join(f"{n} {v:.1f} ms" for n, v in medians.items()) +
+          " (" + ", ".join(f"{n} {medians[n] / medians['floor']:.2f}x" for n in games) +
+          f" the floor; medians of {len(starts['floor'])})")
 
     # The idle main menu beside the idle floor and peer, then the game's window hidden.
-    data = returning_player(cli)
-    programs = {"game": Running([binary, "--data-dir", data]), "floor": Running([floor])}
+    programs = {name: Running([game["binary"], "--data-dir", returning_player(game["cli"])])
+                for name, game in games.items()}
+    programs["floor"] = Running([floor])
     if peer != "-":
         programs["peer"] = Running([peer])
     time.sleep(3)
     rss = {name: resident_mb(p.proc.pid) for name, p in programs.items()}
     report["resident_after_start_mb"] = rss
     print("resident memory after start: " + ", ".join(f"{n} {v:.1f} MB" for n, v in rss.items()) +
-          f" (game - floor = {rss['game'] - rss['floor']:.1f} MB)")
+          " (" + ", ".join(f"{n} - floor = {rss[n] - rss['floor']:.1f} MB" for n in games) + ")")
     cpu = idle_cpu(programs, idle_seconds)
     report["idle_menu_cpu_percent"] = cpu
     print(f"idle main menu for {idle_seconds} s: " + ", ".join(f"{n} {v:.2f} %" for n, v in cpu.items()) + " of a core")
 
+    for name in games:
+        if name != "game":
+            programs.pop(name).stop()
     wid = window_id("Twinless")
     if wid is not None:
         set_mapped(wid, False)
@@ -179,23 +202,31 @@ def main(build, floor, peer, quick):
     else:
         print("hidden window: not measured (the window or its log lines were not found)")
 
-    # Play: the window benchmark's ten seconds with a correct tap every half second.
-    bench = subprocess.run([os.path.join(build, "bench", "bench_window"), "--benchmark_filter=PlayPaced",
-                            "--benchmark_repetitions=1" if quick else "--benchmark_repetitions=3"],
-                           capture_output=True, text=True).stdout
-    plays = [float(v) for v in re.findall(r"PlayPaced/iterations:1/repeats:\d+/real_time\s.*cpu_percent=([0-9.]+)", bench)]
-    if plays:
-        report["play_cpu_percent"] = statistics.median(plays)
-        print(f"play at 540x960 with a correct tap every 0.5 s: {statistics.median(plays):.1f} % of a core "
-              f"(median of {len(plays)} runs of 10 s)")
+    # Play: the window benchmark's ten seconds with a correct tap every half second, the builds in turn.
+    plays = {name: [] for name in games}
+    for _ in range(1 if quick else 3):
+        for name, game in games.items():
+            bench = subprocess.run([game["bench"], "--benchmark_filter=PlayPaced", "--benchmark_repetitions=1"],
+                                   capture_output=True, text=True).stdout
+            plays[name] += [float(v) for v in
+                            re.findall(r"PlayPaced/iterations:1/[^\s]*real_time\s.*cpu_percent=([0-9.]+)", bench)]
+    report["play_cpu_percent"] = {n: statistics.median(v) for n, v in plays.items() if v}
+    print("play at 540x960 with a correct tap every 0.5 s: " +
+          ", ".join(f"{n} {v:.1f} %" for n, v in report["play_cpu_percent"].items()) +
+          f" of a core (medians of {len(plays['game'])} runs of 10 s)")
 
     # Memory over many games.
     counts = (2, 4) if quick else (10, 50)
-    memory = drive_games(binary, returning_player(cli), counts)
-    report["resident_after_games_mb"] = memory
-    print("resident memory after games: " + ", ".join(f"{n} games {v:.1f} MB" for n, v in memory.items()))
+    report["resident_after_games_mb"] = {}
+    for name, game in games.items():
+        memory = drive_games(game["binary"], returning_player(game["cli"]), counts)
+        report["resident_after_games_mb"][name] = memory
+        print(f"resident memory after games ({name}): " +
+              ", ".join(f"{n} games {v:.1f} MB" for n, v in memory.items()))
     print(json.dumps(report))
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2], sys.argv[3], "--quick" in sys.argv[4:])
+    options = sys.argv[4:]
+    against = options[options.index("--against") + 1] if "--against" in options else None
+    main(sys.argv[1], sys.argv[2], sys.argv[3], "--quick" in options, against)

@@ -20,6 +20,7 @@
 #include "app/runner/App.h"
 #include "app/runner/Autoplay.h"
 #include "app/runner/HeadlessDriver.h"
+#include "content/BuiltInAudio.h"
 #include "persistence/AccessSettings.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/SaveServerAddress.h"
@@ -280,6 +281,18 @@ int main(int argc, char** argv) {
         std::cout << Usage();
         return 0;
     }
+    // The window's synthesised sounds are kept between runs; a data folder named on the command
+    // line keeps its own, so a test's run shares nothing with the player's cache.
+    std::optional<std::filesystem::path> soundCache;
+    try {
+        soundCache =
+            CacheDirectory(DataDirectoryEnvironment::FromProcess(),
+                           arguments.options.dataDir.empty()
+                               ? std::nullopt
+                               : std::optional<std::filesystem::path>(arguments.options.dataDir));
+    } catch (const std::exception&) {
+        // No home at all: the sounds are made at every start.
+    }
     if (arguments.options.dataDir.empty()) {
         // Where the progress lives is settled before anything starts: without it a game would run
         // that can keep nothing.
@@ -328,6 +341,7 @@ int main(int argc, char** argv) {
         std::cerr << "twinless: the save server cannot be used: " << error.what() << '\n';
     }
     if (!arguments.headless) {
+        if (soundCache) UseSoundCache(*soundCache);
         try {
             // A screenshot without a frame count is of the first frame; a gallery lays its pieces
             // out once the screen's size is known and draws them a frame later, so its picture is

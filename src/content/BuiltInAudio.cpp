@@ -1,15 +1,28 @@
 #include "content/BuiltInAudio.h"
 
 #include "content/LowTimeTick.h"
+#include "content/SoundCache.h"
 
 namespace twinless {
 
+namespace {
+std::filesystem::path& CacheDirectory() {
+    static std::filesystem::path directory;
+    return directory;
+}
+}  // namespace
+
+void UseSoundCache(const std::filesystem::path& directory) {
+    CacheDirectory() = directory;
+}
+
 const BuiltInAudio& GetBuiltInAudio() {
     static const BuiltInAudio audio = [] {
-        BuiltInAudio made{SynthesiseSoundEffects(), MusicMixes()};
+        std::vector<SoundRecipe> recipes = SoundEffectRecipes();
         // The clock's tick comes after the other effects, as its sound does.
-        made.effects.push_back(SynthesiseLowTimeTick());
-        return made;
+        recipes.push_back(LowTimeTickRecipe());
+        CachedSounds effects = MakeSoundsWithCache(std::move(recipes), CacheDirectory());
+        return BuiltInAudio{std::move(effects.clips), MusicMixes(), effects.read};
     }();
     return audio;
 }

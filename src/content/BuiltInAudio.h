@@ -3,6 +3,7 @@
 // web programs call it at start-up), then shared for the life of the program. The music itself
 // is not kept here: its score (MakeMusicScore) goes to the audio device's mixer, which makes
 // each bar as it comes.
+#include <filesystem>
 #include <vector>
 
 #include "content/MusicLoop.h"
@@ -13,7 +14,12 @@ namespace twinless {
 struct BuiltInAudio {
     std::vector<AudioClipPtr> effects;  // in the order of the game's sounds (SoundEffects.h)
     std::vector<SetMusicMix> mixes;     // one per collectable set, over the stems in their order
+    bool effectsRead = false;           // from the cache: nothing was synthesised
 };
+
+// Where the effects are kept between runs (SoundCache.h); called before the first
+// GetBuiltInAudio, as the desktop program does. Without it every run makes them.
+void UseSoundCache(const std::filesystem::path& directory);
 
 const BuiltInAudio& GetBuiltInAudio();
 

@@ -1,11 +1,10 @@
 #include "content/LowTimeTick.h"
 
-#include "content/SoundEffects.h"
 #include "content/Synth.h"
 
 namespace twinless {
 
-AudioClipPtr SynthesiseLowTimeTick() {
+SoundRecipe LowTimeTickRecipe() {
     using namespace synth;
     // A high woodblock knock (about 1.3 kHz with a faint octave), 60 ms long and fast to fade: a
     // clock's tick, not an alarm. Its peak stays well under the other effects'. The onset is soft
@@ -16,11 +15,11 @@ AudioClipPtr SynthesiseLowTimeTick() {
     buffer.AddTone(0.0f, 0.07f, MidiToFrequency(88), 1.0f, wood, knock);  // E6
     buffer.AddTone(0.0f, 0.04f, MidiToFrequency(100), 0.25f, Wavetable::Sine(), knock);
     buffer.Normalise(0.3f);
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = "lowTimeTick";
-    clip->sampleRate = buffer.SampleRate();
-    clip->samples = buffer.Take();
-    return clip;
+    return {"lowTimeTick", std::move(buffer)};
+}
+
+AudioClipPtr SynthesiseLowTimeTick() {
+    return LowTimeTickRecipe().Make();
 }
 
 }  // namespace twinless

@@ -17,20 +17,16 @@ const Wavetable& Hollow() {  // odd harmonics, a gentle "wooden" colour for the 
     return wave;
 }
 
-AudioClipPtr Finish(const char* name, Buffer& buffer, float peak) {
+SoundRecipe Finish(const char* name, Buffer& buffer, float peak) {
     buffer.Normalise(peak);
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->sampleRate = buffer.SampleRate();
-    clip->samples = buffer.Take();
-    return clip;
+    return {name, std::move(buffer)};
 }
 
 constexpr int kRate = kSoundEffectSampleRate;
 const Envelope kBlip{0.006f, 0.01f, 0.07f, 0.03f};
 
 // A rising fifth: moving on.
-AudioClipPtr MenuPositive() {
+SoundRecipe MenuPositive() {
     Buffer buffer(kRate, 0.32f, false);
     buffer.AddTone(0.0f, 0.2f, MidiToFrequency(72), 0.8f, Mellow(), kBlip);    // C5
     buffer.AddTone(0.07f, 0.25f, MidiToFrequency(79), 1.0f, Mellow(), kBlip);  // G5
@@ -38,7 +34,7 @@ AudioClipPtr MenuPositive() {
 }
 
 // The same fifth falling, quieter: going back.
-AudioClipPtr MenuNegitive() {
+SoundRecipe MenuNegitive() {
     Buffer buffer(kRate, 0.32f, false);
     buffer.AddTone(0.0f, 0.2f, MidiToFrequency(79), 0.9f, Mellow(), kBlip);
     buffer.AddTone(0.07f, 0.25f, MidiToFrequency(72), 0.8f, Mellow(), kBlip);
@@ -46,7 +42,7 @@ AudioClipPtr MenuNegitive() {
 }
 
 // Two hollow taps on one pitch: "not yet", without a buzz; high enough for a phone's speaker.
-AudioClipPtr MenuInvalid() {
+SoundRecipe MenuInvalid() {
     Buffer buffer(kRate, 0.3f, false);
     const Envelope tap{0.005f, 0.0f, 0.05f, 0.02f};
     buffer.AddTone(0.0f, 0.12f, MidiToFrequency(67), 1.0f, Hollow(), tap);   // G4
@@ -55,7 +51,7 @@ AudioClipPtr MenuInvalid() {
 }
 
 // A rising major arpeggio of bells with a high sparkle: something opened.
-AudioClipPtr MenuUnlock() {
+SoundRecipe MenuUnlock() {
     Buffer buffer(kRate, 1.1f, false);
     const float notes[] = {72, 76, 79, 84};  // C5 E5 G5 C6
     for (int i = 0; i < 4; ++i)
@@ -67,7 +63,7 @@ AudioClipPtr MenuUnlock() {
 }
 
 // A marimba-like note; the game raises its pitch with the streak, so it is kept mid-range.
-AudioClipPtr CorrectSelection() {
+SoundRecipe CorrectSelection() {
     Buffer buffer(kRate, 0.4f, false);
     const float root = MidiToFrequency(72);  // C5
     buffer.AddTone(0.0f, 0.4f, root, 1.0f, Wavetable::Sine(), {0.005f, 0.02f, 0.2f, 0.05f});
@@ -78,7 +74,7 @@ AudioClipPtr CorrectSelection() {
 }
 
 // A bright bell chord for a long streak.
-AudioClipPtr CorrectChime() {
+SoundRecipe CorrectChime() {
     Buffer buffer(kRate, 1.3f, false);
     const float notes[] = {79, 84, 88};  // G5 C6 E6
     for (int i = 0; i < 3; ++i)
@@ -88,7 +84,7 @@ AudioClipPtr CorrectChime() {
 }
 
 // A soft falling "bwop": a miss, gently.
-AudioClipPtr IncorrectSelection() {
+SoundRecipe IncorrectSelection() {
     Buffer buffer(kRate, 0.32f, false);
     // Low for a miss, yet above 300 Hz, where a phone's speaker still plays it; quieter than a
     // find.
@@ -98,7 +94,7 @@ AudioClipPtr IncorrectSelection() {
 }
 
 // The end of a game: a rising arpeggio that settles on a held chord.
-AudioClipPtr GameEndChime() {
+SoundRecipe GameEndChime() {
     Buffer buffer(kRate, 1.8f, false);
     const float notes[] = {72, 76, 79, 84, 88};  // C5 E5 G5 C6 E6
     for (int i = 0; i < 5; ++i)
@@ -113,7 +109,7 @@ AudioClipPtr GameEndChime() {
 }
 
 // A hint: two soft, airy notes, like something glinting, quieter than any find.
-AudioClipPtr Hint() {
+SoundRecipe Hint() {
     Buffer buffer(kRate, 0.7f, false);
     buffer.AddBell(0.0f, 0.6f, MidiToFrequency(88), 0.8f, 2.0f, 0.4f,
                    {0.01f, 0.0f, 0.25f, 0.15f});  // E6
@@ -123,7 +119,7 @@ AudioClipPtr Hint() {
 }
 
 // Ready, go: three quick marimba notes rising to a bell.
-AudioClipPtr GameStart() {
+SoundRecipe GameStart() {
     Buffer buffer(kRate, 0.9f, false);
     const float notes[] = {67, 72, 76};  // G4 C5 E5
     for (int i = 0; i < 3; ++i) {
@@ -139,7 +135,7 @@ AudioClipPtr GameStart() {
 }
 
 // The results turn a page: a soft electric-piano third.
-AudioClipPtr Results() {
+SoundRecipe Results() {
     Buffer buffer(kRate, 0.6f, false);
     buffer.AddBell(0.0f, 0.55f, MidiToFrequency(76), 0.8f, 1.0f, 0.7f,
                    {0.004f, 0.0f, 0.2f, 0.12f});  // E5
@@ -150,10 +146,27 @@ AudioClipPtr Results() {
 
 }  // namespace
 
+AudioClipPtr SoundRecipe::Make() {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->sampleRate = buffer.SampleRate();
+    clip->samples = buffer.Take();
+    return clip;
+}
+
+std::vector<SoundRecipe> SoundEffectRecipes() {
+    std::vector<SoundRecipe> recipes;
+    for (SoundRecipe (*effect)() :
+         {MenuPositive, MenuNegitive, MenuInvalid, MenuUnlock, CorrectSelection, CorrectChime,
+          IncorrectSelection, GameEndChime, Hint, GameStart, Results})
+        recipes.push_back(effect());
+    return recipes;
+}
+
 std::vector<AudioClipPtr> SynthesiseSoundEffects() {
-    return {MenuPositive(), MenuNegitive(),       MenuInvalid(),  MenuUnlock(), CorrectSelection(),
-            CorrectChime(), IncorrectSelection(), GameEndChime(), Hint(),       GameStart(),
-            Results()};
+    std::vector<AudioClipPtr> clips;
+    for (SoundRecipe& recipe : SoundEffectRecipes()) clips.push_back(recipe.Make());
+    return clips;
 }
 
 }  // namespace twinless

@@ -3,14 +3,25 @@
 // and come in the sounds' order: menuPositive, menuNegitive, menuInvalid, menuUnlock,
 // correctSelection, correctChime, incorrectSelection, gameEndChime, hint, gameStart, results.
 // Every one is pitched above 300 Hz, so a phone's small speaker keeps it.
+#include <string>
 #include <vector>
 
+#include "content/Synth.h"
 #include "platform/media/AudioDevice.h"
 
 namespace twinless {
 
 inline constexpr int kSoundEffectSampleRate = 44100;
 
+// A sound before it is made: its name and its notes (cheap to write down, and hashed as they are).
+struct SoundRecipe {
+    std::string name;
+    synth::Buffer buffer;
+
+    AudioClipPtr Make();
+};
+
+std::vector<SoundRecipe> SoundEffectRecipes();
 std::vector<AudioClipPtr> SynthesiseSoundEffects();
 
 }  // namespace twinless

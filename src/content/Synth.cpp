@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace twinless::synth {
 
@@ -29,7 +30,8 @@ float MidiToFrequency(float note) {
     return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
 }
 
-Wavetable::Wavetable(const std::vector<float>& amplitudes) : table(kSize + 1, 0.0f) {
+Wavetable::Wavetable(const std::vector<float>& amplitudes)
+    : amplitudes(amplitudes), table(kSize + 1, 0.0f) {
     for (int i = 0; i < kSize; ++i) {
         float value = 0;
         for (size_t h = 0; h < amplitudes.size(); ++h)
@@ -48,12 +50,108 @@ const Wavetable& Wavetable::Sine() {
     return sine;
 }
 
+Hash64& Hash64::Float(float number) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &number, sizeof bits);
+    return Word(bits);
+}
+
+namespace {
+enum Step : uint32_t {
+    kTone = 1,
+    kGlide,
+    kSlide,
+    kBell,
+    kPluck,
+    kNoiseHit,
+    kNormalise,
+    kWave,
+    kEnvelope
+};
+}  // namespace
+
 Buffer::Buffer(int rate, float seconds, bool looping)
     : sampleRate(rate),
       loop(looping),
-      samples(size_t(std::max(0.0f, seconds) * float(rate) + 0.5f), 0.0f) {}
+      frames(size_t(std::max(0.0f, seconds) * float(rate) + 0.5f)) {
+    hash.Word(uint32_t(rate)).Word(uint32_t(frames)).Word(looping ? 1 : 0);
+}
+
+void Buffer::Note(uint32_t kind, std::initializer_list<float> values,
+                  std::function<void(Buffer&)> step) {
+    hash.Word(kind);
+    for (float value : values) hash.Float(value);
+    steps.push_back(std::move(step));
+}
+
+void Buffer::Note(const Wavetable& wave) {
+    hash.Word(kWave).Word(uint32_t(wave.Amplitudes().size()));
+    for (float amplitude : wave.Amplitudes()) hash.Float(amplitude);
+}
+
+void Buffer::Note(const Envelope& envelope) {
+    hash.Word(kEnvelope);
+    for (float value : {envelope.attack, envelope.hold, envelope.decay, envelope.release})
+        hash.Float(value);
+}
+
+void Buffer::Make() {
+    if (!made) samples.assign(frames, 0.0f);
+    made = true;
+    for (auto& step : steps) step(*this);
+    steps.clear();
+}
 
 void Buffer::Normalise(float peak) {
+    Note(kNormalise, {peak}, [peak](Buffer& b) { b.PlayNormalise(peak); });
+}
+
+void Buffer::AddTone(float start, float duration, float frequency, float gain,
+                     const Wavetable& wave, const Envelope& envelope, float detune) {
+    Note(wave);
+    Note(envelope);
+    Note(kTone, {start, duration, frequency, gain, detune}, [=, &wave](Buffer& b) {
+        b.PlayTone(start, duration, frequency, gain, wave, envelope, detune);
+    });
+}
+
+void Buffer::AddGlide(float start, float duration, float from, float to, float gain,
+                      const Envelope& envelope) {
+    Note(envelope);
+    Note(kGlide, {start, duration, from, to, gain},
+         [=](Buffer& b) { b.PlayGlide(start, duration, from, to, gain, envelope); });
+}
+
+void Buffer::AddSlide(float start, float duration, float from, float to, float glide, float gain,
+                      const Wavetable& wave, const Envelope& envelope, float vibrato) {
+    Note(wave);
+    Note(envelope);
+    Note(kSlide, {start, duration, from, to, glide, gain, vibrato}, [=, &wave](Buffer& b) {
+        b.PlaySlide(start, duration, from, to, glide, gain, wave, envelope, vibrato);
+    });
+}
+
+void Buffer::AddBell(float start, float duration, float frequency, float gain, float ratio,
+                     float index, const Envelope& envelope) {
+    Note(envelope);
+    Note(kBell, {start, duration, frequency, gain, ratio, index},
+         [=](Buffer& b) { b.PlayBell(start, duration, frequency, gain, ratio, index, envelope); });
+}
+
+void Buffer::AddPluck(float start, float duration, float frequency, float gain, float damping,
+                      uint32_t seed) {
+    hash.Word(seed);
+    Note(kPluck, {start, duration, frequency, gain, damping},
+         [=](Buffer& b) { b.PlayPluck(start, duration, frequency, gain, damping, seed); });
+}
+
+void Buffer::AddNoiseHit(float start, float duration, float gain, float brightness, uint32_t seed) {
+    hash.Word(seed);
+    Note(kNoiseHit, {start, duration, gain, brightness},
+         [=](Buffer& b) { b.PlayNoiseHit(start, duration, gain, brightness, seed); });
+}
+
+void Buffer::PlayNormalise(float peak) {
     float loudest = 0;
     for (float value : samples) loudest = std::max(loudest, std::fabs(value));
     if (loudest <= 0) return;
@@ -75,8 +173,8 @@ float Buffer::Level(const Envelope& envelope, float t, float duration) const {
     return level;
 }
 
-void Buffer::AddTone(float start, float duration, float frequency, float gain,
-                     const Wavetable& wave, const Envelope& envelope, float detune) {
+void Buffer::PlayTone(float start, float duration, float frequency, float gain,
+                      const Wavetable& wave, const Envelope& envelope, float detune) {
     const size_t first = Index(start);
     const size_t count = size_t(duration * float(sampleRate));
     const uint32_t step = PhaseStep(frequency, sampleRate);
@@ -102,8 +200,8 @@ void Buffer::AddTone(float start, float duration, float frequency, float gain,
     }
 }
 
-void Buffer::AddGlide(float start, float duration, float from, float to, float gain,
-                      const Envelope& envelope) {
+void Buffer::PlayGlide(float start, float duration, float from, float to, float gain,
+                       const Envelope& envelope) {
     const size_t first = Index(start);
     const size_t count = size_t(duration * float(sampleRate));
     const Wavetable& sine = Wavetable::Sine();
@@ -118,8 +216,8 @@ void Buffer::AddGlide(float start, float duration, float from, float to, float g
     }
 }
 
-void Buffer::AddSlide(float start, float duration, float from, float to, float glide, float gain,
-                      const Wavetable& wave, const Envelope& envelope, float vibrato) {
+void Buffer::PlaySlide(float start, float duration, float from, float to, float glide, float gain,
+                       const Wavetable& wave, const Envelope& envelope, float vibrato) {
     const size_t first = Index(start);
     const size_t count = size_t(duration * float(sampleRate));
     const float dt = 1.0f / float(sampleRate);
@@ -136,8 +234,8 @@ void Buffer::AddSlide(float start, float duration, float from, float to, float g
     }
 }
 
-void Buffer::AddBell(float start, float duration, float frequency, float gain, float ratio,
-                     float index, const Envelope& envelope) {
+void Buffer::PlayBell(float start, float duration, float frequency, float gain, float ratio,
+                      float index, const Envelope& envelope) {
     const size_t first = Index(start);
     const size_t count = size_t(duration * float(sampleRate));
     const Wavetable& sine = Wavetable::Sine();
@@ -157,8 +255,8 @@ void Buffer::AddBell(float start, float duration, float frequency, float gain, f
     }
 }
 
-void Buffer::AddPluck(float start, float duration, float frequency, float gain, float damping,
-                      uint32_t seed) {
+void Buffer::PlayPluck(float start, float duration, float frequency, float gain, float damping,
+                       uint32_t seed) {
     const size_t first = Index(start);
     const size_t count = size_t(duration * float(sampleRate));
     const size_t period = std::max<size_t>(2, size_t(float(sampleRate) / frequency + 0.5f));
@@ -188,7 +286,8 @@ void Buffer::AddKick(float start, float gain) {
     AddGlide(start, 0.35f, 120.0f, 48.0f, gain, {0.004f, 0.0f, 0.12f, 0.05f});
 }
 
-void Buffer::AddNoiseHit(float start, float duration, float gain, float brightness, uint32_t seed) {
+void Buffer::PlayNoiseHit(float start, float duration, float gain, float brightness,
+                          uint32_t seed) {
     const size_t first = Index(start);
     const size_t count = size_t(duration * float(sampleRate));
     Noise noise{seed | 1};

@@ -166,10 +166,14 @@ class TwoTones final : public IMusicScore {
 void Music(Tally& tally, const std::string& path) {
     {
         auto device = OpenAlAudioDevice::Open();
-        tally.Check(!device->Silent(), "music: an OpenAL device opens");
         device->Music().SetScore(std::make_shared<TwoTones>());
         device->Music().TransitionTo({"low", {1, 0}}, 0);
+        device->Music().SetFloat("musicVol", -80);
+        device->Update(0.016f);
+        tally.Check(!device->Opened(), "music: silent music does not open the output");
         device->Music().SetFloat("musicVol", 0);  // fades in over 1.5 s
+        device->Update(0.016f);
+        tally.Check(device->Opened(), "music: an OpenAL device opens for music above silence");
         Wait(*device, 2500);  // 0 - 2.5 s: the low stem, looping past its one second
         device->Music().TransitionTo({"high", {0, 1}}, 0);
         Wait(*device, 1000);  // 2.5 - 3.5 s: the high stem
@@ -203,10 +207,10 @@ void Music(Tally& tally, const std::string& path) {
 int Silent(Tally& tally) {
     LogCapture log;
     auto device = OpenAlAudioDevice::Open();
-    tally.Check(device->Silent(), "no device: the device runs silent");
     device->Effects().SetVolume(0.4f);
     device->Effects().SetPitch(1.5f);
     device->Effects().PlayOneShot(Sine(440, 0.1f), 1.0f);
+    tally.Check(device->Silent(), "no device: the device runs silent");
     device->Music().SetScore(MakeMusicScore());
     device->Music().TransitionTo(MusicMixes()[0].fullTrack, 0);
     device->Music().SetFloat("musicVol", -12);
@@ -216,6 +220,9 @@ int Silent(Tally& tally) {
     tally.Check(device->Music().CurrentSnapshot() == "seashell" &&
                     device->Music().GetFloat("musicVol") == -12,
                 "no device: snapshot and musicVol are still remembered");
+    // Once the fade-in is over a silent device has no more work: frames may stop.
+    device->Update(2.0f);
+    tally.Check(!device->Busy(), "no device: idle once the music's fade-in is over");
     tally.Check(log.Count(LogLevel::warning) == 1,
                 std::string("no device: exactly one warning (") +
                     std::to_string(log.Count(LogLevel::warning)) + ")");
@@ -239,10 +246,20 @@ int main(int argc, char** argv) {
     } else {
         {
             auto device = OpenAlAudioDevice::Open();
-            tally.Check(!device->Silent(), "an OpenAL device opens");
+            device->Effects().SetVolume(0.0f);
+            device->Effects().PlayOneShot(Sine(440, 1.0f), 1.0f);
+            tally.Check(!device->Opened(), "a sound at volume 0 does not open the output");
             device->Effects().SetVolume(1.0f);
             device->Effects().SetPitch(2.0f);
-            device->Effects().PlayOneShot(Sine(440, 1.0f), 1.0f);
+            // The first cue opens the output: how long that holds the sound back.
+            const auto cue = std::chrono::steady_clock::now();
+            const AudioClipPtr clip = Sine(440, 1.0f);
+            device->Effects().PlayOneShot(clip, 1.0f);
+            std::printf(
+                "first cue: the output opened and the sound started in %.2f ms\n",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - cue)
+                    .count());
+            tally.Check(device->Opened(), "an OpenAL device opens for the first sound");
             // At pitch 2 the one-second clip lasts half a second.
             for (int i = 0; i < 50; ++i) {
                 device->Update(0.02f);

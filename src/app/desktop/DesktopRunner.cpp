@@ -125,6 +125,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     if (options.drive) {
         // Commands as the headless driver takes them, on fixed steps drawn by the real renderer.
         HeadlessDriver driver(app);
+        runner.StartSounds();
         BatchRenderer& renderer = media->Renderer();
         std::vector<PlatformEvent> ignored;
         bool drawn = false;

@@ -20,7 +20,6 @@ Runner::Runner(const AppOptions& options, RunnerMedia media, bool soundsMade)
       audio(media.audio),
       renderer(media.renderer),
       soundsPending(!soundsMade && media.audio) {
-    if (soundsMade && audio) audio->Music().SetScore(MakeMusicScore());
     app->UseBackends(media.renderer, media.audio);
     last = std::chrono::steady_clock::now();
 }
@@ -105,17 +104,22 @@ void Runner::Step(float seconds) {
     app->GetEngine().SetDrawing(!hidden);
     app->Frame(seconds);
     ++frames;
-    if (soundsPending && frames == 2) {
-        // The first frame has been shown (the platform presented it between the two calls).
-        soundsPending = false;
-        const auto started = std::chrono::steady_clock::now();
-        MakeSounds();
-        audio->Music().SetScore(MakeMusicScore());
+    // The first frame has been shown (the platform presented it between the two calls).
+    if (frames == 2) StartSounds();
+}
+
+void Runner::StartSounds() {
+    if (!audio || soundsStarted) return;
+    soundsStarted = true;
+    const auto started = std::chrono::steady_clock::now();
+    if (soundsPending) MakeSounds();
+    audio->Music().SetScore(MakeMusicScore());
+    if (soundsPending)
         Log::Message(Log::Format("Sounds made in {0} ms",
                                  std::lround(std::chrono::duration<double, std::milli>(
                                                  std::chrono::steady_clock::now() - started)
                                                  .count())));
-    }
+    soundsPending = false;
 }
 
 }  // namespace twinless

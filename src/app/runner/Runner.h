@@ -32,9 +32,10 @@ class Runner {
     static constexpr float kLongestFrame = 0.1f;
     static constexpr float kFixedFrame = 1.0f / 60;
 
-    // With the effects made already (MakeSounds), the music's score goes to the device at once;
-    // otherwise the runner makes the effects after the first frame is on screen, so the player
-    // sees the game while they are made (the page, which has one thread).
+    // Without the effects made already (MakeSounds), the runner makes them after the first frame
+    // is on screen, so the player sees the game while they are made (the page, which has one
+    // thread). The music's score goes to the device then too: the output it opens need not
+    // delay the first frame.
     Runner(const AppOptions& options, RunnerMedia media, bool soundsMade);
     ~Runner();
 
@@ -58,6 +59,11 @@ class Runner {
     // steps at most as far as the first wait asked for since the last frame.
     double NextWait();
 
+    // Makes the effects if they are not made yet and gives the music's score to the device. The
+    // runner does it itself once the first frame is on screen; a platform that runs the app
+    // without its frames (commands on fixed steps) calls it at once.
+    void StartSounds();
+
     int64_t Frames() const { return frames; }
     // Minimised, hidden or in the background: the platform shows no frames.
     bool Hidden() const { return hidden; }
@@ -72,6 +78,7 @@ class Runner {
     IAudioDevice* audio;
     IRenderer* renderer;
     bool soundsPending;
+    bool soundsStarted = false;
     std::chrono::steady_clock::time_point last;
     double waited = 0;
     int64_t frames = 0;

@@ -18,7 +18,20 @@ std::optional<std::string> Variable(const char* name) {
 }  // namespace
 
 DataDirectoryEnvironment DataDirectoryEnvironment::FromProcess() {
-    return {Variable("XDG_DATA_HOME"), Variable("HOME")};
+    return {Variable("XDG_DATA_HOME"), Variable("HOME"), Variable("XDG_CACHE_HOME")};
+}
+
+std::filesystem::path CacheDirectory(const DataDirectoryEnvironment& environment,
+                                     const std::optional<std::filesystem::path>& dataDirectory) {
+    if (dataDirectory) return *dataDirectory / "cache";
+    if (environment.xdgCacheHome &&
+        std::filesystem::path(*environment.xdgCacheHome).is_absolute()) {
+        return std::filesystem::path(*environment.xdgCacheHome) / "twinless";
+    }
+    if (environment.home && !environment.home->empty()) {
+        return std::filesystem::path(*environment.home) / ".cache" / "twinless";
+    }
+    throw std::runtime_error("no cache directory: neither XDG_CACHE_HOME nor HOME is set");
 }
 
 std::filesystem::path DefaultDataDirectory(const DataDirectoryEnvironment& environment) {

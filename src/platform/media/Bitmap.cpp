@@ -1,6 +1,10 @@
 #include "platform/media/Bitmap.h"
 
+#ifdef TWINLESS_LIBPNG
+#include <png.h>
+#else
 #include <stb/stb_image.h>
+#endif
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
@@ -32,6 +36,38 @@ void Bitmap::FlipRows() {
     }
 }
 
+namespace {
+// Larger than any texture a GL ES 2 device takes: a file claiming more is refused before its
+// pixels are made room for.
+constexpr uint32_t kLargestSide = 16384;
+}  // namespace
+
+#ifdef TWINLESS_LIBPNG
+// libpng inflates and unfilters a row at a time straight into the picture: the file's bytes and
+// the one full-size buffer are all that is alive while an atlas page is decoded.
+std::optional<Bitmap> DecodePng(const uint8_t* data, size_t size, std::string* error) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const auto fail = [&](const std::string& reason) -> std::optional<Bitmap> {
+        if (error) *error = "not a readable PNG: " + reason;
+        png_image_free(&png);
+        return std::nullopt;
+    };
+    if (!png_image_begin_read_from_memory(&png, data, size)) return fail(png.message);
+    if (png.width == 0 || png.height == 0 || png.width > kLargestSide ||
+        png.height > kLargestSide)
+        return fail("a picture of " + std::to_string(png.width) + " x " +
+                    std::to_string(png.height) + " pixels");
+    png.format = PNG_FORMAT_RGBA;  // 8 bits a channel, straight (not premultiplied) alpha
+    Bitmap image;
+    image.width = int(png.width);
+    image.height = int(png.height);
+    image.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr))
+        return fail(png.message);
+    return image;
+}
+#else
 std::optional<Bitmap> DecodePng(const uint8_t* data, size_t size, std::string* error) {
     int width = 0, height = 0, channels = 0;
     uint8_t* pixels = stbi_load_from_memory(data, int(size), &width, &height, &channels, 4);
@@ -46,6 +82,7 @@ std::optional<Bitmap> DecodePng(const uint8_t* data, size_t size, std::string* e
     stbi_image_free(pixels);
     return image;
 }
+#endif
 
 std::optional<Bitmap> LoadPng(const std::string& path, std::string* error) {
     const std::optional<std::string> bytes = ReadMediaFile(path, error);

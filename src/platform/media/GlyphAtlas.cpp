@@ -70,13 +70,12 @@ GlyphAtlas::Page& GlyphAtlas::PageWithRoom(int width, int height, int& x, int& y
     if (pages.empty() || !fits(pages.back())) {
         Page page;
         page.coverage.assign(size_t(kPageSize) * kPageSize, 0);
-        // White texels everywhere: only alpha carries the glyphs, so filtering never darkens edges.
-        std::vector<uint8_t> blank(size_t(kPageSize) * kPageSize * 4, 255);
-        for (size_t i = 3; i < blank.size(); i += 4) blank[i] = 0;
-        // Glyphs are drawn at their own size on whole pixels, so each pixel falls on a texel's
-        // centre: nearest filtering gives the same pixels for less work.
-        page.texture =
-            gpu.CreateTexture(kPageSize, kPageSize, blank.data(), TextureFilter::Nearest);
+        // Only alpha carries the glyphs: an alpha texture samples white, so filtering never
+        // darkens edges, at a byte a texel. Glyphs are drawn at their own size on whole pixels,
+        // so each pixel falls on a texel's centre: nearest filtering gives the same pixels for
+        // less work.
+        page.texture = gpu.CreateAlphaTexture(kPageSize, kPageSize, page.coverage.data(),
+                                              TextureFilter::Nearest);
         pages.push_back(std::move(page));
     }
     Page& page = pages.back();
@@ -116,12 +115,9 @@ bool GlyphAtlas::Flush() {
     bool uploaded = false;
     for (Page& page : pages) {
         if (page.dirtyBottom <= page.dirtyTop) continue;
-        const size_t first = size_t(page.dirtyTop) * kPageSize,
-                     count = size_t(page.dirtyBottom - page.dirtyTop) * kPageSize;
-        std::vector<uint8_t> upload(count * 4, 255);  // uploads are rare after the first frames
-        for (size_t i = 0; i < count; ++i) upload[i * 4 + 3] = page.coverage[first + i];
         gpu.UpdateTexture(page.texture, 0, page.dirtyTop, kPageSize,
-                          page.dirtyBottom - page.dirtyTop, upload.data());
+                          page.dirtyBottom - page.dirtyTop,
+                          &page.coverage[size_t(page.dirtyTop) * kPageSize]);
         page.dirtyTop = kPageSize;
         page.dirtyBottom = 0;
         uploaded = true;

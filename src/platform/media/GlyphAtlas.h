@@ -1,6 +1,7 @@
 #pragma once
-// Glyph images rasterised on first use and kept on texture pages (shelf packing). A glyph is
-// white with its coverage as alpha, so the Default material tints it like any sprite. Styled
+// Glyph images rasterised on first use and kept on alpha texture pages (shelf packing), one byte
+// a texel. A glyph samples white with its coverage as alpha, so the Default material tints it
+// like any sprite. Styled
 // text asks for an outlined variant: the coverage dilated by the outline's radius.
 #include <cstdint>
 #include <unordered_map>
@@ -35,7 +36,7 @@ class GlyphAtlas {
   private:
     struct Page {
         TextureId texture = 0;
-        std::vector<uint8_t> coverage;  // one byte a texel; the texture is white with this as alpha
+        std::vector<uint8_t> coverage;  // the texture's texels, uploaded as rows change
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
         int dirtyTop = kPageSize, dirtyBottom = 0;
     };

@@ -60,9 +60,14 @@ class IGpuDevice {
     virtual ~IGpuDevice() = default;
     virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba,
                                     TextureFilter filter) = 0;
-    // Replaces a rectangle of a texture's pixels (rows from the top).
+    // A texture of coverage alone, one byte a texel, a quarter of a colour texture's memory: it
+    // samples as white with the byte as alpha, so it is tinted like any other (glyph pages).
+    virtual TextureId CreateAlphaTexture(int width, int height, const uint8_t* alpha,
+                                         TextureFilter filter) = 0;
+    // Replaces a rectangle of a texture's texels (rows from the top), in the texture's own
+    // layout: four bytes a texel, or one for an alpha texture.
     virtual void UpdateTexture(TextureId texture, int x, int y, int width, int height,
-                               const uint8_t* rgba) = 0;
+                               const uint8_t* texels) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
     virtual void Draw(const FrameData& frame) = 0;
     // The pixels of the frame drawn last, rows from the top (before the window presents it).

@@ -63,6 +63,9 @@ class MusicMixerModel : public IMusicMixer {
     }
     // Music that sounds is made as it plays, so a device must be served while there is a score.
     bool Playing() const { return score != nullptr; }
+    // Whether the music can be heard: a score with a volume above silence, or still fading out
+    // from one. Until then a device need not even be open.
+    bool Heard() const { return score && volumeSet && (volume.value > 0 || volume.target > 0); }
 
   private:
     struct Stem {

@@ -20,8 +20,29 @@ TEST(DataDirectory, FollowsXdgDataHomeThenHome) {
         {"relative/dir", "/home/ann", "/home/ann/.local/share/twinless"},  // ignored: not absolute
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DefaultDataDirectory({c.xdg, c.home}).string(), c.expected);
-    EXPECT_THROW(DefaultDataDirectory({std::nullopt, std::nullopt}), std::runtime_error);
+        EXPECT_EQ(DefaultDataDirectory({c.xdg, c.home, std::nullopt}).string(), c.expected);
+    EXPECT_THROW(DefaultDataDirectory({std::nullopt, std::nullopt, std::nullopt}),
+                 std::runtime_error);
+}
+
+TEST(DataDirectory, CacheFollowsTheDataFolderGivenThenXdgCacheHomeThenHome) {
+    struct Case {
+        std::optional<std::string> dataDir, xdgCache, home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/tmp/run", "/cache", "/home/ann", "/tmp/run/cache"},  // a test's folder keeps its own
+        {std::nullopt, "/cache", "/home/ann", "/cache/twinless"},
+        {std::nullopt, std::nullopt, "/home/ann", "/home/ann/.cache/twinless"},
+        {std::nullopt, "relative", "/home/ann", "/home/ann/.cache/twinless"},
+    };
+    for (const auto& c : cases) {
+        std::optional<std::filesystem::path> given;
+        if (c.dataDir) given = *c.dataDir;
+        EXPECT_EQ(CacheDirectory({"/data", c.home, c.xdgCache}, given).string(), c.expected);
+    }
+    EXPECT_THROW(CacheDirectory({std::nullopt, std::nullopt, std::nullopt}, std::nullopt),
+                 std::runtime_error);
 }
 
 TEST(DataDirectory, OptionIsTakenOutOfTheArguments) {

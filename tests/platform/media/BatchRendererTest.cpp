@@ -106,6 +106,11 @@ TEST(BatchRenderer, StyledTextDrawsEveryOutlineBeforeAnyFace) {
     const float faceWidth = gpu.vertices[21].x - gpu.vertices[20].x;
     EXPECT_NEAR(outlineWidth - faceWidth, 2.0f * (BatchRenderer::OutlineRadius(32) + 1), 0.01f);
     EXPECT_EQ(gpu.uploads, 1);  // the new glyphs reach the texture once, before drawing
+    // The page holds coverage alone, a byte a texel, with the glyphs' solid insides in it.
+    const FakeGpuDevice::Texture& page = gpu.textures.at(gpu.batches.at(0).texture);
+    EXPECT_EQ(page.bytesPerTexel, 1u);
+    EXPECT_EQ(page.texels.size(), size_t(page.width) * size_t(page.height));
+    EXPECT_EQ(*std::max_element(page.texels.begin(), page.texels.end()), 255);
 
     renderer.BeginFrame(540, 960, {});
     renderer.DrawText("Hi you", {100, 0, 300, 60}, style);
@@ -149,7 +154,7 @@ TEST(BatchRenderer, RunTimeTexturesKeepTheirPixelsAndFilter) {
     ASSERT_NE(id, 0u);
     EXPECT_EQ(gpu.textures.at(id).height, 3);
     EXPECT_EQ(gpu.textures.at(id).filter, TextureFilter::Linear);
-    EXPECT_EQ(gpu.textures.at(id).rgba[4 + 1], 255);
+    EXPECT_EQ(gpu.textures.at(id).texels[4 + 1], 255);
     EXPECT_EQ(renderer.CreateTexture(0, 3, gradient, TextureFilter::Linear),
               0u);  // nothing to make
     renderer.DestroyTexture(id);

@@ -13,25 +13,28 @@ class FakeGpuDevice : public IGpuDevice {
     struct Texture {
         int width, height;
         TextureFilter filter;
-        std::vector<uint8_t> rgba;
+        size_t bytesPerTexel;  // 4: colour, 1: alpha alone
+        std::vector<uint8_t> texels;
     };
 
     TextureId CreateTexture(int width, int height, const uint8_t* rgba,
                             TextureFilter filter) override {
-        const TextureId id = nextId++;
-        textures[id] = {width, height, filter,
-                        std::vector<uint8_t>(rgba, rgba + size_t(width) * size_t(height) * 4)};
-        return id;
+        return Make(width, height, rgba, filter, 4);
+    }
+    TextureId CreateAlphaTexture(int width, int height, const uint8_t* alpha,
+                                 TextureFilter filter) override {
+        return Make(width, height, alpha, filter, 1);
     }
     void UpdateTexture(TextureId texture, int x, int y, int width, int height,
-                       const uint8_t* rgba) override {
+                       const uint8_t* texels) override {
         ++uploads;
         Texture& target = textures.at(texture);
-        for (int row = 0; row < height; ++row)
-            std::copy(rgba + size_t(row) * size_t(width) * 4,
-                      rgba + size_t(row + 1) * size_t(width) * 4,
-                      target.rgba.begin() +
-                          long((size_t(y + row) * size_t(target.width) + size_t(x)) * 4));
+        const size_t row = size_t(width) * target.bytesPerTexel;
+        for (int r = 0; r < height; ++r)
+            std::copy(
+                texels + size_t(r) * row, texels + size_t(r + 1) * row,
+                target.texels.begin() + long((size_t(y + r) * size_t(target.width) + size_t(x)) *
+                                             target.bytesPerTexel));
     }
     void DestroyTexture(TextureId texture) override { textures.erase(texture); }
     void Draw(const FrameData& frame) override {
@@ -49,6 +52,14 @@ class FakeGpuDevice : public IGpuDevice {
     int uploads = 0, frames = 0, width = 0, height = 0;
 
   private:
+    TextureId Make(int width, int height, const uint8_t* texels, TextureFilter filter,
+                   size_t bytesPerTexel) {
+        const TextureId id = nextId++;
+        textures[id] = {
+            width, height, filter, bytesPerTexel,
+            std::vector<uint8_t>(texels, texels + size_t(width) * size_t(height) * bytesPerTexel)};
+        return id;
+    }
     TextureId nextId = 1;
 };
 

@@ -14,7 +14,8 @@
 //  [x] blending only where a pixel can be translucent: opaque plain rectangles overwrite
 //  [x] texture 0 is a plain white texel: a rectangle of the tint
 //  [x] scissor from the clip stack (GL's origin is bottom left)
-//  [x] textures made at run time with nearest or linear filtering
+//  [x] textures made at run time with nearest or linear filtering, in colour or as alpha alone
+//      (one byte a texel, sampled as white: the glyph pages), each program in both kinds
 //  [x] read back the frame for screenshots
 //  [x] alpha blending that keeps the destination's alpha meaningful (screenshots have alpha)
 #include "platform/backends/gles/GlesGpuDevice.h"
@@ -26,6 +27,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace twinless {
@@ -53,16 +55,28 @@ void main() {
 }
 )";
 
-// Default: texture x tint. Locked: the greyscale of that. Shadow: the texture's alpha in the
-// vertex colour, which the batcher set to "_ShadowColor".
-const char* kFragmentShader = R"(
+// What a textured program reads: the texel, or for an alpha texture (which GL samples as black)
+// white with the texel's alpha, so both kinds of texture tint alike.
+const char* kColourTexel = R"(
 precision mediump float;
 uniform sampler2D uTexture;
 varying vec2 vTexCoord;
+vec4 Texel() { return texture2D(uTexture, vTexCoord); }
+)";
+const char* kAlphaTexel = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+varying vec2 vTexCoord;
+vec4 Texel() { return vec4(1.0, 1.0, 1.0, texture2D(uTexture, vTexCoord).a); }
+)";
+
+// Default: texture x tint. Locked: the greyscale of that. Shadow: the texture's alpha in the
+// vertex colour, which the batcher set to "_ShadowColor".
+const char* kFragmentShader = R"(
 varying vec4 vColor;
 varying vec3 vMaterial;
 void main() {
-    vec4 texel = texture2D(uTexture, vTexCoord);
+    vec4 texel = Texel();
     vec4 tinted = texel * vColor;
     float grey = dot(tinted.rgb, vec3(0.299, 0.587, 0.114));
     gl_FragColor = vMaterial.x * tinted + vMaterial.y * vec4(grey, grey, grey, tinted.a) +
@@ -72,12 +86,9 @@ void main() {
 
 // Texture x tint: the Default material alone, the most common batch (sprites, text).
 const char* kTexturedFragmentShader = R"(
-precision mediump float;
-uniform sampler2D uTexture;
-varying vec2 vTexCoord;
 varying vec4 vColor;
 void main() {
-    gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
+    gl_FragColor = Texel() * vColor;
 }
 )";
 
@@ -90,9 +101,10 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* source, std::string& error) {
+// The source is the pieces in order (a texel reader, then the program's body).
+GLuint Compile(GLenum type, std::vector<const char*> source, std::string& error) {
     GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, GLsizei(source.size()), source.data(), nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -113,10 +125,10 @@ struct Program {
 
 enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2, kMaterial = 3 };
 
-bool Link(const char* fragmentSource, Program& program, std::string& error) {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+bool Link(std::vector<const char*> fragmentSource, Program& program, std::string& error) {
+    GLuint vertex = Compile(GL_VERTEX_SHADER, {kVertexShader}, error);
     if (!vertex) return false;
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, std::move(fragmentSource), error);
     if (!fragment) {
         glDeleteShader(vertex);
         return false;
@@ -145,8 +157,14 @@ bool Link(const char* fragmentSource, Program& program, std::string& error) {
 }  // namespace
 
 struct GlesGpuDevice::State {
-    Program program, textured, plain;
+    // The programs of colour textures, of alpha textures, and the one without a texture.
+    Program program, textured, alphaProgram, alphaTextured, plain;
     GLuint vertexBuffer = 0, indexBuffer = 0, whiteTexture = 0;
+    std::unordered_set<GLuint> alphaTextures;
+
+    std::array<Program*, 5> Programs() {
+        return {&program, &textured, &alphaProgram, &alphaTextured, &plain};
+    }
 
     // Points the attributes at the vertices from quad `firstQuad` on.
     void PointAttributes(size_t firstQuad) const {
@@ -162,7 +180,7 @@ struct GlesGpuDevice::State {
     }
 
     ~State() {
-        for (const Program* p : {&program, &textured, &plain})
+        for (const Program* p : Programs())
             if (p->id) glDeleteProgram(p->id);
         if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
         if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
@@ -173,9 +191,11 @@ struct GlesGpuDevice::State {
 std::unique_ptr<GlesGpuDevice> GlesGpuDevice::Create(std::string* error) {
     auto state = std::make_unique<State>();
     std::string reason;
-    if (!Link(kFragmentShader, state->program, reason) ||
-        !Link(kTexturedFragmentShader, state->textured, reason) ||
-        !Link(kPlainFragmentShader, state->plain, reason)) {
+    if (!Link({kColourTexel, kFragmentShader}, state->program, reason) ||
+        !Link({kColourTexel, kTexturedFragmentShader}, state->textured, reason) ||
+        !Link({kAlphaTexel, kFragmentShader}, state->alphaProgram, reason) ||
+        !Link({kAlphaTexel, kTexturedFragmentShader}, state->alphaTextured, reason) ||
+        !Link({kPlainFragmentShader}, state->plain, reason)) {
         if (error) *error = reason;
         return nullptr;
     }
@@ -200,8 +220,9 @@ std::unique_ptr<GlesGpuDevice> GlesGpuDevice::Create(std::string* error) {
 GlesGpuDevice::GlesGpuDevice(std::unique_ptr<State> state) : state(std::move(state)) {}
 GlesGpuDevice::~GlesGpuDevice() = default;
 
-TextureId GlesGpuDevice::CreateTexture(int width, int height, const uint8_t* rgba,
-                                       TextureFilter filter) {
+namespace {
+GLuint MakeTexture(int width, int height, GLenum format, const uint8_t* texels,
+                   TextureFilter filter) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -211,20 +232,38 @@ TextureId GlesGpuDevice::CreateTexture(int width, int height, const uint8_t* rgb
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), width, height, 0, format, GL_UNSIGNED_BYTE,
+                 texels);
+    return texture;
+}
+}  // namespace
+
+TextureId GlesGpuDevice::CreateTexture(int width, int height, const uint8_t* rgba,
+                                       TextureFilter filter) {
+    return MakeTexture(width, height, GL_RGBA, rgba, filter);
+}
+
+TextureId GlesGpuDevice::CreateAlphaTexture(int width, int height, const uint8_t* alpha,
+                                            TextureFilter filter) {
+    const GLuint texture = MakeTexture(width, height, GL_ALPHA, alpha, filter);
+    state->alphaTextures.insert(texture);
     return texture;
 }
 
 void GlesGpuDevice::UpdateTexture(TextureId texture, int x, int y, int width, int height,
-                                  const uint8_t* rgba) {
+                                  const uint8_t* texels) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height,
+                    state->alphaTextures.count(texture) ? GL_ALPHA : GL_RGBA, GL_UNSIGNED_BYTE,
+                    texels);
 }
 
 void GlesGpuDevice::DestroyTexture(TextureId texture) {
     GLuint name = texture;
-    if (name != 0 && name != state->whiteTexture) glDeleteTextures(1, &name);
+    if (name == 0 || name == state->whiteTexture) return;
+    state->alphaTextures.erase(name);
+    glDeleteTextures(1, &name);
 }
 
 void GlesGpuDevice::Draw(const FrameData& frame) {
@@ -249,7 +288,7 @@ void GlesGpuDevice::Draw(const FrameData& frame) {
     glEnableVertexAttribArray(kColor);
     glEnableVertexAttribArray(kMaterial);
     glActiveTexture(GL_TEXTURE0);
-    for (const Program* p : {&state->program, &state->textured, &state->plain}) {
+    for (const Program* p : state->Programs()) {
         glUseProgram(p->id);
         glUniform2f(p->scale, 2.0f / float(frame.width), 2.0f / float(frame.height));
         if (p->texture >= 0) glUniform1i(p->texture, 0);
@@ -263,13 +302,22 @@ void GlesGpuDevice::Draw(const FrameData& frame) {
     size_t windowStart = 0;
     state->PointAttributes(windowStart);
     GLuint boundTexture = 0;
+    bool alphaTexture = false;
     std::optional<ScissorRect> scissor;
     for (const DrawBatch& batch : *frame.batches) {
+        const GLuint texture = batch.texture ? batch.texture : state->whiteTexture;
+        if (texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            boundTexture = texture;
+            alphaTexture = state->alphaTextures.count(texture) != 0;
+        }
+        const bool defaultOnly = batch.materials == MaterialBit(MaterialKind::Default);
         const Program* wanted =
             batch.texture == 0 && !(batch.materials & ~MaterialBit(MaterialKind::Default))
                 ? &state->plain
-            : batch.materials == MaterialBit(MaterialKind::Default) ? &state->textured
-                                                                    : &state->program;
+            : alphaTexture ? (defaultOnly ? &state->alphaTextured : &state->alphaProgram)
+            : defaultOnly  ? &state->textured
+                           : &state->program;
         if (wanted != used) {
             glUseProgram(wanted->id);
             used = wanted;
@@ -289,11 +337,6 @@ void GlesGpuDevice::Draw(const FrameData& frame) {
                 glScissor(batch.scissor->x, frame.height - batch.scissor->y - batch.scissor->height,
                           batch.scissor->width, batch.scissor->height);
             scissor = batch.scissor;
-        }
-        const GLuint texture = batch.texture ? batch.texture : state->whiteTexture;
-        if (texture != boundTexture) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            boundTexture = texture;
         }
         for (size_t quad = batch.firstQuad, end = size_t(batch.firstQuad) + batch.quadCount;
              quad < end;) {

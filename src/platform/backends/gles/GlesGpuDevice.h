@@ -15,8 +15,10 @@ class GlesGpuDevice : public IGpuDevice {
 
     TextureId CreateTexture(int width, int height, const uint8_t* rgba,
                             TextureFilter filter) override;
+    TextureId CreateAlphaTexture(int width, int height, const uint8_t* alpha,
+                                 TextureFilter filter) override;
     void UpdateTexture(TextureId texture, int x, int y, int width, int height,
-                       const uint8_t* rgba) override;
+                       const uint8_t* texels) override;
     void DestroyTexture(TextureId texture) override;
     void Draw(const FrameData& frame) override;
     Bitmap ReadPixels(int width, int height) override;

@@ -9,6 +9,9 @@
 //  [x] music: the mixer's stereo mix streams through one source in a queue of short buffers
 //  [x] a limiter on the master: the listener's gain keeps everything below kMasterCeiling
 //  [x] effect clips become 16-bit buffers once and are kept while the device lives
+//  [x] opened when something is first to be heard (an effect, or music above silence): the
+//      device's context holds some 8 MB, and opening it takes a few milliseconds that the first
+//      frame need not wait for; a game played with both volumes at zero never opens it
 //  [x] no device: silent, one warning; the music still keeps time
 //  [x] OpenAL 1.1 calls only (the extensions are asked for), so the web build compiles the same
 //  file [ ] device lost at run time (the game keeps running; sound stays off)
@@ -39,6 +42,7 @@ namespace twinless {
 
 namespace {
 constexpr size_t kEffectVoices = 8;
+constexpr ALCint kMaxAuxiliarySends = 0x20003;  // ALC_MAX_AUXILIARY_SENDS, of the EFX extension
 // The music's queue: six buffers of 1024 frames hold a quarter of a second at 24 kHz, enough to
 // ride out a slow frame, and short enough that a pause or a set change is heard at once.
 constexpr size_t kStreamBuffers = 6;
@@ -51,6 +55,8 @@ constexpr float kLimiterRelease = 0.5f;
 struct OpenAlAudioDevice::State {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    bool tried = false;  // opened, or failed to: a device is tried once
+    bool held = false;   // HoldOutput's wish, kept for a device not open yet
     bool directChannels = false;
     bool floatFormat = false;
 
@@ -99,6 +105,14 @@ struct OpenAlAudioDevice::State {
     } effects{*this};
 
     bool Live() const { return context != nullptr; }
+
+    // Opens the default output the first time something is to be heard.
+    bool EnsureOpen() {
+        if (!tried) Open();
+        return Live();
+    }
+    void Open();
+    void Hold(bool wanted);
 
     const Clip& ClipFor(const AudioClipPtr& clip) {
         auto it = clips.find(clip.get());
@@ -152,7 +166,10 @@ struct OpenAlAudioDevice::State {
     }
 
     void PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
-        if (!Live() || !clip || clip->samples.empty() || clip->sampleRate <= 0) return;
+        if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;
+        // A sound that cannot be heard does not open the device.
+        if (!Live() && !(effects.volume * volumeScale > 0)) return;
+        if (!EnsureOpen()) return;
         // A free voice, else the one that started longest ago.
         Voice* chosen = nullptr;
         for (Voice& voice : voices) {
@@ -245,39 +262,60 @@ struct OpenAlAudioDevice::State {
     }
 };
 
-std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open() {
-    auto state = std::make_unique<State>();
-    state->device = alcOpenDevice(nullptr);
-    if (state->device) {
+void OpenAlAudioDevice::State::Open() {
+    tried = true;
+    device = alcOpenDevice(nullptr);
+    if (device) {
         // A few sources are all the game plays at once; asking for few keeps the mixer small.
+        // Nothing is sent to an effect slot: a voice without sends is smaller, and OpenAL Soft
+        // makes 256 of them (0.7 MB less). The browser's OpenAL refuses the attribute.
+#ifdef __EMSCRIPTEN__
         const ALCint attributes[] = {ALC_MONO_SOURCES, 24, ALC_STEREO_SOURCES, 2, 0};
-        state->context = alcCreateContext(state->device, attributes);
-        if (!state->context || !alcMakeContextCurrent(state->context)) {
-            if (state->context) alcDestroyContext(state->context);
-            state->context = nullptr;
-            alcCloseDevice(state->device);
-            state->device = nullptr;
+#else
+        const ALCint attributes[] = {
+            ALC_MONO_SOURCES, 24, ALC_STEREO_SOURCES, 2, kMaxAuxiliarySends, 0, 0};
+#endif
+        context = alcCreateContext(device, attributes);
+        if (!context || !alcMakeContextCurrent(context)) {
+            if (context) alcDestroyContext(context);
+            context = nullptr;
+            alcCloseDevice(device);
+            device = nullptr;
         }
     }
-    if (!state->Live()) {
+    if (!Live()) {
         Log::Warning("No audio device; the game runs silent");
-    } else {
-        state->directChannels = alIsExtensionPresent("AL_SOFT_direct_channels") == AL_TRUE;
-        state->floatFormat = alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
-        for (State::Voice& voice : state->voices) {
-            alGenSources(1, &voice.source);
-            alSourcef(voice.source, AL_GAIN, 1.0f);
-            alSourcef(voice.source, AL_MAX_GAIN, kEffectMaxGain);
-            if (state->directChannels) alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-        }
-        alGenSources(1, &state->musicSource);
-        // The source plays at gain 1: the mix carries the music's volume (and the float buffers
-        // keep its top, +5 dB, unclipped for the limiter to handle).
-        if (state->directChannels) alSourcei(state->musicSource, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-        state->freeStreamBuffers.resize(kStreamBuffers);
-        alGenBuffers(ALsizei(kStreamBuffers), state->freeStreamBuffers.data());
+        return;
     }
-    return std::unique_ptr<OpenAlAudioDevice>(new OpenAlAudioDevice(std::move(state)));
+    directChannels = alIsExtensionPresent("AL_SOFT_direct_channels") == AL_TRUE;
+    floatFormat = alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
+    for (Voice& voice : voices) {
+        alGenSources(1, &voice.source);
+        alSourcef(voice.source, AL_GAIN, effects.volume);
+        alSourcef(voice.source, AL_MAX_GAIN, kEffectMaxGain);
+        if (directChannels) alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    }
+    alGenSources(1, &musicSource);
+    // The source plays at gain 1: the mix carries the music's volume (and the float buffers
+    // keep its top, +5 dB, unclipped for the limiter to handle).
+    if (directChannels) alSourcei(musicSource, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    freeStreamBuffers.resize(kStreamBuffers);
+    alGenBuffers(ALsizei(kStreamBuffers), freeStreamBuffers.data());
+    alListenerf(AL_GAIN, limiter.Gain());
+    if (held) Hold(true);
+}
+
+void OpenAlAudioDevice::State::Hold(bool wanted) {
+    held = wanted;
+    if (!Live() || !alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) return;
+    using PauseFunction = void (*)(ALCdevice*);
+    auto pause = reinterpret_cast<PauseFunction>(
+        alcGetProcAddress(device, wanted ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT"));
+    if (pause) pause(device);
+}
+
+std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open() {
+    return std::unique_ptr<OpenAlAudioDevice>(new OpenAlAudioDevice(std::make_unique<State>()));
 }
 
 OpenAlAudioDevice::OpenAlAudioDevice(std::unique_ptr<State> state) : state(std::move(state)) {}
@@ -289,16 +327,15 @@ ISoundSource& OpenAlAudioDevice::Effects() {
 IMusicMixer& OpenAlAudioDevice::Music() {
     return state->mixer;
 }
+bool OpenAlAudioDevice::Opened() const {
+    return state->Live();
+}
 bool OpenAlAudioDevice::Silent() const {
-    return !state->Live();
+    return state->tried && !state->Live();
 }
 
 void OpenAlAudioDevice::HoldOutput(bool held) {
-    if (!state->Live() || !alcIsExtensionPresent(state->device, "ALC_SOFT_pause_device")) return;
-    using PauseFunction = void (*)(ALCdevice*);
-    auto pause = reinterpret_cast<PauseFunction>(
-        alcGetProcAddress(state->device, held ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT"));
-    if (pause) pause(state->device);
+    if (held != state->held) state->Hold(held);
 }
 
 bool OpenAlAudioDevice::Busy() const {
@@ -312,8 +349,11 @@ double OpenAlAudioDevice::NextServiceIn() const {
 }
 
 void OpenAlAudioDevice::Update(float unscaledDeltaTime) {
+    if (!state->Live() && state->mixer.Heard()) state->EnsureOpen();
     if (!state->Live()) {
-        state->mixer.Advance(unscaledDeltaTime);  // nothing is heard, but the music keeps time
+        // Nothing is heard, but the music keeps time; a score not streamed needs no restart.
+        state->mixer.TakeScoreChanged();
+        state->mixer.Advance(unscaledDeltaTime);
         return;
     }
     if (state->mixer.TakeScoreChanged()) state->RestartMusic();
