@@ -6,9 +6,15 @@
 #include "content/BuiltInAudio.h"
 #include "content/MusicLoop.h"
 #include "platform/core/Log.h"
+#include "platform/media/SpriteAtlas.h"
 #include "presentation/SpriteCatalog.h"
 
 namespace twinless {
+
+float SpriteDensity(Vec2 screen) {
+    if (screen.x <= 0 || screen.y <= 0) return 1;
+    return std::sqrt(screen.x / 540.0f * screen.y / 960.0f);
+}
 
 void Runner::MakeSounds() {
     GetBuiltInAudio();
@@ -17,6 +23,7 @@ void Runner::MakeSounds() {
 Runner::Runner(const AppOptions& options, RunnerMedia media, bool soundsMade)
     : atlasSprites(media.atlas ? std::make_unique<UsingAtlas>(*media.atlas) : nullptr),
       app(std::make_unique<App>(options)),
+      atlas(media.atlas),
       audio(media.audio),
       renderer(media.renderer),
       soundsPending(!soundsMade && media.audio) {
@@ -62,6 +69,7 @@ void Runner::Handle(const PlatformEvent& event) {
             input.SetApplicationFocused(event.kind == PlatformEventKind::FocusGained);
             break;
         case PlatformEventKind::Resized:
+            if (atlas) atlas->SetDensity(SpriteDensity(event.position));
             if (event.safeArea.width > 0 && event.safeArea.height > 0) {
                 engine.SetScreen(event.position, event.safeArea);
             } else {
@@ -98,13 +106,18 @@ void Runner::Frame() {
 
 void Runner::FixedFrame() {
     last = std::chrono::steady_clock::now();
-    Step(kFixedFrame);
+    Step(kFixedFrame, true);
 }
 
-void Runner::Step(float seconds) {
+void Runner::Step(float seconds, bool waitForSprites) {
+    // The first frame shows the sprites asked for ahead (the interface's); later ones draw what
+    // has arrived, and a page drawn for the first time comes a frame or two later. Fixed steps
+    // wait for every page they drew, so the same commands give the same pictures.
+    if (atlas && frames == 0) atlas->Update(true);
     app->GetEngine().SetDrawing(!hidden);
     app->Frame(seconds);
     ++frames;
+    if (atlas && atlas->Update(waitForSprites)) app->GetEngine().RequestFrame();
     if (soundsPending && frames == 2) {
         // The first frame has been shown (the platform presented it between the two calls).
         soundsPending = false;

@@ -23,8 +23,14 @@ class UsingAtlas;
 struct RunnerMedia {
     IRenderer* renderer = nullptr;
     IAudioDevice* audio = nullptr;
-    const SpriteAtlas* atlas = nullptr;  // none: the pieces draw as named placeholders
+    SpriteAtlas* atlas = nullptr;  // none: the pieces draw as named placeholders
 };
+
+// The density a screen of this size draws the sprites at: 1 on 540 x 960, where the largest
+// pieces fill their 128 pixels; the layouts grow with about the geometric mean of the screen's
+// two sides' ratios to that (within a few per cent from 720 x 1280 to 3840 x 2160, and turning
+// a phone keeps it).
+float SpriteDensity(Vec2 screen);
 
 class Runner {
   public:
@@ -63,12 +69,13 @@ class Runner {
     bool Hidden() const { return hidden; }
 
   private:
-    void Step(float seconds);
+    void Step(float seconds, bool waitForSprites = false);
 
     // Before the app, whose first scene takes its sprites from the atlas, and which lets go of them
     // before the atlas goes.
     std::unique_ptr<UsingAtlas> atlasSprites;
     std::unique_ptr<App> app;
+    SpriteAtlas* atlas;
     IAudioDevice* audio;
     IRenderer* renderer;
     bool soundsPending;
