@@ -1,6 +1,7 @@
 #include "platform/media/SpriteAtlas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -296,9 +297,17 @@ bool SpriteAtlas::Update(bool wait) {
             continue;
         }
         madeOne = true;
+        const auto started = std::chrono::steady_clock::now();
         const TextureId texture =
             renderer->CreateTexture(arrival.pixels->width, arrival.pixels->height,
                                     arrival.pixels->rgba.data(), TextureFilter::Linear);
+        // What the frame pays for a page: its upload (it was made away from the frame).
+        Log::Message(Log::Format("Atlas page {0} at density {1} made in {2} ms",
+                                 index.pages[size_t(arrival.page)], arrival.density,
+                                 std::lround(std::chrono::duration<double, std::micro>(
+                                                 std::chrono::steady_clock::now() - started)
+                                                 .count()) /
+                                     1000.0));
         if (page.texture != 0) renderer->DestroyTexture(page.texture);
         page.texture = texture;
         page.density = arrival.density;
