@@ -87,6 +87,8 @@ void Runner::Handle(const PlatformEvent& event) {
 double Runner::NextWait() {
     double next = app->GetEngine().NextChangeIn();
     if (hidden) next = std::max(next, 0.1);
+    // A page on its way (decoded on a thread, drawn by the browser) is looked for every frame.
+    if (atlas && atlas->Busy()) next = std::min(next, double(kFixedFrame));
     // A platform that asks again while it waits (the page, each browser frame) keeps the first
     // answer: the frame that ends the wait steps as far as that.
     if (waited == 0) waited = next;

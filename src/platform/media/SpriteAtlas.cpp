@@ -198,11 +198,13 @@ Vec2 ScaledPageSize(const AtlasIndex& index, int page, float density) {
 
 SpriteAtlas::SpriteAtlas(AtlasIndex indexRead, std::unique_ptr<IAtlasPageSource> pageSource,
                          IRenderer& target)
-    : index(std::move(indexRead)), source(std::move(pageSource)), renderer(&target) {
+    : SpriteAtlas(std::move(indexRead), std::move(pageSource)) {
+    Attach(target);
+}
+
+SpriteAtlas::SpriteAtlas(AtlasIndex indexRead, std::unique_ptr<IAtlasPageSource> pageSource)
+    : index(std::move(indexRead)), source(std::move(pageSource)) {
     pages.resize(index.pages.size());
-    const uint8_t clear[4] = {0, 0, 0, 0};
-    for (Page& page : pages)
-        page.placeholder = renderer->CreateTexture(1, 1, clear, TextureFilter::Nearest);
     for (const AtlasEntry& entry : index.entries) {
         auto sprite = std::make_shared<Sprite>();
         sprite->name = entry.name;
@@ -210,8 +212,22 @@ SpriteAtlas::SpriteAtlas(AtlasIndex indexRead, std::unique_ptr<IAtlasPageSource>
         pages[size_t(entry.page)].sprites.emplace_back(sprite, entry);
         sprites[entry.name] = std::move(sprite);
     }
-    for (size_t i = 0; i < pages.size(); ++i)
+}
+
+void SpriteAtlas::Attach(IRenderer& target) {
+    renderer = &target;
+    const uint8_t clear[4] = {0, 0, 0, 0};
+    for (size_t i = 0; i < pages.size(); ++i) {
+        pages[i].placeholder = renderer->CreateTexture(1, 1, clear, TextureFilter::Nearest);
         Show(pages[i], pages[i].placeholder, 1, ScaledPageSize(index, int(i), 1));
+    }
+}
+
+bool SpriteAtlas::Busy() const {
+    if (!arrived.empty()) return true;
+    for (const Page& page : pages)
+        if (page.requested != 0) return true;
+    return false;
 }
 
 void SpriteAtlas::Show(Page& page, TextureId texture, float pageDensity, const Vec2& size) {
@@ -252,7 +268,7 @@ void SpriteAtlas::Prefetch(std::string_view group) {
 }
 
 bool SpriteAtlas::Update(bool wait) {
-    if (!source) return false;
+    if (!source || !renderer) return false;
     ++updates;
     renderer->TexturesDrawn(drawn);
     bool changed = false;

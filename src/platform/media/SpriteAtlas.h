@@ -91,6 +91,10 @@ class SpriteAtlas {
     // its sprites are drawn, and let go again when they have not been drawn for a while. Until
     // it is made, its sprites draw nothing (a transparent texel stands in for the page).
     SpriteAtlas(AtlasIndex index, std::unique_ptr<IAtlasPageSource> source, IRenderer& renderer);
+    // The same in two steps, for a platform that asks for pages before it has a renderer: the
+    // sprites are known (and pages may be prefetched) at once, the textures come with Attach.
+    SpriteAtlas(AtlasIndex index, std::unique_ptr<IAtlasPageSource> source);
+    void Attach(IRenderer& renderer);
     // Frames a page may go undrawn before it is let go: ten seconds of animation.
     static constexpr uint64_t kIdleUpdates = 600;
 
@@ -109,6 +113,8 @@ class SpriteAtlas {
         size_t bytes = 0;  // of the textures made
     };
     Residency Resident() const;
+    // Pages asked for and not yet shown.
+    bool Busy() const;
 
     // The sprite of that name, or nothing.
     SpritePtr Find(std::string_view name) const;
