@@ -5,6 +5,9 @@
 
 #include "content/BuiltInAudio.h"
 #include "content/MusicLoop.h"
+#include "model/CollectableType.h"
+#include "persistence/GameStateAccess.h"
+#include "persistence/GameStateComponent.h"
 #include "platform/core/Log.h"
 #include "platform/media/SpriteAtlas.h"
 #include "presentation/SpriteCatalog.h"
@@ -120,6 +123,13 @@ void Runner::Step(float seconds, bool waitForSprites) {
     app->Frame(seconds);
     ++frames;
     if (atlas && atlas->Update(waitForSprites)) app->GetEngine().RequestFrame();
+    if (atlas && frames == 1) {
+        // While the player looks at the first screen, the set they play is made ready, so that
+        // showing it costs no frame (on the page, drawing a set's page takes tens of ms).
+        if (GameStateComponent* store = FindStore(app->GetEngine()))
+            if (const auto progress = store->Store().GameProgress())
+                atlas->Prefetch(CollectableTypeName(progress->selectedType));
+    }
     if (soundsPending && frames == 2) {
         // The first frame has been shown (the platform presented it between the two calls).
         soundsPending = false;
