@@ -16,7 +16,11 @@ namespace twinless {
 
 float SpriteDensity(Vec2 screen) {
     if (screen.x <= 0 || screen.y <= 0) return 1;
-    return std::sqrt(screen.x / 540.0f * screen.y / 960.0f);
+    const float wide = screen.x / 540.0f, high = screen.y / 960.0f;
+    // A portrait board fills the width, and on a tall phone grows with the height; a landscape
+    // one follows the geometric mean of the two.
+    if (screen.y >= screen.x) return std::max(1.1f * wide, 1.05f * high);
+    return std::sqrt(wide * high);
 }
 
 void Runner::MakeSounds() {

@@ -26,10 +26,9 @@ struct RunnerMedia {
     SpriteAtlas* atlas = nullptr;  // none: the pieces draw as named placeholders
 };
 
-// The density a screen of this size draws the sprites at: 1 on 540 x 960, where the largest
-// pieces fill their 128 pixels; the layouts grow with about the geometric mean of the screen's
-// two sides' ratios to that (within a few per cent from 720 x 1280 to 3840 x 2160, and turning
-// a phone keeps it).
+// The density a screen of this size draws the sprites at: the size of the largest pieces (those of
+// a game's first board) over their 128 pixels at density 1, within a few per cent from phones to
+// large windows in either orientation (1.1 on 540 x 960, 2.75 on 1170 x 2532).
 float SpriteDensity(Vec2 screen);
 
 class Runner {

@@ -123,9 +123,9 @@ SpriteAtlas::SpriteAtlas(const AtlasIndex& index, const std::vector<TextureId>& 
 }
 
 int SpriteAtlas::PickDensity(const AtlasIndex& index, float wanted) {
-    // A few per cent of enlargement is not worth a page four to nine times the size.
+    // A tenth of enlargement is not worth a page four to nine times the size.
     for (int offered : index.densities)
-        if (float(offered) >= wanted * 0.95f) return offered;
+        if (float(offered) >= wanted * 0.9f) return offered;
     return index.densities.empty() ? 1 : index.densities.back();
 }
 

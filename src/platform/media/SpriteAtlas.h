@@ -79,8 +79,8 @@ class SpriteAtlas {
     // The pages at the density PickDensity gives for `wanted`; their sprites' uv are the same.
     static std::optional<AtlasFiles> Read(const std::string& directory,
                                           std::string* error = nullptr, float wanted = 1);
-    // The smallest density of the index that reaches `wanted` (a few per cent short is close
-    // enough), else its largest.
+    // The smallest density of the index that reaches `wanted` (a tenth short is close enough),
+    // else its largest.
     static int PickDensity(const AtlasIndex& index, float wanted);
     static SpriteAtlas Upload(AtlasFiles files, IRenderer& renderer);
     // Sprites of an index whose pages are already textures (one per page, in order).
