@@ -157,6 +157,8 @@ class WebApp {
         runner = std::make_unique<Runner>(std::move(options),
                                           RunnerMedia{renderer.get(), audio.get(), &atlas}, false);
         Log::Message("Game made");
+        // The frames run now: a page drawn later is finished a few ms a frame.
+        if (pageSource) pageSource->FinishInSlices();
         WebPage::RunFrameLoop([this] { Frame(); });
     }
 

@@ -7,7 +7,10 @@
 #include "platform/backends/web/WebSpriteAtlas.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <map>
 
 #include "platform/backends/web/Bridge.h"
@@ -23,6 +26,10 @@ struct WebSpriteAtlas::State {
     std::vector<Made> made;
     std::map<std::string, Sample> samples;
     std::function<void()> notice;
+    // Pages drawn whose gutters are still to bleed, a few sprites a frame once the game runs.
+    struct Finishing;
+    std::deque<std::unique_ptr<Finishing>> finishing;
+    bool sliced = false;
 };
 
 namespace {
@@ -32,6 +39,18 @@ struct PageJob {
     int page = 0;
     float density = 1;
 };
+}  // namespace
+
+struct WebSpriteAtlas::State::Finishing {
+    std::unique_ptr<PageJob> job;  // its address names the page to keep
+    Made made;
+    std::vector<const AtlasEntry*> left;  // sprites whose gutters are not bled yet
+    bool keep = false;                    // drawn now (not taken from the store): kept once bled
+    double milliseconds = 0;
+    int slices = 0;
+};
+
+namespace {
 
 Bitmap Crop(const Bitmap& source, int x, int y, int width, int height) {
     Bitmap part = Bitmap::Blank(width, height);
@@ -66,6 +85,55 @@ void SamplePage(WebSpriteAtlas::State& state, const Bitmap& page, int pageNumber
     }
 }
 
+// The gutter around one sprite of a page takes its edge colour.
+void BleedAround(Bitmap& page, const AtlasEntry& entry, float density) {
+    const int gutter = SpriteAtlas::kGutter;
+    const Rect at = ScaledEntry(entry, density);
+    const int left = std::max(0, int(at.x) - gutter), top = std::max(0, int(at.y) - gutter);
+    const int right = std::min(page.width, int(at.x + at.width) + gutter);
+    const int bottom = std::min(page.height, int(at.y + at.height) + gutter);
+    if (right <= left || bottom <= top) return;
+    Bitmap part = Crop(page, left, top, right - left, bottom - top);
+    BleedColours(part, gutter + 1);
+    page.Blit(part, left, top);
+}
+
+// Finishes the pages drawn, in order: bleeds their gutters, keeps them, hands them to Take. With a
+// budget it stops once a few ms are spent (after one sprite at least), to go on in the next frame.
+void FinishPages(WebSpriteAtlas::State& state, bool budgeted) {
+    constexpr double kBudgetMilliseconds = 4;
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    const auto since = [](Clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+    };
+    bool bled = false;
+    while (!state.finishing.empty()) {
+        WebSpriteAtlas::State::Finishing& page = *state.finishing.front();
+        if (!page.left.empty()) ++page.slices;
+        while (!page.left.empty()) {
+            if (budgeted && bled && since(started) > kBudgetMilliseconds) return;
+            const auto one = Clock::now();
+            BleedAround(*page.made.pixels, *page.left.back(), page.job->density);
+            page.left.pop_back();
+            page.milliseconds += since(one);
+            bled = true;
+        }
+        if (page.keep) {
+            twinless_bridge_keep_sprite_page(page.job.get(), page.made.pixels->rgba.data());
+            Log::Message(Log::Format(
+                "Atlas page {0} drawn by the browser, its gutters bled in {1} ms over {2} frame(s)",
+                state.index.pages[size_t(page.job->page)], std::lround(page.milliseconds),
+                page.slices));
+        }
+        if (page.made.pixels)
+            SamplePage(state, *page.made.pixels, page.job->page, page.job->density);
+        state.made.push_back(std::move(page.made));
+        state.finishing.pop_front();
+        if (state.notice) state.notice();
+    }
+}
+
 void OnPageDrawn(void* user, unsigned char* rgba, int width, int height, char* error, int kept) {
     std::unique_ptr<PageJob> job(static_cast<PageJob*>(user));
     WebSpriteAtlas::State& state = *job->state;
@@ -78,18 +146,22 @@ void OnPageDrawn(void* user, unsigned char* rgba, int width, int height, char* e
     }
     std::free(rgba);
     std::free(error);
-    // A kept page was bled before it was kept; a page drawn whole is kept once bled.
-    if (!kept) {
-        WebSpriteAtlas::BleedGutters(page, state.index, job->page, job->density);
-        if (rgba && made.error.empty()) twinless_bridge_keep_sprite_page(user, page.rgba.data());
-    }
     if (!rgba) made.pixels.reset();
-    if (made.pixels) SamplePage(state, page, job->page, job->density);
     const auto drawing = std::find(state.drawing.begin(), state.drawing.end(),
                                    std::make_pair(job->page, job->density));
     if (drawing != state.drawing.end()) state.drawing.erase(drawing);
-    state.made.push_back(std::move(made));
-    if (state.notice) state.notice();
+    // A kept page was bled before it was kept; a page drawn whole is kept once bled, which at a
+    // phone's density costs a large page a hundred ms and more: while the game runs, that is
+    // spread over frames (Take).
+    auto finishing = std::make_unique<WebSpriteAtlas::State::Finishing>();
+    finishing->made = std::move(made);
+    finishing->keep = !kept && finishing->made.pixels && finishing->made.error.empty();
+    if (!kept && finishing->made.pixels)
+        for (const AtlasEntry& entry : state.index.entries)
+            if (entry.page == job->page) finishing->left.push_back(&entry);
+    finishing->job = std::move(job);
+    state.finishing.push_back(std::move(finishing));
+    if (!state.sliced) FinishPages(state, false);
 }
 
 }  // namespace
@@ -122,7 +194,11 @@ void WebSpriteAtlas::OnMade(std::function<void()> notice) {
 }
 
 size_t WebSpriteAtlas::Drawing() const {
-    return state->drawing.size();
+    return state->drawing.size() + state->finishing.size();
+}
+
+void WebSpriteAtlas::FinishInSlices() {
+    state->sliced = true;
 }
 
 void WebSpriteAtlas::Request(int page, float density) {
@@ -130,9 +206,12 @@ void WebSpriteAtlas::Request(int page, float density) {
     const auto job = std::make_pair(page, density);
     if (std::find(state->drawing.begin(), state->drawing.end(), job) != state->drawing.end())
         return;
-    const bool waiting = std::any_of(state->made.begin(), state->made.end(), [&](const Made& m) {
-        return m.page == page && m.density == density;
-    });
+    const bool waiting =
+        std::any_of(state->made.begin(), state->made.end(),
+                    [&](const Made& m) { return m.page == page && m.density == density; }) ||
+        std::any_of(state->finishing.begin(), state->finishing.end(), [&](const auto& f) {
+            return f->job->page == page && f->job->density == density;
+        });
     if (waiting) return;
     state->drawing.push_back(job);
     std::string entries;
@@ -149,6 +228,7 @@ void WebSpriteAtlas::Request(int page, float density) {
 }
 
 std::vector<IAtlasPageSource::Made> WebSpriteAtlas::Take(bool) {
+    if (state->sliced) FinishPages(*state, true);
     std::vector<Made> taken = std::move(state->made);
     state->made.clear();
     return taken;
@@ -162,18 +242,8 @@ std::vector<WebSpriteAtlas::Sample> WebSpriteAtlas::Samples() const {
 
 void WebSpriteAtlas::BleedGutters(Bitmap& page, const AtlasIndex& index, int pageNumber,
                                   float density) {
-    const int gutter = SpriteAtlas::kGutter;
-    for (const AtlasEntry& entry : index.entries) {
-        if (entry.page != pageNumber) continue;
-        const Rect at = ScaledEntry(entry, density);
-        const int left = std::max(0, int(at.x) - gutter), top = std::max(0, int(at.y) - gutter);
-        const int right = std::min(page.width, int(at.x + at.width) + gutter);
-        const int bottom = std::min(page.height, int(at.y + at.height) + gutter);
-        if (right <= left || bottom <= top) continue;
-        Bitmap part = Crop(page, left, top, right - left, bottom - top);
-        BleedColours(part, gutter + 1);
-        page.Blit(part, left, top);
-    }
+    for (const AtlasEntry& entry : index.entries)
+        if (entry.page == pageNumber) BleedAround(page, entry, density);
 }
 
 }  // namespace twinless

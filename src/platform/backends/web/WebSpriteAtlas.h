@@ -32,8 +32,11 @@ class WebSpriteAtlas : public IAtlasPageSource {
 
     // Runs (between frames, on the main thread) each time a page has been drawn.
     void OnMade(std::function<void()> notice);
-    // Pages asked for that the browser has not finished.
+    // Pages asked for that are not finished yet.
     size_t Drawing() const;
+    // From now on (the game runs), a page drawn is finished a few ms a frame, in Take: bleeding a
+    // large page's gutters at a phone's density takes a hundred ms and more.
+    void FinishInSlices();
 
     // A sprite's look in brief, sampled on a grid of every fourth pixel: how much of it is covered,
     // and its colour weighted by coverage (0-255). Enough to tell a sprite drawn in its place from
