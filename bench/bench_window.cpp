@@ -22,6 +22,7 @@
 #include "ReturningPlayer.h"
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
+#include "app/runner/Runner.h"
 #include "platform/backends/sdl/DesktopMedia.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -57,6 +58,8 @@ struct WindowedGame {
         options.window.width = width;
         options.window.height = height;
         options.window.vsync = false;  // Xvfb has no vertical sync; the paced run sleeps instead
+        // The sprites at the density the game draws this window at, every page at once.
+        options.spriteDensity = SpriteDensity({float(width), float(height)});
         media = DesktopMedia::Open(options, error);
         if (!media) return;
         sprites = std::make_unique<UsingAtlas>(media->Atlas());

@@ -24,15 +24,21 @@ TEST(SpriteCanvas, NoSpriteHasVisiblePixelsOnItsCanvasEdge) {
             if (svg.path().extension() != ".svg") continue;
             const std::string name =
                 folder.path().filename().string() + "/" + svg.path().stem().string();
-            std::string error;
-            auto image = LoadPng((raster / (name + ".png")).string(), &error);
-            ASSERT_TRUE(image) << name << " is not rasterised: " << error;
-            int edge = 0;
-            for (int x = 0; x < image->width; ++x)
-                for (int y : {0, image->height - 1}) edge += image->Pixel(x, y)[3] > 0;
-            for (int y = 0; y < image->height; ++y)
-                for (int x : {0, image->width - 1}) edge += image->Pixel(x, y)[3] > 0;
-            EXPECT_EQ(edge, 0) << name << " has " << edge << " visible pixels on its canvas edge";
+            // Density 1 always, the denser rasters where the build makes them.
+            for (const char* density : {"@1x", "@2x", "@3x"}) {
+                const fs::path file = raster / (name + density + ".png");
+                if (density != std::string("@1x") && !fs::exists(file)) continue;
+                std::string error;
+                auto image = LoadPng(file.string(), &error);
+                ASSERT_TRUE(image) << name << " is not rasterised: " << error;
+                int edge = 0;
+                for (int x = 0; x < image->width; ++x)
+                    for (int y : {0, image->height - 1}) edge += image->Pixel(x, y)[3] > 0;
+                for (int y = 0; y < image->height; ++y)
+                    for (int x : {0, image->width - 1}) edge += image->Pixel(x, y)[3] > 0;
+                EXPECT_EQ(edge, 0)
+                    << name << density << " has " << edge << " visible pixels on its canvas edge";
+            }
             ++checked;
         }
     }

@@ -23,6 +23,7 @@
 #include "PixelChecks.h"
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
+#include "app/runner/Runner.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuStack.h"
 #include "model/CollectableType.h"
@@ -149,6 +150,8 @@ class Look {
         mediaOptions.window.width = screen.width;
         mediaOptions.window.height = screen.height;
         mediaOptions.window.vsync = false;
+        // The sprites at the density the game draws this screen at.
+        mediaOptions.spriteDensity = SpriteDensity({float(screen.width), float(screen.height)});
         auto media = DesktopMedia::Open(mediaOptions, &error);
         if (!media) {
             tally.Check(false, "window " + screen.name + " opens: " + error);

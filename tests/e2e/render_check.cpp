@@ -219,7 +219,13 @@ int main(int argc, char** argv) {
                     std::to_string(window->DrawableWidth()) + std::string(" x ") +
                     std::to_string(window->DrawableHeight()));
     tally.Check(renderer.MeasureText("Twinless", 20, 0).x > 0, "the font is loaded");
-    const SpriteAtlas* atlas = &media->Atlas();
+    // The test sprites have an atlas of their own; the game's does not carry them.
+    auto testAtlas = SpriteAtlas::Load(TWINLESS_TEST_ATLAS_DIR, renderer, &error);
+    tally.Check(testAtlas.has_value(), "the test atlas is loaded: " + error);
+    if (!testAtlas) return 1;
+    const SpriteAtlas* atlas = &*testAtlas;
+    tally.Check(media->Atlas().Find("gem/dimond") && !media->Atlas().Find("test/disc"),
+                "the game's atlas holds the game's sprites only");
     tally.Check(atlas->Find("test/quadrants") && atlas->Find("test/disc"), "the atlas is loaded");
     if (!atlas->Find("test/quadrants") || !atlas->Find("test/disc")) return 1;
 

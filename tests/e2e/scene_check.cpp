@@ -112,8 +112,11 @@ int main(int argc, char** argv) {
     engine.SetAudio(&media->Audio());
     engine.SetScreen({540, 960});
     Scene scene;
-    scene.quadrants = media->Atlas().Find("test/quadrants");
-    scene.disc = media->Atlas().Find("test/disc");
+    auto testAtlas = SpriteAtlas::Load(TWINLESS_TEST_ATLAS_DIR, media->Renderer(), &error);
+    tally.Check(testAtlas.has_value(), "the test atlas is loaded: " + error);
+    if (!testAtlas) return 1;
+    scene.quadrants = testAtlas->Find("test/quadrants");
+    scene.disc = testAtlas->Find("test/disc");
     scene.shadow->SetColor("_ShadowColor", Color::FromBytes(200, 50, 120));
     GradientMaker gradients(engine.Renderer());
     const ColorList colours = {

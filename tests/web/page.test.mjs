@@ -65,19 +65,29 @@ describe('desktop browser', () => {
   test('the browser draws every sprite where and as the desktop atlas has it', async () => {
     const atlasDir = join(repo, 'build', 'web-cmake', 'assets', 'atlas');
     const index = JSON.parse(readFileSync(join(atlasDir, 'atlas.json'), 'utf8'));
-    const pages = index.pages.map((p) => decodePng(readFileSync(join(atlasDir, p.file))));
     const context = await web.browser.newContext(desktop);
     const { page } = await openGame(context, web.site.url);
-    const drawn = new Map((await call(page, 'sprites')).map((s) => [s.name, s]));
     assert.equal((await gameState(page)).sprites, index.sprites.length);
+    // The interface's pages are drawn before the game starts, a set's when it is shown: the
+    // command asks for every page, and they arrive over the next frames.
+    await call(page, 'sprites', 'all');
+    await page.waitForFunction((count) => JSON.parse(window.twinlessTest.call('sprites', '')).length === count,
+      index.sprites.length, { timeout: 30000, polling: 100 });
+    const drawn = new Map((await call(page, 'sprites')).map((s) => [s.name, s]));
+    // The canvas of 1600 x 1200 draws at density 2, one the desktop's tool makes too.
+    const density = drawn.values().next().value.density;
+    assert.ok(index.densities.includes(density), `density ${density}`);
+    const file = (name) => (density === 1 ? name : name.replace(/\.png$/, `@${density}x.png`));
+    const pages = index.pages.map((p) => decodePng(readFileSync(join(atlasDir, file(p.file)))));
     const wrong = [];
     for (const entry of index.sprites) {
       // The same sampling as the page's: every fourth pixel, colour weighted by coverage.
       const image = pages[entry.page];
       let alpha = 0, count = 0;
       const colour = [0, 0, 0];
-      for (let y = entry.y; y < entry.y + entry.height; y += 4) {
-        for (let x = entry.x; x < entry.x + entry.width; x += 4) {
+      const [x0, y0] = [entry.x * density, entry.y * density];
+      for (let y = y0; y < y0 + entry.height * density; y += 4) {
+        for (let x = x0; x < x0 + entry.width * density; x += 4) {
           const [r, g, b, a] = image.pixel(x, y);
           alpha += a;
           colour[0] += r * a; colour[1] += g * a; colour[2] += b * a;
@@ -86,7 +96,7 @@ describe('desktop browser', () => {
       }
       const expected = { coverage: alpha / (255 * count), colour: colour.map((c) => (alpha ? c / alpha : 0)) };
       const actual = drawn.get(entry.name);
-      const close = actual && Math.abs(actual.coverage - expected.coverage) <= 0.03 &&
+      const close = actual && actual.density === density && Math.abs(actual.coverage - expected.coverage) <= 0.03 &&
         (expected.coverage < 0.02 || actual.colour.every((c, i) => Math.abs(c - expected.colour[i]) <= 12));
       if (!close) wrong.push(`${entry.name}: ${JSON.stringify(actual)} against ${JSON.stringify(expected)}`);
     }

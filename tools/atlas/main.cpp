@@ -1,10 +1,14 @@
 // twinless-atlas: packs the rasterised sprites into atlas pages and writes their index.
-//   twinless-atlas OUTPUT_DIR LIST_FILE [PAGE_SIZE]
-// LIST_FILE holds one sprite a line: its name ("<set>/<stem>"), a tab, and its PNG file.
+//   twinless-atlas OUTPUT_DIR LIST_FILE [PAGE_SIZE [DENSITIES]]
+// LIST_FILE holds one sprite a line: its name ("<set>/<stem>"), a tab, and its PNG file, then
+// (tab-separated) its PNG at each further density. DENSITIES lists them, "1,2,3" (default "1").
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "atlas/AtlasPacker.h"
@@ -12,15 +16,26 @@
 using namespace twinless;
 
 int main(int argc, char** argv) {
-    if (argc < 3 || argc > 4) {
-        std::cerr << "usage: twinless-atlas OUTPUT_DIR LIST_FILE [PAGE_SIZE]\n";
+    if (argc < 3 || argc > 5) {
+        std::cerr << "usage: twinless-atlas OUTPUT_DIR LIST_FILE [PAGE_SIZE [DENSITIES]]\n";
         return 2;
     }
     const std::string outputDir = argv[1];
-    const int pageSize = argc == 4 ? std::atoi(argv[3]) : 2048;
+    const int pageSize = argc >= 4 ? std::atoi(argv[3]) : 2048;
     if (pageSize < 64 || pageSize > 8192) {
         std::cerr << "twinless-atlas: page size must be between 64 and 8192\n";
         return 2;
+    }
+    std::vector<int> densities;
+    {
+        std::stringstream list(argc == 5 ? argv[4] : "1");
+        for (std::string item; std::getline(list, item, ',');)
+            densities.push_back(std::atoi(item.c_str()));
+        if (densities.empty() || densities.front() != 1 ||
+            std::any_of(densities.begin(), densities.end(), [](int d) { return d < 1 || d > 4; })) {
+            std::cerr << "twinless-atlas: densities are whole numbers from 1 to 4, 1 first\n";
+            return 2;
+        }
     }
     std::ifstream list(argv[2]);
     if (!list) {
@@ -33,36 +48,52 @@ int main(int argc, char** argv) {
     while (std::getline(list, line)) {
         ++lineNumber;
         if (line.empty()) continue;
-        const size_t tab = line.find('\t');
-        if (tab == std::string::npos || tab == 0 || tab + 1 == line.size()) {
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+        if (fields.size() != densities.size() + 1 ||
+            std::any_of(fields.begin(), fields.end(),
+                        [](const std::string& f) { return f.empty(); })) {
             std::cerr << "twinless-atlas: " << argv[2] << ":" << lineNumber
-                      << ": expected NAME<tab>FILE\n";
+                      << ": expected NAME and a FILE per density, tab-separated\n";
             return 1;
         }
-        std::string error;
-        auto image = LoadPng(line.substr(tab + 1), &error);
-        if (!image) {
-            std::cerr << "twinless-atlas: " << error << "\n";
-            return 1;
+        NamedImage named{fields[0], {}};
+        for (size_t d = 0; d < densities.size(); ++d) {
+            std::string error;
+            auto image = LoadPng(fields[d + 1], &error);
+            if (!image) {
+                std::cerr << "twinless-atlas: " << error << "\n";
+                return 1;
+            }
+            (d == 0 ? named.image : named.denser.emplace_back()) = std::move(*image);
         }
-        images.push_back({line.substr(0, tab), std::move(*image)});
+        images.push_back(std::move(named));
     }
     PackedAtlas atlas;
     std::string error;
-    if (!PackAtlas(images, pageSize, "atlas-", atlas, &error)) {
+    if (!PackAtlas(images, pageSize, "atlas-", atlas, &error, densities)) {
         std::cerr << "twinless-atlas: " << error << "\n";
         return 1;
     }
-    for (size_t i = 0; i < atlas.pages.size(); ++i) {
-        if (!SavePng(outputDir + "/" + atlas.index.pages[i], atlas.pages[i], &error)) {
-            std::cerr << "twinless-atlas: " << error << "\n";
-            return 1;
-        }
+    // Pages left from an earlier build would only mislead whoever looks.
+    std::error_code ignored;
+    std::vector<std::filesystem::path> stale;
+    for (const auto& file : std::filesystem::directory_iterator(outputDir, ignored)) {
+        const std::string name = file.path().filename().string();
+        if (name.rfind("atlas-", 0) == 0 && file.path().extension() == ".png")
+            stale.push_back(file.path());
     }
-    // Pages left from an earlier build with more of them would only mislead whoever looks.
-    for (size_t stale = atlas.pages.size();; ++stale) {
-        const std::string path = outputDir + "/atlas-" + std::to_string(stale) + ".png";
-        if (std::remove(path.c_str()) != 0) break;
+    for (const auto& path : stale) std::filesystem::remove(path, ignored);
+    for (size_t i = 0; i < atlas.pages.size(); ++i) {
+        for (size_t d = 0; d < densities.size(); ++d) {
+            const Bitmap& page = d == 0 ? atlas.pages[i] : atlas.denser[d - 1][i];
+            const std::string file = AtlasPageFile(atlas.index.pages[i], densities[d]);
+            if (!SavePng(outputDir + "/" + file, page, &error)) {
+                std::cerr << "twinless-atlas: " << error << "\n";
+                return 1;
+            }
+        }
     }
     std::ofstream index(outputDir + "/" + SpriteAtlas::kIndexFile);
     index << AtlasIndexToJson(atlas.index) << "\n";
@@ -71,6 +102,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << "twinless-atlas: " << images.size() << " sprites on " << atlas.pages.size()
-              << " page(s)\n";
+              << " page(s) at " << densities.size() << " densit"
+              << (densities.size() == 1 ? "y" : "ies") << "\n";
     return 0;
 }

@@ -98,6 +98,9 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         mediaOptions.window.width = options.width;
         mediaOptions.window.height = options.height;
     }
+    mediaOptions.spriteDensity =
+        SpriteDensity({float(mediaOptions.window.width), float(mediaOptions.window.height)});
+    mediaOptions.pagedSprites = !options.drive;
     auto media = DesktopMedia::Open(mediaOptions, &error);
     if (!media) {
         synthesis.wait();

@@ -5,10 +5,23 @@
 
 #include "content/BuiltInAudio.h"
 #include "content/MusicLoop.h"
+#include "model/CollectableType.h"
+#include "persistence/GameStateAccess.h"
+#include "persistence/GameStateComponent.h"
 #include "platform/core/Log.h"
+#include "platform/media/SpriteAtlas.h"
 #include "presentation/SpriteCatalog.h"
 
 namespace twinless {
+
+float SpriteDensity(Vec2 screen) {
+    if (screen.x <= 0 || screen.y <= 0) return 1;
+    const float wide = screen.x / 540.0f, high = screen.y / 960.0f;
+    // A portrait board fills the width, and on a tall phone grows with the height; a landscape
+    // one follows the geometric mean of the two.
+    if (screen.y >= screen.x) return std::max(1.1f * wide, 1.05f * high);
+    return std::sqrt(wide * high);
+}
 
 void Runner::MakeSounds() {
     GetBuiltInAudio();
@@ -17,6 +30,7 @@ void Runner::MakeSounds() {
 Runner::Runner(const AppOptions& options, RunnerMedia media, bool soundsMade)
     : atlasSprites(media.atlas ? std::make_unique<UsingAtlas>(*media.atlas) : nullptr),
       app(std::make_unique<App>(options)),
+      atlas(media.atlas),
       audio(media.audio),
       renderer(media.renderer),
       soundsPending(!soundsMade && media.audio) {
@@ -61,6 +75,7 @@ void Runner::Handle(const PlatformEvent& event) {
             input.SetApplicationFocused(event.kind == PlatformEventKind::FocusGained);
             break;
         case PlatformEventKind::Resized:
+            if (atlas) atlas->SetDensity(SpriteDensity(event.position));
             if (event.safeArea.width > 0 && event.safeArea.height > 0) {
                 engine.SetScreen(event.position, event.safeArea);
             } else {
@@ -78,6 +93,8 @@ void Runner::Handle(const PlatformEvent& event) {
 double Runner::NextWait() {
     double next = app->GetEngine().NextChangeIn();
     if (hidden) next = std::max(next, 0.1);
+    // A page on its way (decoded on a thread, drawn by the browser) is looked for every frame.
+    if (atlas && atlas->Busy()) next = std::min(next, double(kFixedFrame));
     // A platform that asks again while it waits (the page, each browser frame) keeps the first
     // answer: the frame that ends the wait steps as far as that.
     if (waited == 0) waited = next;
@@ -97,13 +114,25 @@ void Runner::Frame() {
 
 void Runner::FixedFrame() {
     last = std::chrono::steady_clock::now();
-    Step(kFixedFrame);
+    Step(kFixedFrame, true);
 }
 
-void Runner::Step(float seconds) {
+void Runner::Step(float seconds, bool waitForSprites) {
+    // The first frame shows the sprites asked for ahead (the interface's); later ones draw what
+    // has arrived, and a page drawn for the first time comes a frame or two later. Fixed steps
+    // wait for every page they drew, so the same commands give the same pictures.
+    if (atlas && frames == 0) atlas->Update(true);
     app->GetEngine().SetDrawing(!hidden);
     app->Frame(seconds);
     ++frames;
+    if (atlas && atlas->Update(waitForSprites)) app->GetEngine().RequestFrame();
+    if (atlas && frames == 1) {
+        // While the player looks at the first screen, the set they play is made ready, so that
+        // showing it costs no frame (on the page, drawing a set's page takes tens of ms).
+        if (GameStateComponent* store = FindStore(app->GetEngine()))
+            if (const auto progress = store->Store().GameProgress())
+                atlas->Prefetch(CollectableTypeName(progress->selectedType));
+    }
     // The first frame has been shown (the platform presented it between the two calls).
     if (frames == 2) StartSounds();
 }

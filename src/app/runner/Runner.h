@@ -23,8 +23,13 @@ class UsingAtlas;
 struct RunnerMedia {
     IRenderer* renderer = nullptr;
     IAudioDevice* audio = nullptr;
-    const SpriteAtlas* atlas = nullptr;  // none: the pieces draw as named placeholders
+    SpriteAtlas* atlas = nullptr;  // none: the pieces draw as named placeholders
 };
+
+// The density a screen of this size draws the sprites at: the size of the largest pieces (those of
+// a game's first board) over their 128 pixels at density 1, within a few per cent from phones to
+// large windows in either orientation (1.1 on 540 x 960, 2.75 on 1170 x 2532).
+float SpriteDensity(Vec2 screen);
 
 class Runner {
   public:
@@ -69,12 +74,13 @@ class Runner {
     bool Hidden() const { return hidden; }
 
   private:
-    void Step(float seconds);
+    void Step(float seconds, bool waitForSprites = false);
 
     // Before the app, whose first scene takes its sprites from the atlas, and which lets go of them
     // before the atlas goes.
     std::unique_ptr<UsingAtlas> atlasSprites;
     std::unique_ptr<App> app;
+    SpriteAtlas* atlas;
     IAudioDevice* audio;
     IRenderer* renderer;
     bool soundsPending;

@@ -39,7 +39,8 @@ file(GLOB TWINLESS_WEB_SPRITE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/asse
   ${PROJECT_SOURCE_DIR}/assets/locale/*)
 foreach(set_dir IN LISTS TWINLESS_WEB_SPRITE_SETS)
   get_filename_component(set_name ${set_dir} NAME)
-  if(IS_DIRECTORY ${set_dir})
+  # The renderer's test pictures are not the game's: the page does not carry them.
+  if(IS_DIRECTORY ${set_dir} AND NOT set_name STREQUAL "test")
     list(APPEND TWINLESS_WEB_ASSETS "${set_dir}@/assets/sprites/${set_name}")
   endif()
 endforeach()

@@ -2,6 +2,7 @@
 // runs the game in the browser's frame loop through the runner every window shares, with the
 // shared GL ES 2 renderer and OpenAL. window.twinlessTest.call(name, argument) speaks the headless
 // driver's protocol (docs/automation.md), with the page's own commands and state members added.
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -76,15 +77,7 @@ class WebApp {
             storageReady = true;
             StartWhenReady();
         });
-        WebSpriteAtlas::Draw(kAssetsDirectory,
-                             [this](std::optional<AtlasFiles> files, const std::string& error) {
-                                 if (!files) Log::Warning("Cannot load the sprite atlas: " + error);
-                                 Log::Message("Sprites ready");
-                                 if (files) spriteSamples = WebSpriteAtlas::SampleSprites(*files);
-                                 atlasFiles = std::move(files);
-                                 atlasReady = true;
-                                 StartWhenReady();
-                             });
+        StartSprites();
     }
 
   private:
@@ -98,6 +91,36 @@ class WebApp {
         if (scenes.Has(*scene)) return *scene;
         Log::Warning(Log::Format("Ignoring scene {0}: the game has no such scene", *scene));
         return "";
+    }
+
+    // The interface's pages are drawn at the canvas's density while the storage mounts; a set's
+    // pages when the game first shows it.
+    void StartSprites() {
+        std::string error;
+        std::optional<AtlasIndex> index = WebSpriteAtlas::ReadIndex(kAssetsDirectory, &error);
+        if (!index) {
+            Log::Warning("Cannot load the sprite atlas: " + error);
+            SpritesReady();
+            return;
+        }
+        auto source = std::make_unique<WebSpriteAtlas>(kAssetsDirectory, *index);
+        pageSource = source.get();
+        for (const std::string& group : index->pageGroups)
+            if (std::find(atlasGroups.begin(), atlasGroups.end(), group) == atlasGroups.end())
+                atlasGroups.push_back(group);
+        atlas = SpriteAtlas(std::move(*index), std::move(source));
+        atlas.SetDensity(SpriteDensity({float(canvas.Width()), float(canvas.Height())}));
+        pageSource->OnMade([this] {
+            if (!atlasReady && pageSource->Drawing() == 0) SpritesReady();
+        });
+        atlas.Prefetch("ui");
+        if (pageSource->Drawing() == 0) SpritesReady();
+    }
+
+    void SpritesReady() {
+        Log::Message("Sprites ready");
+        atlasReady = true;
+        StartWhenReady();
     }
 
     void StartWhenReady() {
@@ -114,8 +137,7 @@ class WebApp {
         renderer = std::make_unique<BatchRenderer>(*gpu, std::move(font));
         // The canvas keeps showing the last frame drawn; one like it is not drawn again.
         renderer->SetSkipUnchangedFrames(true);
-        if (atlasFiles) atlas = SpriteAtlas::Upload(std::move(*atlasFiles), *renderer);
-        atlasFiles.reset();
+        atlas.Attach(*renderer);
         audio = OpenAlAudioDevice::Open();
         // Nothing can be heard before the first gesture: the output waits for it instead of
         // scheduling silence every 25 ms.
@@ -137,6 +159,8 @@ class WebApp {
         runner = std::make_unique<Runner>(std::move(options),
                                           RunnerMedia{renderer.get(), audio.get(), &atlas}, false);
         Log::Message("Game made");
+        // The frames run now: a page drawn later is finished a few ms a frame.
+        if (pageSource) pageSource->FinishInSlices();
         WebPage::RunFrameLoop([this] { Frame(); });
     }
 
@@ -257,10 +281,15 @@ class WebApp {
             }
             return events;
         });
-        protocol.AddCommand("sprites", "sprites", [this](const Arguments&) {
+        // "sprites all" first asks for every page, which arrive over the next frames.
+        protocol.AddCommand("sprites", "sprites [all]", [this](const Arguments& arguments) {
+            if (!arguments.empty() && arguments[0] == "all")
+                for (const std::string& group : atlasGroups) atlas.Prefetch(group);
             Json sprites = Json::array();
-            for (const auto& sample : spriteSamples) {
+            if (!pageSource) return sprites;
+            for (const auto& sample : pageSource->Samples()) {
                 sprites.push_back({{"name", sample.name},
+                                   {"density", sample.density},
                                    {"coverage", sample.coverage},
                                    {"colour", {sample.red, sample.green, sample.blue}}});
             }
@@ -335,8 +364,8 @@ class WebApp {
     std::vector<PlatformEvent> received;
     bool storageReady = false;
     bool atlasReady = false;
-    std::optional<AtlasFiles> atlasFiles;
-    std::vector<WebSpriteAtlas::Sample> spriteSamples;
+    WebSpriteAtlas* pageSource = nullptr;  // the atlas's
+    std::vector<std::string> atlasGroups;
     // In the order of their making: the renderer's textures go before the device, and the game,
     // whose scene holds sprites and clips, before both.
     std::unique_ptr<GlesGpuDevice> gpu;

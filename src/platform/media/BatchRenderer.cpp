@@ -1,5 +1,6 @@
 #include "platform/media/BatchRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -247,6 +248,13 @@ void BatchRenderer::DestroyTexture(TextureId texture) {
     } else {
         gpu.DestroyTexture(texture);
     }
+}
+
+void BatchRenderer::TexturesDrawn(std::vector<TextureId>& textures) const {
+    textures.clear();
+    for (const DrawBatch& batch : batcher.Batches())
+        if (std::find(textures.begin(), textures.end(), batch.texture) == textures.end())
+            textures.push_back(batch.texture);
 }
 
 Bitmap BatchRenderer::Screenshot() {

@@ -41,6 +41,7 @@ class BatchRenderer : public IRenderer {
     // During a frame the texture may still be wanted by quads already submitted: it goes when
     // the frame has been drawn.
     void DestroyTexture(TextureId texture) override;
+    void TexturesDrawn(std::vector<TextureId>& textures) const override;
     Vec2 MeasureText(std::string_view utf8, float size, float wrapWidth) override;
 
     // The pixels of the last frame drawn, rows from the top, opaque as on screen; call after

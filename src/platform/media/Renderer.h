@@ -60,6 +60,10 @@ class IRenderer {
     // even where a renderer would skip a frame the same as the last.
     virtual void Invalidate() {}
 
+    // The textures the last frame drew with (or would have drawn, when it was skipped as the
+    // same as the one before); a paged atlas makes the pages that were asked for from it.
+    virtual void TexturesDrawn(std::vector<TextureId>& textures) const { textures.clear(); }
+
     // A texture made at run time from RGBA8 pixels, rows from the top.
     virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba,
                                     TextureFilter filter) = 0;

@@ -148,3 +148,127 @@ TEST(SpriteAtlas, APageOfTheWrongSizeFailsAndLeavesNoTextures) {
     EXPECT_TRUE(gpu.textures.empty());
     EXPECT_FALSE(SpriteAtlas::Load(dir.File("nowhere"), renderer, &error));
 }
+
+namespace {
+
+// Pages made when the test says so, at the size the index asks for, filled with one colour.
+class HeldPageSource : public IAtlasPageSource {
+  public:
+    explicit HeldPageSource(const AtlasIndex& index) : index(index) {}
+    void Request(int page, float density) override { asked.emplace_back(page, density); }
+    std::vector<Made> Take(bool wait) override {
+        if (wait) Finish();
+        return std::move(ready);
+    }
+    // Makes every page asked for so far (or fails them, naming why).
+    void Finish(const std::string& failure = "") {
+        for (const auto& [page, density] : asked) {
+            Made made{page, density, std::nullopt, failure};
+            if (failure.empty()) {
+                const Vec2 size = ScaledPageSize(index, page, density);
+                made.pixels = Bitmap::Blank(int(size.x), int(size.y));
+            }
+            ready.push_back(std::move(made));
+        }
+        asked.clear();
+    }
+    const AtlasIndex& index;
+    std::vector<std::pair<int, float>> asked;
+    std::vector<Made> ready;
+};
+
+AtlasIndex TwoSetIndex() {
+    AtlasIndex index;
+    index.pages = {"atlas-gem-0.png", "atlas-ui-0.png"};
+    index.pageWidths = {64, 32};
+    index.pageHeights = {32, 32};
+    index.pageGroups = {"gem", "ui"};
+    index.densities = {1, 2, 3};
+    index.entries = {{"gem/dimond", 0, 16, 8, 32, 16}, {"ui/lock", 1, 2, 2, 28, 28}};
+    return index;
+}
+
+struct PagedAtlas {
+    PagedAtlas() : index(TwoSetIndex()), renderer(gpu, nullptr) {
+        auto held = std::make_unique<HeldPageSource>(index);
+        source = held.get();
+        atlas = SpriteAtlas(index, std::move(held), renderer);
+    }
+    // A frame that draws these sprites, then the atlas's turn.
+    bool Frame(std::initializer_list<const char*> drawn, bool wait = false) {
+        renderer.BeginFrame(100, 100, {});
+        for (const char* name : drawn)
+            renderer.DrawSprite(atlas.Find(name).get(), {0, 0, 10, 10}, {1, 1, 1, 1}, nullptr);
+        renderer.EndFrame();
+        return atlas.Update(wait);
+    }
+    int TextureWidth(const char* name) { return gpu.textures.at(atlas.Find(name)->texture).width; }
+
+    AtlasIndex index;
+    FakeGpuDevice gpu;
+    BatchRenderer renderer;
+    HeldPageSource* source = nullptr;
+    SpriteAtlas atlas;
+};
+
+}  // namespace
+
+TEST(PagedSpriteAtlas, APageIsAskedForWhenItsSpritesAreFirstDrawnAndShowsWhenItArrives) {
+    PagedAtlas paged;
+    const SpritePtr dimond = paged.atlas.Find("gem/dimond");
+    ASSERT_TRUE(dimond);
+    EXPECT_EQ(dimond->size, (Vec2{32, 16}));
+    EXPECT_EQ(paged.TextureWidth("gem/dimond"), 1);  // a transparent texel until the page comes
+    EXPECT_TRUE(paged.source->asked.empty());
+    EXPECT_FALSE(paged.Frame({"ui/lock"}));  // another page's sprite: only that page is asked for
+    EXPECT_EQ(paged.source->asked, (std::vector<std::pair<int, float>>{{1, 1.0f}}));
+    paged.atlas.SetDensity(2.4f);  // the smallest density that reaches it
+    EXPECT_EQ(paged.atlas.Density(), 3.0f);
+    EXPECT_FALSE(paged.Frame({"gem/dimond"}));
+    EXPECT_EQ(paged.source->asked.back(), (std::pair<int, float>{0, 3.0f}));
+    paged.source->Finish();
+    // One page a frame, in the order they arrive: the lock's at the density it was asked at,
+    // which shows until a frame that draws it asks for the denser one.
+    EXPECT_TRUE(paged.Frame({}));
+    EXPECT_EQ(paged.TextureWidth("ui/lock"), 32);
+    EXPECT_EQ(paged.TextureWidth("gem/dimond"), 1);
+    EXPECT_TRUE(paged.Frame({"ui/lock"}));
+    EXPECT_EQ(paged.TextureWidth("gem/dimond"), 192);
+    EXPECT_EQ(dimond->uv, (Rect{0.25f, 0.25f, 0.5f, 0.5f}));  // the same place at every density
+    EXPECT_EQ(paged.source->asked, (std::vector<std::pair<int, float>>{{1, 3.0f}}));
+    EXPECT_EQ(paged.TextureWidth("ui/lock"), 32);  // kept until its denser page arrives
+    paged.source->Finish();
+    EXPECT_TRUE(paged.Frame({}));
+    EXPECT_EQ(paged.TextureWidth("ui/lock"), 96);
+    EXPECT_EQ(paged.atlas.Resident().pages, 2);
+    EXPECT_EQ(paged.atlas.Resident().bytes, size_t(192 * 96 * 4 + 96 * 96 * 4));
+}
+
+TEST(PagedSpriteAtlas, PagesArriveOneAFrameUnlessTheFrameWaitsAndGoWhenLongUndrawn) {
+    PagedAtlas paged;
+    paged.Frame({"gem/dimond", "ui/lock"});
+    paged.source->Finish();
+    EXPECT_TRUE(paged.Frame({"gem/dimond", "ui/lock"}));
+    EXPECT_EQ(paged.atlas.Resident().pages, 1);
+    EXPECT_TRUE(paged.Frame({"gem/dimond", "ui/lock"}));
+    EXPECT_EQ(paged.atlas.Resident().pages, 2);
+    // The interface stays drawn; the gem set is not, and goes after its idle frames.
+    for (uint64_t i = 0; i < SpriteAtlas::kIdleUpdates; ++i) paged.Frame({"ui/lock"});
+    EXPECT_TRUE(paged.Frame({"ui/lock"}));
+    EXPECT_EQ(paged.atlas.Resident().pages, 1);
+    EXPECT_EQ(paged.TextureWidth("gem/dimond"), 1);
+    EXPECT_EQ(paged.TextureWidth("ui/lock"), 32);
+    // Shown again: asked for again, and a waiting frame has it at once.
+    EXPECT_TRUE(paged.Frame({"gem/dimond"}, true));
+    EXPECT_EQ(paged.TextureWidth("gem/dimond"), 64);
+}
+
+TEST(PagedSpriteAtlas, APageThatCannotBeMadeIsNamedAndItsSpritesStayEmpty) {
+    PagedAtlas paged;
+    paged.atlas.Prefetch("gem");
+    EXPECT_EQ(paged.source->asked, (std::vector<std::pair<int, float>>{{0, 1.0f}}));
+    paged.source->Finish("cannot open atlas-gem-0.png");
+    EXPECT_FALSE(paged.Frame({}));
+    EXPECT_EQ(paged.TextureWidth("gem/dimond"), 1);
+    EXPECT_EQ(paged.atlas.Resident().pages, 0);
+}

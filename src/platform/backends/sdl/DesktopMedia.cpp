@@ -18,8 +18,10 @@
 #include <string>
 
 #include "platform/backends/gles/GlesGpuDevice.h"
+#include "platform/backends/sdl/AtlasPageReader.h"
 #include "platform/core/Log.h"
 #include "platform/io/InstalledAssets.h"
+#include "platform/media/MediaFile.h"
 
 namespace twinless {
 
@@ -44,10 +46,23 @@ void SizeSoftwareRasteriser(const WindowOptions& window) {
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
-ReadAssets Read(const std::string& assets) {
+ReadAssets Read(const std::string& assets, bool paged, float density) {
     ReadAssets read;
     read.font = Font::Load(assets + "/" + DesktopMedia::kFontFile, &read.fontError);
-    read.atlas = SpriteAtlas::Read(assets + "/atlas", &read.atlasError);
+    if (paged) {
+        // The index alone: the pages are read when their sprites are first drawn.
+        const std::string path = assets + "/atlas/" + SpriteAtlas::kIndexFile;
+        std::string reason;
+        if (const auto text = ReadMediaFile(path, &reason)) {
+            if (auto index = ParseAtlasIndex(*text, &reason)) {
+                read.atlas = AtlasFiles{std::move(*index), {}};
+                return read;
+            }
+        }
+        read.atlasError = path + ": " + reason;
+        return read;
+    }
+    read.atlas = SpriteAtlas::Read(assets + "/atlas", &read.atlasError, density);
     return read;
 }
 }  // namespace
@@ -57,7 +72,8 @@ std::unique_ptr<DesktopMedia> DesktopMedia::Open(const DesktopMediaOptions& opti
     const std::string assets =
         options.assetDirectory.empty() ? DefaultAssetsDirectory() : options.assetDirectory;
     // Decoding the atlas takes about as long as opening the window and its context: both at once.
-    std::future<ReadAssets> reading = std::async(std::launch::async, Read, assets);
+    std::future<ReadAssets> reading =
+        std::async(std::launch::async, Read, assets, options.pagedSprites, options.spriteDensity);
     std::unique_ptr<DesktopMedia> media(new DesktopMedia());
     SizeSoftwareRasteriser(options.window);
     media->window = SdlWindow::Open(options.window, error);
@@ -69,7 +85,16 @@ std::unique_ptr<DesktopMedia> DesktopMedia::Open(const DesktopMediaOptions& opti
 
     if (!read.font) Log::Warning("Cannot load the font: " + read.fontError);
     media->renderer = std::make_unique<BatchRenderer>(*media->gpu, std::move(read.font));
-    if (read.atlas) {
+    if (read.atlas && options.pagedSprites) {
+        AtlasIndex index = read.atlas->index;
+        media->atlas =
+            SpriteAtlas(std::move(read.atlas->index),
+                        std::make_unique<AtlasPageReader>(assets + "/atlas", std::move(index)),
+                        *media->renderer);
+        media->atlas.SetDensity(options.spriteDensity);
+        // Every screen shows the interface's sprites: they are read while the game is made.
+        media->atlas.Prefetch("ui");
+    } else if (read.atlas) {
         media->atlas = SpriteAtlas::Upload(std::move(*read.atlas), *media->renderer);
     } else {
         Log::Warning("Cannot load the sprite atlas: " + read.atlasError);

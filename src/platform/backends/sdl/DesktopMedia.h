@@ -14,6 +14,12 @@ namespace twinless {
 struct DesktopMediaOptions {
     WindowOptions window;
     std::string assetDirectory;  // holds fonts/ and atlas/; empty: DefaultAssetsDirectory()
+    // The density the sprites are drawn at (SpriteAtlas::SetDensity).
+    float spriteDensity = 1;
+    // Paged: a page is read when its sprites are first drawn, and the runner pumps the atlas.
+    // Otherwise every page is read at once (checks, tools and driven runs, whose pictures must
+    // not wait for a page).
+    bool pagedSprites = false;
 };
 
 class DesktopMedia {
@@ -30,6 +36,7 @@ class DesktopMedia {
     SdlWindow& Window() { return *window; }
     BatchRenderer& Renderer() { return *renderer; }
     const SpriteAtlas& Atlas() const { return atlas; }
+    SpriteAtlas& Atlas() { return atlas; }
     OpenAlAudioDevice& Audio() { return *audio; }
 
   private:

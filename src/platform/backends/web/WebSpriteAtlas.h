@@ -1,9 +1,13 @@
 #pragma once
-// The sprite atlas of the web build. The page carries the sprites' SVG sources and the index of the
+// The atlas pages of the web build. The page carries the sprites' SVG sources and the index of the
 // atlas that the desktop's tool packed from them; the browser draws each source into its place on
-// the pages, and the gutters are bled as the tool bleeds them. The sources weigh a twentieth of the
-// packed pictures, and the visit's download is what the player waits for.
+// a page, at the density the canvas shows it at, and the gutters are bled as the tool bleeds them.
+// The sources weigh a twentieth of the packed pictures, and the visit's download is what the
+// player waits for. A page is drawn when the game first draws its sprites (the interface's before
+// the game starts), and kept finished in Cache Storage per site version and size, so a later
+// visit draws nothing it drew before.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,28 +16,47 @@
 
 namespace twinless {
 
-class WebSpriteAtlas {
+class WebSpriteAtlas : public IAtlasPageSource {
   public:
-    // Nothing and a reason when the index cannot be read; pictures the browser cannot draw stay
-    // transparent, with a warning naming them.
-    using Ready = std::function<void(std::optional<AtlasFiles> files, const std::string& error)>;
+    // Reads `assets`/atlas/atlas.json: nothing and a reason when it cannot be read.
+    static std::optional<AtlasIndex> ReadIndex(const std::string& assets, std::string* error);
 
-    // Reads `assets`/atlas/atlas.json and draws every sprite "SET/STEM" from
-    // `assets`/sprites/SET/STEM.svg; `ready` runs later, on the main thread, between frames.
-    static void Draw(const std::string& assets, Ready ready);
+    WebSpriteAtlas(std::string assets, AtlasIndex index);
+    ~WebSpriteAtlas() override;
+
+    // Pictures the browser cannot draw stay transparent, with a warning naming them.
+    void Request(int page, float density) override;
+    // The page cannot wait: what the browser has drawn so far.
+    std::vector<Made> Take(bool wait) override;
+    bool AnyDensity() const override { return true; }
+
+    // Runs (between frames, on the main thread) each time a page has been drawn.
+    void OnMade(std::function<void()> notice);
+    // Pages asked for that are not finished yet.
+    size_t Drawing() const;
+    // From now on (the game runs), a page drawn is finished a few ms a frame, in Take: bleeding a
+    // large page's gutters at a phone's density takes a hundred ms and more.
+    void FinishInSlices();
 
     // A sprite's look in brief, sampled on a grid of every fourth pixel: how much of it is covered,
     // and its colour weighted by coverage (0-255). Enough to tell a sprite drawn in its place from
     // a missing, shifted or wrongly scaled one.
     struct Sample {
         std::string name;
+        float density = 1;
         float coverage = 0;
         float red = 0, green = 0, blue = 0;
     };
-    static std::vector<Sample> SampleSprites(const AtlasFiles& files);
+    // Of every page drawn so far, the latest drawing of each sprite.
+    std::vector<Sample> Samples() const;
 
-    // Gives the gutter around each sprite of a page its edge colour.
-    static void BleedGutters(Bitmap& page, const AtlasIndex& index, int pageNumber);
+    // Gives the gutter around each sprite of a page (at a density) its edge colour.
+    static void BleedGutters(Bitmap& page, const AtlasIndex& index, int pageNumber, float density);
+
+    struct State;
+
+  private:
+    std::shared_ptr<State> state;
 };
 
 }  // namespace twinless
