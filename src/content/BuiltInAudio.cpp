@@ -7,8 +7,10 @@ namespace twinless {
 const BuiltInAudio& GetBuiltInAudio() {
     static const BuiltInAudio audio = [] {
         BuiltInAudio made{SynthesiseSoundEffects(), MusicMixes()};
-        // The clock's tick comes after the other effects, as its sound does.
+        // The clock's tick and the new best's fanfare come after the other effects, as their
+        // sounds do.
         made.effects.push_back(SynthesiseLowTimeTick());
+        made.effects.push_back(SynthesiseNewBest());
         return made;
     }();
     return audio;

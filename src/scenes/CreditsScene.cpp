@@ -78,6 +78,7 @@ void BuildCredits(Node& root) {
     // A light plate: the ink ring of the licence lines reads against it whatever the palette.
     Image& plate = viewport.AddComponent<Image>();
     plate.SetColor({1, 1, 1, 0.35f});
+    InsetPlate(plate, kPanelCorner);
     Plate(plate, kPanelCorner);
     viewport.AddComponent<RectMask>();
     ScrollView& scroll = viewport.AddComponent<ScrollView>();

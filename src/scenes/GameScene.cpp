@@ -49,6 +49,7 @@
 #include "presentation/PieceTemplates.h"
 #include "presentation/PlayerFeedback.h"
 #include "presentation/SoftDot.h"
+#include "scenes/Dialog.h"
 #include "scenes/GameSceneContent.h"
 #include "scenes/ProgressionScene.h"
 #include "scenes/SceneWidgets.h"
@@ -67,18 +68,35 @@ constexpr GridSettings kBoardGrid{20, 300};
 // panel (a celebration, not a thumbnail); a few dozen still fit as small ones.
 constexpr GridSettings kFoundGrid{12, 360};
 
+// The results' cards end above their navigation row, which stays in use under them, and all
+// three stand in the same place, so stepping through them moves nothing but their insides.
+constexpr Anchors kResultsCard{{0.06f, 0.12f}, {0.94f, 0.84f}};
+constexpr Anchors kLandscapeResultsCard{{0.16f, 0.02f}, {0.84f, 0.82f}};
+
+DialogPlan ResultsCard(std::optional<std::string> heading, bool buttons) {
+    DialogPlan plan;
+    plan.heading = heading;
+    plan.portrait = kResultsCard;
+    plan.landscape = kLandscapeResultsCard;
+    plan.buttons = buttons;
+    plan.face = false;
+    return plan;
+}
+
 Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
     return Template<EndMessageMenu>("EndMessageMenu", [item](Node& root) -> EndMessageMenu& {
         EndMessageMenu& menu = root.AddComponent<EndMessageMenu>();
-        Node& panel = MenuPanel(root, &menu.background);
-        Node& frame = panel.AddChild("PieceFrame");
-        Place(frame, {0.25f, 0.08f}, {0.75f, 0.5f});
+        Dialog dialog = AddDialog(root, ResultsCard(std::nullopt, false));
+        menu.background = *dialog.rim;
+        Node& frame = dialog.body->AddChild("PieceFrame");
+        PlaceOriented(frame, {{0.18f, 0.04f}, {0.82f, 0.58f}}, {{0.3f, 0.02f}, {0.7f, 0.62f}});
         menu.collectableBackground = frame.AddComponent<Image>();
+        InsetPlate(*menu.collectableBackground, kPanelCorner);
         Collectable& piece = item.Instantiate(frame);
         piece.GetNode().SetSize({400, 400});
         menu.collectable = piece;
-        Node& message = panel.AddChild("Message");
-        Place(message, {0.08f, 0.55f}, {0.92f, 0.92f});
+        Node& message = dialog.body->AddChild("Message");
+        Place(message, {0.02f, 0.64f}, {0.98f, 1});
         menu.message = AddText(message, "", TextRole::Body);
         message.AddComponent<ReportedLabel>("endMessage");
         menu.endMessages = root.GetEngine().FindFirst<EndMessages>();
@@ -90,14 +108,14 @@ Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) 
     return Template<CollectablesFoundMenu>(
         "CollectablesFoundMenu", [item](Node& root) -> CollectablesFoundMenu& {
             CollectablesFoundMenu& menu = root.AddComponent<CollectablesFoundMenu>();
-            Node& panel = MenuPanel(root, &menu.backgroundImage);
-            Node& title = panel.AddChild("Title");
-            Place(title, {0, 0}, {1, 0.12f});
-            menu.titleText =
-                AddText(title, Localization::Current().Get("Game/PiecesFound"), TextRole::Heading);
-            Node& inside = panel.AddChild("Inside");
-            Place(inside, {0.05f, 0.14f}, {0.95f, 0.95f});
+            Dialog dialog = AddDialog(
+                root, ResultsCard(Localization::Current().Get("Game/PiecesFound"), false));
+            menu.backgroundImage = *dialog.rim;
+            menu.titleText = *dialog.headingText;
+            Node& inside = dialog.body->AddChild("Inside");
+            inside.Stretch();
             menu.insideImage = inside.AddComponent<Image>();
+            InsetPlate(*menu.insideImage, kPanelCorner);
             Node& none = inside.AddChild("NoPieces");
             none.Stretch();
             menu.noCollectablesText =
@@ -112,32 +130,24 @@ Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) 
 Template<Menu> GameOverScoreMenuTemplate() {
     return Template<GameOverScoreMenu>("GameOverScoreMenu", [](Node& root) -> GameOverScoreMenu& {
         GameOverScoreMenu& menu = root.AddComponent<GameOverScoreMenu>();
-        Node& panel = MenuPanel(root, &menu.background);
-        // It ends above the results' navigation row, which stays in use under it.
-        PlaceOriented(panel, {{0.06f, 0.14f}, {0.94f, 0.8f}}, {{0.16f, 0.02f}, {0.84f, 0.82f}});
-        Node& name = panel.AddChild("SetName");
-        Place(name, {0, 0}, {1, 0.1f});
-        menu.collectableText = AddText(name, "", TextRole::Heading);
-        name.AddComponent<ReportedLabel>("setName");
-        Node& tableNode = panel.AddChild("Scores");
-        Place(tableNode, {0.05f, 0.12f}, {0.95f, 0.75f});
+        Dialog dialog = AddDialog(root, ResultsCard("", true));
+        menu.background = *dialog.rim;
+        menu.collectableText = *dialog.headingText;
+        dialog.heading->AddComponent<ReportedLabel>("setName");
+        Node& tableNode = dialog.body->AddChild("Scores");
+        Place(tableNode, {0, 0}, {1, 0.86f});
         ScoreMenu& table = AddScoreTable(tableNode);
         menu.scoreMenu = table;
-        Node& points = panel.AddChild("Points");
-        Place(points, {0, 0.76f}, {1, 0.84f});
+        Node& points = dialog.body->AddChild("Points");
+        Place(points, {0, 0.87f}, {1, 1});
         PointsCollectedLabel& label = points.AddComponent<PointsCollectedLabel>();
         label.pointText = AddText(points, "", TextRole::Body);
         label.pointCollectedKey = "Game/Points";
         points.AddComponent<ReportedLabel>("points");
         menu.pointsText = label;
-        Node& buttons = panel.AddChild("Buttons");
-        // Wide enough that "Collection" fits on one line at the smallest text size.
-        PlaceOriented(buttons, {{0.03f, 0.86f}, {0.97f, 0.98f}}, {{0.03f, 0.83f}, {0.97f, 0.99f}});
-        Button& collection = AddButton(buttons, "Collection", "Game/Collection", {420, 130});
-        Place(collection.GetNode(), {0, 0}, {0.48f, 1});
-        menu.collection = collection;
-        Button& sets = AddButton(buttons, "Sets", "Game/Sets", {420, 130});
-        Place(sets.GetNode(), {0.52f, 0}, {1, 1});
+        menu.collection =
+            AddDialogButton(dialog, DialogSlot::Left, "Collection", "Game/Collection");
+        Button& sets = AddDialogButton(dialog, DialogSlot::Right, "Sets", "Game/Sets");
         Ref<GameOverScoreMenu> self = menu;
         sets.OnClick().Subscribe([self] {
             if (self) self->ShowCollectableSelectMenu();
@@ -241,12 +251,15 @@ void BuildGame(Node& root) {
     timerNode.AddComponent<RectMask>();
     BoardTimerDisplay& bar = timerNode.AddComponent<BoardTimerDisplay>();
     bar.sliderHolder = timerNode.AddComponent<Image>();
+    InsetPlate(*bar.sliderHolder, kPillCorner);
     Node& barBackground = timerNode.AddChild("Background");
     Place(barBackground, {0, 0}, {1, 1}, {6, 6}, {-6, -6});
     bar.sliderBackground = barBackground.AddComponent<Image>();
+    InsetPlate(*bar.sliderBackground, kPillCorner);
     Node& fill = barBackground.AddChild("Fill");
     fill.Stretch();
     bar.sliderFill = fill.AddComponent<Image>();
+    InsetPlate(*bar.sliderFill, kPillCorner);
     bar.sliderRectTrans = fill;
     Node& seconds = safe.AddChild("TimeLeft");
     PlaceOriented(seconds, {{0.85f, 0.083f}, {0.95f, 0.127f}}, {{0.51f, 0.083f}, {0.57f, 0.127f}});

@@ -66,23 +66,21 @@ void BuildMainMenu(Node& root) {
 
     Node& title = safe.AddChild("Title");
     PlaceOriented(title, {{0.1f, 0.1f}, {0.9f, 0.32f}}, {{0.04f, 0.2f}, {0.52f, 0.7f}});
+    // The title is drawn art in four layers on one canvas: the rim and the face of a soft cloud,
+    // the word's ink ring (never tinted) and the word, painted by the palette.
     MainTitleView& titleView = title.AddComponent<MainTitleView>();
-    titleView.titleBackground = title.AddComponent<Image>();
-    Node& inside = title.AddChild("Inside");
-    Place(inside, {0, 0}, {1, 1}, {18, 18}, {-18, -18});
-    titleView.titleForground = inside.AddComponent<Image>();
-    Node& logo = inside.AddChild("Logo");
-    Place(logo, {0.04f, 0.15f}, {0.3f, 0.85f});
-    Image& logoImage = logo.AddComponent<Image>();
-    logoImage.SetSprite(UiSprite("logo"));
-    logoImage.SetPreserveAspect(true);
-    titleView.titleText = logoImage;
-    Node& name = inside.AddChild("Name");
-    Place(name, {0.3f, 0}, {1, 1});
-    AddText(name, Localization::Current().Get("Menu/Title"), TextRole::Title);
-    ColoredText& nameColor = name.AddComponent<ColoredText>();
-    nameColor.colorType = ColorRelation::darkBase;
-    name.AddComponent<ReportedLabel>("title");
+    Ref<Image>* tinted[] = {&titleView.titleBackground, &titleView.titleForground, nullptr,
+                            &titleView.titleText};
+    const char* layers[] = {"title_back", "title_face", "title_ink", "title_word"};
+    for (int i = 0; i < 4; ++i) {
+        Node& layer = title.AddChild(layers[i]);
+        layer.Stretch();
+        Image& image = layer.AddComponent<Image>();
+        image.SetSprite(UiSprite(layers[i]));
+        image.SetPreserveAspect(true);
+        image.SetRaycastTarget(false);
+        if (tinted[i]) *tinted[i] = image;
+    }
 
     Node& buttons = safe.AddChild("Buttons");
     // In landscape the title takes the left half and the buttons a column on the right.

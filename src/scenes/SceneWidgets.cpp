@@ -61,9 +61,13 @@ void RingHudButton(Image& disc) {
     disc.SetShadow(UiSprite("round"), 0, 3 * kUnitsPerReferencePixel, ring);
 }
 
-void Plate(Image& image, float cornerPixels) {
+void InsetPlate(Image& image, float cornerPixels) {
     image.SetSprite(UiSprite("round"));
     image.SetSliced(0.5f, cornerPixels * kUnitsPerReferencePixel);
+}
+
+void Plate(Image& image, float cornerPixels) {
+    InsetPlate(image, cornerPixels);
     // One soft shadow under every panel and button: 6 px down, 14 px of blur, black at 22 %.
     image.SetShadow(UiSprite("soft"), 6 * kUnitsPerReferencePixel, 14 * kUnitsPerReferencePixel,
                     {0, 0, 0, 0.22f});
@@ -122,12 +126,20 @@ Node& MenuPanel(Node& root, Ref<Image>* background) {
 
 SliderParts AddSlider(Node& parent, const std::string& name) {
     Node& node = parent.AddChild(name);
-    Image& track = node.AddComponent<Image>();
+    // An unseen graphic over the whole height takes the touches.
+    node.AddComponent<Image>().SetColor({0, 0, 0, 0});
     Slider& slider = node.AddComponent<Slider>();
+    // The track is a pill as thick as the fill, the whole height staying the touch target.
+    Node& groove = node.AddChild("Track");
+    Place(groove, {0, 0.3f}, {1, 0.7f});
+    Image& track = groove.AddComponent<Image>();
+    track.SetRaycastTarget(false);
+    InsetPlate(track, kPillCorner);
     Node& fill = node.AddChild("Fill");
     Place(fill, {0, 0.3f}, {1, 0.7f});
     Image& fillImage = fill.AddComponent<Image>();
     fillImage.SetRaycastTarget(false);
+    InsetPlate(fillImage, kPillCorner);
     Node& handle = node.AddChild("Handle");
     handle.SetSize({kMinTouchUnits, kMinTouchUnits});
     Image& knob = handle.AddComponent<Image>();

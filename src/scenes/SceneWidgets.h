@@ -63,6 +63,9 @@ inline constexpr float kButtonCorner = 22;
 inline constexpr float kPillCorner = 1000;
 // Makes the image a rounded plate of that corner radius (reference pixels) with the soft shadow.
 void Plate(Image& image, float cornerPixels);
+// The same rounded shape without a shadow: the plates that sit on another plate (a dialog's
+// face, a list's inside, a score row, a slider's track and fill, a button's well).
+void InsetPlate(Image& image, float cornerPixels);
 
 // The store of saved documents, the audio manager with the assets registry and the colour
 // context: the first scene's copies survive every load, later copies give way.

@@ -390,21 +390,21 @@ def record_game(binary, cli, out, data, name, music=True):
     marks["pause"] = w.at("pause-app")
     w.do("wait 1.5")
     w.do("resume-app")
-    marks["resume"] = w.at("tap Canvas/Menus/PauseGameMenu/Panel/Continue")
+    marks["resume"] = w.at("tap Canvas/Menus/PauseGameMenu/Panel/Buttons/Continue")
     w.do("wait 2")
     # Another set, through the set menu: the music ducks under it and blends into the new set.
     marks["setMenu"] = w.at("tap Canvas/Safe/SetButton")
     w.do("wait 2.0")
-    marks["locked"] = w.at("tap-menu Panel/Inside/List/Content/flower")
+    marks["locked"] = w.at("tap-menu Panel/Body/Inside/List/Content/flower")
     w.do("wait 0.8")
-    w.do("tap-menu Panel/Inside/List/Content/gem")
+    w.do("tap-menu Panel/Body/Inside/List/Content/gem")
     w.do("wait 0.4")
     s = w.state()
     if s.get("menus", [])[-1:] == ["ColoredWarningMenu"]:
-        w.do("tap-menu Panel/Right")
+        w.do("tap-menu Panel/Buttons/Right")
     marks["switch"] = w.events[-1][0]
     w.do("wait 2.5")
-    marks["setMenuClosed"] = w.at("tap-menu Panel/Close")
+    marks["setMenuClosed"] = w.at("tap-menu Panel/Buttons/Close")
     w.do("wait 2.5")
     # Misses until the time runs out: the end chime, then the results' pages.
     w.wait_for(lambda s: s.get("flow") == "game" and not s.get("menus"), limit=10)
