@@ -66,21 +66,9 @@ void BuildMainMenu(Node& root) {
 
     Node& title = safe.AddChild("Title");
     PlaceOriented(title, {{0.1f, 0.1f}, {0.9f, 0.32f}}, {{0.04f, 0.2f}, {0.52f, 0.7f}});
-    // The title is drawn art in four layers on one canvas: the rim and the face of a soft cloud,
-    // the word's ink ring (never tinted) and the word, painted by the palette.
+    // The title is drawn art, its rim, face and word in the palette's dark, mid and light base.
     MainTitleView& titleView = title.AddComponent<MainTitleView>();
-    Ref<Image>* tinted[] = {&titleView.titleBackground, &titleView.titleForground, nullptr,
-                            &titleView.titleText};
-    const char* layers[] = {"title_back", "title_face", "title_ink", "title_word"};
-    for (int i = 0; i < 4; ++i) {
-        Node& layer = title.AddChild(layers[i]);
-        layer.Stretch();
-        Image& image = layer.AddComponent<Image>();
-        image.SetSprite(UiSprite(layers[i]));
-        image.SetPreserveAspect(true);
-        image.SetRaycastTarget(false);
-        if (tinted[i]) *tinted[i] = image;
-    }
+    AddTitleArt(title, &titleView.titleBackground, &titleView.titleForground, &titleView.titleText);
 
     Node& buttons = safe.AddChild("Buttons");
     // In landscape the title takes the left half and the buttons a column on the right.

@@ -154,6 +154,20 @@ SliderParts AddSlider(Node& parent, const std::string& name) {
     return {&slider, &track, &fillImage};
 }
 
+void AddTitleArt(Node& node, Ref<Image>* rim, Ref<Image>* face, Ref<Image>* word) {
+    Ref<Image>* painted[] = {rim, face, nullptr, word};
+    const char* layers[] = {"title_back", "title_face", "title_ink", "title_word"};
+    for (int i = 0; i < 4; ++i) {
+        Node& layer = node.AddChild(layers[i]);
+        layer.Stretch();
+        Image& image = layer.AddComponent<Image>();
+        image.SetSprite(UiSprite(layers[i]));
+        image.SetPreserveAspect(true);
+        image.SetRaycastTarget(false);
+        if (painted[i]) *painted[i] = image;
+    }
+}
+
 void AddSharedObjects(Node& root) {
     root.AddChild("GameState").AddComponent<GameStateComponent>();
     // The registry lives on the audio node, so it is kept with the audio manager: sounds played
@@ -198,8 +212,8 @@ MenuManager& AddMenuLayer(Node& canvas, Node& managers) {
     MenuStack& stack = menusNode.AddComponent<MenuStack>();
     Node& backdrop = menusNode.AddChild("Backdrop");
     backdrop.Stretch();
-    backdrop.AddComponent<Image>().SetColor(
-        {0, 0, 0, 0.55f});  // dims the screen, keeps it readable
+    // A card stands on the screen dimmed by 40 %: what lies behind still shows where the player is.
+    backdrop.AddComponent<Image>().SetColor({0, 0, 0, 0.4f});
     backdrop.SetActive(false);
     stack.menuStackBackground = backdrop;
     MenuManager& menus = managers.AddComponent<MenuManager>();

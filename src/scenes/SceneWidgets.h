@@ -67,6 +67,11 @@ void Plate(Image& image, float cornerPixels);
 // face, a list's inside, a score row, a slider's track and fill, a button's well).
 void InsetPlate(Image& image, float cornerPixels);
 
+// The game's title as drawn art filling `node`: four layers of one canvas, the rim and the face of
+// a soft cloud, the word's ink ring (never tinted) and the word. The images that the palette paints
+// are handed back (a null pointer leaves that layer white).
+void AddTitleArt(Node& node, Ref<Image>* rim, Ref<Image>* face, Ref<Image>* word);
+
 // The store of saved documents, the audio manager with the assets registry and the colour
 // context: the first scene's copies survive every load, later copies give way.
 void AddSharedObjects(Node& root);
