@@ -75,7 +75,7 @@ Dialog AddDialog(Node& root, const DialogPlan& plan) {
 Button& AddDialogButton(const Dialog& dialog, DialogSlot slot, const std::string& name,
                         const std::string& key, bool colored, ButtonType type) {
     Node& row = *dialog.buttons;
-    float from = 0.2f, to = 0.8f;
+    float from = 0.15f, to = 0.85f;
     if (slot == DialogSlot::Left) from = 0, to = 0.42f;
     if (slot == DialogSlot::Right) from = 0.47f, to = 1;
     Node& well = row.AddChild(name + "Well");

@@ -19,7 +19,7 @@ namespace twinless {
 // Cards of the portrait phone and of a landscape screen, where a card of most of the height keeps
 // its buttons finger-sized.
 inline constexpr Anchors kDialogCard{{0.08f, 0.3f}, {0.92f, 0.7f}};
-inline constexpr Anchors kLandscapeCard{{0.2f, 0.04f}, {0.8f, 0.94f}};
+inline constexpr Anchors kLandscapeCard{{0.24f, 0.1f}, {0.76f, 0.9f}};
 inline constexpr Anchors kTallCard{{0.06f, 0.1f}, {0.94f, 0.9f}};
 inline constexpr Anchors kLandscapeTallCard{{0.16f, 0.02f}, {0.84f, 0.96f}};
 

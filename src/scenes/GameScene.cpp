@@ -88,15 +88,18 @@ Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
         EndMessageMenu& menu = root.AddComponent<EndMessageMenu>();
         Dialog dialog = AddDialog(root, ResultsCard(std::nullopt, false));
         menu.background = *dialog.rim;
+        // A square frame at the top of the card, whatever the screen's shape, the message under it.
         Node& frame = dialog.body->AddChild("PieceFrame");
-        PlaceOriented(frame, {{0.18f, 0.04f}, {0.82f, 0.58f}}, {{0.3f, 0.02f}, {0.7f, 0.62f}});
+        PlaceOriented(frame, {{0.5f, 0}, {0.5f, 0}, {-270, 10}, {270, 550}},
+                      {{0.5f, 0}, {0.5f, 0}, {-230, 0}, {230, 460}});
         menu.collectableBackground = frame.AddComponent<Image>();
         InsetPlate(*menu.collectableBackground, kPanelCorner);
         Collectable& piece = item.Instantiate(frame);
         piece.GetNode().SetSize({400, 400});
         menu.collectable = piece;
         Node& message = dialog.body->AddChild("Message");
-        Place(message, {0.02f, 0.64f}, {0.98f, 1});
+        PlaceOriented(message, {{0, 0}, {1, 1}, {10, 580}, {-10, 0}},
+                      {{0, 0}, {1, 1}, {10, 480}, {-10, 0}});
         menu.message = AddText(message, "", TextRole::Body);
         message.AddComponent<ReportedLabel>("endMessage");
         menu.endMessages = root.GetEngine().FindFirst<EndMessages>();
@@ -134,12 +137,13 @@ Template<Menu> GameOverScoreMenuTemplate() {
         menu.background = *dialog.rim;
         menu.collectableText = *dialog.headingText;
         dialog.heading->AddComponent<ReportedLabel>("setName");
+        // On a short landscape screen the points stand beside the table, which keeps the height.
         Node& tableNode = dialog.body->AddChild("Scores");
-        Place(tableNode, {0, 0}, {1, 0.86f});
+        PlaceOriented(tableNode, {{0, 0}, {1, 0.86f}}, {{0, 0}, {0.7f, 1}});
         ScoreMenu& table = AddScoreTable(tableNode);
         menu.scoreMenu = table;
         Node& points = dialog.body->AddChild("Points");
-        Place(points, {0, 0.87f}, {1, 1});
+        PlaceOriented(points, {{0, 0.87f}, {1, 1}}, {{0.72f, 0.3f}, {1, 0.7f}});
         PointsCollectedLabel& label = points.AddComponent<PointsCollectedLabel>();
         label.pointText = AddText(points, "", TextRole::Body);
         label.pointCollectedKey = "Game/Points";

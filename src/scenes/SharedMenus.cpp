@@ -237,7 +237,7 @@ Template<Menu> PauseMenuTemplate() {
 
         // The ways out of the game; resuming it is the dialog's main button.
         Node& choices = body.AddChild("Choices");
-        PlaceOriented(choices, {{0.08f, 0.45f}, {0.92f, 1}}, {{0.52f, 0}, {1, 1}});
+        PlaceOriented(choices, {{0.12f, 0.45f}, {0.88f, 1}}, {{0.52f, 0}, {1, 1}});
         Button& scores = AddButton(choices, "Scores", "Pause/Scores", {600, 150});
         Bind(scores, menu, &PauseMenu::OpenScoreboard);
         Button& collection = AddButton(choices, "Collection", "Pause/Collection", {600, 150});

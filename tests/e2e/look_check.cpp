@@ -49,6 +49,13 @@ struct Step {
     std::vector<std::string> commands;
 };
 
+std::vector<std::string> NewBestGame() {
+    std::vector<std::string> commands = {"tap Canvas/NavArea/Nav/PlayAgain", "wait 2"};
+    for (int i = 0; i < 21; ++i) commands.push_back("tap-unique");
+    commands.push_back("wait 40");
+    return commands;
+}
+
 const std::vector<Step>& Walk() {
     static const std::vector<Step> walk = {
         {"main-menu", {"wait 0.8"}},
@@ -67,12 +74,18 @@ const std::vector<Step>& Walk() {
         {"set-selection", {"menu selection", "wait 0.8"}},
         {"", {"menu close", "wait 0.3"}},
         {"tutorial-list", {"menu tutorials", "wait 0.8"}},
+        {"tutorial-page", {"tap-menu Panel/Body/Inside/List/Content/mainGameplay", "wait 0.5"}},
         {"", {"menu close", "wait 0.3"}},
         {"pause-game-menu", {"pause-app", "wait 0.4"}},
         {"results", {"tap Canvas/Menus/PauseGameMenu/Panel/Buttons/Continue", "wait 25"}},
         {"end-message", {"tap Canvas/NavArea/Nav/Next", "wait 0.5"}},
         {"pieces-found", {"tap Canvas/NavArea/Nav/Next", "wait 0.5"}},
         {"score-table", {"tap Canvas/NavArea/Nav/Next", "wait 0.5"}},
+        // A second game beats the best score of the data (20): the table announces it.
+        {"", NewBestGame()},
+        {"new-best",
+         {"tap Canvas/NavArea/Nav/Next", "tap Canvas/NavArea/Nav/Next",
+          "tap Canvas/NavArea/Nav/Next", "wait 0.8"}},
     };
     return walk;
 }
