@@ -80,10 +80,14 @@ Button& AddDialogButton(const Dialog& dialog, DialogSlot slot, const std::string
     if (slot == DialogSlot::Right) from = 0.47f, to = 1;
     Node& well = row.AddChild(name + "Well");
     Place(well, {from, 0}, {to, 1}, {-kWell, -kWell}, {kWell, kWell});
+    // In the ink, whatever the palette: on an accent face the palette's own shades of the accent
+    // hardly part a cancel button from the face it stands on.
     Image& shade = well.AddComponent<Image>();
     shade.SetRaycastTarget(false);
+    Color ink = Ink();
+    ink.a = 0.35f;
+    shade.SetColor(ink);
     InsetPlate(shade, kButtonCorner + kWell / kUnitsPerReferencePixel);
-    well.AddComponent<ColoredMenuBackground>().backgroundImage = shade;
     Button& button = AddButton(row, name, key, {360, kRowHeight}, colored);
     Place(button.GetNode(), {from, 0}, {to, 1});
     if (colored) button.GetNode().GetComponent<ColoredButton>()->buttonType = type;

@@ -48,7 +48,7 @@ enum class DialogSlot { Left, Right, Single };
 
 // Builds the card under the menu's root (which it stretches and gives the menu's animator).
 Dialog AddDialog(Node& root, const DialogPlan& plan);
-// A button in one of the row's places, on a shaded well so that a button of the face's own colour
+// A button in one of the row's places, on a well of ink so that a button of the face's own colour
 // (a cancel button in the accent on an accent face) keeps its shape. `colored` as for AddButton.
 Button& AddDialogButton(const Dialog& dialog, DialogSlot slot, const std::string& name,
                         const std::string& key, bool colored = true,

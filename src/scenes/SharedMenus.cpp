@@ -78,7 +78,9 @@ Template<ScoreLabel> ScoreRowTemplate() {
         row.SetSize({800, 76});
         ScoreLabel& label = row.AddComponent<ScoreLabel>();
         label.scoreBackground = row.AddComponent<Image>();
-        InsetPlate(*label.scoreBackground, kPillCorner);
+        // Raised on the table with the soft shadow: where a palette's accent is its mid base too
+        // (the tea sets' blue), the odd rows keep their shape on the table's plate.
+        Plate(*label.scoreBackground, kPillCorner);
         Node& number = row.AddChild("Number");
         Place(number, {0, 0}, {0.25f, 1});
         label.scoreNumber = AddText(number, "", TextRole::Body);
@@ -95,14 +97,14 @@ Template<ScoreLabel> ScoreRowTemplate() {
     });
 }
 
-// The high-score effect: a banner in an ink pill between two stars, over the table's title.
+// The high-score effect: a banner in a white pill between two stars, over the table's title. Its
+// letters take the accent, which some palettes make dark: ringed in ink on white, they read in
+// every one.
 void AddNewBestBanner(ScoreMenu& table, Node& title) {
     Node& banner = title.Parent()->AddChild("NewBest");
     Place(banner, {0.06f, 0}, {0.94f, 0.12f});
     Image& pill = banner.AddComponent<Image>();
-    Color ink = Ink();
-    ink.a = 0.7f;
-    pill.SetColor(ink);
+    pill.SetColor({1, 1, 1, 0.92f});
     pill.SetRaycastTarget(false);
     Plate(pill, kPillCorner);
     for (float left : {0.02f, 0.86f}) {

@@ -47,12 +47,16 @@ struct Screen {
 struct Step {
     std::string name;  // empty: no look at the end of these commands
     std::vector<std::string> commands;
+    // A long stretch of play drawn frame by frame costs minutes on the big screens: such steps
+    // run in every palette at the reference and, for the layout, on the shortest screen only.
+    bool bigScreens = true;
 };
 
 std::vector<std::string> NewBestGame() {
     std::vector<std::string> commands = {"tap Canvas/NavArea/Nav/PlayAgain", "wait 2"};
     for (int i = 0; i < 21; ++i) commands.push_back("tap-unique");
-    commands.push_back("wait 40");
+    // The clock holds at most 25 s (winter's), then the end banner's 2 s.
+    commands.push_back("wait 30");
     return commands;
 }
 
@@ -82,10 +86,11 @@ const std::vector<Step>& Walk() {
         {"pieces-found", {"tap Canvas/NavArea/Nav/Next", "wait 0.5"}},
         {"score-table", {"tap Canvas/NavArea/Nav/Next", "wait 0.5"}},
         // A second game beats the best score of the data (20): the table announces it.
-        {"", NewBestGame()},
+        {"", NewBestGame(), false},
         {"new-best",
          {"tap Canvas/NavArea/Nav/Next", "tap Canvas/NavArea/Nav/Next",
-          "tap Canvas/NavArea/Nav/Next", "wait 0.8"}},
+          "tap Canvas/NavArea/Nav/Next", "wait 0.8"},
+         false},
     };
     return walk;
 }
@@ -199,7 +204,9 @@ class Look {
             return nlohmann::ordered_json{{"ok", true}};
         });
         std::vector<std::pair<std::string, Bitmap>> shots;
+        const bool bigScreen = screen.width * screen.height > 540 * 960 && screen.height > 400;
         for (const Step& step : Walk()) {
+            if (bigScreen && !step.bigScreens) continue;
             for (const std::string& command : step.commands) {
                 const std::string answer = driver.Execute(command);
                 if (answer.find("\"error\"") != std::string::npos)
