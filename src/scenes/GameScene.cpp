@@ -297,6 +297,7 @@ void BuildGame(Node& root) {
     holder.SetLocalPosition({0, 10});
     Image& gridBackground = holder.AddComponent<Image>();
     gridBackground.SetRaycastTarget(false);
+    InsetPlate(gridBackground, kPanelCorner);
     view.gridBackground = gridBackground;
     Animator& frameAnimator = holder.AddComponent<Animator>();
     frameAnimator.useUnscaledTime = true;  // the frame hides while the game is frozen by a menu

@@ -208,7 +208,7 @@ Template<Menu> TutorialMenuTemplate() {
         TutorialMenu& menu = root.AddComponent<TutorialMenu>();
         DialogPlan plan;
         plan.heading = "";
-        plan.portrait = {{0.07f, 0.2f}, {0.93f, 0.78f}};
+        plan.portrait = {{0.07f, 0.25f}, {0.93f, 0.74f}};
         Dialog dialog = AddDialog(root, plan);
         menu.background = *dialog.rim;
         menu.forground = *dialog.face;
