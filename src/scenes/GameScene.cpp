@@ -296,8 +296,9 @@ void BuildGame(Node& root) {
     holder.SetSize({1020, 1300});
     holder.SetLocalPosition({0, 10});
     Image& gridBackground = holder.AddComponent<Image>();
+    // A plain rectangle, not a rounded plate: the sliced plate drawn under the whole board cost
+    // four in ten more of a drawn frame in a software rasteriser.
     gridBackground.SetRaycastTarget(false);
-    InsetPlate(gridBackground, kPanelCorner);
     view.gridBackground = gridBackground;
     Animator& frameAnimator = holder.AddComponent<Animator>();
     frameAnimator.useUnscaledTime = true;  // the frame hides while the game is frozen by a menu
