@@ -46,7 +46,7 @@ tap-unique
 back
 wait 0.4
 screenshot $dir/pause-menu.png
-tap Canvas/Menus/PauseMenu/Panel/Inside/Buttons/Home
+tap Canvas/Menus/PauseMenu/Panel/Body/Choices/Home
 wait 0.4
 screenshot $dir/leave-confirmation.png
 back
@@ -55,7 +55,7 @@ wait 0.3
 pause-app
 wait 0.4
 screenshot $dir/pause-game-menu.png
-tap Canvas/Menus/PauseGameMenu/Panel/Continue
+tap Canvas/Menus/PauseGameMenu/Panel/Buttons/Continue
 wait 25
 screenshot $dir/results.png
 tap Canvas/NavArea/Nav/Next

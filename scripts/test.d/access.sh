@@ -72,10 +72,10 @@ player "$data/menu" 1 '{"colorSymbols":true,"relaxedPace":true}' || failed=$((fa
 {
     echo "wait 1.6"
     echo "back"
-    echo "tap-menu Panel/Inside/Buttons/Access"
+    echo "tap-menu Panel/Body/Choices/Access"
     echo "wait 0.4"
     echo "screenshot $out/access-menu.png"
-    echo "tap-menu Panel/Inside/Switches/Close"
+    echo "tap-menu Panel/Buttons/Close"
     echo "back"
     echo "wait 0.4"
     for _ in $(seq 4); do echo "tap-unique"; done

@@ -38,6 +38,8 @@ const char* SoundName(AudioManager::Sound sound) {
             return "results";
         case AudioManager::Sound::lowTimeTick:
             return "lowTimeTick";
+        case AudioManager::Sound::newBest:
+            return "newBest";
     }
     return "unknown";
 }

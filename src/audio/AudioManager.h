@@ -40,8 +40,9 @@ class AudioManager : public Component, public IGameStateListener<PlayerSettings>
         gameStart = 9,     // a game begins
         results = 10,      // the results move on to their next page
         lowTimeTick = 11,  // a soft tick each second of the last few on the clock
+        newBest = 12,      // the results' score table shows a new best score
     };
-    static constexpr int SoundCount = 12;
+    static constexpr int SoundCount = 13;
 
     // The living audio manager, or null.
     static AudioManager* instance() { return current.Get(); }

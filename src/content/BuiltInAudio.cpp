@@ -19,8 +19,10 @@ void UseSoundCache(const std::filesystem::path& directory) {
 const BuiltInAudio& GetBuiltInAudio() {
     static const BuiltInAudio audio = [] {
         std::vector<SoundRecipe> recipes = SoundEffectRecipes();
-        // The clock's tick comes after the other effects, as its sound does.
+        // The clock's tick and the new best's fanfare come after the other effects, as their
+        // sounds do.
         recipes.push_back(LowTimeTickRecipe());
+        recipes.push_back(NewBestRecipe());
         CachedSounds effects = MakeSoundsWithCache(std::move(recipes), CacheDirectory());
         return BuiltInAudio{std::move(effects.clips), MusicMixes(), effects.read};
     }();

@@ -163,6 +163,25 @@ std::vector<SoundRecipe> SoundEffectRecipes() {
     return recipes;
 }
 
+SoundRecipe NewBestRecipe() {
+    Buffer buffer(kRate, 1.2f, false);
+    const float notes[] = {79, 84, 88, 91};  // G5 C6 E6 G6
+    for (int i = 0; i < 4; ++i)
+        buffer.AddBell(0.08f * float(i), 1.1f - 0.08f * float(i), MidiToFrequency(notes[i]),
+                       0.55f + 0.1f * float(i), 3.5f, 1.2f, {0.004f, 0.0f, 0.3f, 0.15f});
+    // The last note held as a soft chord, and a glint an octave above it.
+    for (float note : {84.0f, 88.0f})
+        buffer.AddTone(0.3f, 0.8f, MidiToFrequency(note), 0.18f, Mellow(),
+                       {0.08f, 0.1f, 0.35f, 0.25f}, 1.003f);
+    buffer.AddTone(0.34f, 0.4f, MidiToFrequency(103), 0.12f, Wavetable::Sine(),
+                   {0.01f, 0.0f, 0.12f, 0.1f});
+    return Finish("newBest", buffer, 0.75f);
+}
+
+AudioClipPtr SynthesiseNewBest() {
+    return NewBestRecipe().Make();
+}
+
 std::vector<AudioClipPtr> SynthesiseSoundEffects() {
     std::vector<AudioClipPtr> clips;
     for (SoundRecipe& recipe : SoundEffectRecipes()) clips.push_back(recipe.Make());

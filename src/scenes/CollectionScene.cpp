@@ -74,9 +74,11 @@ void BuildCollection(Node& root) {
     Node& holder = safe.AddChild("BoardHolder");
     PlaceOriented(holder, {{0.03f, 0.13f}, {0.97f, 0.86f}}, {{0.03f, 0.15f}, {0.97f, 0.83f}});
     view.boardHolder = holder.AddComponent<Image>();
+    Plate(*view.boardHolder, kPanelCorner);
     Node& gridBackground = holder.AddChild("GridBackground");
     Place(gridBackground, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
     view.gridBackground = gridBackground.AddComponent<Image>();
+    InsetPlate(*view.gridBackground, kPanelCorner - 16 / kUnitsPerReferencePixel);
     Node& gridNode = gridBackground.AddChild("Grid");
     Place(gridNode, {0, 0}, {1, 1}, {24, 24}, {-24, -24});
     CollectableGridDisplay& grid =

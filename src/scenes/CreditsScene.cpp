@@ -61,16 +61,10 @@ void BuildCredits(Node& root) {
     safe.AddComponent<SafeAreaRect>();
 
     Node& logo = safe.AddChild("Logo");
-    Place(logo, {0.3f, 0.03f}, {0.7f, 0.15f});
-    view.logoBackground = logo.AddComponent<Image>();
-    Node& logoInside = logo.AddChild("Inside");
-    Place(logoInside, {0, 0}, {1, 1}, {12, 12}, {-12, -12});
-    view.logoInsideMenu = logoInside.AddComponent<Image>();
-    Node& logoText = logoInside.AddChild("Name");
-    logoText.Stretch();
-    AddText(logoText, texts.Get("Menu/Title"), TextRole::Heading);
-    ColoredText& logoColor = logoText.AddComponent<ColoredText>();
-    logoColor.colorType = ColorRelation::darkBase;
+    Place(logo, {0.2f, 0.02f}, {0.8f, 0.15f});
+    // The title's art: its rim in the dark base, its face in the light base, the word white in
+    // its ink ring.
+    AddTitleArt(logo, &view.logoBackground, &view.logoInsideMenu, nullptr);
 
     // The credits scroll inside a masked viewport: the licence lines are longer than a phone.
     Node& viewport = safe.AddChild("List");
@@ -78,6 +72,7 @@ void BuildCredits(Node& root) {
     // A light plate: the ink ring of the licence lines reads against it whatever the palette.
     Image& plate = viewport.AddComponent<Image>();
     plate.SetColor({1, 1, 1, 0.35f});
+    InsetPlate(plate, kPanelCorner);
     Plate(plate, kPanelCorner);
     viewport.AddComponent<RectMask>();
     ScrollView& scroll = viewport.AddComponent<ScrollView>();

@@ -49,6 +49,7 @@
 #include "presentation/PieceTemplates.h"
 #include "presentation/PlayerFeedback.h"
 #include "presentation/SoftDot.h"
+#include "scenes/Dialog.h"
 #include "scenes/GameSceneContent.h"
 #include "scenes/ProgressionScene.h"
 #include "scenes/SceneWidgets.h"
@@ -74,10 +75,6 @@ constexpr GridSettings kFoundGrid{12, 360};
 constexpr float kBoardRight = 0.56f;
 constexpr float kColumnLeft = 0.6f;
 constexpr float kColumnRight = 0.97f;
-
-// The results' panels take the board's place in landscape; the navigation is in the column.
-constexpr Anchors kResultsPanel{{0.06f, 0.14f}, {0.94f, 0.8f}};
-constexpr Anchors kResultsPanelLandscape{{0.02f, 0.03f}, {kBoardRight, 0.97f}};
 
 Anchors InColumn(float top, float bottom, float left = kColumnLeft, float right = kColumnRight) {
     return {{left, top}, {right, bottom}};
@@ -133,19 +130,39 @@ const EffectPlace kStartPlace{{1000, 300}, -200, {{0.04f, 0.36f}, {kBoardRight -
 const EffectPlace kPraisePlace{{800, 200}, -700, InColumn(0.52f, 0.7f)};
 const EffectPlace kEndPlace{{1000, 300}, -700, InColumn(0.5f, 0.74f)};
 
+// The results' cards end above their navigation row, which stays in use under them, and all
+// three stand in the same place, so stepping through them moves nothing but their insides. In
+// landscape they take the board's place, and the navigation is in the column.
+constexpr Anchors kResultsCard{{0.06f, 0.12f}, {0.94f, 0.84f}};
+
+DialogPlan ResultsCard(std::optional<std::string> heading, bool buttons) {
+    DialogPlan plan;
+    plan.heading = heading;
+    plan.portrait = kResultsCard;
+    plan.landscape = {{0.02f, 0.03f}, {kBoardRight, 0.97f}};
+    plan.landscapeInSafeArea = true;
+    plan.buttons = buttons;
+    plan.face = false;
+    return plan;
+}
+
 Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
     return Template<EndMessageMenu>("EndMessageMenu", [item](Node& root) -> EndMessageMenu& {
         EndMessageMenu& menu = root.AddComponent<EndMessageMenu>();
-        Node& panel = MenuPanel(root, &menu.background);
-        PlaceOrientedInSafeArea(panel, kResultsPanel, kResultsPanelLandscape);
-        Node& frame = panel.AddChild("PieceFrame");
-        Place(frame, {0.25f, 0.08f}, {0.75f, 0.5f});
+        Dialog dialog = AddDialog(root, ResultsCard(std::nullopt, false));
+        menu.background = *dialog.rim;
+        // A square frame at the top of the card, whatever the screen's shape, the message under it.
+        Node& frame = dialog.body->AddChild("PieceFrame");
+        PlaceOriented(frame, {{0.5f, 0}, {0.5f, 0}, {-270, 10}, {270, 550}},
+                      {{0.5f, 0}, {0.5f, 0}, {-230, 0}, {230, 460}});
         menu.collectableBackground = frame.AddComponent<Image>();
+        InsetPlate(*menu.collectableBackground, kPanelCorner);
         Collectable& piece = item.Instantiate(frame);
         piece.GetNode().SetSize({400, 400});
         menu.collectable = piece;
-        Node& message = panel.AddChild("Message");
-        Place(message, {0.08f, 0.55f}, {0.92f, 0.92f});
+        Node& message = dialog.body->AddChild("Message");
+        PlaceOriented(message, {{0, 0}, {1, 1}, {10, 580}, {-10, 0}},
+                      {{0, 0}, {1, 1}, {10, 480}, {-10, 0}});
         menu.message = AddText(message, "", TextRole::Body);
         message.AddComponent<ReportedLabel>("endMessage");
         menu.endMessages = root.GetEngine().FindFirst<EndMessages>();
@@ -157,15 +174,14 @@ Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) 
     return Template<CollectablesFoundMenu>(
         "CollectablesFoundMenu", [item](Node& root) -> CollectablesFoundMenu& {
             CollectablesFoundMenu& menu = root.AddComponent<CollectablesFoundMenu>();
-            Node& panel = MenuPanel(root, &menu.backgroundImage);
-            PlaceOrientedInSafeArea(panel, kResultsPanel, kResultsPanelLandscape);
-            Node& title = panel.AddChild("Title");
-            Place(title, {0, 0}, {1, 0.12f});
-            menu.titleText =
-                AddText(title, Localization::Current().Get("Game/PiecesFound"), TextRole::Heading);
-            Node& inside = panel.AddChild("Inside");
-            Place(inside, {0.05f, 0.14f}, {0.95f, 0.95f});
+            Dialog dialog = AddDialog(
+                root, ResultsCard(Localization::Current().Get("Game/PiecesFound"), false));
+            menu.backgroundImage = *dialog.rim;
+            menu.titleText = *dialog.headingText;
+            Node& inside = dialog.body->AddChild("Inside");
+            inside.Stretch();
             menu.insideImage = inside.AddComponent<Image>();
+            InsetPlate(*menu.insideImage, kPanelCorner);
             Node& none = inside.AddChild("NoPieces");
             none.Stretch();
             menu.noCollectablesText =
@@ -180,32 +196,25 @@ Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) 
 Template<Menu> GameOverScoreMenuTemplate() {
     return Template<GameOverScoreMenu>("GameOverScoreMenu", [](Node& root) -> GameOverScoreMenu& {
         GameOverScoreMenu& menu = root.AddComponent<GameOverScoreMenu>();
-        Node& panel = MenuPanel(root, &menu.background);
-        // It ends above the results' navigation row, which stays in use under it.
-        PlaceOrientedInSafeArea(panel, kResultsPanel, kResultsPanelLandscape);
-        Node& name = panel.AddChild("SetName");
-        Place(name, {0, 0}, {1, 0.1f});
-        menu.collectableText = AddText(name, "", TextRole::Heading);
-        name.AddComponent<ReportedLabel>("setName");
-        Node& tableNode = panel.AddChild("Scores");
-        Place(tableNode, {0.05f, 0.12f}, {0.95f, 0.75f});
+        Dialog dialog = AddDialog(root, ResultsCard("", true));
+        menu.background = *dialog.rim;
+        menu.collectableText = *dialog.headingText;
+        dialog.heading->AddComponent<ReportedLabel>("setName");
+        // On a short landscape screen the points stand beside the table, which keeps the height.
+        Node& tableNode = dialog.body->AddChild("Scores");
+        PlaceOriented(tableNode, {{0, 0}, {1, 0.86f}}, {{0, 0}, {0.7f, 1}});
         ScoreMenu& table = AddScoreTable(tableNode);
         menu.scoreMenu = table;
-        Node& points = panel.AddChild("Points");
-        Place(points, {0, 0.76f}, {1, 0.84f});
+        Node& points = dialog.body->AddChild("Points");
+        PlaceOriented(points, {{0, 0.87f}, {1, 1}}, {{0.72f, 0.3f}, {1, 0.7f}});
         PointsCollectedLabel& label = points.AddComponent<PointsCollectedLabel>();
         label.pointText = AddText(points, "", TextRole::Body);
         label.pointCollectedKey = "Game/Points";
         points.AddComponent<ReportedLabel>("points");
         menu.pointsText = label;
-        Node& buttons = panel.AddChild("Buttons");
-        // Wide enough that "Collection" fits on one line at the smallest text size.
-        PlaceOriented(buttons, {{0.03f, 0.86f}, {0.97f, 0.98f}}, {{0.03f, 0.85f}, {0.97f, 0.98f}});
-        Button& collection = AddButton(buttons, "Collection", "Game/Collection", {420, 130});
-        Place(collection.GetNode(), {0, 0}, {0.48f, 1});
-        menu.collection = collection;
-        Button& sets = AddButton(buttons, "Sets", "Game/Sets", {420, 130});
-        Place(sets.GetNode(), {0.52f, 0}, {1, 1});
+        menu.collection =
+            AddDialogButton(dialog, DialogSlot::Left, "Collection", "Game/Collection");
+        Button& sets = AddDialogButton(dialog, DialogSlot::Right, "Sets", "Game/Sets");
         Ref<GameOverScoreMenu> self = menu;
         sets.OnClick().Subscribe([self] {
             if (self) self->ShowCollectableSelectMenu();
@@ -310,12 +319,15 @@ void BuildGame(Node& root) {
     timerNode.AddComponent<RectMask>();
     BoardTimerDisplay& bar = timerNode.AddComponent<BoardTimerDisplay>();
     bar.sliderHolder = timerNode.AddComponent<Image>();
+    InsetPlate(*bar.sliderHolder, kPillCorner);
     Node& barBackground = timerNode.AddChild("Background");
     Place(barBackground, {0, 0}, {1, 1}, {6, 6}, {-6, -6});
     bar.sliderBackground = barBackground.AddComponent<Image>();
+    InsetPlate(*bar.sliderBackground, kPillCorner);
     Node& fill = barBackground.AddChild("Fill");
     fill.Stretch();
     bar.sliderFill = fill.AddComponent<Image>();
+    InsetPlate(*bar.sliderFill, kPillCorner);
     bar.sliderRectTrans = fill;
     Node& seconds = safe.AddChild("TimeLeft");
     PlaceOriented(seconds, {{0.85f, 0.083f}, {0.95f, 0.127f}}, InColumn(0.375f, 0.465f, 0.87f));
@@ -349,6 +361,8 @@ void BuildGame(Node& root) {
     holder.SetSize({1020, 1300});
     holder.SetLocalPosition({0, 10});
     Image& gridBackground = holder.AddComponent<Image>();
+    // A plain rectangle, not a rounded plate: the sliced plate drawn under the whole board cost
+    // four in ten more of a drawn frame in a software rasteriser.
     gridBackground.SetRaycastTarget(false);
     view.gridBackground = gridBackground;
     Animator& frameAnimator = holder.AddComponent<Animator>();

@@ -66,23 +66,9 @@ void BuildMainMenu(Node& root) {
 
     Node& title = safe.AddChild("Title");
     PlaceOriented(title, {{0.1f, 0.1f}, {0.9f, 0.32f}}, {{0.04f, 0.2f}, {0.52f, 0.7f}});
+    // The title is drawn art, its rim, face and word in the palette's dark, mid and light base.
     MainTitleView& titleView = title.AddComponent<MainTitleView>();
-    titleView.titleBackground = title.AddComponent<Image>();
-    Node& inside = title.AddChild("Inside");
-    Place(inside, {0, 0}, {1, 1}, {18, 18}, {-18, -18});
-    titleView.titleForground = inside.AddComponent<Image>();
-    Node& logo = inside.AddChild("Logo");
-    Place(logo, {0.04f, 0.15f}, {0.3f, 0.85f});
-    Image& logoImage = logo.AddComponent<Image>();
-    logoImage.SetSprite(UiSprite("logo"));
-    logoImage.SetPreserveAspect(true);
-    titleView.titleText = logoImage;
-    Node& name = inside.AddChild("Name");
-    Place(name, {0.3f, 0}, {1, 1});
-    AddText(name, Localization::Current().Get("Menu/Title"), TextRole::Title);
-    ColoredText& nameColor = name.AddComponent<ColoredText>();
-    nameColor.colorType = ColorRelation::darkBase;
-    name.AddComponent<ReportedLabel>("title");
+    AddTitleArt(title, &titleView.titleBackground, &titleView.titleForground, &titleView.titleText);
 
     Node& buttons = safe.AddChild("Buttons");
     // In landscape the title takes the left half and the buttons a column on the right.

@@ -13,6 +13,7 @@
 #include "platform/ui/ReportedLabel.h"
 #include "platform/ui/ScrollView.h"
 #include "presentation/SpriteCatalog.h"
+#include "scenes/Dialog.h"
 #include "scenes/SceneWidgets.h"
 #include "theme/ColoredView.h"
 
@@ -41,14 +42,6 @@ Text& ColoredLabel(Node& node, const std::string& text, float size,
     Text& label = AddText(node, text, size);
     node.AddComponent<ColoredText>().colorType = relation;
     return label;
-}
-
-// A coloured button of the given kind: accent (or negative accent) background, highlight label.
-Button& AddColoredButton(Node& parent, const std::string& name, const std::string& key,
-                         ButtonType type = ButtonType::Positive) {
-    Button& button = AddButton(parent, name, key, {300, 130});
-    button.GetNode().GetComponent<ColoredButton>()->buttonType = type;
-    return button;
 }
 
 // A vertical list that scrolls inside `area`: the returned node is the content the rows go into.
@@ -81,6 +74,7 @@ Template<CollectableSelectButton> SelectButtonTemplate() {
         "SelectButton", [](Node& root) -> CollectableSelectButton& {
             root.SetSize({820, kSetRowHeight});
             Image& image = root.AddComponent<Image>();
+            InsetPlate(image, kButtonCorner);
             Button& button = root.AddComponent<Button>();
             CollectableSelectButton& view = root.AddComponent<CollectableSelectButton>();
             view.buttonImage = image;
@@ -106,6 +100,7 @@ Template<CollectableUnlockButton> UnlockButtonTemplate() {
         "UnlockButton", [](Node& root) -> CollectableUnlockButton& {
             root.SetSize({820, kSetRowHeight});
             Image& image = root.AddComponent<Image>();
+            InsetPlate(image, kButtonCorner);
             Button& button = root.AddComponent<Button>();
             CollectableUnlockButton& view = root.AddComponent<CollectableUnlockButton>();
             view.buttonBackground = image;
@@ -135,6 +130,7 @@ Template<TutorialSelectionButton> TutorialButtonTemplate() {
         "TutorialButton", [](Node& root) -> TutorialSelectionButton& {
             root.SetSize({700, 140});
             Image& image = root.AddComponent<Image>();
+            InsetPlate(image, kButtonCorner);
             Button& button = root.AddComponent<Button>();
             Node& label = root.AddChild("Label");
             label.Stretch();
@@ -172,28 +168,32 @@ Template<Menu> CollectableSelectionMenuTemplate() {
     return Template<CollectableSelectionMenu>(
         "CollectableSelectionMenu", [](Node& root) -> CollectableSelectionMenu& {
             CollectableSelectionMenu& menu = root.AddComponent<CollectableSelectionMenu>();
-            Node& panel = MenuPanel(root, &menu.background);
-            Place(panel, {0.05f, 0.07f}, {0.95f, 0.93f});
-            Node& title = panel.AddChild("Title");
-            Place(title, {0, 0.01f}, {1, 0.07f});
-            ColoredLabel(title, Localization::Current().Get("Sets/Choose"), 76);
-            Node& points = panel.AddChild("Points");
-            Place(points, {0, 0.07f}, {1, 0.115f});
+            DialogPlan plan;
+            plan.heading = Localization::Current().Get("Sets/Choose");
+            plan.portrait = {{0.05f, 0.06f}, {0.95f, 0.94f}};
+            plan.landscape = kLandscapeTallCard;
+            plan.face = false;
+            Dialog dialog = AddDialog(root, plan);
+            menu.background = *dialog.rim;
+            dialog.heading->AddComponent<ColoredText>();
+            Node& points = dialog.body->AddChild("Points");
+            Place(points, {0, 0}, {1, 0}, {0, 0}, {0, 90});
             PointsCollectedLabel& label = points.AddComponent<PointsCollectedLabel>();
-            label.pointText = ColoredLabel(points, "", 56);
+            label.pointText = ColoredLabel(points, "", TextSize(TextRole::Body));
             label.pointCollectedKey = "Game/Points";
             points.AddComponent<ReportedLabel>("selectionPoints");
             menu.pointText = label;
-            Node& inside = panel.AddChild("Inside");
-            Place(inside, {0.04f, 0.125f}, {0.96f, 0.86f});
+            Node& inside = dialog.body->AddChild("Inside");
+            Place(inside, {0, 0}, {1, 1}, {0, 100}, {0, 0});
             menu.forground = inside.AddComponent<Image>();
+            InsetPlate(*menu.forground, kPanelCorner);
             float height = 2 * kListPadding + kCollectableTypeCount * kSetRowHeight +
                            (kCollectableTypeCount - 1) * kRowSpacing;
             menu.contentHolder = ScrollList(inside, height, menu.scrollRect);
             menu.selectButtonBase = SelectButtonTemplate();
             menu.unlockButtonBase = UnlockButtonTemplate();
-            Button& close = AddColoredButton(panel, "Close", "UI/Close", ButtonType::Negitive);
-            Place(close.GetNode(), {0.28f, 0.88f}, {0.72f, 0.975f});
+            Button& close = AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close", true,
+                                            ButtonType::Negitive);
             menu.closeButton = close.GetNode().GetComponent<Image>();
             Ref<CollectableSelectionMenu> ref = menu;
             close.OnClick().Subscribe([ref] {
@@ -206,29 +206,25 @@ Template<Menu> CollectableSelectionMenuTemplate() {
 Template<Menu> TutorialMenuTemplate() {
     return Template<TutorialMenu>("TutorialMenu", [](Node& root) -> TutorialMenu& {
         TutorialMenu& menu = root.AddComponent<TutorialMenu>();
-        Node& panel = MenuPanel(root, &menu.background);
-        Place(panel, {0.07f, 0.22f}, {0.93f, 0.76f});
-        Node& page = panel.AddChild("Page");
-        Place(page, {0.04f, 0.04f}, {0.96f, 0.8f});
-        menu.forground = page.AddComponent<Image>();
-        Node& title = page.AddChild("Title");
-        Place(title, {0.05f, 0.05f}, {0.95f, 0.27f});
-        menu.title = ColoredLabel(title, "", 84);
-        title.AddComponent<ReportedLabel>("tutorialTitle");
-        Node& text = page.AddChild("Text");
-        Place(text, {0.07f, 0.34f}, {0.93f, 0.96f});
-        menu.description = ColoredLabel(text, "", 64);
+        DialogPlan plan;
+        plan.heading = "";
+        plan.portrait = {{0.07f, 0.25f}, {0.93f, 0.74f}};
+        Dialog dialog = AddDialog(root, plan);
+        menu.background = *dialog.rim;
+        menu.forground = *dialog.face;
+        menu.title = *dialog.headingText;
+        dialog.heading->AddComponent<ColoredText>();
+        dialog.heading->AddComponent<ReportedLabel>("tutorialTitle");
+        menu.description = ColoredLabel(*dialog.body, "", TextSize(TextRole::Body));
         menu.description->SetAlignment(TextAlign::UpperCenter);
-        text.AddComponent<ReportedLabel>("tutorialText");
-        Node& buttons = panel.AddChild("Buttons");
-        Place(buttons, {0.04f, 0.83f}, {0.96f, 0.97f});
-        Button& previous =
-            AddColoredButton(buttons, "Previous", "Tutorials/Previous", ButtonType::Negitive);
-        Place(previous.GetNode(), {0, 0}, {0.34f, 1});
-        Button& next = AddColoredButton(buttons, "Next", "Tutorials/Next");
-        Place(next.GetNode(), {0.66f, 0}, {1, 1});
-        Button& done = AddColoredButton(buttons, "Continue", "Tutorials/Continue");
-        Place(done.GetNode(), {0.3f, 0}, {0.7f, 1});
+        dialog.body->AddComponent<ReportedLabel>("tutorialText");
+        // Back on the left, on to the next page on the right; a one-page book's lone button in
+        // the middle.
+        Button& previous = AddDialogButton(dialog, DialogSlot::Left, "Previous",
+                                           "Tutorials/Previous", true, ButtonType::Negitive);
+        Button& next = AddDialogButton(dialog, DialogSlot::Right, "Next", "Tutorials/Next");
+        Button& done =
+            AddDialogButton(dialog, DialogSlot::Single, "Continue", "Tutorials/Continue");
         menu.prevButton = previous;
         menu.nextButton = next;
         menu.continueButton = done;
@@ -250,21 +246,24 @@ Template<Menu> TutorialMenuTemplate() {
 Template<Menu> TutorialListMenuTemplate() {
     return Template<TutorialListMenu>("TutorialListMenu", [](Node& root) -> TutorialListMenu& {
         TutorialListMenu& menu = root.AddComponent<TutorialListMenu>();
-        Node& panel = MenuPanel(root, &menu.listBackground);
-        PlaceOriented(panel, {{0.08f, 0.2f}, {0.92f, 0.8f}}, {{0.16f, 0.02f}, {0.84f, 0.94f}});
-        Node& title = panel.AddChild("Title");
-        Place(title, {0, 0.02f}, {1, 0.12f});
-        ColoredLabel(title, Localization::Current().Get("Tutorials/ListTitle"), 76);
-        Node& inside = panel.AddChild("Inside");
-        PlaceOriented(inside, {{0.05f, 0.13f}, {0.95f, 0.82f}}, {{0.05f, 0.13f}, {0.95f, 0.79f}});
+        DialogPlan plan;
+        plan.heading = Localization::Current().Get("Tutorials/ListTitle");
+        plan.portrait = {{0.08f, 0.18f}, {0.92f, 0.82f}};
+        plan.landscape = kLandscapeTallCard;
+        plan.face = false;
+        Dialog dialog = AddDialog(root, plan);
+        menu.listBackground = *dialog.rim;
+        dialog.heading->AddComponent<ColoredText>();
+        Node& inside = dialog.body->AddChild("Inside");
+        inside.Stretch();
         menu.listForground = inside.AddComponent<Image>();
+        InsetPlate(*menu.listForground, kPanelCorner);
         float height =
             2 * kListPadding + kTutorialTypeCount * 140 + (kTutorialTypeCount - 1) * kRowSpacing;
         menu.buttonHolder = ScrollList(inside, height, menu.scrollRect);
         menu.tutorialSelectionButton = TutorialButtonTemplate();
-        Button& close = AddColoredButton(panel, "Close", "UI/Close", ButtonType::Negitive);
-        PlaceOriented(close.GetNode(), {{0.28f, 0.85f}, {0.72f, 0.97f}},
-                      {{0.28f, 0.82f}, {0.72f, 0.99f}});
+        Button& close = AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close", true,
+                                        ButtonType::Negitive);
         Ref<TutorialListMenu> ref = menu;
         close.OnClick().Subscribe([ref] {
             if (ref) ref->Close();

@@ -61,9 +61,13 @@ void RingHudButton(Image& disc) {
     disc.SetShadow(UiSprite("round"), 0, 3 * kUnitsPerReferencePixel, ring);
 }
 
-void Plate(Image& image, float cornerPixels) {
+void InsetPlate(Image& image, float cornerPixels) {
     image.SetSprite(UiSprite("round"));
     image.SetSliced(0.5f, cornerPixels * kUnitsPerReferencePixel);
+}
+
+void Plate(Image& image, float cornerPixels) {
+    InsetPlate(image, cornerPixels);
     // One soft shadow under every panel and button: 6 px down, 14 px of blur, black at 22 %.
     image.SetShadow(UiSprite("soft"), 6 * kUnitsPerReferencePixel, 14 * kUnitsPerReferencePixel,
                     {0, 0, 0, 0.22f});
@@ -109,25 +113,22 @@ Button& AddIconButton(Node& parent, const std::string& name, const std::string& 
     return button;
 }
 
-Node& MenuPanel(Node& root, Ref<Image>* background) {
-    root.Stretch();
-    AddMenuAnimator(root);
-    Node& panel = root.AddChild("Panel");
-    Place(panel, {0.06f, 0.14f}, {0.94f, 0.8f});
-    Image& image = panel.AddComponent<Image>();
-    Plate(image, kPanelCorner);
-    if (background) *background = image;
-    return panel;
-}
-
 SliderParts AddSlider(Node& parent, const std::string& name) {
     Node& node = parent.AddChild(name);
-    Image& track = node.AddComponent<Image>();
+    // An unseen graphic over the whole height takes the touches.
+    node.AddComponent<Image>().SetColor({0, 0, 0, 0});
     Slider& slider = node.AddComponent<Slider>();
+    // The track is a pill as thick as the fill, the whole height staying the touch target.
+    Node& groove = node.AddChild("Track");
+    Place(groove, {0, 0.3f}, {1, 0.7f});
+    Image& track = groove.AddComponent<Image>();
+    track.SetRaycastTarget(false);
+    InsetPlate(track, kPillCorner);
     Node& fill = node.AddChild("Fill");
     Place(fill, {0, 0.3f}, {1, 0.7f});
     Image& fillImage = fill.AddComponent<Image>();
     fillImage.SetRaycastTarget(false);
+    InsetPlate(fillImage, kPillCorner);
     Node& handle = node.AddChild("Handle");
     handle.SetSize({kMinTouchUnits, kMinTouchUnits});
     Image& knob = handle.AddComponent<Image>();
@@ -140,6 +141,20 @@ SliderParts AddSlider(Node& parent, const std::string& name) {
     // The slider anchors the handle to its whole height: the handle adds only its width.
     handle.SetSizeDelta({kMinTouchUnits, 0});
     return {&slider, &track, &fillImage};
+}
+
+void AddTitleArt(Node& node, Ref<Image>* rim, Ref<Image>* face, Ref<Image>* word) {
+    Ref<Image>* painted[] = {rim, face, nullptr, word};
+    const char* layers[] = {"title_back", "title_face", "title_ink", "title_word"};
+    for (int i = 0; i < 4; ++i) {
+        Node& layer = node.AddChild(layers[i]);
+        layer.Stretch();
+        Image& image = layer.AddComponent<Image>();
+        image.SetSprite(UiSprite(layers[i]));
+        image.SetPreserveAspect(true);
+        image.SetRaycastTarget(false);
+        if (painted[i]) *painted[i] = image;
+    }
 }
 
 void AddSharedObjects(Node& root) {
@@ -186,8 +201,8 @@ MenuManager& AddMenuLayer(Node& canvas, Node& managers) {
     MenuStack& stack = menusNode.AddComponent<MenuStack>();
     Node& backdrop = menusNode.AddChild("Backdrop");
     backdrop.Stretch();
-    backdrop.AddComponent<Image>().SetColor(
-        {0, 0, 0, 0.55f});  // dims the screen, keeps it readable
+    // A card stands on the screen dimmed by 40 %: what lies behind still shows where the player is.
+    backdrop.AddComponent<Image>().SetColor({0, 0, 0, 0.4f});
     backdrop.SetActive(false);
     stack.menuStackBackground = backdrop;
     MenuManager& menus = managers.AddComponent<MenuManager>();

@@ -40,8 +40,6 @@ Button& AddButton(Node& parent, const std::string& name, const std::string& key,
 // (callers that colour it with a view of their own pass false).
 Button& AddIconButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 size,
                       bool colored = true);
-// A panel filling most of its menu's screen, with the menu's animator: the look every menu shares.
-Node& MenuPanel(Node& root, Ref<Image>* background);
 // A slider: a track (background), a fill and a round handle; the images are returned for colouring.
 struct SliderParts {
     Slider* slider = nullptr;
@@ -63,6 +61,14 @@ inline constexpr float kButtonCorner = 22;
 inline constexpr float kPillCorner = 1000;
 // Makes the image a rounded plate of that corner radius (reference pixels) with the soft shadow.
 void Plate(Image& image, float cornerPixels);
+// The same rounded shape without a shadow: the plates that sit on another plate (a dialog's
+// face, a list's inside, a score row, a slider's track and fill, a button's well).
+void InsetPlate(Image& image, float cornerPixels);
+
+// The game's title as drawn art filling `node`: four layers of one canvas, the rim and the face of
+// a soft cloud, the word's ink ring (never tinted) and the word. The images that the palette paints
+// are handed back (a null pointer leaves that layer white).
+void AddTitleArt(Node& node, Ref<Image>* rim, Ref<Image>* face, Ref<Image>* word);
 
 // The store of saved documents, the audio manager with the assets registry and the colour
 // context: the first scene's copies survive every load, later copies give way.

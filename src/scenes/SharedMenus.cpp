@@ -4,12 +4,14 @@
 #include "menus/AccessOptionsMenu.h"
 #include "menus/CollectableScoreMenu.h"
 #include "menus/MenuManager.h"
+#include "menus/NewBestBanner.h"
 #include "menus/OptionsMenu.h"
 #include "menus/PauseMenus.h"
 #include "menus/WarningMenu.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ReportedLabel.h"
+#include "scenes/Dialog.h"
 #include "scenes/SceneWidgets.h"
 #include "theme/ColoredView.h"
 
@@ -34,20 +36,6 @@ WarningMenuConfig LeaveWarning(const std::string& question) {
     return config;
 }
 
-// A shaded plate a little larger than the rectangle between the anchors, behind a button whose
-// colour is the panel's own (a cancel button in the accent on an accent panel).
-// Dialogs on a landscape screen: a card of most of the height above the home bar, so its buttons
-// stay finger-sized.
-const Anchors kLandscapeDialog{{0.22f, 0.05f}, {0.78f, 0.93f}};
-
-void AddPlate(Node& panel, Vec2 anchorMin, Vec2 anchorMax) {
-    Node& plate = panel.AddChild("Plate");
-    Place(plate, anchorMin, anchorMax, {-10, -10}, {10, 10});
-    ColoredMenuBackground& shade = plate.AddComponent<ColoredMenuBackground>();
-    shade.backgroundImage = plate.AddComponent<Image>();
-    shade.backgroundImage->SetRaycastTarget(false);
-}
-
 template <class M, class F>
 void Bind(Button& button, M& menu, F action) {
     Ref<M> target = menu;
@@ -59,36 +47,30 @@ void Bind(Button& button, M& menu, F action) {
 }  // namespace
 
 Template<Menu> WarningMenuTemplate() {
-    return Template<
-        ColoredWarningMenu>("ColoredWarningMenu", [](Node& root) -> ColoredWarningMenu& {
-        ColoredWarningMenu& menu = root.AddComponent<ColoredWarningMenu>();
-        Node& panel = MenuPanel(root, &menu.warningBackground);
-        PlaceOriented(panel, {{0.1f, 0.33f}, {0.9f, 0.67f}}, kLandscapeDialog);
-        Node& inside = panel.AddChild("Inside");
-        Place(inside, {0, 0}, {1, 1}, {12, 12}, {-12, -12});
-        menu.warningInside = inside.AddComponent<Image>();
-        Node& text = panel.AddChild("Description");
-        Place(text, {0.05f, 0.2f}, {0.95f, 0.6f});
-        menu.description = AddText(text, "", TextRole::Body);
-        text.AddComponent<ReportedLabel>("warning");
-        // The menu paints its own buttons: cancel in the accent, a destructive choice in the
-        // negative accent. The cancel button has the inside's colour, so each button sits on a
-        // shaded plate.
-        for (float left : {0.05f, 0.55f}) AddPlate(panel, {left, 0.66f}, {left + 0.4f, 0.94f});
-        Button& left = AddButton(panel, "Left", "UI/Cancel", {360, 130}, false);
-        Place(left.GetNode(), {0.05f, 0.66f}, {0.45f, 0.94f});
-        menu.leftButton = left;
-        menu.leftButtonText = left.GetNode().Find("Label")->GetComponent<Text>();
-        Button& right = AddButton(panel, "Right", "UI/Proceed", {360, 130}, false);
-        Place(right.GetNode(), {0.55f, 0.66f}, {0.95f, 0.94f});
-        menu.rightButton = right;
-        menu.rightButtonText = right.GetNode().Find("Label")->GetComponent<Text>();
-        Button& close = AddIconButton(panel, "Close", "close", {kMinTouchUnits, kMinTouchUnits});
-        close.GetNode().SetAnchors({1, 0}, {1, 0});
-        close.GetNode().SetLocalPosition({-kMinTouchUnits / 2 - 10, kMinTouchUnits / 2 + 10});
-        menu.closeButton = close;
-        return menu;
-    });
+    return Template<ColoredWarningMenu>(
+        "ColoredWarningMenu", [](Node& root) -> ColoredWarningMenu& {
+            ColoredWarningMenu& menu = root.AddComponent<ColoredWarningMenu>();
+            Dialog dialog = AddDialog(root, {});
+            menu.warningBackground = *dialog.rim;
+            menu.warningInside = *dialog.face;
+            menu.description = AddText(*dialog.body, "", TextRole::Body);
+            dialog.body->AddComponent<ReportedLabel>("warning");
+            // The menu paints its own buttons: cancel in the accent, a destructive choice in the
+            // negative accent.
+            Button& left = AddDialogButton(dialog, DialogSlot::Left, "Left", "UI/Cancel", false);
+            menu.leftButton = left;
+            menu.leftButtonText = left.GetNode().Find("Label")->GetComponent<Text>();
+            Button& right =
+                AddDialogButton(dialog, DialogSlot::Right, "Right", "UI/Proceed", false);
+            menu.rightButton = right;
+            menu.rightButtonText = right.GetNode().Find("Label")->GetComponent<Text>();
+            Button& close =
+                AddIconButton(*dialog.card, "Close", "close", {kMinTouchUnits, kMinTouchUnits});
+            close.GetNode().SetAnchors({1, 0}, {1, 0});
+            close.GetNode().SetLocalPosition({-kMinTouchUnits / 2 - 10, kMinTouchUnits / 2 + 10});
+            menu.closeButton = close;
+            return menu;
+        });
 }
 
 Template<ScoreLabel> ScoreRowTemplate() {
@@ -97,6 +79,9 @@ Template<ScoreLabel> ScoreRowTemplate() {
         row.SetSize({800, 76});
         ScoreLabel& label = row.AddComponent<ScoreLabel>();
         label.scoreBackground = row.AddComponent<Image>();
+        // Raised on the table with the soft shadow: where a palette's accent is its mid base too
+        // (the tea sets' blue), the odd rows keep their shape on the table's plate.
+        Plate(*label.scoreBackground, kPillCorner);
         Node& number = row.AddChild("Number");
         Place(number, {0, 0}, {0.25f, 1});
         label.scoreNumber = AddText(number, "", TextRole::Body);
@@ -113,13 +98,44 @@ Template<ScoreLabel> ScoreRowTemplate() {
     });
 }
 
+// The high-score effect: a banner in a white pill between two stars, over the table's title. Its
+// letters take the accent, which some palettes make dark: ringed in ink on white, they read in
+// every one.
+void AddNewBestBanner(ScoreMenu& table, Node& title) {
+    Node& banner = title.Parent()->AddChild("NewBest");
+    Place(banner, {0.06f, 0}, {0.94f, 0.12f});
+    Image& pill = banner.AddComponent<Image>();
+    pill.SetColor({1, 1, 1, 0.92f});
+    pill.SetRaycastTarget(false);
+    Plate(pill, kPillCorner);
+    for (float left : {0.02f, 0.86f}) {
+        Node& star = banner.AddChild("Star");
+        Place(star, {left, 0.05f}, {left + 0.12f, 0.95f});
+        Image& image = star.AddComponent<Image>();
+        image.SetSprite(UiSprite("star"));
+        image.SetPreserveAspect(true);
+        image.SetRaycastTarget(false);
+    }
+    Node& text = banner.AddChild("Text");
+    Place(text, {0.15f, 0}, {0.85f, 1});
+    table.highScoreText = AddText(text, Key("Game/NewBest"), TextRole::Heading);
+    text.AddComponent<ReportedLabel>("newBest");
+    banner.AddComponent<NewBestBanner>().replaces = title;
+    banner.SetActive(false);
+    table.highScore = banner;
+}
+
 ScoreMenu& AddScoreTable(Node& tableNode) {
     ScoreMenu& table = tableNode.AddComponent<ScoreMenu>();
+    // The rows lie on a plate of their own, inside the card.
+    table.forground = tableNode.AddComponent<Image>();
+    table.forground->SetRaycastTarget(false);
+    InsetPlate(*table.forground, kPanelCorner - 8);
     Node& title = tableNode.AddChild("Title");
     Place(title, {0, 0}, {1, 0.12f});
     table.scoreTitle = AddText(title, Key("Game/BestScores"), TextRole::Body);
     Node& rows = tableNode.AddChild("Rows");
-    Place(rows, {0, 0.14f}, {1, 1});
+    Place(rows, {0, 0.14f}, {1, 1}, {16, 0}, {-16, -16});
     auto& column = rows.AddComponent<VerticalLayoutGroup>();
     column.spacing = 10;  // rows read as separate bands
     column.childAlignment = TextAlign::UpperCenter;
@@ -135,41 +151,33 @@ ScoreMenu& AddScoreTable(Node& tableNode) {
     lock.SetPreserveAspect(true);
     locked.SetActive(false);
     table.lockedImage = locked;
+    AddNewBestBanner(table, title);
     return table;
 }
 
-// The best scores of every set, browsed with previous and next.
+// The best scores of every set, browsed with previous and next beside the set's name.
 Template<Menu> CollectableScoreMenuTemplate() {
     return Template<CollectableScoreMenu>(
         "CollectableScoreMenu", [](Node& root) -> CollectableScoreMenu& {
             CollectableScoreMenu& menu = root.AddComponent<CollectableScoreMenu>();
-            Ref<Image> background;
-            Node& panel = MenuPanel(root, &background);
-            background->SetColor(Color::FromBytes(0x2c, 0x3e, 0x50));
-            Node& title = panel.AddChild("SetName");
-            Place(title, {0, 0}, {1, 0.1f});
-            menu.collectableTitle = AddText(title, "", TextRole::Heading);
-            title.AddComponent<ReportedLabel>("scoreSetName");
-            Node& tableNode = panel.AddChild("Scores");
-            Place(tableNode, {0.05f, 0.12f}, {0.95f, 0.85f});
+            DialogPlan plan;
+            plan.heading = "";
+            plan.portrait = kTallCard;
+            plan.landscape = kLandscapeTallCard;
+            plan.face = false;
+            Dialog dialog = AddDialog(root, plan);
+            dialog.rim->SetColor(Color::FromBytes(0x2c, 0x3e, 0x50));
+            menu.collectableTitle = *dialog.headingText;
+            dialog.heading->AddComponent<ReportedLabel>("scoreSetName");
+            Node& tableNode = dialog.body->AddChild("Scores");
+            tableNode.Stretch();
             menu.scoreMenu = AddScoreTable(tableNode);
-            Node& buttons = panel.AddChild("Buttons");
-            Place(buttons, {0.05f, 0.87f}, {0.95f, 0.98f});
-            struct Entry {
-                const char* name;
-                const char* key;
-                float from, to;
-                void (CollectableScoreMenu::*action)();
-            };
-            for (Entry e :
-                 {Entry{"Previous", "Game/Previous", 0, 0.3f,
-                        &CollectableScoreMenu::PrevCollectable},
-                  Entry{"Close", "UI/Close", 0.35f, 0.65f, &CollectableScoreMenu::Close},
-                  Entry{"Next", "Game/Next", 0.7f, 1, &CollectableScoreMenu::NextCollectable}}) {
-                Button& button = AddButton(buttons, e.name, e.key, {300, 130});
-                Place(button.GetNode(), {e.from, 0}, {e.to, 1});
-                Bind(button, menu, e.action);
-            }
+            Bind(AddHeadingButton(dialog, DialogSlot::Left, "Previous", "arrow_left"), menu,
+                 &CollectableScoreMenu::PrevCollectable);
+            Bind(AddHeadingButton(dialog, DialogSlot::Right, "Next", "arrow_right"), menu,
+                 &CollectableScoreMenu::NextCollectable);
+            Bind(AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close"), menu,
+                 static_cast<void (CollectableScoreMenu::*)()>(&CollectableScoreMenu::Close));
             return menu;
         });
 }
@@ -177,21 +185,21 @@ Template<Menu> CollectableScoreMenuTemplate() {
 Template<Menu> PauseMenuTemplate() {
     return Template<PauseMenu>("PauseMenu", [](Node& root) -> PauseMenu& {
         PauseMenu& menu = root.AddComponent<PauseMenu>();
-        Node& panel = MenuPanel(root, &menu.background);
-        PlaceOriented(panel, {{0.08f, 0.1f}, {0.92f, 0.9f}}, {{0.16f, 0.02f}, {0.84f, 0.94f}});
-        Node& inside = panel.AddChild("Inside");
-        Place(inside, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
-        menu.forground = inside.AddComponent<Image>();
-        Node& title = inside.AddChild("Title");
-        Place(title, {0, 0.02f}, {1, 0.1f});
-        AddText(title, Key("Pause/Title"), TextRole::Heading).SetRaycastTarget(false);
-        title.AddComponent<ColoredText>();
+        DialogPlan plan;
+        plan.heading = Key("Pause/Title");
+        plan.portrait = kTallCard;
+        plan.landscape = kLandscapeTallCard;
+        Dialog dialog = AddDialog(root, plan);
+        menu.background = *dialog.rim;
+        menu.forground = *dialog.face;
+        dialog.heading->AddComponent<ColoredText>();
+        Node& body = *dialog.body;
 
         // The options: one row per volume, an icon that shows on or off and the slider.
-        Node& options = inside.AddChild("Options");
+        Node& options = body.AddChild("Options");
         // The sliders leave a line beneath them for the save server's address; in landscape the
-        // sliders and the buttons stand side by side.
-        PlaceOriented(options, {{0.06f, 0.12f}, {0.94f, 0.35f}}, {{0.04f, 0.14f}, {0.48f, 0.9f}});
+        // sliders and the ways out stand side by side.
+        PlaceOriented(options, {{0, 0}, {1, 0.34f}}, {{0, 0}, {0.48f, 0.82f}});
         OptionsMenu& volumes = options.AddComponent<OptionsMenu>();
         volumes.soundOn = UiSprite("sound_on");
         volumes.soundOff = UiSprite("sound_off");
@@ -225,27 +233,27 @@ Template<Menu> PauseMenuTemplate() {
             *row.fill = *parts.fill;
         }
 
-        Node& saveAddress = inside.AddChild("SaveAddress");
-        Place(saveAddress, {0.02f, 0.35f}, {0.98f, 0.425f});
+        Node& saveAddress = body.AddChild("SaveAddress");
+        PlaceOriented(saveAddress, {{0, 0.35f}, {1, 0.43f}}, {{0, 0.84f}, {0.48f, 1}});
         volumes.saveAddress = AddText(saveAddress, "", 38);
         saveAddress.AddComponent<ColoredText>();
 
-        Node& buttons = inside.AddChild("Buttons");
-        PlaceOriented(buttons, {{0.1f, 0.42f}, {0.9f, 0.98f}}, {{0.52f, 0.12f}, {0.96f, 0.98f}});
-        Button& resume = AddButton(buttons, "Resume", "Pause/Resume", {600, 150});
-        Bind(resume, menu, &PauseMenu::CloseMenu);
-        Button& scores = AddButton(buttons, "Scores", "Pause/Scores", {600, 150});
+        // The ways out of the game; resuming it is the dialog's main button.
+        Node& choices = body.AddChild("Choices");
+        PlaceOriented(choices, {{0.12f, 0.45f}, {0.88f, 1}}, {{0.52f, 0}, {1, 1}});
+        Button& scores = AddButton(choices, "Scores", "Pause/Scores", {600, 150});
         Bind(scores, menu, &PauseMenu::OpenScoreboard);
-        Button& access = AddButton(buttons, "Access", "Pause/Access", {600, 150});
+        Button& access = AddButton(choices, "Access", "Pause/Access", {600, 150});
         Bind(access, menu, &PauseMenu::OpenAccessOptions);
-        Button& collection = AddButton(buttons, "Collection", "Pause/Collection", {600, 150});
+        Button& collection = AddButton(choices, "Collection", "Pause/Collection", {600, 150});
         Bind(collection, menu, &PauseMenu::GoToCollection);
-        Button& home = AddButton(buttons, "Home", "Pause/Home", {600, 150});
+        Button& home = AddButton(choices, "Home", "Pause/Home", {600, 150});
         home.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
         Bind(home, menu, &PauseMenu::GoToHomeMenu);
-        PlaceColumn({&resume.GetNode(), &scores.GetNode(), &access.GetNode(), &collection.GetNode(),
-                     &home.GetNode()},
+        PlaceColumn({&scores.GetNode(), &access.GetNode(), &collection.GetNode(), &home.GetNode()},
                     20);
+        Bind(AddDialogButton(dialog, DialogSlot::Single, "Resume", "Pause/Resume"), menu,
+             &PauseMenu::CloseMenu);
 
         menu.goToMainMenuWarning = LeaveWarning("Pause/LeaveToMainMenu");
         menu.goToCollectionWarning = LeaveWarning("Pause/LeaveToCollection");
@@ -256,17 +264,16 @@ Template<Menu> PauseMenuTemplate() {
 Template<Menu> AccessMenuTemplate() {
     return Template<AccessOptionsMenu>("AccessMenu", [](Node& root) -> AccessOptionsMenu& {
         AccessOptionsMenu& menu = root.AddComponent<AccessOptionsMenu>();
-        Node& panel = MenuPanel(root, &menu.background);
-        PlaceOriented(panel, {{0.08f, 0.2f}, {0.92f, 0.8f}}, kLandscapeDialog);
-        Node& inside = panel.AddChild("Inside");
-        Place(inside, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
-        menu.forground = inside.AddComponent<Image>();
-        Node& title = inside.AddChild("Title");
-        Place(title, {0.05f, 0.03f}, {0.95f, 0.17f});
-        AddText(title, Key("Access/Title"), TextRole::Heading).SetRaycastTarget(false);
-        title.AddComponent<ColoredText>();
-        Node& switches = inside.AddChild("Switches");
-        Place(switches, {0.06f, 0.2f}, {0.94f, 0.96f});
+        DialogPlan plan;
+        plan.heading = Key("Access/Title");
+        plan.portrait = {{0.08f, 0.2f}, {0.92f, 0.8f}};
+        plan.landscape = kLandscapeTallCard;
+        Dialog dialog = AddDialog(root, plan);
+        menu.background = *dialog.rim;
+        menu.forground = *dialog.face;
+        dialog.heading->AddComponent<ColoredText>();
+        Node& switches = dialog.body->AddChild("Switches");
+        switches.Stretch();
         struct Entry {
             const char* name;
             const char* key;
@@ -282,10 +289,9 @@ Template<Menu> AccessMenuTemplate() {
             menu.rows.push_back({e.key, e.field, button, label});
             column.push_back(&button.GetNode());
         }
-        Button& close = AddButton(switches, "Close", "UI/Close", {700, 140});
-        Bind(close, menu, &AccessOptionsMenu::CloseMenu);
-        column.push_back(&close.GetNode());
         PlaceColumn(column, 24);
+        Bind(AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close"), menu,
+             &AccessOptionsMenu::CloseMenu);
         return menu;
     });
 }
@@ -293,20 +299,16 @@ Template<Menu> AccessMenuTemplate() {
 Template<Menu> PauseGameMenuTemplate() {
     return Template<PauseGameMenu>("PauseGameMenu", [](Node& root) -> PauseGameMenu& {
         PauseGameMenu& menu = root.AddComponent<PauseGameMenu>();
-        Ref<Image> background;
-        Node& panel = MenuPanel(root, &background);
-        PlaceOriented(panel, {{0.1f, 0.3f}, {0.9f, 0.7f}}, kLandscapeDialog);
-        background->SetColor(Color::FromBytes(0x2c, 0x3e, 0x50));
-        Node& title = panel.AddChild("Title");
-        Place(title, {0.05f, 0.08f}, {0.95f, 0.3f});
-        AddText(title, Key("PauseGame/Title"), TextRole::Heading);
-        title.AddComponent<ColoredText>();
-        Node& text = panel.AddChild("Text");
-        Place(text, {0.05f, 0.32f}, {0.95f, 0.6f});
-        AddText(text, Key("PauseGame/Text"), TextRole::Body);
-        text.AddComponent<ColoredText>();
-        Button& resume = AddButton(panel, "Continue", "PauseGame/Continue", {500, 150});
-        Place(resume.GetNode(), {0.2f, 0.66f}, {0.8f, 0.92f});
+        DialogPlan plan;
+        plan.heading = Key("PauseGame/Title");
+        plan.face = false;
+        Dialog dialog = AddDialog(root, plan);
+        dialog.rim->SetColor(Color::FromBytes(0x2c, 0x3e, 0x50));
+        dialog.heading->AddComponent<ColoredText>();
+        AddText(*dialog.body, Key("PauseGame/Text"), TextRole::Body);
+        dialog.body->AddComponent<ColoredText>();
+        Button& resume =
+            AddDialogButton(dialog, DialogSlot::Single, "Continue", "PauseGame/Continue");
         Ref<PauseGameMenu> target = menu;
         resume.OnClick().Subscribe([target] {
             if (target) target->Close();
@@ -318,24 +320,16 @@ Template<Menu> PauseGameMenuTemplate() {
 Template<Menu> ExitGameMenuTemplate() {
     return Template<ExitGameMenu>("ExitGameMenu", [](Node& root) -> ExitGameMenu& {
         ExitGameMenu& menu = root.AddComponent<ExitGameMenu>();
-        Node& panel = MenuPanel(root, &menu.background);
-        PlaceOriented(panel, {{0.1f, 0.32f}, {0.9f, 0.68f}}, kLandscapeDialog);
-        Node& inside = panel.AddChild("Inside");
-        Place(inside, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
-        menu.forground = inside.AddComponent<Image>();
-        Node& text = inside.AddChild("Question");
-        Place(text, {0.05f, 0.08f}, {0.95f, 0.55f});
-        menu.text = AddText(text, Key("Exit/Question"), TextRole::Body);
-        text.AddComponent<ReportedLabel>("exitQuestion");
-        AddPlate(inside, {0.05f, 0.62f}, {0.45f, 0.92f});
-        AddPlate(inside, {0.55f, 0.62f}, {0.95f, 0.92f});
-        Button& stay = AddButton(inside, "Stay", "Exit/Stay", {360, 150});
-        Place(stay.GetNode(), {0.05f, 0.62f}, {0.45f, 0.92f});
-        Bind(stay, menu, static_cast<void (ExitGameMenu::*)()>(&ExitGameMenu::Close));
-        Button& leave = AddButton(inside, "Exit", "Exit/Leave", {360, 150});
-        Place(leave.GetNode(), {0.55f, 0.62f}, {0.95f, 0.92f});
-        leave.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
-        Bind(leave, menu, &ExitGameMenu::ExitGame);
+        Dialog dialog = AddDialog(root, {});
+        menu.background = *dialog.rim;
+        menu.forground = *dialog.face;
+        menu.text = AddText(*dialog.body, Key("Exit/Question"), TextRole::Heading);
+        dialog.body->AddComponent<ReportedLabel>("exitQuestion");
+        Bind(AddDialogButton(dialog, DialogSlot::Left, "Stay", "Exit/Stay"), menu,
+             static_cast<void (ExitGameMenu::*)()>(&ExitGameMenu::Close));
+        Bind(AddDialogButton(dialog, DialogSlot::Right, "Exit", "Exit/Leave", true,
+                             ButtonType::Negitive),
+             menu, &ExitGameMenu::ExitGame);
         return menu;
     });
 }

@@ -41,18 +41,19 @@ std::vector<nlohmann::json> RunDriver(const std::vector<std::string>& commands,
 
 // The main menu's exit question, opened by back and closed by a tap on its stay button.
 TEST(HeadlessDriverTest, SessionTapsAButtonByPathAndReadsState) {
-    auto answers = RunDriver({"state", "back", "tap Canvas/Menus/ExitGameMenu/Panel/Inside/Stay",
+    auto answers = RunDriver({"state", "back", "tap Canvas/Menus/ExitGameMenu/Panel/Buttons/Stay",
                               "wait 0.5", "state", "quit", "state"},
                              "--seed 7 --scene MainMenu");
     ASSERT_EQ(answers.size(), 6u);  // nothing is read after quit
     EXPECT_EQ(answers[0]["scene"], "MainMenu");
     EXPECT_EQ(answers[0]["frame"], 0);
     EXPECT_EQ(answers[2]["ok"], true);
-    EXPECT_EQ(answers[2]["hit"], "Canvas/Menus/ExitGameMenu/Panel/Inside/Stay");
+    EXPECT_EQ(answers[2]["hit"], "Canvas/Menus/ExitGameMenu/Panel/Buttons/Stay");
     const auto& state = answers[4];
     EXPECT_EQ(state["frame"], 2 + 30);
     EXPECT_NEAR(state["time"].get<double>(), 32.0 / 60, 1e-3);
-    EXPECT_EQ(state["labels"]["title"], "Twinless");
+    // The title is drawn art and the closed question took its label with it.
+    EXPECT_FALSE(state.contains("labels"));
     EXPECT_EQ(state["menus"], nlohmann::json::array());
     ASSERT_TRUE(state["sounds"].is_array());
     EXPECT_EQ(state["sounds"].back()["sound"], "menuNegitive");

@@ -34,11 +34,14 @@ double CrossingFrequency(const AudioClip& clip, size_t begin, size_t end) {
 }  // namespace
 
 TEST(SoundEffects, ShortSoftClipsInTheSoundsOrder) {
-    const auto clips = SynthesiseSoundEffects();
+    // The new best's fanfare is made apart (it follows the clock's tick) and shares their rules.
+    auto clips = SynthesiseSoundEffects();
+    clips.push_back(SynthesiseNewBest());
     const std::vector<std::string> names = {
-        "menuPositive", "menuNegitive",       "menuInvalid",  "menuUnlock", "correctSelection",
-        "correctChime", "incorrectSelection", "gameEndChime", "hint",       "gameStart",
-        "results"};
+        "menuPositive",       "menuNegitive",     "menuInvalid",
+        "menuUnlock",         "correctSelection", "correctChime",
+        "incorrectSelection", "gameEndChime",     "hint",
+        "gameStart",          "results",          "newBest"};
     ASSERT_EQ(clips.size(), names.size());
     for (size_t i = 0; i < clips.size(); ++i) {
         const AudioClip& clip = *clips[i];

@@ -182,18 +182,18 @@ def access_menu(binary, cli):
         game.wait_for_play()
         before = game.state()
         game.do("back")
-        game.do("tap-menu Panel/Inside/Buttons/Access")
+        game.do("tap-menu Panel/Body/Choices/Access")
         s = game.state()
         check("the pause menu opens the accessibility menu", s["menus"] == ["PauseMenu", "AccessOptionsMenu"], s["menus"])
         for row in ("ColorSymbols", "RelaxedPace", "ReducedMotion"):
-            game.do(f"tap-menu Panel/Inside/Switches/{row}")
+            game.do(f"tap-menu Panel/Body/Switches/{row}")
         s = game.state()
         saved = read(cli, data, "accessSettings")
         check("each switch turns its setting on and saves it",
               s["access"]["colorSymbols"] and s["access"]["relaxedPace"] and s["access"]["reducedMotion"]
               and saved and saved["colorSymbols"] and saved["relaxedPace"] and saved["reducedMotion"], (s["access"], saved))
         check("calm motion holds at once", s["access"]["engineReducedMotion"], s["access"])
-        game.do("tap-menu Panel/Inside/Switches/Close")
+        game.do("tap-menu Panel/Buttons/Close")
         game.do("back")
         game.do("wait 0.3")  # the pause menu closes before the board takes taps again
         game.do("tap-unique")

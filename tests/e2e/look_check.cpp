@@ -51,7 +51,18 @@ struct Screen {
 struct Step {
     std::string name;  // empty: no look at the end of these commands
     std::vector<std::string> commands;
+    // A long stretch of play drawn frame by frame costs minutes on the big screens: such steps
+    // run in every palette at the reference and, for the layout, on the shortest screen only.
+    bool bigScreens = true;
 };
+
+std::vector<std::string> NewBestGame() {
+    std::vector<std::string> commands = {"tap Canvas/NavArea/Nav/PlayAgain", "wait 2"};
+    for (int i = 0; i < 21; ++i) commands.push_back("tap-unique");
+    // The clock holds at most 25 s (winter's), then the end banner's 2 s.
+    commands.push_back("wait 30");
+    return commands;
+}
 
 const std::vector<Step>& Walk() {
     static const std::vector<Step> walk = {
@@ -64,20 +75,26 @@ const std::vector<Step>& Walk() {
         {"score-menu", {"tap Canvas/Safe/Buttons/Scores", "wait 0.5"}},
         {"game", {"scene Game", "wait 2"}},
         {"pause-menu", {"tap-unique", "back", "wait 0.4"}},
-        {"leave-confirmation",
-         {"tap Canvas/Menus/PauseMenu/Panel/Inside/Buttons/Home", "wait 0.4"}},
+        {"leave-confirmation", {"tap Canvas/Menus/PauseMenu/Panel/Body/Choices/Home", "wait 0.4"}},
         {"", {"back", "back", "wait 0.3"}},
         {"options", {"menu options", "wait 0.5"}},
         {"", {"menu close", "wait 0.3"}},
         {"set-selection", {"menu selection", "wait 0.8"}},
         {"", {"menu close", "wait 0.3"}},
         {"tutorial-list", {"menu tutorials", "wait 0.8"}},
+        {"tutorial-page", {"tap-menu Panel/Body/Inside/List/Content/mainGameplay", "wait 0.5"}},
         {"", {"menu close", "wait 0.3"}},
         {"pause-game-menu", {"pause-app", "wait 0.4"}},
-        {"results", {"tap Canvas/Menus/PauseGameMenu/Panel/Continue", "wait 25"}},
+        {"results", {"tap Canvas/Menus/PauseGameMenu/Panel/Buttons/Continue", "wait 25"}},
         {"end-message", {"tap Canvas/NavArea/Nav/Next", "wait 0.5"}},
         {"pieces-found", {"tap Canvas/NavArea/Nav/Next", "wait 0.5"}},
         {"score-table", {"tap Canvas/NavArea/Nav/Next", "wait 0.5"}},
+        // A second game beats the best score of the data (20): the table announces it.
+        {"", NewBestGame(), false},
+        {"new-best",
+         {"tap Canvas/NavArea/Nav/Next", "tap Canvas/NavArea/Nav/Next",
+          "tap Canvas/NavArea/Nav/Next", "wait 0.8"},
+         false},
     };
     return walk;
 }
@@ -193,7 +210,9 @@ class Look {
             return nlohmann::ordered_json{{"ok", true}};
         });
         std::vector<std::pair<std::string, Bitmap>> shots;
+        const bool bigScreen = screen.width * screen.height > 540 * 960 && screen.height > 400;
         for (const Step& step : Walk()) {
+            if (bigScreen && !step.bigScreens) continue;
             for (const std::string& command : step.commands) {
                 const std::string answer = driver.Execute(command);
                 if (answer.find("\"error\"") != std::string::npos)

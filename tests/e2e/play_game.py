@@ -34,9 +34,9 @@ def sets_wait_for_the_results(binary, cli):
         # What a player who reached the set button would do: choose gem and close the selection.
         game.do("tap Canvas/Safe/SetButton")
         game.do("wait 0.5")
-        game.do("tap-menu Panel/Inside/List/Content/gem")
+        game.do("tap-menu Panel/Body/Inside/List/Content/gem")
         game.do("wait 0.3")
-        game.do("tap-menu Panel/Close")
+        game.do("tap-menu Panel/Buttons/Close")
         game.wait_for("results")
         game.do("state")
         for _ in range(3):

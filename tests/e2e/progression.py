@@ -110,7 +110,7 @@ def reread(game):
     s = game.state()
     check("the tutorial list shows the tutorials seen, in order",
           s["menus"][-1] == "TutorialListMenu" and s["tutorialList"] == ["mainGameplay", "collection", "pointsCollected"])
-    game.do("tap-menu Panel/Inside/List/Content/mainGameplay")
+    game.do("tap-menu Panel/Body/Inside/List/Content/mainGameplay")
     game.do("wait 0.3")
     s = game.state()
     check("a tutorial from the list opens again for rereading",
@@ -122,7 +122,7 @@ def reread(game):
     game.do("wait 0.3")
     s = game.state()
     check("back closes a reread tutorial", s["menus"][-1] == "TutorialListMenu" and game.take_heard() == ["menuNegitive"])
-    game.do("tap-menu Panel/Close")
+    game.do("tap-menu Panel/Buttons/Close")
     game.do("wait 0.3")
 
 
@@ -151,36 +151,36 @@ def buy_and_switch(game):
           and buttons["gem"] == {"set": "gem", "kind": "unlock", "name": "Gems", "cost": "50"})
     check("the selection shows the points", s["labels"].get("selectionPoints") == "Points: 120")
     game.take_heard()
-    game.do("tap-menu Panel/Inside/List/Content/gem")
+    game.do("tap-menu Panel/Body/Inside/List/Content/gem")
     s = game.state()
     buttons = {b["set"]: b for b in s["selection"]["buttons"]}
     check("unlocking plays the unlock sound, takes the points and makes the set selectable",
           "menuUnlock" in game.take_heard() + [x["sound"] for x in s["sounds"]] and s["points"] == 70
           and "gem" in s["unlocked"] and buttons["gem"]["kind"] == "select" and len(buttons) == 8
           and s["labels"]["selectionPoints"] == "Points: 70")
-    game.do("tap-menu Panel/Inside/List/Content/flower")
+    game.do("tap-menu Panel/Body/Inside/List/Content/flower")
     s = game.state()
     check("a set the points do not cover stays locked", s["points"] == 70 and "flower" not in s["unlocked"]
           and "menuInvalid" in [x["sound"] for x in s["sounds"]])
-    game.do("tap-menu Panel/Close")
+    game.do("tap-menu Panel/Buttons/Close")
     game.do("wait 0.3")
 
     game.wait_for(lambda s: s["flow"] == "game" and s["menus"] == [])
     game.do("tap-unique")
     game.do("tap Canvas/Safe/SetButton")
     game.do("wait 0.5")
-    game.do("tap-menu Panel/Inside/List/Content/gem")
+    game.do("tap-menu Panel/Body/Inside/List/Content/gem")
     game.do("wait 0.3")
     s = game.state()
     check("switching sets with a score asks first", s["menus"] == ["CollectableSelectionMenu", "ColoredWarningMenu"])
-    game.do("tap-menu Panel/Left")
+    game.do("tap-menu Panel/Buttons/Left")
     game.do("wait 0.3")
     s = game.state()
     check("cancelling keeps the game", s["menus"] == ["CollectableSelectionMenu"] and s["selected"] == "seashell"
           and s["play"]["score"] == 1 and s["palette"] == "seashell" and s["music"]["snapshot"] == "seashell")
-    game.do("tap-menu Panel/Inside/List/Content/gem")
+    game.do("tap-menu Panel/Body/Inside/List/Content/gem")
     game.do("wait 0.3")
-    game.do("tap-menu Panel/Right")
+    game.do("tap-menu Panel/Buttons/Right")
     game.do("wait 0.3")
     s = game.state()
     buttons = {b["set"]: b for b in s["selection"]["buttons"]}

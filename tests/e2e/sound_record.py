@@ -390,21 +390,21 @@ def record_game(binary, cli, out, data, name, music=True):
     marks["pause"] = w.at("pause-app")
     w.do("wait 1.5")
     w.do("resume-app")
-    marks["resume"] = w.at("tap Canvas/Menus/PauseGameMenu/Panel/Continue")
+    marks["resume"] = w.at("tap Canvas/Menus/PauseGameMenu/Panel/Buttons/Continue")
     w.do("wait 2")
     # Another set, through the set menu: the music ducks under it and blends into the new set.
     marks["setMenu"] = w.at("tap Canvas/Safe/SetButton")
     w.do("wait 2.0")
-    marks["locked"] = w.at("tap-menu Panel/Inside/List/Content/flower")
+    marks["locked"] = w.at("tap-menu Panel/Body/Inside/List/Content/flower")
     w.do("wait 0.8")
-    w.do("tap-menu Panel/Inside/List/Content/gem")
+    w.do("tap-menu Panel/Body/Inside/List/Content/gem")
     w.do("wait 0.4")
     s = w.state()
     if s.get("menus", [])[-1:] == ["ColoredWarningMenu"]:
-        w.do("tap-menu Panel/Right")
+        w.do("tap-menu Panel/Buttons/Right")
     marks["switch"] = w.events[-1][0]
     w.do("wait 2.5")
-    marks["setMenuClosed"] = w.at("tap-menu Panel/Close")
+    marks["setMenuClosed"] = w.at("tap-menu Panel/Buttons/Close")
     w.do("wait 2.5")
     # Misses until the time runs out: the end chime, then the results' pages.
     w.wait_for(lambda s: s.get("flow") == "game" and not s.get("menus"), limit=10)
@@ -425,6 +425,9 @@ def record_game(binary, cli, out, data, name, music=True):
         pages.append(w.at("tap Canvas/NavArea/Nav/Next"))
         w.do("wait 1.5")
     marks["pages"] = pages
+    # The first game of a set is its best: the score table's banner rings its fanfare once it has
+    # opened (0.2 s after its page's turn).
+    marks["newBestShown"] = "newBest" in w.state().get("labels", {})
     # On past the loop's seam.
     while music and time.monotonic() - w.started < LOOP_SECONDS + 6:
         w.do("wait 0.5")
@@ -548,6 +551,8 @@ def main(binary, cli, out):
     measure("menuNegitive", marks["setMenuClosed"], 0.3)
     for t in marks["pages"]:
         measure("results", t, 0.5)
+    check("the score table of a first game shows the new best", marks.get("newBestShown"))
+    measure("newBest", marks["pages"][-1] + 0.2, 1.0)
     figures["effects"] = effects
 
     def level(name, key="lufs"):

@@ -10,6 +10,7 @@
 #include "navigation/SceneNavigation.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/SharedMenus.h"
 
 namespace twinless::test {
 namespace {
@@ -204,6 +205,35 @@ TEST_F(MenuStackTest, ScoreTableShowsTheBestFiveAndMarksTheCurrentScoreOnce) {
         }
         EXPECT_EQ(table.highScore->ActiveSelf(), c.highScore);
         Frames(1);
+    }
+}
+
+// The game's own table: a new best shows the banner in the title's place and rings its fanfare
+// once, however often the table is shown again; any other score brings the title back.
+TEST_F(MenuStackTest, NewBestBannerStandsInForTheTitleAndRingsOnce) {
+    Node& holder = engine.SceneRoot().AddChild("Table");
+    ScoreMenu& table = AddScoreTable(holder);
+    Frames(1);
+    Node& title = *holder.Find("Title");
+    auto fanfares = [this] {
+        auto played = SoundsPlayed();
+        return std::count(played.begin(), played.end(), "newBest");
+    };
+    struct Case {
+        std::vector<int32_t> scores;
+        std::optional<int> current;
+        bool banner;
+        long fanfaresSoFar;
+    };
+    for (const Case& c : {Case{{4, 9, 12}, 12, true, 1}, Case{{4, 9, 12}, 12, true, 1},
+                          Case{{4, 9, 12}, 9, false, 1}, Case{{4, 9, 12}, std::nullopt, false, 1},
+                          Case{{4, 9, 15}, 15, true, 1}}) {
+        std::vector<int32_t> scores = c.scores;
+        table.ShowScores(scores, 5, c.current);
+        Frames(1);
+        EXPECT_EQ(table.highScore->ActiveSelf(), c.banner);
+        EXPECT_EQ(title.ActiveSelf(), !c.banner);
+        EXPECT_EQ(fanfares(), c.fanfaresSoFar);
     }
 }
 

@@ -130,7 +130,7 @@ TEST_F(GameSceneTest, OpeningAMenuPausesTheClockAndTheBackdropShows) {
     Do("wait 2");
     EXPECT_DOUBLE_EQ(Do("state")["timeLeft"].get<double>(), paused);
     EXPECT_TRUE(app.GetEngine().FindNode("Canvas/Menus/Backdrop")->ActiveSelf());
-    Do("tap Canvas/Menus/ColoredWarningMenu/Panel/Right");
+    Do("tap Canvas/Menus/ColoredWarningMenu/Panel/Buttons/Right");
     state = Do("state");
     EXPECT_EQ(state["menus"], nlohmann::json::array());
     EXPECT_EQ(state["selected"], "gem");
@@ -156,11 +156,11 @@ TEST_F(GameSceneTest, TheAllSetsScoreMenuBrowsesRoundAndShowsLockedSets) {
     EXPECT_EQ(browser->Shown(), CollectableType::seashell);
     EXPECT_EQ(Do("state")["labels"]["scoreSetName"], "Seashells");
     EXPECT_EQ(browser->scoreMenu->Rows().size(), 5u);
-    Do("tap Canvas/Menus/CollectableScoreMenu/Panel/Buttons/Previous");
+    Do("tap Canvas/Menus/CollectableScoreMenu/Panel/Previous");
     EXPECT_EQ(browser->Shown(), CollectableType::alien);
     EXPECT_TRUE(browser->scoreMenu->lockedImage->ActiveSelf());
     EXPECT_EQ(Do("state")["labels"]["scoreSetName"], "Aliens");
-    Do("tap Canvas/Menus/CollectableScoreMenu/Panel/Buttons/Next");
+    Do("tap Canvas/Menus/CollectableScoreMenu/Panel/Next");
     EXPECT_EQ(browser->Shown(), CollectableType::seashell);
     EXPECT_FALSE(browser->scoreMenu->lockedImage->ActiveSelf());
     Do("tap Canvas/Menus/CollectableScoreMenu/Panel/Buttons/Close");
