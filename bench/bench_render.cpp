@@ -1,6 +1,6 @@
 // CPU cost of one frame of 300 sprites and 30 text labels, from the first DrawSprite to the
 // last GL call (the rasteriser's own time is the driver's), and of synthesising the game's
-// sounds at start-up.
+// sounds at start-up and of outlining a large glyph.
 //   BM_FrameBatching: our side only, the GPU device discards what it is given.
 //   BM_FrameGles:     the same frame through OpenGL ES 2 in a real window (needs a display,
 //                     e.g. Xvfb with SDL_VIDEO_X11_FORCE_EGL=1); skipped without one.
@@ -13,6 +13,8 @@
 #include "content/MusicLoop.h"
 #include "content/SoundEffects.h"
 #include "platform/media/BatchRenderer.h"
+#include "platform/media/Font.h"
+#include "platform/media/GlyphAtlas.h"
 #include "platform/media/MusicMixerModel.h"
 #ifdef TWINLESS_BENCH_GLES
 #include "platform/backends/gles/GlesGpuDevice.h"
@@ -149,6 +151,22 @@ void BM_FrameGles(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameGles)->Unit(benchmark::kMicrosecond);
 #endif
+
+// Work the page does before its first frame: outlining a title-sized glyph (the main menu's
+// texts at a phone's pixel ratio).
+void BM_OutlineGlyph(benchmark::State& state) {
+    std::string error;
+    std::unique_ptr<Font> font = Font::Load(kFont, &error);
+    if (!font) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const int size = int(state.range(0));
+    const GlyphBitmap glyph = font->Rasterise(U'W', size);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DilateCoverage(glyph, BatchRenderer::OutlineRadius(float(size))));
+}
+BENCHMARK(BM_OutlineGlyph)->Arg(48)->Arg(160)->Unit(benchmark::kMicrosecond);
 
 void BM_SynthesiseSoundEffects(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SynthesiseSoundEffects());
