@@ -33,8 +33,14 @@ void OnPageDrawn(void* user, unsigned char* rgba, int width, int height, char* e
     std::unique_ptr<PageJob> job(static_cast<PageJob*>(user));
     AtlasJob& atlas = *job->atlas;
     Bitmap& page = atlas.files.pages[size_t(job->page)];
-    page = Bitmap::Blank(width, height);
-    if (rgba) std::copy(rgba, rgba + page.rgba.size(), page.rgba.begin());
+    // Taken as they come: a page is megabytes, not worth clearing first.
+    if (rgba) {
+        page.width = width;
+        page.height = height;
+        page.rgba.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
+    } else {
+        page = Bitmap::Blank(width, height);
+    }
     if (error) atlas.problems += (atlas.problems.empty() ? "" : "; ") + std::string(error);
     std::free(rgba);
     std::free(error);
