@@ -154,6 +154,7 @@ var TwinlessBridge = {
       var image = new Image();
       image.src = url;
       var finish = function (drawn) {
+        if (performance.mark) performance.mark('twinless-sprites-decoded');
         URL.revokeObjectURL(url);
         var canvas = window.document.createElement('canvas');
         canvas.width = width;
@@ -162,6 +163,7 @@ var TwinlessBridge = {
         if (drawn) context.drawImage(image, 0, 0, width, height);
         else failed.push('the page of ' + parts.length + ' pictures');
         var pixels = context.getImageData(0, 0, width, height).data;
+        if (performance.mark) performance.mark('twinless-sprites-read');
         done(pixels, failed.length ? 'cannot draw ' + failed.join(', ') : '');
       };
       image.decode().then(function () { finish(true); }, function () { finish(false); });
