@@ -334,8 +334,11 @@ var TwinlessBridge = {
     // Opening Cache Storage costs a first visit tens of milliseconds: the store is asked only for
     // pages that a note in localStorage says it holds.
     if (!cacheName || TWB.KeptSpritePages(cacheName).indexOf(key) < 0) { draw(); return; }
-    caches.open(cacheName).then(function (cache) { return cache.match(key); })
-      .then(function (hit) { return hit ? hit.arrayBuffer() : null; })
+    // The page shell starts reading the kept pages as it loads; a page it did not read is read here.
+    var early = site['keptSpritePages'] && site['keptSpritePages'][key];
+    if (early) delete site['keptSpritePages'][key];
+    (early || caches.open(cacheName).then(function (cache) { return cache.match(key); })
+      .then(function (hit) { return hit ? hit.arrayBuffer() : null; }))
       .then(function (bytes) {
         if (bytes && bytes.byteLength == width * height * 4) {
           TWB.Hook()['spritePagesKept'] = (TWB.Hook()['spritePagesKept'] || 0) + 1;
