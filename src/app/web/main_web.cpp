@@ -83,6 +83,11 @@ class WebApp {
                                  atlasReady = true;
                                  StartWhenReady();
                              });
+        // While the browser reads the storage and the kept sprites, or decodes the sprites'
+        // pictures, the page makes what needs neither: the renderer and the sound output.
+        if (!MakeMedia()) return;
+        mediaReady = true;
+        StartWhenReady();
     }
 
   private:
@@ -98,27 +103,31 @@ class WebApp {
         return "";
     }
 
-    void StartWhenReady() {
-        if (!storageReady || !atlasReady) return;
-        Log::Message("Storage and sprites ready");
+    bool MakeMedia() {
         std::string error;
         gpu = GlesGpuDevice::Create(&error);
         if (!gpu) {
             WebPage::ShowFailure("Twinless cannot draw with this browser's WebGL: " + error);
-            return;
+            return false;
         }
         std::unique_ptr<Font> font = Font::Load(kFontFile, &error);
         if (!font) Log::Warning("Cannot load the font: " + error);
         renderer = std::make_unique<BatchRenderer>(*gpu, std::move(font));
         // The canvas keeps showing the last frame drawn; one like it is not drawn again.
         renderer->SetSkipUnchangedFrames(true);
-        if (atlasFiles) atlas = SpriteAtlas::Upload(std::move(*atlasFiles), *renderer);
-        atlasFiles.reset();
         audio = OpenAlAudioDevice::Open();
         // Nothing can be heard before the first gesture: the output waits for it instead of
         // scheduling silence every 25 ms.
         audioHeld = WebPage::AudioLocked();
         if (audioHeld) audio->HoldOutput(true);
+        return true;
+    }
+
+    void StartWhenReady() {
+        if (!storageReady || !atlasReady || !mediaReady || runner) return;
+        Log::Message("Storage and sprites ready");
+        if (atlasFiles) atlas = SpriteAtlas::Upload(std::move(*atlasFiles), *renderer);
+        atlasFiles.reset();
         SetDataWrittenListener([this] { storage.Sync(); });
         AppOptions options{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt, "", {}};
         if (saveServer) {
@@ -333,6 +342,7 @@ class WebApp {
     std::vector<PlatformEvent> received;
     bool storageReady = false;
     bool atlasReady = false;
+    bool mediaReady = false;  // the renderer and the sound output are made
     std::optional<AtlasFiles> atlasFiles;
     std::vector<WebSpriteAtlas::Sample> spriteSamples;
     // In the order of their making: the renderer's textures go before the device, and the game,
