@@ -159,6 +159,9 @@ class WebApp {
         if (runner->Frames() == 0 && runner->GetEngine().SceneName() == "MainMenu") {
             // The loading screen stood in for the menu's opening: the game is run past it before
             // the first frame, which then shows the buttons and takes the taps held meanwhile.
+            // Nothing of that step is shown, so it draws nothing (the runner's step turns drawing
+            // back on).
+            runner->GetEngine().SetDrawing(false);
             runner->GetApp().Frame(kOpeningSeconds);
         }
         for (const PlatformEvent& event : input.TakeEvents()) Handle(event);
