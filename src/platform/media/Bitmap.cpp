@@ -69,7 +69,10 @@ bool SavePng(const std::string& path, const Bitmap& image, std::string* error) {
     return true;
 }
 
-void BleedColours(Bitmap& image, int passes) {
+// Flattened: the page's binary is built for size, which leaves the small calls of the loops below
+// (indexing, min and max) as calls, each texel of each pass paying for several; the page bleeds
+// its whole atlas before the game starts.
+[[gnu::flatten]] void BleedColours(Bitmap& image, int passes) {
     const int width = image.width, height = image.height;
     if (image.Empty()) return;
     std::vector<uint8_t> next;
