@@ -1,6 +1,7 @@
 // CPU cost of one frame of 300 sprites and 30 text labels, from the first DrawSprite to the
 // last GL call (the rasteriser's own time is the driver's), and of synthesising the game's
-// sounds at start-up (or reading them back from the cache), and of reading the sprite atlas.
+// sounds at start-up (or reading them back from the cache), of reading the sprite atlas, of
+// outlining a large glyph and of bleeding a sprite's gutters.
 //   BM_FrameBatching: our side only, the GPU device discards what it is given.
 //   BM_FrameGles:     the same frame through OpenGL ES 2 in a real window (needs a display,
 //                     e.g. Xvfb with SDL_VIDEO_X11_FORCE_EGL=1); skipped without one.
@@ -16,6 +17,9 @@
 #include "content/SoundEffects.h"
 #include "platform/io/InstalledAssets.h"
 #include "platform/media/BatchRenderer.h"
+#include "platform/media/Bitmap.h"
+#include "platform/media/Font.h"
+#include "platform/media/GlyphAtlas.h"
 #include "platform/media/MusicMixerModel.h"
 #include "platform/media/SpriteAtlas.h"
 #ifdef TWINLESS_BENCH_GLES
@@ -156,6 +160,41 @@ void BM_FrameGles(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameGles)->Unit(benchmark::kMicrosecond);
 #endif
+
+// Work the page does before its first frame: outlining a title-sized glyph (the main menu's
+// texts at a phone's pixel ratio).
+void BM_OutlineGlyph(benchmark::State& state) {
+    std::string error;
+    std::unique_ptr<Font> font = Font::Load(kFont, &error);
+    if (!font) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const int size = int(state.range(0));
+    const GlyphBitmap glyph = font->Rasterise(U'W', size);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DilateCoverage(glyph, BatchRenderer::OutlineRadius(float(size))));
+}
+BENCHMARK(BM_OutlineGlyph)->Arg(48)->Arg(160)->Unit(benchmark::kMicrosecond);
+
+// Bleeding the gutters of one round sprite of 128 pixels, as the page does for each sprite of
+// its atlas on a first visit.
+void BM_BleedSpriteGutters(benchmark::State& state) {
+    const int gutter = SpriteAtlas::kGutter, side = 128 + 2 * gutter;
+    Bitmap sprite = Bitmap::Blank(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if ((x - side / 2) * (x - side / 2) + (y - side / 2) * (y - side / 2) < 60 * 60) {
+                uint8_t* p = sprite.Pixel(x, y);
+                p[0] = 220, p[1] = uint8_t(x), p[2] = uint8_t(y), p[3] = 255;
+            }
+    for (auto _ : state) {
+        Bitmap part = sprite;
+        BleedColours(part, gutter + 1);
+        benchmark::DoNotOptimize(part.rgba.data());
+    }
+}
+BENCHMARK(BM_BleedSpriteGutters)->Unit(benchmark::kMicrosecond);
 
 void BM_SynthesiseSoundEffects(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SynthesiseSoundEffects());

@@ -78,6 +78,11 @@ class WebApp {
             StartWhenReady();
         });
         StartSprites();
+        // While the browser reads the storage and the kept sprites, or draws the sprites'
+        // pictures, the page makes what needs neither: the renderer and the sound output.
+        if (!MakeMedia()) return;
+        mediaReady = true;
+        StartWhenReady();
     }
 
   private:
@@ -123,14 +128,12 @@ class WebApp {
         StartWhenReady();
     }
 
-    void StartWhenReady() {
-        if (!storageReady || !atlasReady) return;
-        Log::Message("Storage and sprites ready");
+    bool MakeMedia() {
         std::string error;
         gpu = GlesGpuDevice::Create(&error);
         if (!gpu) {
             WebPage::ShowFailure("Twinless cannot draw with this browser's WebGL: " + error);
-            return;
+            return false;
         }
         std::unique_ptr<Font> font = Font::Load(kFontFile, &error);
         if (!font) Log::Warning("Cannot load the font: " + error);
@@ -143,6 +146,12 @@ class WebApp {
         // scheduling silence every 25 ms.
         audioHeld = WebPage::AudioLocked();
         if (audioHeld) audio->HoldOutput(true);
+        return true;
+    }
+
+    void StartWhenReady() {
+        if (!storageReady || !atlasReady || !mediaReady || runner) return;
+        Log::Message("Storage and sprites ready");
         SetDataWrittenListener([this] { storage.Sync(); });
         AppOptions options{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt, "", {}};
         if (saveServer) {
@@ -176,6 +185,9 @@ class WebApp {
         if (runner->Frames() == 0 && runner->GetEngine().SceneName() == "MainMenu") {
             // The loading screen stood in for the menu's opening: the game is run past it before
             // the first frame, which then shows the buttons and takes the taps held meanwhile.
+            // Nothing of that step is shown, so it draws nothing (the runner's step turns drawing
+            // back on).
+            runner->GetEngine().SetDrawing(false);
             runner->GetApp().Frame(kOpeningSeconds);
         }
         for (const PlatformEvent& event : input.TakeEvents()) Handle(event);
@@ -366,6 +378,7 @@ class WebApp {
     bool atlasReady = false;
     WebSpriteAtlas* pageSource = nullptr;  // the atlas's
     std::vector<std::string> atlasGroups;
+    bool mediaReady = false;  // the renderer and the sound output are made
     // In the order of their making: the renderer's textures go before the device, and the game,
     // whose scene holds sprites and clips, before both.
     std::unique_ptr<GlesGpuDevice> gpu;

@@ -106,18 +106,43 @@ bool SavePng(const std::string& path, const Bitmap& image, std::string* error) {
     return true;
 }
 
-void BleedColours(Bitmap& image, int passes) {
+// Flattened: the page's binary is built for size, which leaves the small calls of the loops below
+// (indexing, min and max) as calls, each texel of each pass paying for several; the page bleeds
+// its whole atlas before the game starts.
+[[gnu::flatten]] void BleedColours(Bitmap& image, int passes) {
     const int width = image.width, height = image.height;
     if (image.Empty()) return;
     std::vector<uint8_t> next;
+    // Each texel's row of three as one word, the three texels' channels or'ed together: a
+    // transparent texel whose block holds no colour at all (most of them, away from the sprites'
+    // edges) is passed over after three words instead of nine texels. Natively that changes
+    // little; the page bleeds its sprites in the browser's baseline code, where it halves the
+    // time.
+    std::vector<uint32_t> rows(size_t(width) * size_t(height));
     for (int pass = 0; pass < passes; ++pass) {
         next = image.rgba;
         bool changed = false;
         const uint8_t* pixels = image.rgba.data();
         for (int y = 0; y < height; ++y) {
+            const size_t row = size_t(y) * size_t(width);
+            uint32_t previous = 0, current = 0, following = 0;
+            std::memcpy(&current, pixels + row * 4, 4);
+            for (int x = 0; x < width; ++x) {
+                following = 0;
+                if (x + 1 < width) std::memcpy(&following, pixels + (row + size_t(x) + 1) * 4, 4);
+                rows[row + size_t(x)] = previous | current | following;
+                previous = current;
+                current = following;
+            }
+        }
+        for (int y = 0; y < height; ++y) {
             const int top = std::max(0, y - 1), bottom = std::min(height - 1, y + 1);
             for (int x = 0; x < width; ++x) {
                 if (pixels[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3] != 0) continue;
+                if ((rows[size_t(top) * size_t(width) + size_t(x)] |
+                     rows[size_t(y) * size_t(width) + size_t(x)] |
+                     rows[size_t(bottom) * size_t(width) + size_t(x)]) == 0)
+                    continue;
                 const int left = std::max(0, x - 1), right = std::min(width - 1, x + 1);
                 int sum[3] = {0, 0, 0}, count = 0;
                 for (int ny = top; ny <= bottom; ++ny) {

@@ -21,31 +21,46 @@ GlyphBitmap DilateCoverage(const GlyphBitmap& bitmap, int radius) {
     grown.height = bitmap.height + 2 * reach;
     grown.offsetX = bitmap.offsetX - reach;
     grown.offsetY = bitmap.offsetY - reach;
-    grown.coverage.assign(size_t(grown.width) * size_t(grown.height), 0);
-    // Weight of a source pixel at distance d: full inside the radius, fading over one pixel.
-    std::vector<float> weights(size_t((2 * reach + 1) * (2 * reach + 1)));
-    for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx)
-            weights[size_t((dy + reach) * (2 * reach + 1) + dx + reach)] =
+    // Each pixel takes the strongest of its neighbours' coverage, weighted by distance: full
+    // inside the radius, fading over one pixel. Weights of nothing are left out.
+    struct Offset {
+        int dx, dy;
+        float weight;
+    };
+    std::vector<Offset> offsets;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const float weight =
                 std::clamp(float(radius) + 1.0f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
-    for (int y = 0; y < grown.height; ++y) {
-        for (int x = 0; x < grown.width; ++x) {
-            float best = 0;
-            for (int dy = -reach; dy <= reach; ++dy) {
-                const int sy = y - reach + dy;
-                if (sy < 0 || sy >= bitmap.height) continue;
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    const int sx = x - reach + dx;
-                    if (sx < 0 || sx >= bitmap.width) continue;
-                    const float value =
-                        float(bitmap.coverage[size_t(sy * bitmap.width + sx)]) *
-                        weights[size_t((dy + reach) * (2 * reach + 1) + dx + reach)];
-                    best = std::max(best, value);
-                }
-            }
-            grown.coverage[size_t(y * grown.width + x)] = uint8_t(best + 0.5f);
+            if (weight > 0 && (dx != 0 || dy != 0)) offsets.push_back({dx, dy, weight});
         }
     }
+    // A pixel gives each place at least its own coverage. Beyond that, a source pixel whose four
+    // neighbours all cover at least as much gives nothing a neighbour does not: towards any
+    // other place, one of them is nearer and so weighs at least as much. Only the glyph's edge
+    // pixels are spread, which is a small part of a large glyph.
+    std::vector<float> best(size_t(grown.width) * size_t(grown.height), 0.0f);
+    auto source = [&](int x, int y) -> uint8_t {
+        if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) return 0;
+        return bitmap.coverage[size_t(y * bitmap.width + x)];
+    };
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const uint8_t value = source(x, y);
+            if (value == 0) continue;
+            float* centre = &best[size_t((y + reach) * grown.width + x + reach)];
+            *centre = std::max(*centre, float(value));
+            if (source(x - 1, y) >= value && source(x + 1, y) >= value &&
+                source(x, y - 1) >= value && source(x, y + 1) >= value)
+                continue;
+            for (const Offset& offset : offsets) {
+                float& target = centre[offset.dy * grown.width + offset.dx];
+                target = std::max(target, float(value) * offset.weight);
+            }
+        }
+    }
+    grown.coverage.resize(best.size());
+    for (size_t i = 0; i < best.size(); ++i) grown.coverage[i] = uint8_t(best[i] + 0.5f);
     return grown;
 }
 

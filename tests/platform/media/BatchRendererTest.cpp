@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -346,4 +348,68 @@ TEST(GlyphAtlas, DilatedCoverageGrowsByTheRadiusAndCoversTheGlyph) {
     EXPECT_GT(at(5, 4), 0);    // the soft edge, between the radius and one pixel beyond
     EXPECT_LT(at(5, 4), 255);
     EXPECT_EQ(at(6, 3), 0);
+}
+
+// The outline's definition, pixel by pixel: the strongest neighbour's coverage weighted by its
+// distance (full within the radius, fading over one pixel beyond it).
+static GlyphBitmap DilateByDefinition(const GlyphBitmap& bitmap, int radius) {
+    const int reach = radius + 1;
+    GlyphBitmap grown{bitmap.width + 2 * reach,
+                      bitmap.height + 2 * reach,
+                      bitmap.offsetX - reach,
+                      bitmap.offsetY - reach,
+                      {}};
+    grown.coverage.assign(size_t(grown.width * grown.height), 0);
+    for (int y = 0; y < grown.height; ++y) {
+        for (int x = 0; x < grown.width; ++x) {
+            float best = 0;
+            for (int sy = 0; sy < bitmap.height; ++sy) {
+                for (int sx = 0; sx < bitmap.width; ++sx) {
+                    const int dx = x - reach - sx, dy = y - reach - sy;
+                    if (std::abs(dx) > reach || std::abs(dy) > reach) continue;
+                    const float weight = std::clamp(
+                        float(radius) + 1.0f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
+                    best = std::max(
+                        best, float(bitmap.coverage[size_t(sy * bitmap.width + sx)]) * weight);
+                }
+            }
+            grown.coverage[size_t(y * grown.width + x)] = uint8_t(best + 0.5f);
+        }
+    }
+    return grown;
+}
+
+TEST(GlyphAtlas, DilatedCoverageMatchesItsDefinition) {
+    // A solid block wider than the outline (its inside is never spread), soft ramps, a ring with
+    // a hole, and coverage against the bitmap's border.
+    auto make = [](int width, int height, auto value) {
+        GlyphBitmap bitmap{width, height, 1, -2, {}};
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) bitmap.coverage.push_back(uint8_t(value(x, y)));
+        return bitmap;
+    };
+    const struct {
+        const char* name;
+        GlyphBitmap bitmap;
+        int radius;
+    } cases[] = {
+        {"block", make(12, 9, [](int x, int y) { return x > 0 && x < 11 && y > 0 ? 255 : 0; }), 2},
+        {"ramp", make(10, 6, [](int x, int) { return x * 25; }), 3},
+        {"ring",
+         make(11, 11,
+              [](int x, int y) {
+                  const int d = (x - 5) * (x - 5) + (y - 5) * (y - 5);
+                  return d <= 25 && d >= 9 ? 255 : d < 9 ? 40 : 0;
+              }),
+         1},
+        {"speckle", make(9, 7, [](int x, int y) { return (x * 37 + y * 91) % 256; }), 4},
+    };
+    for (const auto& c : cases) {
+        const GlyphBitmap fast = DilateCoverage(c.bitmap, c.radius);
+        const GlyphBitmap wanted = DilateByDefinition(c.bitmap, c.radius);
+        EXPECT_EQ(fast.width, wanted.width) << c.name;
+        EXPECT_EQ(fast.offsetX, wanted.offsetX) << c.name;
+        EXPECT_EQ(fast.offsetY, wanted.offsetY) << c.name;
+        EXPECT_EQ(fast.coverage, wanted.coverage) << c.name;
+    }
 }

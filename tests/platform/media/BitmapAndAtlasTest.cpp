@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -76,6 +77,56 @@ TEST(Bitmap, FlipRowsTurnsTheImageUpsideDown) {
     image.FlipRows();
     EXPECT_EQ(image.Pixel(2, 0)[1], 200);
     EXPECT_EQ(image.Pixel(2, 1)[1], 0);
+}
+
+// The gutters' bleed by its definition, texel by texel: each transparent texel takes the mean
+// colour of the texels of its 3x3 block that are not wholly zero, pass after pass.
+Bitmap BleedByDefinition(Bitmap image, int passes) {
+    for (int pass = 0; pass < passes; ++pass) {
+        Bitmap next = image;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                if (image.Pixel(x, y)[3] != 0) continue;
+                int sum[3] = {0, 0, 0}, count = 0;
+                for (int ny = std::max(0, y - 1); ny <= std::min(image.height - 1, y + 1); ++ny) {
+                    for (int nx = std::max(0, x - 1); nx <= std::min(image.width - 1, x + 1);
+                         ++nx) {
+                        const uint8_t* n = image.Pixel(nx, ny);
+                        if ((n[0] | n[1] | n[2] | n[3]) == 0) continue;
+                        for (int c = 0; c < 3; ++c) sum[c] += n[c];
+                        ++count;
+                    }
+                }
+                if (count == 0) continue;
+                for (int c = 0; c < 3; ++c) next.Pixel(x, y)[c] = uint8_t(sum[c] / count);
+            }
+        }
+        image = next;
+    }
+    return image;
+}
+
+TEST(Bitmap, BleedingGivesTheColoursOfItsDefinition) {
+    // A sprite, a visible black texel (it counts, adding no colour), faint ones, texels on every
+    // border, and more passes than the gaps between them need.
+    Bitmap image = Bitmap::Blank(17, 11);
+    auto set = [&](int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+        uint8_t* p = image.Pixel(x, y);
+        p[0] = r, p[1] = g, p[2] = b, p[3] = a;
+    };
+    for (int y = 3; y < 7; ++y)
+        for (int x = 4; x < 8; ++x) set(x, y, 200, uint8_t(20 * x), uint8_t(30 * y), 255);
+    set(0, 0, 10, 250, 90, 255);
+    set(16, 10, 255, 255, 255, 3);
+    set(16, 0, 0, 0, 40, 0);
+    set(0, 10, 70, 0, 0, 9);
+    set(12, 5, 0, 0, 0, 255);
+    set(13, 5, 90, 40, 220, 128);
+    for (int passes : {1, 3, 9}) {
+        Bitmap fast = image;
+        BleedColours(fast, passes);
+        EXPECT_EQ(fast.rgba, BleedByDefinition(image, passes).rgba) << passes << " passes";
+    }
 }
 
 TEST(AtlasIndex, MalformedIndexesAreRefusedWithAReason) {

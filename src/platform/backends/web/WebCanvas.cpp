@@ -49,6 +49,9 @@ bool WebCanvas::Start() {
     attributes.premultipliedAlpha = true;
     attributes.majorVersion = 1;
     attributes.minorVersion = 0;
+    // The renderer keeps to core GL ES 2: turning on every extension the browser offers (the
+    // default) only costs the start its tens of milliseconds.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     state.context = emscripten_webgl_create_context(state.selector.c_str(), &attributes);
     if (state.context <= 0) {
         state.context = 0;

@@ -137,16 +137,21 @@ void FinishPages(WebSpriteAtlas::State& state, bool budgeted) {
 void OnPageDrawn(void* user, unsigned char* rgba, int width, int height, char* error, int kept) {
     std::unique_ptr<PageJob> job(static_cast<PageJob*>(user));
     WebSpriteAtlas::State& state = *job->state;
-    IAtlasPageSource::Made made{job->page, job->density, Bitmap::Blank(width, height), ""};
-    Bitmap& page = *made.pixels;
-    if (rgba) std::copy(rgba, rgba + page.rgba.size(), page.rgba.begin());
+    IAtlasPageSource::Made made{job->page, job->density, std::nullopt, ""};
+    if (rgba) {
+        // Taken as they come: a page is megabytes, not worth clearing first.
+        Bitmap page;
+        page.width = width;
+        page.height = height;
+        page.rgba.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
+        made.pixels = std::move(page);
+    }
     if (error) {
         Log::Warning("Some sprites could not be drawn: " + std::string(error));
         made.error = error;
     }
     std::free(rgba);
     std::free(error);
-    if (!rgba) made.pixels.reset();
     const auto drawing = std::find(state.drawing.begin(), state.drawing.end(),
                                    std::make_pair(job->page, job->density));
     if (drawing != state.drawing.end()) state.drawing.erase(drawing);

@@ -154,6 +154,7 @@ var TwinlessBridge = {
       var image = new Image();
       image.src = url;
       var finish = function (drawn) {
+        if (performance.mark) performance.mark('twinless-sprites-decoded');
         URL.revokeObjectURL(url);
         var canvas = window.document.createElement('canvas');
         canvas.width = width;
@@ -162,6 +163,7 @@ var TwinlessBridge = {
         if (drawn) context.drawImage(image, 0, 0, width, height);
         else failed.push('the page of ' + parts.length + ' pictures');
         var pixels = context.getImageData(0, 0, width, height).data;
+        if (performance.mark) performance.mark('twinless-sprites-read');
         done(pixels, failed.length ? 'cannot draw ' + failed.join(', ') : '');
       };
       image.decode().then(function () { finish(true); }, function () { finish(false); });
@@ -332,8 +334,11 @@ var TwinlessBridge = {
     // Opening Cache Storage costs a first visit tens of milliseconds: the store is asked only for
     // pages that a note in localStorage says it holds.
     if (!cacheName || TWB.KeptSpritePages(cacheName).indexOf(key) < 0) { draw(); return; }
-    caches.open(cacheName).then(function (cache) { return cache.match(key); })
-      .then(function (hit) { return hit ? hit.arrayBuffer() : null; })
+    // The page shell starts reading the kept pages as it loads; a page it did not read is read here.
+    var early = site['keptSpritePages'] && site['keptSpritePages'][key];
+    if (early) delete site['keptSpritePages'][key];
+    (early || caches.open(cacheName).then(function (cache) { return cache.match(key); })
+      .then(function (hit) { return hit ? hit.arrayBuffer() : null; }))
       .then(function (bytes) {
         if (bytes && bytes.byteLength == width * height * 4) {
           TWB.Hook()['spritePagesKept'] = (TWB.Hook()['spritePagesKept'] || 0) + 1;
