@@ -6,7 +6,6 @@
 #include "menus/CreditsView.h"
 #include "menus/ScreenFitting.h"
 #include "navigation/SceneCoordinator.h"
-#include "platform/l10n/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ReportedLabel.h"
@@ -46,7 +45,6 @@ constexpr CreditedIn kThisBuild = CreditedIn::Desktop;
 
 void BuildCredits(Node& root) {
     AddSharedObjects(root);
-    Localization& texts = Localization::Current();
     Ref<Image> background;
     Node& canvasNode = AddSceneCanvas(root, &background);
     Node& managers = root.AddChild("Managers");
@@ -68,7 +66,7 @@ void BuildCredits(Node& root) {
     view.logoInsideMenu = logoInside.AddComponent<Image>();
     Node& logoText = logoInside.AddChild("Name");
     logoText.Stretch();
-    AddText(logoText, texts.Get("Menu/Title"), TextRole::Heading);
+    AddLabel(logoText, "Menu/Title", TextRole::Heading);
     ColoredText& logoColor = logoText.AddComponent<ColoredText>();
     logoColor.colorType = ColorRelation::darkBase;
 
@@ -95,12 +93,12 @@ void BuildCredits(Node& root) {
         if (entry.where != CreditedIn::Both && entry.where != kThisBuild) continue;
         Node& heading = content.AddChild("Heading");
         heading.SetSize({900, 70});
-        AddText(heading, texts.Get(entry.heading), TextRole::Body);
+        AddLabel(heading, entry.heading, TextRole::Body);
         heading.AddComponent<ColoredText>();
         Node& line = content.AddChild("Text");
         // Room for four lines of the smallest text on the narrowest phone.
         line.SetSize({900, 210});
-        AddText(line, texts.Get(entry.text), kSmallestTextUnits);
+        AddLabel(line, entry.text, kSmallestTextUnits);
         ColoredText& lineColor = line.AddComponent<ColoredText>();
         lineColor.colorType = ColorRelation::lightBase;
         line.AddComponent<ReportedLabel>(std::string(entry.text).substr(8));

@@ -34,7 +34,6 @@
 #include "persistence/GameStateComponent.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
-#include "platform/l10n/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -93,15 +92,13 @@ Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) 
             Node& panel = MenuPanel(root, &menu.backgroundImage);
             Node& title = panel.AddChild("Title");
             Place(title, {0, 0}, {1, 0.12f});
-            menu.titleText =
-                AddText(title, Localization::Current().Get("Game/PiecesFound"), TextRole::Heading);
+            menu.titleText = AddLabel(title, "Game/PiecesFound", TextRole::Heading);
             Node& inside = panel.AddChild("Inside");
             Place(inside, {0.05f, 0.14f}, {0.95f, 0.95f});
             menu.insideImage = inside.AddComponent<Image>();
             Node& none = inside.AddChild("NoPieces");
             none.Stretch();
-            menu.noCollectablesText =
-                AddText(none, Localization::Current().Get("Game/NoPiecesFound"), TextRole::Body);
+            menu.noCollectablesText = AddLabel(none, "Game/NoPiecesFound", TextRole::Body);
             Node& grid = inside.AddChild("Grid");
             Place(grid, {0, 0}, {1, 1}, {20, 20}, {-20, -20});
             menu.collectableGridDisplay = AddCollectableGrid(grid, kFoundGrid, item);
@@ -154,7 +151,7 @@ Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string
         root.SetSize({1000, 300});
         GameFlowEffect& effect = root.AddComponent<GameFlowEffect>();
         effect.desiredPostion = {0, height};
-        AddText(root, Localization::Current().Get(key), TextRole::Title);
+        AddLabel(root, key, TextRole::Title);
         Animator& animator = root.AddComponent<Animator>();
         animator.SetController(BannerController(seconds));
         return effect;
@@ -190,7 +187,6 @@ Template<PlayerInterationEffect> PraiseEffect() {
 
 void BuildGame(Node& root) {
     Engine& engine = root.GetEngine();
-    Localization& texts = Localization::Current();
 
     AddSharedObjects(root);
     Node& factoryParent = root.AddChild("Content");
@@ -427,7 +423,6 @@ void BuildGame(Node& root) {
     // Last: it collects every gameplay listener above when it wakes.
     managers.AddComponent<BoardManager>();
     (void)engine;
-    (void)texts;
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "menus/ScreenFitting.h"
 #include "navigation/SceneCoordinator.h"
 #include "platform/anim/Animator.h"
-#include "platform/l10n/Localization.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ReportedLabel.h"
 #include "scenes/SceneWidgets.h"
@@ -79,7 +78,7 @@ void BuildMainMenu(Node& root) {
     titleView.titleText = logoImage;
     Node& name = inside.AddChild("Name");
     Place(name, {0.3f, 0}, {1, 1});
-    AddText(name, Localization::Current().Get("Menu/Title"), TextRole::Title);
+    AddLabel(name, "Menu/Title", TextRole::Title);
     ColoredText& nameColor = name.AddComponent<ColoredText>();
     nameColor.colorType = ColorRelation::darkBase;
     name.AddComponent<ReportedLabel>("title");

@@ -7,7 +7,6 @@
 #include "menus/PointsCollectedLabel.h"
 #include "menus/TutorialListMenu.h"
 #include "menus/TutorialMenu.h"
-#include "platform/l10n/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ReportedLabel.h"
@@ -36,9 +35,10 @@ constexpr float kSetRowHeight = 160;
 constexpr float kRowSpacing = 18;
 constexpr float kListPadding = 20;
 
-Text& ColoredLabel(Node& node, const std::string& text, float size,
+// A label in a palette colour; `key` gives its words, or its owner writes them ("").
+Text& ColoredLabel(Node& node, const std::string& key, float size,
                    ColorRelation relation = ColorRelation::highlight) {
-    Text& label = AddText(node, text, size);
+    Text& label = key.empty() ? AddText(node, "", size) : AddLabel(node, key, size);
     node.AddComponent<ColoredText>().colorType = relation;
     return label;
 }
@@ -176,7 +176,7 @@ Template<Menu> CollectableSelectionMenuTemplate() {
             Place(panel, {0.05f, 0.07f}, {0.95f, 0.93f});
             Node& title = panel.AddChild("Title");
             Place(title, {0, 0.01f}, {1, 0.07f});
-            ColoredLabel(title, Localization::Current().Get("Sets/Choose"), 76);
+            ColoredLabel(title, "Sets/Choose", 76);
             Node& points = panel.AddChild("Points");
             Place(points, {0, 0.07f}, {1, 0.115f});
             PointsCollectedLabel& label = points.AddComponent<PointsCollectedLabel>();
@@ -254,7 +254,7 @@ Template<Menu> TutorialListMenuTemplate() {
         PlaceOriented(panel, {{0.08f, 0.2f}, {0.92f, 0.8f}}, {{0.16f, 0.02f}, {0.84f, 0.94f}});
         Node& title = panel.AddChild("Title");
         Place(title, {0, 0.02f}, {1, 0.12f});
-        ColoredLabel(title, Localization::Current().Get("Tutorials/ListTitle"), 76);
+        ColoredLabel(title, "Tutorials/ListTitle", 76);
         Node& inside = panel.AddChild("Inside");
         PlaceOriented(inside, {{0.05f, 0.13f}, {0.95f, 0.82f}}, {{0.05f, 0.13f}, {0.95f, 0.79f}});
         menu.listForground = inside.AddComponent<Image>();

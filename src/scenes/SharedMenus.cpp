@@ -16,10 +16,6 @@ namespace twinless {
 
 namespace {
 
-std::string Key(const std::string& key) {
-    return Localization::Current().Get(key);
-}
-
 // A leave confirmation: cancel on the left (the safe choice), a destructive proceed on the right.
 WarningMenuConfig LeaveWarning(const std::string& question) {
     WarningMenuConfig config;
@@ -116,7 +112,7 @@ ScoreMenu& AddScoreTable(Node& tableNode) {
     ScoreMenu& table = tableNode.AddComponent<ScoreMenu>();
     Node& title = tableNode.AddChild("Title");
     Place(title, {0, 0}, {1, 0.12f});
-    table.scoreTitle = AddText(title, Key("Game/BestScores"), TextRole::Body);
+    table.scoreTitle = AddLabel(title, "Game/BestScores", TextRole::Body);
     Node& rows = tableNode.AddChild("Rows");
     Place(rows, {0, 0.14f}, {1, 1});
     auto& column = rows.AddComponent<VerticalLayoutGroup>();
@@ -183,54 +179,88 @@ Template<Menu> PauseMenuTemplate() {
         menu.forground = inside.AddComponent<Image>();
         Node& title = inside.AddChild("Title");
         Place(title, {0, 0.02f}, {1, 0.1f});
-        AddText(title, Key("Pause/Title"), TextRole::Heading).SetRaycastTarget(false);
+        AddLabel(title, "Pause/Title", TextRole::Heading).SetRaycastTarget(false);
         title.AddComponent<ColoredText>();
 
-        // The options: one row per volume, an icon that shows on or off and the slider.
+        // The options: one row per volume, an icon that shows on or off and the slider; then the
+        // language and the text size, an icon, what the row sets and a button with its value.
         Node& options = inside.AddChild("Options");
-        // The sliders leave a line beneath them for the save server's address; in landscape the
-        // sliders and the buttons stand side by side.
-        PlaceOriented(options, {{0.06f, 0.12f}, {0.94f, 0.35f}}, {{0.04f, 0.14f}, {0.48f, 0.9f}});
+        // The rows leave a line beneath them for the save server's address; in landscape the
+        // rows and the buttons stand side by side.
+        PlaceOriented(options, {{0.06f, 0.11f}, {0.94f, 0.53f}}, {{0.04f, 0.13f}, {0.48f, 0.84f}});
         OptionsMenu& volumes = options.AddComponent<OptionsMenu>();
         volumes.soundOn = UiSprite("sound_on");
         volumes.soundOff = UiSprite("sound_off");
         volumes.musicOn = UiSprite("music_on");
         volumes.musicOff = UiSprite("music_off");
-        struct Row {
+        auto addRow = [&options](const char* name, Ref<Image>* icon) -> Node& {
+            Node& line = options.AddChild(name);
+            Node& iconNode = line.AddChild("Icon");
+            Place(iconNode, {0, 0.5f}, {0, 0.5f}, {0, -60}, {140, 60});
+            Image& image = iconNode.AddComponent<Image>();
+            image.SetPreserveAspect(true);
+            image.SetRaycastTarget(false);
+            *icon = image;
+            return line;
+        };
+        struct SliderRow {
             const char* name;
-            float top;
             Ref<Slider>* slider;
             Ref<Image>* background;
             Ref<Image>* fill;
             Ref<Image>* icon;
         };
-        for (const Row& row : {Row{"Sound", 0.0f, &volumes.soundSlider, &volumes.soundBackground,
-                                   &volumes.soundFill, &volumes.soundImage},
-                               Row{"Music", 0.52f, &volumes.musicSlider, &volumes.musicBackground,
-                                   &volumes.musicFill, &volumes.musicImage}}) {
-            Node& line = options.AddChild(row.name);
-            Place(line, {0, row.top}, {1, row.top + 0.48f});
-            Node& icon = line.AddChild("Icon");
-            Place(icon, {0, 0.5f}, {0, 0.5f}, {0, -70}, {140, 70});
-            Image& image = icon.AddComponent<Image>();
-            image.SetPreserveAspect(true);
-            image.SetRaycastTarget(false);
-            *row.icon = image;
+        std::vector<Node*> rows;
+        for (const SliderRow& row :
+             {SliderRow{"Sound", &volumes.soundSlider, &volumes.soundBackground, &volumes.soundFill,
+                        &volumes.soundImage},
+              SliderRow{"Music", &volumes.musicSlider, &volumes.musicBackground, &volumes.musicFill,
+                        &volumes.musicImage}}) {
+            Node& line = addRow(row.name, row.icon);
             SliderParts parts = AddSlider(line, "Slider");
             Place(parts.slider->GetNode(), {0, 0.5f}, {1, 0.5f}, {190, -kMinTouchUnits / 2},
                   {-30, kMinTouchUnits / 2});
             *row.slider = *parts.slider;
             *row.background = *parts.background;
             *row.fill = *parts.fill;
+            rows.push_back(&line);
         }
+        struct ChoiceRow {
+            const char* name;
+            const char* key;
+            const char* sprite;
+            Ref<Image>* icon;
+            Ref<Text>* value;
+            void (OptionsMenu::*action)();
+        };
+        for (const ChoiceRow& row :
+             {ChoiceRow{"Language", "Options/Language", "language", &volumes.languageImage,
+                        &volumes.languageValue, &OptionsMenu::NextLanguage},
+              ChoiceRow{"LargerText", "Options/LargerText", "text_size", &volumes.textSizeImage,
+                        &volumes.largerTextValue, &OptionsMenu::ToggleLargerText}}) {
+            Node& line = addRow(row.name, row.icon);
+            (*row.icon)->SetSprite(UiSprite(row.sprite));
+            Node& label = line.AddChild("Label");
+            Place(label, {0, 0}, {0.5f, 1}, {160, 0}, {0, 0});
+            AddLabel(label, row.key, TextRole::Body);
+            label.AddComponent<ColoredText>();
+            Button& button = AddButton(line, "Button", "", {400, kMinTouchUnits});
+            Place(button.GetNode(), {0.5f, 0.5f}, {1, 0.5f}, {10, -kMinTouchUnits / 2 - 4},
+                  {-10, kMinTouchUnits / 2 + 4});
+            *row.value = button.GetNode().Find("Label")->GetComponent<Text>();
+            Bind(button, volumes, row.action);
+            rows.push_back(&line);
+        }
+        PlaceColumn(rows, 16);
 
         Node& saveAddress = inside.AddChild("SaveAddress");
-        Place(saveAddress, {0.02f, 0.35f}, {0.98f, 0.425f});
+        PlaceOriented(saveAddress, {{0.02f, 0.53f}, {0.98f, 0.59f}},
+                      {{0.02f, 0.85f}, {0.5f, 0.97f}});
         volumes.saveAddress = AddText(saveAddress, "", 38);
         saveAddress.AddComponent<ColoredText>();
 
         Node& buttons = inside.AddChild("Buttons");
-        PlaceOriented(buttons, {{0.1f, 0.42f}, {0.9f, 0.98f}}, {{0.52f, 0.12f}, {0.96f, 0.98f}});
+        PlaceOriented(buttons, {{0.1f, 0.6f}, {0.9f, 0.98f}}, {{0.52f, 0.12f}, {0.96f, 0.98f}});
         Button& resume = AddButton(buttons, "Resume", "Pause/Resume", {600, 150});
         Bind(resume, menu, &PauseMenu::CloseMenu);
         Button& scores = AddButton(buttons, "Scores", "Pause/Scores", {600, 150});
@@ -258,11 +288,11 @@ Template<Menu> PauseGameMenuTemplate() {
         background->SetColor(Color::FromBytes(0x2c, 0x3e, 0x50));
         Node& title = panel.AddChild("Title");
         Place(title, {0.05f, 0.08f}, {0.95f, 0.3f});
-        AddText(title, Key("PauseGame/Title"), TextRole::Heading);
+        AddLabel(title, "PauseGame/Title", TextRole::Heading);
         title.AddComponent<ColoredText>();
         Node& text = panel.AddChild("Text");
         Place(text, {0.05f, 0.32f}, {0.95f, 0.6f});
-        AddText(text, Key("PauseGame/Text"), TextRole::Body);
+        AddLabel(text, "PauseGame/Text", TextRole::Body);
         text.AddComponent<ColoredText>();
         Button& resume = AddButton(panel, "Continue", "PauseGame/Continue", {500, 150});
         Place(resume.GetNode(), {0.2f, 0.66f}, {0.8f, 0.92f});
@@ -284,7 +314,7 @@ Template<Menu> ExitGameMenuTemplate() {
         menu.forground = inside.AddComponent<Image>();
         Node& text = inside.AddChild("Question");
         Place(text, {0.05f, 0.08f}, {0.95f, 0.55f});
-        menu.text = AddText(text, Key("Exit/Question"), TextRole::Body);
+        menu.text = AddLabel(text, "Exit/Question", TextRole::Body);
         text.AddComponent<ReportedLabel>("exitQuestion");
         AddPlate(inside, {0.05f, 0.62f}, {0.45f, 0.92f});
         AddPlate(inside, {0.55f, 0.62f}, {0.95f, 0.92f});

@@ -1,0 +1,31 @@
+#include "scenes/LocalizedLabel.h"
+
+#include "platform/core/Engine.h"
+#include "platform/l10n/Localization.h"
+#include "platform/l10n/TextOptions.h"
+#include "scenes/TextStyles.h"
+
+namespace twinless {
+
+void LocalizedLabel::Awake() {
+    options = FindTextOptions(GetEngine());
+    if (!options) return;
+    subscription = options->Subscribe([this] { Refresh(); });
+    Refresh();
+}
+
+void LocalizedLabel::OnDestroy() {
+    if (options) options->Unsubscribe(subscription);
+    options = nullptr;
+}
+
+void LocalizedLabel::Refresh() {
+    Text* label = text.Get();
+    if (!label) return;
+    const bool larger = options && options->LargerText();
+    label->SetFontSize(StepUp(normalSize, larger));
+    label->SetSmallestSize(StepUp(normalSmallest, larger));
+    if (!key.empty()) label->SetText(Localization::Current().Get(key));
+}
+
+}  // namespace twinless
