@@ -21,8 +21,7 @@ void OptionsMenu::Start() {
         slider->OnValueChanged().Subscribe([self](float v) {
             if (self) self->SetMusicVolume(v);
         });
-    textOptions = FindTextOptions(GetEngine());
-    if (textOptions) textSubscription = textOptions->Subscribe([this] { ShowTextOptions(); });
+    textOptions = textWatch.Watch(GetEngine(), [this] { ShowTextOptions(); });
     ShowTextOptions();
     GameStateComponent* store = FindStore(GetEngine());
     if (!store) return;
@@ -32,7 +31,7 @@ void OptionsMenu::Start() {
 }
 
 void OptionsMenu::OnDestroy() {
-    if (textOptions) textOptions->Unsubscribe(textSubscription);
+    textWatch.Drop();
     textOptions = nullptr;
     if (GameStateComponent* store = gameState.Get(); store && subscribed)
         store->Store().Unsubscribe<PlayerSettings>(*this);

@@ -8,7 +8,7 @@
 // With a save server it also shows the server and the player's key there, so that another device
 // can be given the same (as SERVER/saves/KEY).
 #include "persistence/IGameState.h"
-#include "platform/core/Event.h"
+#include "platform/l10n/TextOptions.h"
 #include "platform/media/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -18,7 +18,6 @@
 namespace twinless {
 
 class GameStateComponent;
-class TextOptions;
 
 class OptionsMenu : public ColoredView, public IGameStateListener<PlayerSettings> {
   public:
@@ -63,7 +62,7 @@ class OptionsMenu : public ColoredView, public IGameStateListener<PlayerSettings
     Ref<GameStateComponent> gameState;
     bool subscribed = false;
     TextOptions* textOptions = nullptr;
-    EventHandle textSubscription = 0;
+    TextOptionsWatch textWatch;
 };
 
 }  // namespace twinless

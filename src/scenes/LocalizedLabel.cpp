@@ -8,14 +8,12 @@
 namespace twinless {
 
 void LocalizedLabel::Awake() {
-    options = FindTextOptions(GetEngine());
-    if (!options) return;
-    subscription = options->Subscribe([this] { Refresh(); });
-    Refresh();
+    options = watch.Watch(GetEngine(), [this] { Refresh(); });
+    if (options) Refresh();
 }
 
 void LocalizedLabel::OnDestroy() {
-    if (options) options->Unsubscribe(subscription);
+    watch.Drop();
     options = nullptr;
 }
 

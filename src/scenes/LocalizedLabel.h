@@ -6,18 +6,16 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/l10n/TextOptions.h"
 #include "platform/ui/Text.h"
 
 namespace twinless {
 
-class TextOptions;
-
 class LocalizedLabel : public Component {
   public:
-    std::string key;        // "" : the owner writes the words
-    float normalSize = 0;   // canvas units at normal text
+    std::string key;       // "" : the owner writes the words
+    float normalSize = 0;  // canvas units at normal text
     float normalSmallest = 0;
     Ref<Text> text;
 
@@ -29,7 +27,7 @@ class LocalizedLabel : public Component {
 
   private:
     TextOptions* options = nullptr;
-    EventHandle subscription = 0;
+    TextOptionsWatch watch;
 };
 
 }  // namespace twinless

@@ -47,6 +47,18 @@ std::vector<std::string> TextOptions::LanguageChoices() const {
     return choices;
 }
 
+TextOptions* TextOptionsWatch::Watch(Engine& engine, std::function<void()> changed) {
+    Drop();
+    options = FindTextOptions(engine);
+    if (options) handle = options->Subscribe(std::move(changed));
+    return options;
+}
+
+void TextOptionsWatch::Drop() {
+    if (options) options->Unsubscribe(handle);
+    options = nullptr;
+}
+
 TextOptions* FindTextOptions(Engine& engine) {
     return engine.GetServices().Find<TextOptions>();
 }

@@ -56,6 +56,23 @@ class TextOptions {
     Event<> changes;
 };
 
+// Calls back after every change of the engine's text options, from Watch until it is dropped or
+// destroyed; with no options provided it never calls.
+class TextOptionsWatch {
+  public:
+    TextOptionsWatch() = default;
+    TextOptionsWatch(const TextOptionsWatch&) = delete;
+    TextOptionsWatch& operator=(const TextOptionsWatch&) = delete;
+    ~TextOptionsWatch() { Drop(); }
+    // The options watched, or null.
+    TextOptions* Watch(Engine& engine, std::function<void()> changed);
+    void Drop();
+
+  private:
+    TextOptions* options = nullptr;
+    EventHandle handle = 0;
+};
+
 // The engine's text options, or null where nothing provides them (a test's bare engine).
 TextOptions* FindTextOptions(Engine& engine);
 // Whether the engine's texts are to be drawn larger.
