@@ -175,17 +175,18 @@ Template<Menu> CollectableSelectionMenuTemplate() {
             Node& panel = MenuPanel(root, &menu.background);
             Place(panel, {0.05f, 0.07f}, {0.95f, 0.93f});
             Node& title = panel.AddChild("Title");
-            Place(title, {0, 0.01f}, {1, 0.07f});
+            // A little air between the title and the points: longer words fill their lines.
+            Place(title, {0, 0.003f}, {1, 0.068f});
             ColoredLabel(title, "Sets/Choose", 76);
             Node& points = panel.AddChild("Points");
-            Place(points, {0, 0.07f}, {1, 0.115f});
+            Place(points, {0, 0.085f}, {1, 0.125f});
             PointsCollectedLabel& label = points.AddComponent<PointsCollectedLabel>();
             label.pointText = ColoredLabel(points, "", 56);
             label.pointCollectedKey = "Game/Points";
             points.AddComponent<ReportedLabel>("selectionPoints");
             menu.pointText = label;
             Node& inside = panel.AddChild("Inside");
-            Place(inside, {0.04f, 0.125f}, {0.96f, 0.86f});
+            Place(inside, {0.04f, 0.13f}, {0.96f, 0.86f});
             menu.forground = inside.AddComponent<Image>();
             float height = 2 * kListPadding + kCollectableTypeCount * kSetRowHeight +
                            (kCollectableTypeCount - 1) * kRowSpacing;

@@ -150,21 +150,28 @@ Template<Menu> CollectableScoreMenuTemplate() {
             menu.scoreMenu = AddScoreTable(tableNode);
             Node& buttons = panel.AddChild("Buttons");
             Place(buttons, {0.05f, 0.87f}, {0.95f, 0.98f});
-            struct Entry {
+            // Round arrows browse the sets, as on the collection screen: they need no words, and
+            // Close gets the room a long word needs.
+            struct Arrow {
                 const char* name;
-                const char* key;
-                float from, to;
+                const char* sprite;
+                float x, from, to;
                 void (CollectableScoreMenu::*action)();
             };
-            for (Entry e :
-                 {Entry{"Previous", "Game/Previous", 0, 0.3f,
-                        &CollectableScoreMenu::PrevCollectable},
-                  Entry{"Close", "UI/Close", 0.35f, 0.65f, &CollectableScoreMenu::Close},
-                  Entry{"Next", "Game/Next", 0.7f, 1, &CollectableScoreMenu::NextCollectable}}) {
-                Button& button = AddButton(buttons, e.name, e.key, {300, 130});
-                Place(button.GetNode(), {e.from, 0}, {e.to, 1});
-                Bind(button, menu, e.action);
+            for (Arrow a : {Arrow{"Previous", "arrow_left", 0, 0, kMinTouchUnits,
+                                  &CollectableScoreMenu::PrevCollectable},
+                            Arrow{"Next", "arrow_right", 1, -kMinTouchUnits, 0,
+                                  &CollectableScoreMenu::NextCollectable}}) {
+                Button& button =
+                    AddIconButton(buttons, a.name, a.sprite, {kMinTouchUnits, kMinTouchUnits});
+                Place(button.GetNode(), {a.x, 0.5f}, {a.x, 0.5f}, {a.from, -kMinTouchUnits / 2},
+                      {a.to, kMinTouchUnits / 2});
+                Bind(button, menu, a.action);
             }
+            Button& close = AddButton(buttons, "Close", "UI/Close", {300, 130});
+            Place(close.GetNode(), {0.25f, 0}, {0.75f, 1});
+            Bind(close, menu,
+                 static_cast<void (CollectableScoreMenu::*)()>(&CollectableScoreMenu::Close));
             return menu;
         });
 }
@@ -187,7 +194,7 @@ Template<Menu> PauseMenuTemplate() {
         Node& options = inside.AddChild("Options");
         // The rows leave a line beneath them for the save server's address; in landscape the
         // rows and the buttons stand side by side.
-        PlaceOriented(options, {{0.06f, 0.11f}, {0.94f, 0.53f}}, {{0.04f, 0.13f}, {0.48f, 0.84f}});
+        PlaceOriented(options, {{0.06f, 0.11f}, {0.94f, 0.53f}}, {{0.03f, 0.13f}, {0.57f, 0.84f}});
         OptionsMenu& volumes = options.AddComponent<OptionsMenu>();
         volumes.soundOn = UiSprite("sound_on");
         volumes.soundOff = UiSprite("sound_off");
@@ -225,28 +232,36 @@ Template<Menu> PauseMenuTemplate() {
             *row.fill = *parts.fill;
             rows.push_back(&line);
         }
+        // The language row shows the globe and the language's name, no words of its own: a player
+        // who cannot read the language on screen still finds the way back. The toggle's value is a
+        // short word, its button narrower.
         struct ChoiceRow {
             const char* name;
-            const char* key;
+            const char* key;  // null: no label
             const char* sprite;
+            float buttonFrom;
             Ref<Image>* icon;
             Ref<Text>* value;
             void (OptionsMenu::*action)();
         };
         for (const ChoiceRow& row :
-             {ChoiceRow{"Language", "Options/Language", "language", &volumes.languageImage,
+             {ChoiceRow{"Language", nullptr, "language", 0, &volumes.languageImage,
                         &volumes.languageValue, &OptionsMenu::NextLanguage},
-              ChoiceRow{"LargerText", "Options/LargerText", "text_size", &volumes.textSizeImage,
-                        &volumes.largerTextValue, &OptionsMenu::ToggleLargerText}}) {
+              ChoiceRow{"LargerText", "Options/LargerText", "text_size", 0.68f,
+                        &volumes.textSizeImage, &volumes.largerTextValue,
+                        &OptionsMenu::ToggleLargerText}}) {
             Node& line = addRow(row.name, row.icon);
             (*row.icon)->SetSprite(UiSprite(row.sprite));
-            Node& label = line.AddChild("Label");
-            Place(label, {0, 0}, {0.5f, 1}, {160, 0}, {0, 0});
-            AddLabel(label, row.key, TextRole::Body);
-            label.AddComponent<ColoredText>();
+            if (row.key) {
+                Node& label = line.AddChild("Label");
+                Place(label, {0, 0}, {row.buttonFrom, 1}, {150, 0}, {0, 0});
+                AddLabel(label, row.key, TextRole::Body);
+                label.AddComponent<ColoredText>();
+            }
             Button& button = AddButton(line, "Button", "", {400, kMinTouchUnits});
-            Place(button.GetNode(), {0.5f, 0.5f}, {1, 0.5f}, {10, -kMinTouchUnits / 2 - 4},
-                  {-10, kMinTouchUnits / 2 + 4});
+            Place(button.GetNode(), {row.buttonFrom, 0.5f}, {1, 0.5f},
+                  {row.key ? 10.0f : 190.0f, -kMinTouchUnits / 2 - 4},
+                  {-30, kMinTouchUnits / 2 + 4});
             *row.value = button.GetNode().Find("Label")->GetComponent<Text>();
             Bind(button, volumes, row.action);
             rows.push_back(&line);
@@ -255,12 +270,12 @@ Template<Menu> PauseMenuTemplate() {
 
         Node& saveAddress = inside.AddChild("SaveAddress");
         PlaceOriented(saveAddress, {{0.02f, 0.53f}, {0.98f, 0.59f}},
-                      {{0.02f, 0.85f}, {0.5f, 0.97f}});
+                      {{0.02f, 0.85f}, {0.58f, 0.97f}});
         volumes.saveAddress = AddText(saveAddress, "", 38);
         saveAddress.AddComponent<ColoredText>();
 
         Node& buttons = inside.AddChild("Buttons");
-        PlaceOriented(buttons, {{0.1f, 0.6f}, {0.9f, 0.98f}}, {{0.52f, 0.12f}, {0.96f, 0.98f}});
+        PlaceOriented(buttons, {{0.1f, 0.6f}, {0.9f, 0.98f}}, {{0.61f, 0.12f}, {0.97f, 0.98f}});
         Button& resume = AddButton(buttons, "Resume", "Pause/Resume", {600, 150});
         Bind(resume, menu, &PauseMenu::CloseMenu);
         Button& scores = AddButton(buttons, "Scores", "Pause/Scores", {600, 150});

@@ -46,7 +46,7 @@ class TextOptionsSceneTest : public ::testing::Test {
             texts.SetLanguage(lang);
             for (const char* key :
                  {"Pause/Title", "Pause/Resume", "Pause/Scores", "Pause/Collection", "Pause/Home",
-                  "Options/Language", "Options/LargerText", "Options/On", "Options/Off"})
+                  "Options/LargerText", "Options/On", "Options/Off"})
                 into->insert(texts.Get(key));
         }
         texts.SetLanguage(language);
@@ -97,7 +97,7 @@ TEST_F(TextOptionsSceneTest, TheChoiceReachesTheMenuTheGameBeneathAndTheNextScen
     Do("frames 1");
     EXPECT_EQ(Label(kOptions + "LargerText/Button/Label").GetText(), "Sí");
     EXPECT_FLOAT_EQ(title.FontSize(), 64 * kUnitsPerReferencePixel);
-    EXPECT_FLOAT_EQ(Label(kOptions + "Language/Label").FontSize(),
+    EXPECT_FLOAT_EQ(Label(kOptions + "LargerText/Label").FontSize(),
                     TextSize(TextRole::Button));  // body one step up
 
     Do("scene MainMenu");

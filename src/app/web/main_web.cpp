@@ -27,6 +27,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/DataWritten.h"
+#include "platform/l10n/TextOptions.h"
 #include "platform/media/BatchRenderer.h"
 #include "platform/media/SpriteAtlas.h"
 #include "scenes/SceneCatalog.h"
@@ -120,7 +121,9 @@ class WebApp {
         audioHeld = WebPage::AudioLocked();
         if (audioHeld) audio->HoldOutput(true);
         SetDataWrittenListener([this] { storage.Sync(); });
-        AppOptions options{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt, "", {}};
+        // The language the player chose at an earlier visit, which the page keeps.
+        AppOptions options{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt,
+                           WebPage::StoredLanguage()};
         if (saveServer) {
             // The documents are kept in the browser and on the server, in the player's own space
             // there (SERVER/saves/KEY, the key kept in the browser's storage too).
@@ -135,6 +138,13 @@ class WebApp {
         runner = std::make_unique<Runner>(std::move(options),
                                           RunnerMedia{renderer.get(), audio.get(), &atlas}, false);
         Log::Message("Game made");
+        // The page's lang attribute and its next loading text follow the player's language.
+        TextOptions& texts = runner->GetApp().GetTextOptions();
+        auto tellPage = [&texts] {
+            WebPage::SetLanguage(texts.Language(), texts.Chosen().language);
+        };
+        texts.Subscribe(tellPage);
+        tellPage();
         WebPage::RunFrameLoop([this] { Frame(); });
     }
 
