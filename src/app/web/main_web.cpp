@@ -122,8 +122,11 @@ class WebApp {
         if (audioHeld) audio->HoldOutput(true);
         SetDataWrittenListener([this] { storage.Sync(); });
         // The language the player chose at an earlier visit, which the page keeps.
-        AppOptions options{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt,
-                           WebPage::StoredLanguage()};
+        AppOptions options;
+        options.scene = StartScene();
+        options.dataDir = kDataDirectory;
+        options.assetsDir = kAssetsDirectory;
+        options.language = WebPage::StoredLanguage();
         if (saveServer) {
             // The documents are kept in the browser and on the server, in the player's own space
             // there (SERVER/saves/KEY, the key kept in the browser's storage too).
