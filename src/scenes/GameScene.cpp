@@ -267,6 +267,7 @@ void BuildGame(Node& root) {
     floater.gainKey = "Game/TimeGained";
     floater.lossKey = "Game/TimeLost";
     floater.fontSize = 52;
+    floater.largerFontSize = StepUp(52, true);
 
     Node& holder = safe.AddChild("BoardHolder");
     // Anchored at a point: the board scaler sets the height when it starts, before the first
