@@ -208,7 +208,8 @@ Template<Menu> TutorialMenuTemplate() {
     return Template<TutorialMenu>("TutorialMenu", [](Node& root) -> TutorialMenu& {
         TutorialMenu& menu = root.AddComponent<TutorialMenu>();
         Node& panel = MenuPanel(root, &menu.background);
-        Place(panel, {0.07f, 0.22f}, {0.93f, 0.76f});
+        // In landscape most of the height, so that the page's words and the buttons have room.
+        PlaceOriented(panel, {{0.07f, 0.22f}, {0.93f, 0.76f}}, {{0.16f, 0.03f}, {0.84f, 0.95f}});
         Node& page = panel.AddChild("Page");
         Place(page, {0.04f, 0.04f}, {0.96f, 0.8f});
         menu.forground = page.AddComponent<Image>();

@@ -27,6 +27,7 @@
 #include "PixelChecks.h"
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
+#include "content/GameAssets.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuStack.h"
 #include "model/CollectableType.h"
@@ -76,6 +77,15 @@ const std::vector<Step>& Walk() {
         {"set-selection", {"menu selection", "wait 0.8"}},
         {"", {"menu close", "wait 0.3"}},
         {"tutorial-list", {"menu tutorials", "wait 0.8"}},
+        {"", {"menu close", "wait 0.3"}},
+        // The longest book, page by page, and the two-page one's second page.
+        {"tutorial-page-1", {"menu tutorial-0", "wait 0.6"}},
+        {"tutorial-page-2", {"tap Canvas/Menus/TutorialMenu/Panel/Buttons/Next", "wait 0.6"}},
+        {"tutorial-page-3", {"tap Canvas/Menus/TutorialMenu/Panel/Buttons/Next", "wait 0.6"}},
+        {"", {"menu close", "wait 0.3"}},
+        {"tutorial-points-2",
+         {"menu tutorial-2", "wait 0.6", "tap Canvas/Menus/TutorialMenu/Panel/Buttons/Next",
+          "wait 0.6"}},
         {"", {"menu close", "wait 0.3"}},
         {"pause-game-menu", {"pause-app", "wait 0.4"}},
         {"results", {"tap Canvas/Menus/PauseGameMenu/Panel/Continue", "wait 25"}},
@@ -205,7 +215,12 @@ class Look {
                 menus.ShowTutorialListMenu();
             else if (name == "close")
                 menus.CloseAllMenus();
-            else
+            else if (name.rfind("tutorial-", 0) == 0) {
+                const TutorialBook* book =
+                    FindAssets(engine)->GetTutorialBook(TutorialType(std::stoi(name.substr(9))));
+                if (!book) throw HeadlessDriver::CommandError("no book " + name);
+                menus.ShowTutorialMenu(*book, true);
+            } else
                 throw HeadlessDriver::CommandError("no menu " + name);
             return nlohmann::ordered_json{{"ok", true}};
         });
@@ -399,10 +414,12 @@ class Look {
         for (const DrawnLabel& label : Labels(engine, renderer, shot, screen)) {
             report(inside(label.box),
                    label.path + " " + describe(label.box) + " is drawn outside the safe area");
-            // Its letters inside its own rectangle, give or take the ink outline.
-            const float slack = 2 + 0.12f * label.referencePx * screen.dpr;
+            // Its letters inside its own rectangle, give or take the ink outline; upwards also an
+            // accented capital's accent (É), which rises above the line's ascent.
+            const float px = label.referencePx * screen.dpr;
+            const float slack = 2 + 0.12f * px, above = 2 + 0.35f * px;
             const Rect& e = label.element;
-            report(label.box.x >= e.x - slack && label.box.y >= e.y - slack &&
+            report(label.box.x >= e.x - slack && label.box.y >= e.y - above &&
                        label.box.x + label.box.width <= e.x + e.width + slack &&
                        label.box.y + label.box.height <= e.y + e.height + slack,
                    label.path + " " + describe(label.box) + " spills out of its element " +
