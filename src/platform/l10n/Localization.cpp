@@ -114,7 +114,8 @@ void Localization::LoadAll(const std::string& directory, const std::string& lang
         if (ReadTable(entry.path().string(), table))
             tables[entry.path().stem().string()] = std::move(table);
     }
-    if (!tables.count(english)) Log::Warning(Log::Format("No English texts in {0}", directory));
+    if (!tables.count(english))
+        Log::Warning(Log::Format("No locale table {0}/{1}.json", directory, english));
 }
 
 std::vector<std::string> Localization::Languages() const {
