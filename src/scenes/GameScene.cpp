@@ -34,7 +34,6 @@
 #include "persistence/GameStateComponent.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
-#include "platform/l10n/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -174,8 +173,9 @@ Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) 
     return Template<CollectablesFoundMenu>(
         "CollectablesFoundMenu", [item](Node& root) -> CollectablesFoundMenu& {
             CollectablesFoundMenu& menu = root.AddComponent<CollectablesFoundMenu>();
-            Dialog dialog = AddDialog(
-                root, ResultsCard(Localization::Current().Get("Game/PiecesFound"), false));
+            DialogPlan plan = ResultsCard(std::nullopt, false);
+            plan.headingKey = "Game/PiecesFound";
+            Dialog dialog = AddDialog(root, plan);
             menu.backgroundImage = *dialog.rim;
             menu.titleText = *dialog.headingText;
             Node& inside = dialog.body->AddChild("Inside");
@@ -184,8 +184,7 @@ Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) 
             InsetPlate(*menu.insideImage, kPanelCorner);
             Node& none = inside.AddChild("NoPieces");
             none.Stretch();
-            menu.noCollectablesText =
-                AddText(none, Localization::Current().Get("Game/NoPiecesFound"), TextRole::Body);
+            menu.noCollectablesText = AddLabel(none, "Game/NoPiecesFound", TextRole::Body);
             Node& grid = inside.AddChild("Grid");
             Place(grid, {0, 0}, {1, 1}, {20, 20}, {-20, -20});
             menu.collectableGridDisplay = AddCollectableGrid(grid, kFoundGrid, item);
@@ -230,7 +229,7 @@ Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string
     return Template<GameFlowEffect>(name, [=](Node& root) -> GameFlowEffect& {
         GameFlowEffect& effect = root.AddComponent<GameFlowEffect>();
         StandAt(root, effect, place, marker.Get());
-        AddText(root, Localization::Current().Get(key), TextRole::Title);
+        AddLabel(root, key, TextRole::Title);
         Animator& animator = root.AddComponent<Animator>();
         animator.SetController(BannerController(seconds));
         return effect;
@@ -267,7 +266,6 @@ Template<PlayerInterationEffect> PraiseEffect(Node& spot) {
 
 void BuildGame(Node& root) {
     Engine& engine = root.GetEngine();
-    Localization& texts = Localization::Current();
 
     AddSharedObjects(root);
     Node& factoryParent = root.AddChild("Content");
@@ -353,6 +351,7 @@ void BuildGame(Node& root) {
     floater.gainKey = "Game/TimeGained";
     floater.lossKey = "Game/TimeLost";
     floater.fontSize = 52;
+    floater.largerFontSize = StepUp(52, true);
 
     Node& holder = safe.AddChild("BoardHolder");
     // Anchored at a point: the board scaler sets the height when it starts, before the first
@@ -521,7 +520,6 @@ void BuildGame(Node& root) {
     // Last: it collects every gameplay listener above when it wakes.
     managers.AddComponent<BoardManager>();
     (void)engine;
-    (void)texts;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // the engine's Input; without one the app draws and plays into the null backends, which record.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/backends/null/NullAudioDevice.h"
 #include "platform/backends/null/NullRenderer.h"
 #include "platform/core/Engine.h"
+#include "platform/l10n/TextOptions.h"
 
 namespace twinless {
 
@@ -24,6 +26,7 @@ struct AppOptions {
     std::string assetsDir;  // "" : the assets the build was made with
     std::optional<uint64_t> seed;
     std::string language;  // "" : the system's
+    bool largerText = false;
     // The back-end to keep the documents with instead of files in the data folder (the web page's
     // save server); empty: files.
     StoreLocation::BackEndMaker storeBackEnd;
@@ -56,6 +59,8 @@ class App {
 
     // The languages the game has texts in ("en", "fr", ...): the locale tables in the assets.
     static std::vector<std::string> Languages(const std::string& assetsDir);
+    // The player's language and text size, provided as the engine's service.
+    TextOptions& GetTextOptions() { return *textOptions; }
 
   private:
     AppOptions options;
@@ -65,6 +70,8 @@ class App {
     NullRenderer nullRenderer;
     NullAudioDevice nullAudio;
     AudioRecorder audioRecorder{nullAudio};
+    // Before the engine: its labels unsubscribe when the scene goes.
+    std::unique_ptr<TextOptions> textOptions;
     Engine engine;
     std::function<void()> beforeFrame;
 };
