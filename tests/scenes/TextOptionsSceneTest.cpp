@@ -16,7 +16,7 @@
 namespace twinless::test {
 namespace {
 
-const std::string kOptions = "Canvas/Menus/PauseMenu/Panel/Inside/Options/";
+const std::string kOptions = "Canvas/Menus/PauseMenu/Panel/Body/Options/";
 
 class TextOptionsSceneTest : public ::testing::Test {
   protected:
@@ -82,7 +82,7 @@ TEST_F(TextOptionsSceneTest, TheChoiceReachesTheMenuTheGameBeneathAndTheNextScen
     EXPECT_EQ(app->GetTextOptions().Language(), "es");
     EXPECT_EQ(Label(kOptions + "Language/Button/Label").GetText(), "Español");
     EXPECT_EQ(Label(kOptions + "LargerText/Button/Label").GetText(), "No");
-    EXPECT_EQ(Label("Canvas/Menus/PauseMenu/Panel/Inside/Buttons/Resume/Label").GetText(),
+    EXPECT_EQ(Label("Canvas/Menus/PauseMenu/Panel/Buttons/Resume/Label").GetText(),
               "Seguir");
     EXPECT_EQ(EnglishLeft(), std::set<std::string>{});
     bool scoreShown = false;
@@ -90,7 +90,7 @@ TEST_F(TextOptionsSceneTest, TheChoiceReachesTheMenuTheGameBeneathAndTheNextScen
         scoreShown = scoreShown || text->GetText() == "Puntuación: 1";
     EXPECT_TRUE(scoreShown) << "the running score in the new words";
 
-    Text& title = Label("Canvas/Menus/PauseMenu/Panel/Inside/Title");
+    Text& title = Label("Canvas/Menus/PauseMenu/Panel/Heading");
     const float normal = title.FontSize();
     EXPECT_FLOAT_EQ(normal, TextSize(TextRole::Heading));
     Do("tap " + kOptions + "LargerText/Button");
