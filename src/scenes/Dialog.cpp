@@ -63,7 +63,8 @@ Dialog AddDialog(Node& root, const DialogPlan& plan) {
                                  ? &AddText(heading, *plan.heading, TextRole::Heading)
                                  : &AddLabel(heading, plan.headingKey, TextRole::Heading);
         dialog.headingText->SetRaycastTarget(false);
-        bodyTop += kHeadingHeight + kGap;
+        // A little more air under the heading: a heading in larger text fills its band.
+        bodyTop += kHeadingHeight + kGap + 8;
     }
     const float bodyBottom = plan.buttons ? kMargin + kRowHeight + kGap : kMargin;
     Node& body = card.AddChild("Body");

@@ -99,8 +99,9 @@ Template<ScoreLabel> ScoreRowTemplate() {
 // every one.
 void AddNewBestBanner(ScoreMenu& table, Node& title) {
     Node& banner = title.Parent()->AddChild("NewBest");
-    // Its top a little below the card's heading band, which larger text fills to its edge.
-    Place(banner, {0.06f, 0}, {0.94f, 0.12f}, {0, 10}, {0, 0});
+    // A little inside its share: the card's heading band above and the first row below come
+    // close to it with larger text.
+    Place(banner, {0.06f, 0.01f}, {0.94f, 0.1f});
     Image& pill = banner.AddComponent<Image>();
     pill.SetColor({1, 1, 1, 0.92f});
     pill.SetRaycastTarget(false);
@@ -115,7 +116,7 @@ void AddNewBestBanner(ScoreMenu& table, Node& title) {
     }
     Node& text = banner.AddChild("Text");
     Place(text, {0.15f, 0}, {0.85f, 1});
-    table.highScoreText = AddLabel(text, "Game/NewBest", TextRole::Heading);
+    table.highScoreText = AddLabel(text, "Game/NewBest", TextRole::Button);
     text.AddComponent<ReportedLabel>("newBest");
     banner.AddComponent<NewBestBanner>().replaces = title;
     banner.SetActive(false);
@@ -291,7 +292,8 @@ Template<Menu> PauseMenuTemplate() {
         // Two by two on a tall screen; in landscape, beside the options, one above the other, so
         // that long words keep to their lines.
         const float half = 12;  // half the gap between two buttons, in canvas units
-        Node* ways[] = {&scores.GetNode(), &access.GetNode(), &collection.GetNode(), &home.GetNode()};
+        Node* ways[] = {&scores.GetNode(), &access.GetNode(), &collection.GetNode(),
+                        &home.GetNode()};
         for (int i = 0; i < 4; ++i) {
             const float column = float(i % 2) * 0.5f, row = float(i / 2) * 0.5f;
             const float top = float(i) / 4, bottom = float(i + 1) / 4;

@@ -82,8 +82,7 @@ TEST_F(TextOptionsSceneTest, TheChoiceReachesTheMenuTheGameBeneathAndTheNextScen
     EXPECT_EQ(app->GetTextOptions().Language(), "es");
     EXPECT_EQ(Label(kOptions + "Language/Button/Label").GetText(), "Español");
     EXPECT_EQ(Label(kOptions + "LargerText/Button/Label").GetText(), "No");
-    EXPECT_EQ(Label("Canvas/Menus/PauseMenu/Panel/Buttons/Resume/Label").GetText(),
-              "Seguir");
+    EXPECT_EQ(Label("Canvas/Menus/PauseMenu/Panel/Buttons/Resume/Label").GetText(), "Seguir");
     EXPECT_EQ(EnglishLeft(), std::set<std::string>{});
     bool scoreShown = false;
     for (Text* text : app->GetEngine().FindAll<Text>())
@@ -105,6 +104,28 @@ TEST_F(TextOptionsSceneTest, TheChoiceReachesTheMenuTheGameBeneathAndTheNextScen
     Text& play = Label("Canvas/Safe/Buttons/Play/Label");
     EXPECT_EQ(play.GetText(), "Jugar");
     EXPECT_FLOAT_EQ(play.FontSize(), TextSize(TextRole::Heading));  // button one step up
+}
+
+// The choice is kept in the player's settings and comes back at the next start, unless that run
+// was started with a language of its own, which stands for that run only.
+TEST(TextOptionsKept, TheChoiceComesBackAtTheNextStartUnlessTheRunBringsItsOwn) {
+    testsupport::TempDirectory directory;
+    auto start = [&directory](const std::string& language) {
+        AppOptions options;
+        options.scene = "MainMenu";
+        options.dataDir = directory.path.string();
+        options.seed = 3;
+        options.language = language;
+        auto app = std::make_unique<App>(options);
+        for (int frame = 0; frame < 3; ++frame) app->Frame(0.05f);
+        return app;
+    };
+    start("")->GetTextOptions().Choose({"de", true});
+    EXPECT_EQ(start("")->GetTextOptions().Chosen(), (TextOptions::Choice{"de", true}));
+    EXPECT_EQ(start("fr")->GetTextOptions().Chosen(), (TextOptions::Choice{"fr", true}));
+    EXPECT_EQ(start("")->GetTextOptions().Chosen(), (TextOptions::Choice{"de", true}))
+        << "a language given for one run is not saved";
+    Localization::Current().SetLanguage("en");
 }
 
 }  // namespace
