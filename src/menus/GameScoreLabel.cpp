@@ -8,7 +8,7 @@ namespace twinless {
 
 void GameScoreLabel::SetScore(int currentScore) {
     if (Text* text = scoreText.Get())
-        text->SetText(Localization::Current().Get(scoreKey) + ": " + std::to_string(currentScore));
+        text->SetText(Texts(GetEngine()).Get(scoreKey) + ": " + std::to_string(currentScore));
 }
 
 }  // namespace twinless

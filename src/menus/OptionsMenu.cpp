@@ -27,10 +27,11 @@ void OptionsMenu::Start() {
         const size_t keyAt = address.rfind('/');
         const std::string server =
             address.substr(0, address.rfind('/', keyAt == 0 ? 0 : keyAt - 1));
-        label->SetText(Localization::Current().Get(
-            "Pause/SaveAddress",
-            {{"SERVER", server},
-             {"KEY", keyAt == std::string::npos ? "" : address.substr(keyAt + 1)}}));
+        label->SetText(
+            Texts(GetEngine())
+                .Get("Pause/SaveAddress",
+                     {{"SERVER", server},
+                      {"KEY", keyAt == std::string::npos ? "" : address.substr(keyAt + 1)}}));
     }
     GameStateComponent* store = FindStore(GetEngine());
     if (!store) return;
@@ -80,7 +81,7 @@ void OptionsMenu::SetSoundVolume(float vol) {
     settings->soundVolume = vol;
     gameState->Store().SaveData(gameState->Store().PlayerSettings());
     // The audio manager's repeat guard keeps a dragged slider to one sample per pause.
-    PlayGameSound(AudioManager::Sound::correctSelection);
+    PlayGameSound(GetEngine(), AudioManager::Sound::correctSelection);
 }
 
 void OptionsMenu::SetMusicVolume(float vol) {

@@ -19,7 +19,7 @@ void PauseMenu::Start() {
 
 void PauseMenu::OnDestroy() {
     ColoredMenu::OnDestroy();
-    PlayGameSound(AudioManager::Sound::menuNegitive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive);
 }
 
 void PauseMenu::DisplayColors(const ColorSettings& colors) {
@@ -32,7 +32,7 @@ void PauseMenu::CloseMenu() {
 }
 
 void PauseMenu::OpenScoreboard() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (MenuManager* menus = menuManager.Get()) menus->ShowAllScoreMenu();
 }
 
@@ -55,7 +55,7 @@ void PauseMenu::LeaveTo(const WarningMenuConfig& warning, void (ISceneCoordinato
         ShowWarning(warning, goTo);
         return;
     }
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (ISceneCoordinator* scenes = sceneCoordinator.Get()) (scenes->*goTo)();
 }
 
@@ -70,8 +70,8 @@ void PauseMenu::ShowWarning(const WarningMenuConfig& warning, void (ISceneCoordi
     settings.leftButton.buttonPress.push_back([manager] {
         if (manager) manager->Close();
     });
-    settings.rightButton.buttonPress.push_back([scenes, goTo] {
-        PlayGameSound(AudioManager::Sound::menuPositive);
+    settings.rightButton.buttonPress.push_back([scenes, goTo, engine = &GetEngine()] {
+        PlayGameSound(*engine, AudioManager::Sound::menuPositive);
         if (ISceneCoordinator* coordinator = scenes.Get()) (coordinator->*goTo)();
     });
     settings.rightButton.buttonPress.push_back([manager] {
@@ -83,7 +83,7 @@ void PauseMenu::ShowWarning(const WarningMenuConfig& warning, void (ISceneCoordi
 void PauseGameMenu::Start() {
     ColoredMenu::Start();
     menuManager = GetEngine().FindFirst<MenuManager>();
-    if (AudioManager* audio = AudioManager::instance()) {
+    if (AudioManager* audio = FindAudio(GetEngine())) {
         audio->Mute();
         muted = true;
     }
@@ -98,7 +98,7 @@ void PauseGameMenu::Restore() {
     if (frozen) GetEngine().GetTime().SetTimeScale(1);
     frozen = false;
     if (muted) {
-        if (AudioManager* audio = AudioManager::instance()) audio->UnMute();
+        if (AudioManager* audio = FindAudio(GetEngine())) audio->UnMute();
     }
     muted = false;
 }
@@ -107,7 +107,7 @@ void PauseGameMenu::Close(bool destroy, bool) {
     // Hidden beneath another menu it stays paused; only its own closing lets the game run again.
     if (destroy) {
         Restore();
-        PlayGameSound(AudioManager::Sound::menuNegitive);
+        PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive);
     }
     Menu::Close(destroy, false);
 }
@@ -130,7 +130,7 @@ void ExitGameMenu::Start() {
 }
 
 void ExitGameMenu::ExitGame() {
-    PlayGameSound(AudioManager::Sound::menuNegitive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive);
     if (SceneCoordinator* scenes = sceneCoordinator.Get()) {
         scenes->ExitGame();
     } else {
@@ -139,7 +139,7 @@ void ExitGameMenu::ExitGame() {
 }
 
 void ExitGameMenu::Close() {
-    PlayGameSound(AudioManager::Sound::menuNegitive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive);
     if (MenuManager* menus = menuManager.Get()) menus->Close();
 }
 

@@ -57,12 +57,12 @@ void CollectionDisplay::StateUpdated(std::shared_ptr<UnlockData>) {
 }
 
 void CollectionDisplay::NextCollectable() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     DisplayCollectable(collectableTypes.GetNext());
 }
 
 void CollectionDisplay::PreviousCollectable() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     DisplayCollectable(collectableTypes.GetPrevious());
 }
 

@@ -10,17 +10,17 @@
 namespace twinless {
 
 void CollectionView::MainMenu() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (ISceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToMainMenu();
 }
 
 void CollectionView::PlayGame() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (ISceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToGame();
 }
 
 void CollectionView::ShowScores() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (MenuManager* menus = menuManager.Get()) menus->ShowAllScoreMenu();
 }
 

@@ -61,7 +61,8 @@ void StartEndCoordinator::StartGameFlowState(CollectableType collectableType) {
     effect.StartGameFlowState(collectableType);
     GameFlowEffect* raised = &effect;
     effectSubscription = effect.End().Subscribe([this, raised] { EffectEnded(*raised); });
-    PlayGameSound(isEnd ? AudioManager::Sound::gameEndChime : AudioManager::Sound::gameStart);
+    PlayGameSound(GetEngine(),
+                  isEnd ? AudioManager::Sound::gameEndChime : AudioManager::Sound::gameStart);
 }
 
 void StartEndCoordinator::EffectEnded(GameFlowEffect& effect) {

@@ -23,15 +23,15 @@ void CollectedSoundManager::StateUpdated(GamePlayState state) {
 void CollectedSoundManager::PlayCorrect() {
     float ratio = float(currentCorrectPlay) / float(numUntilChime);
     if (ratio > 1) {
-        PlayGameSound(AudioManager::Sound::correctChime, 1, endPitch);
+        PlayGameSound(GetEngine(), AudioManager::Sound::correctChime, 1, endPitch);
     } else {
-        PlayGameSound(AudioManager::Sound::correctSelection, 1,
+        PlayGameSound(GetEngine(), AudioManager::Sound::correctSelection, 1,
                       Math::PercentValueRange(startPitch, endPitch, ratio));
     }
 }
 
 void CollectedSoundManager::PlayIncorrect() {
-    PlayGameSound(AudioManager::Sound::incorrectSelection, 1, 1);
+    PlayGameSound(GetEngine(), AudioManager::Sound::incorrectSelection, 1, 1);
 }
 
 const std::string& PlayerInterationEffect::KeyForStreak(const std::string& first,
@@ -43,7 +43,7 @@ const std::string& PlayerInterationEffect::KeyForStreak(const std::string& first
 
 void PlayerInterationEffect::Show(const std::string& key, ParticleSystem* particle) {
     shownKey = key;
-    if (Text* label = text.Get()) label->SetText(Localization::Current().Get(key));
+    if (Text* label = text.Get()) label->SetText(Texts(GetEngine()).Get(key));
     if (particle) particle->Play();
     Construct(std::nullopt, nullptr, std::nullopt, std::nullopt);
 }

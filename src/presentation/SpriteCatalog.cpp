@@ -7,9 +7,8 @@
 
 namespace twinless {
 
-SpriteCatalog& SpriteCatalog::Current() {
-    static SpriteCatalog catalog;
-    return catalog;
+SpriteCatalog& Sprites(Engine& engine) {
+    return engine.GetServices().Get<SpriteCatalog>();
 }
 
 void SpriteCatalog::Use(Finder value) {

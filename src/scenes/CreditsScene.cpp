@@ -46,7 +46,7 @@ constexpr CreditedIn kThisBuild = CreditedIn::Desktop;
 
 void BuildCredits(Node& root) {
     AddSharedObjects(root);
-    Localization& texts = Localization::Current();
+    Localization& texts = Texts(root.GetEngine());
     Ref<Image> background;
     Node& canvasNode = AddSceneCanvas(root, &background);
     Node& managers = root.AddChild("Managers");

@@ -175,7 +175,7 @@ Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) 
         "CollectablesFoundMenu", [item](Node& root) -> CollectablesFoundMenu& {
             CollectablesFoundMenu& menu = root.AddComponent<CollectablesFoundMenu>();
             Dialog dialog = AddDialog(
-                root, ResultsCard(Localization::Current().Get("Game/PiecesFound"), false));
+                root, ResultsCard(Texts(root.GetEngine()).Get("Game/PiecesFound"), false));
             menu.backgroundImage = *dialog.rim;
             menu.titleText = *dialog.headingText;
             Node& inside = dialog.body->AddChild("Inside");
@@ -185,7 +185,7 @@ Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) 
             Node& none = inside.AddChild("NoPieces");
             none.Stretch();
             menu.noCollectablesText =
-                AddText(none, Localization::Current().Get("Game/NoPiecesFound"), TextRole::Body);
+                AddText(none, Texts(none.GetEngine()).Get("Game/NoPiecesFound"), TextRole::Body);
             Node& grid = inside.AddChild("Grid");
             Place(grid, {0, 0}, {1, 1}, {20, 20}, {-20, -20});
             menu.collectableGridDisplay = AddCollectableGrid(grid, kFoundGrid, item);
@@ -230,7 +230,7 @@ Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string
     return Template<GameFlowEffect>(name, [=](Node& root) -> GameFlowEffect& {
         GameFlowEffect& effect = root.AddComponent<GameFlowEffect>();
         StandAt(root, effect, place, marker.Get());
-        AddText(root, Localization::Current().Get(key), TextRole::Title);
+        AddText(root, Texts(root.GetEngine()).Get(key), TextRole::Title);
         Animator& animator = root.AddComponent<Animator>();
         animator.SetController(BannerController(seconds));
         return effect;
@@ -253,11 +253,11 @@ Template<PlayerInterationEffect> PraiseEffect(Node& spot) {
         SpritePtr dot = SoftDotSprite(root.GetEngine().Renderer());
         Node& amazing = root.AddChild("AmazingParticles");
         effect.amazingParticle = amazing.AddComponent<ParticleSystem>();
-        effect.amazingParticle->settings = PraiseParticles(true);
+        effect.amazingParticle->settings = PraiseParticles(root.GetEngine(), true);
         effect.amazingParticle->settings.sprite = dot;
         Node& good = root.AddChild("GoodParticles");
         effect.goodParticle = good.AddComponent<ParticleSystem>();
-        effect.goodParticle->settings = PraiseParticles(false);
+        effect.goodParticle->settings = PraiseParticles(root.GetEngine(), false);
         effect.goodParticle->settings.sprite = dot;
         Animator& animator = root.AddComponent<Animator>();
         animator.SetController(PraiseController());
@@ -267,7 +267,7 @@ Template<PlayerInterationEffect> PraiseEffect(Node& spot) {
 
 void BuildGame(Node& root) {
     Engine& engine = root.GetEngine();
-    Localization& texts = Localization::Current();
+    Localization& texts = Texts(root.GetEngine());
 
     AddSharedObjects(root);
     Node& factoryParent = root.AddChild("Content");

@@ -88,7 +88,7 @@ void FillGameAssets(GameAssets& assets) {
         auto type = CollectableType(i);
         assets.collectableNameData.collectableNames.push_back({type, names[i]});
         assets.collectableIcons.push_back(
-            {type, SpriteCatalog::Current().Find(SetIconSprite(type))});
+            {type, Sprites(assets.GetEngine()).Find(SetIconSprite(type))});
         assets.particleAssets.push_back({type, CorrectBurst(type)});
         assets.backgroundParticleAssets.push_back({type, CorrectBurst(type)});
     }
@@ -124,7 +124,7 @@ AnimatorControllerPtr PraiseController() {
     return controller;
 }
 
-ParticleSettings PraiseParticles(bool amazing) {
+ParticleSettings PraiseParticles(Engine& engine, bool amazing) {
     ParticleSettings s;
     s.loop = false;
     s.duration = 0.5f;
@@ -133,7 +133,7 @@ ParticleSettings PraiseParticles(bool amazing) {
     s.bursts = {{0, amazing ? 40 : 20}};
     s.startLifetime = 0.6f;
     s.startSpeed = 350;
-    s.sprite = SpriteCatalog::Current().Find("ui/spark");
+    s.sprite = Sprites(engine).Find("ui/spark");
     s.startSize = 18;
     s.sizeEnd = 0.3f;
     s.colorStart = amazing ? Color::FromBytes(255, 215, 90) : Color{1, 1, 1, 1};

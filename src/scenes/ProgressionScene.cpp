@@ -107,7 +107,7 @@ Template<CollectableUnlockButton> UnlockButtonTemplate() {
             Node& lock = root.AddChild("Lock");
             Place(lock, {0, 0}, {0, 1}, {30, 28}, {30 + kSetRowHeight - 56, -28});
             Image& lockImage = lock.AddComponent<Image>();
-            lockImage.SetSprite(SpriteCatalog::Current().Find("ui/lock"));
+            lockImage.SetSprite(Sprites(root.GetEngine()).Find("ui/lock"));
             lockImage.SetPreserveAspect(true);
             lockImage.SetRaycastTarget(false);
             view.lockedIcon = lockImage;
@@ -169,7 +169,7 @@ Template<Menu> CollectableSelectionMenuTemplate() {
         "CollectableSelectionMenu", [](Node& root) -> CollectableSelectionMenu& {
             CollectableSelectionMenu& menu = root.AddComponent<CollectableSelectionMenu>();
             DialogPlan plan;
-            plan.heading = Localization::Current().Get("Sets/Choose");
+            plan.heading = Texts(root.GetEngine()).Get("Sets/Choose");
             plan.portrait = {{0.05f, 0.06f}, {0.95f, 0.94f}};
             plan.landscape = kLandscapeTallCard;
             plan.face = false;
@@ -247,7 +247,7 @@ Template<Menu> TutorialListMenuTemplate() {
     return Template<TutorialListMenu>("TutorialListMenu", [](Node& root) -> TutorialListMenu& {
         TutorialListMenu& menu = root.AddComponent<TutorialListMenu>();
         DialogPlan plan;
-        plan.heading = Localization::Current().Get("Tutorials/ListTitle");
+        plan.heading = Texts(root.GetEngine()).Get("Tutorials/ListTitle");
         plan.portrait = {{0.08f, 0.18f}, {0.92f, 0.82f}};
         plan.landscape = kLandscapeTallCard;
         plan.face = false;
@@ -274,6 +274,7 @@ Template<Menu> TutorialListMenuTemplate() {
 
 std::vector<Ref<Button>> AddProgressionButtons(Node& hud, MenuManager& menus) {
     Ref<MenuManager> manager = menus;
+    Engine* engine = &hud.GetEngine();
     Node& sets = hud.AddChild("SetButton");
     PlaceHudButton(sets, 0.9f);
     Image& disc = sets.AddComponent<Image>();
@@ -281,8 +282,8 @@ std::vector<Ref<Button>> AddProgressionButtons(Node& hud, MenuManager& menus) {
     CollectableSelectionButton& icon = sets.AddComponent<CollectableSelectionButton>();
     icon.iconImage = disc;
     Button& setButton = sets.AddComponent<Button>();
-    setButton.OnClick().Subscribe([manager] {
-        PlayGameSound(AudioManager::Sound::menuPositive);
+    setButton.OnClick().Subscribe([manager, engine] {
+        PlayGameSound(*engine, AudioManager::Sound::menuPositive);
         if (manager) manager->ShowCollectableSelection();
     });
 
@@ -298,8 +299,8 @@ std::vector<Ref<Button>> AddProgressionButtons(Node& hud, MenuManager& menus) {
     colors.background = background;
     colors.text = text;
     Button& helpButton = help.AddComponent<Button>();
-    helpButton.OnClick().Subscribe([manager] {
-        PlayGameSound(AudioManager::Sound::menuPositive);
+    helpButton.OnClick().Subscribe([manager, engine] {
+        PlayGameSound(*engine, AudioManager::Sound::menuPositive);
         if (manager) manager->ShowTutorialListMenu();
     });
     return {setButton, helpButton};

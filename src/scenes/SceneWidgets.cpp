@@ -46,8 +46,8 @@ void PlaceColumn(const std::vector<Node*>& nodes, float gap) {
     }
 }
 
-SpritePtr UiSprite(const std::string& name) {
-    return SpriteCatalog::Current().Find("ui/" + name);
+SpritePtr UiSprite(Engine& engine, const std::string& name) {
+    return Sprites(engine).Find("ui/" + name);
 }
 
 void PlaceHudButton(Node& node, float centreX) {
@@ -58,18 +58,18 @@ void PlaceHudButton(Node& node, float centreX) {
 void RingHudButton(Image& disc) {
     Color ring = Ink();
     ring.a = 0.6f;
-    disc.SetShadow(UiSprite("round"), 0, 3 * kUnitsPerReferencePixel, ring);
+    disc.SetShadow(UiSprite(disc.GetEngine(), "round"), 0, 3 * kUnitsPerReferencePixel, ring);
 }
 
 void InsetPlate(Image& image, float cornerPixels) {
-    image.SetSprite(UiSprite("round"));
+    image.SetSprite(UiSprite(image.GetEngine(), "round"));
     image.SetSliced(0.5f, cornerPixels * kUnitsPerReferencePixel);
 }
 
 void Plate(Image& image, float cornerPixels) {
     InsetPlate(image, cornerPixels);
     // One soft shadow under every panel and button: 6 px down, 14 px of blur, black at 22 %.
-    image.SetShadow(UiSprite("soft"), 6 * kUnitsPerReferencePixel, 14 * kUnitsPerReferencePixel,
+    image.SetShadow(UiSprite(image.GetEngine(), "soft"), 6 * kUnitsPerReferencePixel, 14 * kUnitsPerReferencePixel,
                     {0, 0, 0, 0.22f});
 }
 
@@ -83,7 +83,7 @@ Button& AddButton(Node& parent, const std::string& name, const std::string& key,
     Button& button = node.AddComponent<Button>();
     Node& label = node.AddChild("Label");
     label.Stretch();
-    Text& text = AddText(label, Localization::Current().Get(key), TextRole::Button);
+    Text& text = AddText(label, Texts(label.GetEngine()).Get(key), TextRole::Button);
     text.SetRaycastTarget(false);
     if (!colored) return button;
     ColoredButton& colors = node.AddComponent<ColoredButton>();
@@ -103,7 +103,7 @@ Button& AddIconButton(Node& parent, const std::string& name, const std::string& 
     Node& iconNode = node.AddChild("Icon");
     Place(iconNode, {0.2f, 0.2f}, {0.8f, 0.8f});
     Image& icon = iconNode.AddComponent<Image>();
-    icon.SetSprite(UiSprite(sprite));
+    icon.SetSprite(UiSprite(icon.GetEngine(), sprite));
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
     if (!colored) return button;
@@ -150,7 +150,7 @@ void AddTitleArt(Node& node, Ref<Image>* rim, Ref<Image>* face, Ref<Image>* word
         Node& layer = node.AddChild(layers[i]);
         layer.Stretch();
         Image& image = layer.AddComponent<Image>();
-        image.SetSprite(UiSprite(layers[i]));
+        image.SetSprite(UiSprite(image.GetEngine(), layers[i]));
         image.SetPreserveAspect(true);
         image.SetRaycastTarget(false);
         if (painted[i]) *painted[i] = image;

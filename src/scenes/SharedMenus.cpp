@@ -19,8 +19,8 @@ namespace twinless {
 
 namespace {
 
-std::string Key(const std::string& key) {
-    return Localization::Current().Get(key);
+std::string Key(const Node& node, const std::string& key) {
+    return Texts(node.GetEngine()).Get(key);
 }
 
 // A leave confirmation: cancel on the left (the safe choice), a destructive proceed on the right.
@@ -91,7 +91,7 @@ Template<ScoreLabel> ScoreRowTemplate() {
         Node& icon = row.AddChild("Current");
         Place(icon, {0.87f, 0.2f}, {0.97f, 0.8f});
         Image& star = icon.AddComponent<Image>();
-        star.SetSprite(UiSprite("medal"));
+        star.SetSprite(UiSprite(star.GetEngine(), "medal"));
         star.SetPreserveAspect(true);
         label.currentScoreIcon = star;
         return label;
@@ -112,13 +112,13 @@ void AddNewBestBanner(ScoreMenu& table, Node& title) {
         Node& star = banner.AddChild("Star");
         Place(star, {left, 0.05f}, {left + 0.12f, 0.95f});
         Image& image = star.AddComponent<Image>();
-        image.SetSprite(UiSprite("star"));
+        image.SetSprite(UiSprite(image.GetEngine(), "star"));
         image.SetPreserveAspect(true);
         image.SetRaycastTarget(false);
     }
     Node& text = banner.AddChild("Text");
     Place(text, {0.15f, 0}, {0.85f, 1});
-    table.highScoreText = AddText(text, Key("Game/NewBest"), TextRole::Heading);
+    table.highScoreText = AddText(text, Key(text, "Game/NewBest"), TextRole::Heading);
     text.AddComponent<ReportedLabel>("newBest");
     banner.AddComponent<NewBestBanner>().replaces = title;
     banner.SetActive(false);
@@ -133,7 +133,7 @@ ScoreMenu& AddScoreTable(Node& tableNode) {
     InsetPlate(*table.forground, kPanelCorner - 8);
     Node& title = tableNode.AddChild("Title");
     Place(title, {0, 0}, {1, 0.12f});
-    table.scoreTitle = AddText(title, Key("Game/BestScores"), TextRole::Body);
+    table.scoreTitle = AddText(title, Key(title, "Game/BestScores"), TextRole::Body);
     Node& rows = tableNode.AddChild("Rows");
     Place(rows, {0, 0.14f}, {1, 1}, {16, 0}, {-16, -16});
     auto& column = rows.AddComponent<VerticalLayoutGroup>();
@@ -147,7 +147,7 @@ ScoreMenu& AddScoreTable(Node& tableNode) {
     Node& locked = tableNode.AddChild("Locked");
     Place(locked, {0.3f, 0.3f}, {0.7f, 0.7f});
     Image& lock = locked.AddComponent<Image>();
-    lock.SetSprite(UiSprite("lock"));
+    lock.SetSprite(UiSprite(lock.GetEngine(), "lock"));
     lock.SetPreserveAspect(true);
     locked.SetActive(false);
     table.lockedImage = locked;
@@ -186,7 +186,7 @@ Template<Menu> PauseMenuTemplate() {
     return Template<PauseMenu>("PauseMenu", [](Node& root) -> PauseMenu& {
         PauseMenu& menu = root.AddComponent<PauseMenu>();
         DialogPlan plan;
-        plan.heading = Key("Pause/Title");
+        plan.heading = Key(root, "Pause/Title");
         plan.portrait = kTallCard;
         plan.landscape = kLandscapeTallCard;
         Dialog dialog = AddDialog(root, plan);
@@ -201,10 +201,10 @@ Template<Menu> PauseMenuTemplate() {
         // sliders and the ways out stand side by side.
         PlaceOriented(options, {{0, 0}, {1, 0.34f}}, {{0, 0}, {0.48f, 0.82f}});
         OptionsMenu& volumes = options.AddComponent<OptionsMenu>();
-        volumes.soundOn = UiSprite("sound_on");
-        volumes.soundOff = UiSprite("sound_off");
-        volumes.musicOn = UiSprite("music_on");
-        volumes.musicOff = UiSprite("music_off");
+        volumes.soundOn = UiSprite(volumes.GetEngine(), "sound_on");
+        volumes.soundOff = UiSprite(volumes.GetEngine(), "sound_off");
+        volumes.musicOn = UiSprite(volumes.GetEngine(), "music_on");
+        volumes.musicOff = UiSprite(volumes.GetEngine(), "music_off");
         struct Row {
             const char* name;
             float top;
@@ -265,7 +265,7 @@ Template<Menu> AccessMenuTemplate() {
     return Template<AccessOptionsMenu>("AccessMenu", [](Node& root) -> AccessOptionsMenu& {
         AccessOptionsMenu& menu = root.AddComponent<AccessOptionsMenu>();
         DialogPlan plan;
-        plan.heading = Key("Access/Title");
+        plan.heading = Key(root, "Access/Title");
         plan.portrait = {{0.08f, 0.2f}, {0.92f, 0.8f}};
         plan.landscape = kLandscapeTallCard;
         Dialog dialog = AddDialog(root, plan);
@@ -300,12 +300,12 @@ Template<Menu> PauseGameMenuTemplate() {
     return Template<PauseGameMenu>("PauseGameMenu", [](Node& root) -> PauseGameMenu& {
         PauseGameMenu& menu = root.AddComponent<PauseGameMenu>();
         DialogPlan plan;
-        plan.heading = Key("PauseGame/Title");
+        plan.heading = Key(root, "PauseGame/Title");
         plan.face = false;
         Dialog dialog = AddDialog(root, plan);
         dialog.rim->SetColor(Color::FromBytes(0x2c, 0x3e, 0x50));
         dialog.heading->AddComponent<ColoredText>();
-        AddText(*dialog.body, Key("PauseGame/Text"), TextRole::Body);
+        AddText(*dialog.body, Key(*dialog.body, "PauseGame/Text"), TextRole::Body);
         dialog.body->AddComponent<ColoredText>();
         Button& resume =
             AddDialogButton(dialog, DialogSlot::Single, "Continue", "PauseGame/Continue");
@@ -323,7 +323,7 @@ Template<Menu> ExitGameMenuTemplate() {
         Dialog dialog = AddDialog(root, {});
         menu.background = *dialog.rim;
         menu.forground = *dialog.face;
-        menu.text = AddText(*dialog.body, Key("Exit/Question"), TextRole::Heading);
+        menu.text = AddText(*dialog.body, Key(*dialog.body, "Exit/Question"), TextRole::Heading);
         dialog.body->AddComponent<ReportedLabel>("exitQuestion");
         Bind(AddDialogButton(dialog, DialogSlot::Left, "Stay", "Exit/Stay"), menu,
              static_cast<void (ExitGameMenu::*)()>(&ExitGameMenu::Close));

@@ -11,7 +11,7 @@ using Sound = AudioManager::Sound;
 class AudioManagerTest : public GameplayFixture {
   protected:
     void SetUp() override { Build(); }
-    AudioManager& Audio() { return *AudioManager::instance(); }
+    AudioManager& Audio() { return *FindAudio(engine); }
 };
 
 TEST_F(AudioManagerTest, SameSoundWithinATenthOfASecondPlaysOnce) {
@@ -61,11 +61,11 @@ TEST_F(AudioManagerTest, MenuClipWinsOverGameClipAndASecondManagerGivesWay) {
     FindAssets(engine)->menuSoundClips.push_back({Sound::menuPositive, menuClip});
     EXPECT_EQ(FindAssets(engine)->GetAudioClip(Sound::menuPositive), menuClip);
 
-    AudioManager* first = AudioManager::instance();
+    AudioManager* first = FindAudio(engine);
     Node& second = engine.SceneRoot().AddChild("SecondAudio");
     second.AddComponent<AudioManager>();
     Frames(1);
-    EXPECT_EQ(AudioManager::instance(), first);
+    EXPECT_EQ(FindAudio(engine), first);
     // The node has been freed by the end of the frame: only a lookup may ask after it.
     EXPECT_EQ(engine.FindNode("SecondAudio"), nullptr);
 }

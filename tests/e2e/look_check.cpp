@@ -33,7 +33,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-#include "presentation/SpriteCatalog.h"
 
 using namespace twinless;
 using namespace twinless::e2e;
@@ -174,11 +173,10 @@ class Look {
             tally.Check(false, "window " + screen.name + " opens: " + error);
             return;
         }
-        SpriteCatalog::Current().Use(
-            [atlas = &media->Atlas()](std::string_view name) { return atlas->Find(name); });
         AppOptions options;
         options.dataDir = dataDir;
         options.seed = 4;
+        options.atlas = &media->Atlas();
         options.language = "en";
         App app(options);
         app.UseBackends(&media->Renderer(), &media->Audio());

@@ -142,9 +142,9 @@ TEST_F(MenuStackTest, BackClosesTheTopMenuUnlessItAnswersBackItself) {
 }
 
 TEST_F(MenuStackTest, WarningShowsItsKeysAndEachClickRunsItsActionsOnce) {
-    Localization::Current().SetTable(
+    Texts(engine).SetTable(
         "en", {{"A", "First"}, {"B", "Second"}, {"UI/Cancel", "No"}, {"UI/Proceed", "Yes"}});
-    Localization::Current().SetLanguage("en");
+    Texts(engine).SetLanguage("en");
     int proceeded = 0;
     WarningMenu::MenuSettings settings;
     settings.description = {"A", "B"};
@@ -162,7 +162,6 @@ TEST_F(MenuStackTest, WarningShowsItsKeysAndEachClickRunsItsActionsOnce) {
     warning->DisplayWarningMenu();  // shown again: the actions are not doubled
     warning->rightButton->Click();
     EXPECT_EQ(proceeded, 1);
-    Localization::Current().Clear();
 }
 
 TEST_F(MenuStackTest, ScoreTableShowsTheBestFiveAndMarksTheCurrentScoreOnce) {

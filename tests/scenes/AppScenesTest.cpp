@@ -51,11 +51,11 @@ TEST_F(AppScenesTest, APauseGameMenuTornDownWithItsSceneLetsTimeRunAndSoundBack)
     Do("wait 0.5");
     ASSERT_EQ(Do("state")["menus"], nlohmann::json::array({"PauseGameMenu"}));
     ASSERT_EQ(GetEngine().GetTime().TimeScale(), 0);
-    ASSERT_TRUE(AudioManager::instance()->Muted());
+    ASSERT_TRUE(FindAudio(GetEngine())->Muted());
     Do("scene MainMenu");
     Do("frames 2");
     EXPECT_EQ(GetEngine().GetTime().TimeScale(), 1);
-    EXPECT_FALSE(AudioManager::instance()->Muted());
+    EXPECT_FALSE(FindAudio(GetEngine())->Muted());
     double before = GetEngine().GetTime().GameTime();
     Do("wait 1");
     EXPECT_GT(GetEngine().GetTime().GameTime(), before + 0.9);

@@ -40,7 +40,11 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
             language = "en";
         }
     }
-    Localization::Current().Load(options.assetsDir + "/locale", language);
+    texts.Load(options.assetsDir + "/locale", language);
+    engine.GetServices().Provide(texts);
+    // The scenes take their sprites as they build their templates: the atlas comes first.
+    if (options.atlas) sprites.UseAtlas(*options.atlas);
+    engine.GetServices().Provide(sprites);
     storeLocation.dataDirectory = options.dataDir;
     storeLocation.backEnd = options.storeBackEnd;
     storeLocation.saveServerHttp = options.saveServerHttp;

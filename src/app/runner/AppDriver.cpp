@@ -89,8 +89,8 @@ void AddCollection(App& app, Json& state) {
 }
 
 void AddAudio(App& app, Json& state) {
-    AudioManager* audio = AudioManager::instance();
     Engine& engine = app.GetEngine();
+    AudioManager* audio = FindAudio(engine);
     state["audio"] = {{"soundVolume", Rounded(app.HeardAudio().Effects().Volume())},
                       {"muted", audio && audio->Muted()},
                       {"timeScale", Rounded(engine.GetTime().TimeScale())}};

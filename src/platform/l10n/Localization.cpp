@@ -39,9 +39,8 @@ std::string Localization::SystemLanguage() {
     return language;
 }
 
-Localization& Localization::Current() {
-    static Localization instance;
-    return instance;
+Localization& Texts(Engine& engine) {
+    return engine.GetServices().Get<Localization>();
 }
 
 Localization::Table Localization::Parse(const std::string& json) {

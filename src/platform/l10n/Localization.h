@@ -6,10 +6,12 @@
 // per key. Texts may hold tokens "{[NAME]}", replaced by the values given to SetToken or to the
 // lookup itself (the lookup's own values win); unknown tokens stay as written.
 //
-// The game reads texts through Localization::Current(); the app loads it at start-up.
+// The game reads texts through its engine's services (Texts); the app loads them at start-up.
 #include <map>
 #include <set>
 #include <string>
+
+#include "platform/core/Engine.h"
 
 namespace twinless {
 
@@ -21,7 +23,6 @@ class Localization {
     // The language of the system: LANG's language part ("de_DE.UTF-8" -> "de"), "en" when unset,
     // "C" or "POSIX".
     static std::string SystemLanguage();
-    static Localization& Current();
 
     // Loads <directory>/<language>.json and <directory>/en.json. A missing or unreadable table is
     // logged and left empty; returns whether the language's own table was read.
@@ -49,5 +50,9 @@ class Localization {
     Tokens globalTokens;
     mutable std::set<std::string> warned;
 };
+
+// The engine's texts: the tables the app loaded, or empty ones made on first use (every key
+// reads as itself).
+Localization& Texts(Engine& engine);
 
 }  // namespace twinless
