@@ -76,7 +76,6 @@ struct WindowedGame {
     ~WindowedGame() {
         driver.reset();
         app.reset();
-        sprites.reset();
         media.reset();
         std::filesystem::remove_all(data);
     }

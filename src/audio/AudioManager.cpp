@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/media/AudioDevice.h"
+#include "platform/media/MediaDevices.h"
 
 namespace twinless {
 
@@ -79,7 +80,7 @@ void AudioManager::OnDestroy() {
 }
 
 ISoundSource& AudioManager::Source() {
-    return soundPlayer ? *soundPlayer : GetEngine().Audio().Effects();
+    return soundPlayer ? *soundPlayer : Devices(GetEngine()).Audio().Effects();
 }
 
 void AudioManager::StateUpdated(std::shared_ptr<PlayerSettings> settings) {

@@ -6,6 +6,7 @@
 #include "menus/MenuManager.h"
 #include "navigation/SceneNavigation.h"
 #include "platform/core/Engine.h"
+#include "platform/media/MediaDevices.h"
 
 namespace twinless {
 
@@ -29,7 +30,8 @@ void CollectionView::DisplayColors(const ColorSettings& colors) {
     PaintImage(gridBackground, colors.lightBase);
     if (Text* title = collectionType.Get()) title->SetColor(colors.highlight.ToColor());
     if (Image* image = background.Get()) {
-        if (!gradientMaker) gradientMaker = std::make_unique<GradientMaker>(GetEngine().Renderer());
+        if (!gradientMaker)
+            gradientMaker = std::make_unique<GradientMaker>(Devices(GetEngine()).Renderer());
         image->SetSprite(gradientMaker->GraidentWithColors(colors.backgroundColors));
         image->SetColor({1, 1, 1, 1});
     }

@@ -35,6 +35,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/l10n/Localization.h"
+#include "platform/media/MediaDevices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -253,7 +254,7 @@ Template<PlayerInterationEffect> PraiseEffect(Node& spot) {
         effect.goodText = "Game/Good";
         effect.goodStreakTexts = {"Game/Nice", "Game/Great", "Game/Excellent"};
         effect.text = AddText(root, "", TextRole::Heading);
-        SpritePtr dot = SoftDotSprite(root.GetEngine().Renderer());
+        SpritePtr dot = SoftDotSprite(Devices(root.GetEngine()).Renderer());
         Node& amazing = root.AddChild("AmazingParticles");
         effect.amazingParticle = amazing.AddComponent<ParticleSystem>();
         effect.amazingParticle->settings = PraiseParticles(root.GetEngine(), true);

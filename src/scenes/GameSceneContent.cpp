@@ -2,6 +2,7 @@
 
 #include "content/BuiltInAudio.h"
 #include "platform/core/Engine.h"
+#include "platform/media/MediaDevices.h"
 #include "presentation/DisplayContent.h"
 #include "presentation/GameEffect.h"
 #include "presentation/SoftDot.h"
@@ -39,7 +40,7 @@ Template<ParticleSystem> CorrectBurst(CollectableType type) {
             s.sizeVariation = 0.5f;
             s.sizeStart = 1;
             s.sizeEnd = 0.25f;
-            s.sprite = SoftDotSprite(node.GetEngine().Renderer());
+            s.sprite = SoftDotSprite(Devices(node.GetEngine()).Renderer());
             s.colorStart = accent;
             s.colorEnd = {highlight.r, highlight.g, highlight.b, 0.2f};
             s.maxParticles = 64;
@@ -67,7 +68,8 @@ void PaletteImage::DisplayColors(const ColorSettings& colors) {
 void PaletteGradient::DisplayColors(const ColorSettings& colors) {
     Image* image = GetComponent<Image>();
     if (!image) return;
-    gradient = GradientMaker(GetEngine().Renderer()).GraidentWithColors(colors.backgroundColors);
+    gradient =
+        GradientMaker(Devices(GetEngine()).Renderer()).GraidentWithColors(colors.backgroundColors);
     image->SetSprite(gradient);
     image->SetColor({1, 1, 1, 1});
 }

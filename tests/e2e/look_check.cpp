@@ -32,7 +32,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiEngine.h"
 
 using namespace twinless;
 using namespace twinless::e2e;
@@ -218,7 +218,7 @@ class Look {
                                            "\" answered " + answer);
             }
             if (step.name.empty()) continue;
-            engine.Ui().Draw(media->Renderer());
+            Ui(engine).Draw(media->Renderer());
             Bitmap shot = media->Renderer().Screenshot();
             if (legibility) {
                 Legibility(engine, media->Renderer(), shot, screen, step.name, palette);
@@ -273,7 +273,7 @@ class Look {
             if (cut) continue;
             const std::string saved = text->GetText();
             text->SetText("");
-            engine.Ui().Draw(renderer);
+            Ui(engine).Draw(renderer);
             Bitmap without = renderer.Screenshot();
             text->SetText(saved);
             DrawnLabel label;

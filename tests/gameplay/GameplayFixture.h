@@ -15,8 +15,8 @@
 #include "persistence/GameStateComponent.h"
 #include "persistence/TempDirectory.h"
 #include "platform/backends/null/NullAudioDevice.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/ui/UiEngine.h"
 #include "theme/ColorContextManager.h"
 
 namespace twinless::test {
@@ -107,7 +107,7 @@ class GameplayFixture : public ::testing::Test {
     testsupport::TempDirectory directory;
     StoreLocation storeLocation;
     NullAudioDevice audio;
-    Engine engine;
+    UiEngine engine;
     FakeBoardDisplay* display = nullptr;
     BoardTimer* timer = nullptr;
     ScoreManager* score = nullptr;

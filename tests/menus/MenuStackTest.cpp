@@ -10,6 +10,7 @@
 #include "navigation/SceneNavigation.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiEngine.h"
 #include "scenes/SharedMenus.h"
 
 namespace twinless::test {
@@ -237,7 +238,7 @@ TEST_F(MenuStackTest, NewBestBannerStandsInForTheTitleAndRingsOnce) {
 }
 
 TEST(ScreenFitting, ReferenceWidthFollowsTheScreenBetweenItsBounds) {
-    Engine engine;
+    UiEngine engine;
     engine.Scenes().Register("S", [](Node& root) {
         Node& node = root.AddChild("Canvas");
         auto& helper = node.AddComponent<CanvasScalerHelper>();

@@ -10,8 +10,8 @@
 #include "menus/OptionsMenu.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/TempDirectory.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/UiEngine.h"
 #include "presentation/CollectionDisplay.h"
 #include "presentation/ProgressEffect.h"
 #include "presentation/ProgressEffectManager.h"
@@ -118,7 +118,7 @@ TEST_F(AppScenesTest, TheBackgroundEffectIsKeptForTheSameSetAndReplacedForAnothe
 }
 
 TEST(ProgressEffectTest, ProgressScalesEmissionAndSpeedAndRefusesFractionsOutsideZeroToOne) {
-    Engine engine;
+    UiEngine engine;
     Node& node = engine.SceneRoot().AddChild("Effect");
     ProgressEffect& effect = node.AddComponent<ProgressEffect>();
     ParticleSystem& particles = node.AddComponent<ParticleSystem>();
@@ -147,7 +147,7 @@ TEST(ProgressEffectTest, ProgressScalesEmissionAndSpeedAndRefusesFractionsOutsid
 }
 
 TEST(OptionsMenuTest, MovingASliderBeforeTheStoreIsKnownDoesNothing) {
-    Engine engine;
+    UiEngine engine;
     OptionsMenu& options = engine.SceneRoot().AddChild("Options").AddComponent<OptionsMenu>();
     LogCapture log;
     options.SetSoundVolume(0.7f);

@@ -15,8 +15,8 @@
 #include "persistence/GameStateComponent.h"
 #include "platform/backends/null/NullAudioDevice.h"
 #include "platform/backends/null/NullRenderer.h"
-#include "platform/core/Engine.h"
 #include "platform/l10n/Localization.h"
+#include "platform/ui/UiEngine.h"
 #include "presentation/SpriteCatalog.h"
 
 namespace twinless {
@@ -76,7 +76,7 @@ class App {
     NullRenderer nullRenderer;
     NullAudioDevice nullAudio;
     AudioRecorder audioRecorder{nullAudio};
-    Engine engine;
+    UiEngine engine;
     std::function<void()> beforeFrame;
 };
 
