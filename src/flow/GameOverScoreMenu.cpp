@@ -5,7 +5,7 @@
 #include "audio/AudioManager.h"
 #include "content/GameAssets.h"
 #include "gameplay/SceneObjects.h"
-#include "gameplay/ScoreManagers.h"
+#include "gameplay/ScoreManager.h"
 #include "menus/MenuManager.h"
 #include "menus/PointsCollectedLabel.h"
 #include "navigation/SceneNavigation.h"

@@ -2,7 +2,7 @@
 // GameScoreLabel: the running score during a game, told by the score manager.
 #include <string>
 
-#include "gameplay/ScoreManagers.h"
+#include "gameplay/ScoreManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"

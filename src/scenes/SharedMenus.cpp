@@ -3,10 +3,12 @@
 
 #include "menus/AccessOptionsMenu.h"
 #include "menus/CollectableScoreMenu.h"
+#include "menus/ExitGameMenu.h"
 #include "menus/MenuManager.h"
 #include "menus/NewBestBanner.h"
 #include "menus/OptionsMenu.h"
-#include "menus/PauseMenus.h"
+#include "menus/PauseGameMenu.h"
+#include "menus/PauseMenu.h"
 #include "menus/WarningMenu.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/LayoutGroup.h"

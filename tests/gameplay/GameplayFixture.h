@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "content/GameAssets.h"
+#include "gameplay/AddPointManager.h"
 #include "gameplay/BoardManager.h"
 #include "gameplay/BoardTimer.h"
-#include "gameplay/ScoreManagers.h"
+#include "gameplay/CollectionManager.h"
+#include "gameplay/ScoreManager.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/TempDirectory.h"
 #include "platform/backends/null/NullAudioDevice.h"

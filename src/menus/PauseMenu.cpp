@@ -1,11 +1,10 @@
-#include "menus/PauseMenus.h"
+#include "menus/PauseMenu.h"
 
 #include "audio/AudioManager.h"
 #include "gameplay/BoardManager.h"
 #include "menus/MenuManager.h"
-#include "navigation/SceneCoordinator.h"
+#include "navigation/SceneNavigation.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 
 namespace twinless {
 
@@ -78,75 +77,6 @@ void PauseMenu::ShowWarning(const WarningMenuConfig& warning, void (ISceneCoordi
         if (manager) manager->Close();
     });
     menus->DisplayWarningMenu(std::move(settings));
-}
-
-void PauseGameMenu::Start() {
-    ColoredMenu::Start();
-    menuManager = GetEngine().FindFirst<MenuManager>();
-    if (AudioManager* audio = FindAudio(GetEngine())) {
-        audio->Mute();
-        muted = true;
-    }
-}
-
-void PauseGameMenu::DidOpen() {
-    GetEngine().GetTime().SetTimeScale(0);
-    frozen = true;
-}
-
-void PauseGameMenu::Restore() {
-    if (frozen) GetEngine().GetTime().SetTimeScale(1);
-    frozen = false;
-    if (muted) {
-        if (AudioManager* audio = FindAudio(GetEngine())) audio->UnMute();
-    }
-    muted = false;
-}
-
-void PauseGameMenu::Close(bool destroy, bool) {
-    // Hidden beneath another menu it stays paused; only its own closing lets the game run again.
-    if (destroy) {
-        Restore();
-        PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive);
-    }
-    Menu::Close(destroy, false);
-}
-
-void PauseGameMenu::Close() {
-    if (MenuManager* menus = menuManager.Get()) menus->Close();
-}
-
-void PauseGameMenu::OnDestroy() {
-    // Destroyed without its closing (the whole stack or the scene torn down): the time scale and
-    // the audio manager outlive the scene, so they must not stay frozen and muted.
-    Restore();
-    ColoredMenu::OnDestroy();
-}
-
-void ExitGameMenu::Start() {
-    ColoredMenu::Start();
-    sceneCoordinator = GetEngine().FindFirst<SceneCoordinator>();
-    menuManager = GetEngine().FindFirst<MenuManager>();
-}
-
-void ExitGameMenu::ExitGame() {
-    PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive);
-    if (SceneCoordinator* scenes = sceneCoordinator.Get()) {
-        scenes->ExitGame();
-    } else {
-        Log::Warning("There is no scene coordinator to quit the game");
-    }
-}
-
-void ExitGameMenu::Close() {
-    PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive);
-    if (MenuManager* menus = menuManager.Get()) menus->Close();
-}
-
-void ExitGameMenu::DisplayColors(const ColorSettings& colors) {
-    if (Image* image = background.Get()) image->SetColor(colors.darkBase.ToColor());
-    if (Image* image = forground.Get()) image->SetColor(colors.accent.ToColor());
-    if (Text* label = text.Get()) label->SetColor(colors.highlight.ToColor());
 }
 
 }  // namespace twinless
