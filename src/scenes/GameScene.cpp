@@ -55,6 +55,7 @@
 #include "presentation/PlayerFeedBackManager.h"
 #include "presentation/PlayerInterationEffect.h"
 #include "presentation/SoftDot.h"
+#include "presentation/StartEndCoordinator.h"
 #include "scenes/Dialog.h"
 #include "scenes/GameSceneContent.h"
 #include "scenes/ProgressionScene.h"
