@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/media/SpriteAtlas.h"
 

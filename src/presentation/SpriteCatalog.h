@@ -10,10 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Engine.h"
 #include "platform/media/Sprite.h"
 
 namespace twinless {
+
+class Engine;
 
 class SpriteAtlas;
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
 

@@ -11,9 +11,9 @@
 #include <set>
 #include <string>
 
-#include "platform/core/Engine.h"
-
 namespace twinless {
+
+class Engine;
 
 class Localization {
   public:

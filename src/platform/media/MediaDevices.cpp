@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/core/Engine.h"
+
 namespace twinless {
 
 namespace {

@@ -4,11 +4,12 @@
 // any, silent stand-ins draw and play nothing. It owns none of what it is given.
 #include <memory>
 
-#include "platform/core/Engine.h"
 #include "platform/media/AudioDevice.h"
 #include "platform/media/Renderer.h"
 
 namespace twinless {
+
+class Engine;
 
 class MediaDevices {
   public:
