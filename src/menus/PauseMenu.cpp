@@ -36,7 +36,7 @@ void PauseMenu::OpenScoreboard() {
 }
 
 void PauseMenu::OpenAccessOptions() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (MenuManager* menus = menuManager.Get()) menus->ShowAccessMenu();
 }
 
