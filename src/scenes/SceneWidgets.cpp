@@ -69,8 +69,8 @@ void InsetPlate(Image& image, float cornerPixels) {
 void Plate(Image& image, float cornerPixels) {
     InsetPlate(image, cornerPixels);
     // One soft shadow under every panel and button: 6 px down, 14 px of blur, black at 22 %.
-    image.SetShadow(UiSprite(image.GetEngine(), "soft"), 6 * kUnitsPerReferencePixel, 14 * kUnitsPerReferencePixel,
-                    {0, 0, 0, 0.22f});
+    image.SetShadow(UiSprite(image.GetEngine(), "soft"), 6 * kUnitsPerReferencePixel,
+                    14 * kUnitsPerReferencePixel, {0, 0, 0, 0.22f});
 }
 
 Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size,
