@@ -630,15 +630,16 @@ def ui():
         'stroke-linecap="round"/>' + sparkle(40, 40, 22) + sparkle(218, 52, 16) + sparkle(210, 214, 20)
         + sparkle(44, 206, 14), defs=glow)
 
-    # "New" label: a ribbon badge, the letters drawn as strokes so no font is needed.
-    letters = ("M30 84 L30 44 L58 84 L58 44", "M94 44 L74 44 L74 84 L94 84 M74 64 L90 64",
-               "M108 44 L118 84 L128 56 L138 84 L148 44")
+    # "New" label: a ribbon badge with a white star, which every language reads alike (a word would
+    # not fit the badge in all of them).
     badge = ('<path d="M8 22 Q8 8 22 8 L154 8 Q168 8 168 22 L168 106 Q168 120 154 120 L22 120 Q8 120 8 106 Z" '
              'fill="#ff6f91" stroke="#b8334e" stroke-width="6"/>'
              '<path d="M20 22 L156 22" stroke="#ffb3c6" stroke-width="6" stroke-linecap="round"/>')
-    strokes = "".join(f'<path d="{d}" fill="none" stroke="#ffffff" stroke-width="11" stroke-linecap="round" '
-                      f'stroke-linejoin="round" transform="translate(0 0)"/>' for d in letters)
-    svg("ui/new_label", badge + f'<g transform="translate(0 0)">{strokes}</g>', w=176, h=128)
+    points = " ".join(f"{88 + (40 if k % 2 == 0 else 17) * math.sin(k * math.pi / 5):.1f},"
+                      f"{68 - (40 if k % 2 == 0 else 17) * math.cos(k * math.pi / 5):.1f}" for k in range(10))
+    star = (f'<polygon points="{points}" fill="#ffffff" stroke="#b8334e" stroke-width="5" '
+            'stroke-linejoin="round"/>')
+    svg("ui/new_label", badge + star, w=176, h=128)
 
     # Lock: a padlock in white and greys, tinted by the unlock buttons in the palette's highlight.
     svg("ui/lock", '<path d="M78 116 L78 84 Q78 34 128 34 Q178 34 178 84 L178 116" fill="none" stroke="#d6d6d6" '

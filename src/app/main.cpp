@@ -120,10 +120,15 @@ const std::vector<Option>& Options() {
              return std::string();
          }},
         {"--language", "LANG",
-         "the language of the texts, en or fr (default: from LANG, English where the game has no "
-         "texts in it)",
+         "the language of the texts, de, en, es or fr (default: the options' choice, else from "
+         "LANGUAGE, LC_ALL, LC_MESSAGES or LANG, English where the game has no texts in it)",
          [](const std::string& v, Arguments& out) {
              out.options.language = v;
+             return std::string();
+         }},
+        {"--larger-text", "", "every text style one step larger",
+         [](const std::string&, Arguments& out) {
+             out.options.largerText = true;
              return std::string();
          }},
         {"--scene", "NAME",

@@ -8,6 +8,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
 #include "platform/l10n/Localization.h"
+#include "platform/l10n/TextOptions.h"
 #include "theme/Contrast.h"
 
 namespace twinless {
@@ -103,7 +104,8 @@ void TimeChangeFloater::TimeChanged(float seconds) {
     Node& node = GetNode().AddChild(seconds > 0 ? "TimeGained" : "TimeLost");
     node.Stretch();
     Text& text = node.AddComponent<Text>();
-    text.SetFontSize(fontSize).SetWrap(false).SetOutline(outlineColor);
+    const float size = largerFontSize > 0 && LargerText(GetEngine()) ? largerFontSize : fontSize;
+    text.SetFontSize(size).SetWrap(false).SetOutline(outlineColor);
     CanvasGroup& group = node.AddComponent<CanvasGroup>();
     group.SetBlocksRaycasts(false);
     Floating floating{node, text, group, seconds, 0, frame};

@@ -59,6 +59,7 @@ class TimeChangeFloater : public Component {
     std::string gainKey;  // a text with the token {[seconds]}
     std::string lossKey;
     float fontSize = 48;
+    float largerFontSize = 0;                           // with larger text; 0: the same
     Color gainColor = Color::FromBytes(255, 226, 120);  // the gold of the score's flash: a reward
     Color lossColor = Color::FromBytes(255, 110, 98);
     Color outlineColor = Color::FromBytes(46, 42, 71, 217);

@@ -1,9 +1,12 @@
 #include "menus/OptionsMenu.h"
 
+#include <algorithm>
+
 #include "audio/AudioManager.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/l10n/Localization.h"
+#include "platform/l10n/TextOptions.h"
 
 namespace twinless {
 
@@ -18,6 +21,25 @@ void OptionsMenu::Start() {
         slider->OnValueChanged().Subscribe([self](float v) {
             if (self) self->SetMusicVolume(v);
         });
+    textOptions = textWatch.Watch(GetEngine(), [this] { ShowTextOptions(); });
+    ShowTextOptions();
+    GameStateComponent* store = FindStore(GetEngine());
+    if (!store) return;
+    gameState = store;
+    subscribed = true;
+    store->Store().Subscribe<PlayerSettings>(*this);
+}
+
+void OptionsMenu::OnDestroy() {
+    textWatch.Drop();
+    textOptions = nullptr;
+    if (GameStateComponent* store = gameState.Get(); store && subscribed)
+        store->Store().Unsubscribe<PlayerSettings>(*this);
+    subscribed = false;
+}
+
+void OptionsMenu::ShowTextOptions() {
+    const Localization& texts = Texts(GetEngine());
     if (Text* label = saveAddress.Get()) {
         GameStateComponent* located = FindStore(GetEngine());
         const std::string address = located ? located->SaveServerAddress() : std::string();
@@ -28,22 +50,38 @@ void OptionsMenu::Start() {
         const std::string server =
             address.substr(0, address.rfind('/', keyAt == 0 ? 0 : keyAt - 1));
         label->SetText(
-            Texts(GetEngine())
-                .Get("Pause/SaveAddress",
-                     {{"SERVER", server},
-                      {"KEY", keyAt == std::string::npos ? "" : address.substr(keyAt + 1)}}));
+            texts.Get("Pause/SaveAddress",
+                      {{"SERVER", server},
+                       {"KEY", keyAt == std::string::npos ? "" : address.substr(keyAt + 1)}}));
     }
-    GameStateComponent* store = FindStore(GetEngine());
-    if (!store) return;
-    gameState = store;
-    subscribed = true;
-    store->Store().Subscribe<PlayerSettings>(*this);
+    if (!textOptions) return;
+    if (Text* label = languageValue.Get()) {
+        const std::string& chosen = textOptions->Chosen().language;
+        label->SetText(chosen.empty()
+                           ? texts.Get("Options/Automatic",
+                                       {{"LANGUAGE", texts.NameOf(textOptions->Language())}})
+                           : texts.NameOf(textOptions->Language()));
+    }
+    if (Text* label = largerTextValue.Get())
+        label->SetText(texts.Get(textOptions->LargerText() ? "Options/On" : "Options/Off"));
 }
 
-void OptionsMenu::OnDestroy() {
-    if (GameStateComponent* store = gameState.Get(); store && subscribed)
-        store->Store().Unsubscribe<PlayerSettings>(*this);
-    subscribed = false;
+void OptionsMenu::NextLanguage() {
+    if (!textOptions) return;
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
+    const std::vector<std::string> choices = textOptions->LanguageChoices();
+    TextOptions::Choice choice = textOptions->Chosen();
+    auto at = std::find(choices.begin(), choices.end(), choice.language);
+    choice.language = at == choices.end() || at + 1 == choices.end() ? choices.front() : *(at + 1);
+    textOptions->Choose(choice);
+}
+
+void OptionsMenu::ToggleLargerText() {
+    if (!textOptions) return;
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
+    TextOptions::Choice choice = textOptions->Chosen();
+    choice.largerText = !choice.largerText;
+    textOptions->Choose(choice);
 }
 
 void OptionsMenu::StateUpdated(std::shared_ptr<PlayerSettings> settings) {
@@ -93,7 +131,8 @@ void OptionsMenu::SetMusicVolume(float vol) {
 }
 
 void OptionsMenu::DisplayColors(const ColorSettings& colors) {
-    for (Image* image : {soundImage.Get(), musicImage.Get()}) {
+    for (Image* image :
+         {soundImage.Get(), musicImage.Get(), languageImage.Get(), textSizeImage.Get()}) {
         if (image) image->SetColor(colors.highlight.ToColor());
     }
     for (Image* image : {soundFill.Get(), musicFill.Get()}) {

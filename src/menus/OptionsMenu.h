@@ -2,9 +2,13 @@
 // OptionsMenu: the sound and music sliders inside the pause menu. The sliders take the saved
 // volumes once, when the menu opens, and from then on they are the source of truth: every move
 // stores its volume in the player settings and saves them, and the audio manager applies them.
+// Below them, the language (each press steps to the next: the system's, then every language the
+// game speaks, each named in its own words) and larger text (on or off); both apply at once,
+// through the engine's text options, to the menu and the scene beneath it.
 // With a save server it also shows the server and the player's key there, so that another device
 // can be given the same (as SERVER/saves/KEY).
 #include "persistence/IGameState.h"
+#include "platform/l10n/TextOptions.h"
 #include "platform/media/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -22,6 +26,10 @@ class OptionsMenu : public ColoredView, public IGameStateListener<PlayerSettings
     void SetSoundVolume(float vol);
     void SetMusicVolume(float vol);
     void DisplayColors(const ColorSettings& colorSettings) override;
+    void NextLanguage();
+    void ToggleLargerText();
+    // Writes the values of the language and text-size buttons and the save address.
+    void ShowTextOptions();
 
     // Set in the scene.
     Ref<Slider> soundSlider;
@@ -36,6 +44,10 @@ class OptionsMenu : public ColoredView, public IGameStateListener<PlayerSettings
     SpritePtr soundOff;
     SpritePtr musicOn;
     SpritePtr musicOff;
+    Ref<Image> languageImage;
+    Ref<Image> textSizeImage;
+    Ref<Text> languageValue;
+    Ref<Text> largerTextValue;
     // Hidden without a save server.
     Ref<Text> saveAddress;
 
@@ -49,6 +61,8 @@ class OptionsMenu : public ColoredView, public IGameStateListener<PlayerSettings
 
     Ref<GameStateComponent> gameState;
     bool subscribed = false;
+    TextOptions* textOptions = nullptr;
+    TextOptionsWatch textWatch;
 };
 
 }  // namespace twinless

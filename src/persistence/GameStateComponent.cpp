@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/io/DataDirectory.h"
+#include "platform/l10n/TextOptions.h"
 
 namespace twinless {
 
@@ -21,10 +22,28 @@ void GameStateComponent::Awake() {
     provided = true;
     GetEngine().KeepAlive(GetNode());
     store.debugInit = debugInit;
-    // The engine's motion follows the player's choice from the moment the settings arrive.
+    // The engine's motion and the texts' language and size follow the player's choices from the
+    // moment the settings arrive; a change made in the options is written back.
     Engine* engine = &GetEngine();
-    store.AddAccessSettingsUpdate([engine](std::shared_ptr<AccessSettings> settings) {
-        if (settings) engine->SetReducedMotion(settings->reducedMotion);
+    store.AddAccessSettingsUpdate([this, engine](std::shared_ptr<AccessSettings> settings) {
+        if (!settings) return;
+        engine->SetReducedMotion(settings->reducedMotion);
+        if (TextOptions* texts = FindTextOptions(*engine)) {
+            applyingTexts = true;
+            texts->ChooseSaved({settings->language, settings->largerText});
+            applyingTexts = false;
+        }
+    });
+    textsWatch.Watch(*engine, [this] {
+        TextOptions* texts = FindTextOptions(GetEngine());
+        std::shared_ptr<AccessSettings> settings = store.AccessSettings();
+        if (applyingTexts || !texts || !settings) return;
+        const TextOptions::Choice& chosen = texts->Chosen();
+        if (settings->language == chosen.language && settings->largerText == chosen.largerText)
+            return;
+        settings->language = chosen.language;
+        settings->largerText = chosen.largerText;
+        store.SaveData(settings);
     });
     const StoreLocation* location = services.Find<StoreLocation>();
     if (location && location->backEnd) {

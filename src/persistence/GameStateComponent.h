@@ -17,6 +17,7 @@
 #include "persistence/GameStateAccess.h"
 #include "platform/core/Component.h"
 #include "platform/io/IHttpClient.h"
+#include "platform/l10n/TextOptions.h"
 
 namespace twinless {
 
@@ -62,6 +63,8 @@ class GameStateComponent : public Component, public IGameStateHolder {
     std::filesystem::path dataDirectory;
     std::string saveServerAddress;
     bool provided = false;
+    TextOptionsWatch textsWatch;
+    bool applyingTexts = false;  // the saved choice is being applied, not made
 };
 
 }  // namespace twinless

@@ -6,7 +6,6 @@
 #include "menus/PointsCollectedLabel.h"
 #include "menus/ScreenFitting.h"
 #include "navigation/SceneCoordinator.h"
-#include "platform/l10n/Localization.h"
 #include "platform/ui/ReportedLabel.h"
 #include "presentation/CollectableGridDisplay.h"
 #include "presentation/CollectionDisplay.h"
@@ -36,7 +35,6 @@ void Bind(Button& button, T& target, void (T::*action)()) {
 
 void BuildCollection(Node& root) {
     AddSharedObjects(root);
-    Localization& texts = Texts(root.GetEngine());
     Node& factoryParent = root.AddChild("Content");
     AddDisplayFactory(factoryParent);
 
@@ -115,8 +113,7 @@ void BuildCollection(Node& root) {
     unlockView.unlockImage = lockImage;
     Node& costLabel = unlock.AddChild("CostLabel");
     Place(costLabel, {0, 0.42f}, {0.6f, 0.54f});
-    AddText(costLabel, texts.Get("Collection/Cost"), TextRole::Body)
-        .SetAlignment(TextAlign::MiddleRight);
+    AddLabel(costLabel, "Collection/Cost", TextRole::Body).SetAlignment(TextAlign::MiddleRight);
     costLabel.AddComponent<ColoredText>();
     Node& cost = unlock.AddChild("Cost");
     Place(cost, {0.62f, 0.42f}, {1, 0.54f});

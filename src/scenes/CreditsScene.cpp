@@ -2,11 +2,15 @@
 #include "scenes/OrientedPlacement.h"
 #include "scenes/ScrollFades.h"
 
+#include <cmath>
+
 #include "flow/BackButton.h"
 #include "menus/CreditsView.h"
 #include "menus/ScreenFitting.h"
 #include "navigation/SceneCoordinator.h"
 #include "platform/l10n/Localization.h"
+#include "platform/l10n/TextOptions.h"
+#include "platform/media/Utf8.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ReportedLabel.h"
@@ -46,7 +50,6 @@ constexpr CreditedIn kThisBuild = CreditedIn::Desktop;
 
 void BuildCredits(Node& root) {
     AddSharedObjects(root);
-    Localization& texts = Texts(root.GetEngine());
     Ref<Image> background;
     Node& canvasNode = AddSceneCanvas(root, &background);
     Node& managers = root.AddChild("Managers");
@@ -85,21 +88,33 @@ void BuildCredits(Node& root) {
     column.spacing = 14;
     column.childControlWidth = true;
     column.childForceExpandWidth = true;
+    // Each entry is as tall as its words need on the narrowest phone (870 units of line, letters
+    // 0.6 of their size wide on average), with a line to spare: the languages and the text sizes
+    // differ in length.
+    const bool larger = LargerText(root.GetEngine());
+    auto tall = [](const std::string& words, float size) {
+        const float perLine = std::floor(870 / (0.6f * size));
+        const float lines = std::ceil(float(DecodeUtf8(words).size()) / perLine) + 1;
+        return lines * 1.25f * size;
+    };
     float height = 60;
     for (const CreditEntry& entry : kCredits) {
         if (entry.where != CreditedIn::Both && entry.where != kThisBuild) continue;
+        Localization& texts = Texts(root.GetEngine());
         Node& heading = content.AddChild("Heading");
-        heading.SetSize({900, 70});
-        AddText(heading, texts.Get(entry.heading), TextRole::Body);
+        const float headingHeight =
+            tall(texts.Get(entry.heading), StepUp(TextSize(TextRole::Body), larger));
+        heading.SetSize({900, headingHeight});
+        AddLabel(heading, entry.heading, TextRole::Body);
         heading.AddComponent<ColoredText>();
         Node& line = content.AddChild("Text");
-        // Room for four lines of the smallest text on the narrowest phone.
-        line.SetSize({900, 210});
-        AddText(line, texts.Get(entry.text), kSmallestTextUnits);
+        const float lineHeight = tall(texts.Get(entry.text), StepUp(kSmallestTextUnits, larger));
+        line.SetSize({900, lineHeight});
+        AddLabel(line, entry.text, kSmallestTextUnits);
         ColoredText& lineColor = line.AddComponent<ColoredText>();
         lineColor.colorType = ColorRelation::lightBase;
         line.AddComponent<ReportedLabel>(std::string(entry.text).substr(8));
-        height += 70 + 210 + 28;
+        height += headingHeight + lineHeight + 28;
     }
     content.SetSizeDelta({0, height});
     scroll.SetContent(&content);

@@ -55,11 +55,13 @@ Dialog AddDialog(Node& root, const DialogPlan& plan) {
     }
 
     float bodyTop = kMargin;
-    if (plan.heading) {
+    if (plan.heading || !plan.headingKey.empty()) {
         Node& heading = card.AddChild("Heading");
         Place(heading, {0, 0}, {1, 0}, {kMargin, kMargin}, {-kMargin, kMargin + kHeadingHeight});
         dialog.heading = &heading;
-        dialog.headingText = &AddText(heading, *plan.heading, TextRole::Heading);
+        dialog.headingText = plan.headingKey.empty()
+                                 ? &AddText(heading, *plan.heading, TextRole::Heading)
+                                 : &AddLabel(heading, plan.headingKey, TextRole::Heading);
         dialog.headingText->SetRaycastTarget(false);
         bodyTop += kHeadingHeight + kGap;
     }

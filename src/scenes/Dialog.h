@@ -28,6 +28,8 @@ struct DialogPlan {
     // The heading's text (empty: the menu writes it later); none leaves the band out and the body
     // grows.
     std::optional<std::string> heading;
+    // Or the key of the heading's text, which then follows a change of language.
+    std::string headingKey;
     Anchors portrait = kDialogCard;
     Anchors landscape = kLandscapeCard;
     bool landscapeInSafeArea = false;  // the landscape anchors are of the safe area, not the screen

@@ -36,7 +36,6 @@
 #include "persistence/GameStateComponent.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
-#include "platform/l10n/Localization.h"
 #include "platform/media/MediaDevices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -181,8 +180,9 @@ Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) 
     return Template<CollectablesFoundMenu>(
         "CollectablesFoundMenu", [item](Node& root) -> CollectablesFoundMenu& {
             CollectablesFoundMenu& menu = root.AddComponent<CollectablesFoundMenu>();
-            Dialog dialog = AddDialog(
-                root, ResultsCard(Texts(root.GetEngine()).Get("Game/PiecesFound"), false));
+            DialogPlan plan = ResultsCard(std::nullopt, false);
+            plan.headingKey = "Game/PiecesFound";
+            Dialog dialog = AddDialog(root, plan);
             menu.backgroundImage = *dialog.rim;
             menu.titleText = *dialog.headingText;
             Node& inside = dialog.body->AddChild("Inside");
@@ -191,8 +191,7 @@ Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) 
             InsetPlate(*menu.insideImage, kPanelCorner);
             Node& none = inside.AddChild("NoPieces");
             none.Stretch();
-            menu.noCollectablesText =
-                AddText(none, Texts(none.GetEngine()).Get("Game/NoPiecesFound"), TextRole::Body);
+            menu.noCollectablesText = AddLabel(none, "Game/NoPiecesFound", TextRole::Body);
             Node& grid = inside.AddChild("Grid");
             Place(grid, {0, 0}, {1, 1}, {20, 20}, {-20, -20});
             menu.collectableGridDisplay = AddCollectableGrid(grid, kFoundGrid, item);
@@ -237,7 +236,7 @@ Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string
     return Template<GameFlowEffect>(name, [=](Node& root) -> GameFlowEffect& {
         GameFlowEffect& effect = root.AddComponent<GameFlowEffect>();
         StandAt(root, effect, place, marker.Get());
-        AddText(root, Texts(root.GetEngine()).Get(key), TextRole::Title);
+        AddLabel(root, key, TextRole::Title);
         Animator& animator = root.AddComponent<Animator>();
         animator.SetController(BannerController(seconds));
         return effect;
@@ -274,7 +273,6 @@ Template<PlayerInterationEffect> PraiseEffect(Node& spot) {
 
 void BuildGame(Node& root) {
     Engine& engine = root.GetEngine();
-    Localization& texts = Texts(root.GetEngine());
 
     AddSharedObjects(root);
     Node& factoryParent = root.AddChild("Content");
@@ -360,6 +358,7 @@ void BuildGame(Node& root) {
     floater.gainKey = "Game/TimeGained";
     floater.lossKey = "Game/TimeLost";
     floater.fontSize = 52;
+    floater.largerFontSize = StepUp(52, true);
 
     Node& holder = safe.AddChild("BoardHolder");
     // Anchored at a point: the board scaler sets the height when it starts, before the first
@@ -528,7 +527,6 @@ void BuildGame(Node& root) {
     // Last: it collects every gameplay listener above when it wakes.
     managers.AddComponent<BoardManager>();
     (void)engine;
-    (void)texts;
 }
 
 }  // namespace

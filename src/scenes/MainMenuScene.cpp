@@ -10,7 +10,6 @@
 #include "menus/ScreenFitting.h"
 #include "navigation/SceneCoordinator.h"
 #include "platform/anim/Animator.h"
-#include "platform/l10n/Localization.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ReportedLabel.h"
 #include "scenes/SceneWidgets.h"

@@ -7,7 +7,6 @@
 #include "menus/PointsCollectedLabel.h"
 #include "menus/TutorialListMenu.h"
 #include "menus/TutorialMenu.h"
-#include "platform/l10n/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ReportedLabel.h"
@@ -37,9 +36,10 @@ constexpr float kSetRowHeight = 160;
 constexpr float kRowSpacing = 18;
 constexpr float kListPadding = 20;
 
-Text& ColoredLabel(Node& node, const std::string& text, float size,
+// A label in a palette colour; `key` gives its words, or its owner writes them ("").
+Text& ColoredLabel(Node& node, const std::string& key, float size,
                    ColorRelation relation = ColorRelation::highlight) {
-    Text& label = AddText(node, text, size);
+    Text& label = key.empty() ? AddText(node, "", size) : AddLabel(node, key, size);
     node.AddComponent<ColoredText>().colorType = relation;
     return label;
 }
@@ -169,7 +169,7 @@ Template<Menu> CollectableSelectionMenuTemplate() {
         "CollectableSelectionMenu", [](Node& root) -> CollectableSelectionMenu& {
             CollectableSelectionMenu& menu = root.AddComponent<CollectableSelectionMenu>();
             DialogPlan plan;
-            plan.heading = Texts(root.GetEngine()).Get("Sets/Choose");
+            plan.headingKey = "Sets/Choose";
             plan.portrait = {{0.05f, 0.06f}, {0.95f, 0.94f}};
             plan.landscape = kLandscapeTallCard;
             plan.face = false;
@@ -247,7 +247,7 @@ Template<Menu> TutorialListMenuTemplate() {
     return Template<TutorialListMenu>("TutorialListMenu", [](Node& root) -> TutorialListMenu& {
         TutorialListMenu& menu = root.AddComponent<TutorialListMenu>();
         DialogPlan plan;
-        plan.heading = Texts(root.GetEngine()).Get("Tutorials/ListTitle");
+        plan.headingKey = "Tutorials/ListTitle";
         plan.portrait = {{0.08f, 0.18f}, {0.92f, 0.82f}};
         plan.landscape = kLandscapeTallCard;
         plan.face = false;

@@ -11,9 +11,11 @@
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/l10n/Localization.h"
+#include "platform/l10n/TextOptions.h"
 #include "platform/ui/Canvas.h"
 #include "presentation/SpriteCatalog.h"
 #include "scenes/GameSceneContent.h"
+#include "scenes/LocalizedLabel.h"
 #include "scenes/ProgressionScene.h"
 #include "theme/ColorContextManager.h"
 #include "theme/ColoredView.h"
@@ -22,13 +24,30 @@ namespace twinless {
 
 Text& AddText(Node& node, const std::string& text, float size) {
     Text& label = node.AddComponent<Text>();
-    label.SetText(text).SetFontSize(std::max(size, kSmallestTextUnits)).SetOutline(InkOutline());
-    label.SetSmallestSize(kSmallestTextUnits);
+    const float normal = std::max(size, kSmallestTextUnits);
+    const bool larger = LargerText(node.GetEngine());
+    label.SetText(text).SetFontSize(StepUp(normal, larger)).SetOutline(InkOutline());
+    label.SetSmallestSize(StepUp(kSmallestTextUnits, larger));
+    LocalizedLabel& follow = node.AddComponent<LocalizedLabel>();
+    follow.normalSize = normal;
+    follow.normalSmallest = kSmallestTextUnits;
+    follow.text = label;
     return label;
 }
 
 Text& AddText(Node& node, const std::string& text, TextRole role) {
     return AddText(node, text, TextSize(role));
+}
+
+Text& AddLabel(Node& node, const std::string& key, TextRole role) {
+    return AddLabel(node, key, TextSize(role));
+}
+
+Text& AddLabel(Node& node, const std::string& key, float size) {
+    if (key.empty()) return AddText(node, "", size);
+    Text& label = AddText(node, Texts(node.GetEngine()).Get(key), size);
+    node.GetComponent<LocalizedLabel>()->key = key;
+    return label;
 }
 
 void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
@@ -83,7 +102,7 @@ Button& AddButton(Node& parent, const std::string& name, const std::string& key,
     Button& button = node.AddComponent<Button>();
     Node& label = node.AddChild("Label");
     label.Stretch();
-    Text& text = AddText(label, Texts(label.GetEngine()).Get(key), TextRole::Button);
+    Text& text = AddLabel(label, key, TextRole::Button);
     text.SetRaycastTarget(false);
     if (!colored) return button;
     ColoredButton& colors = node.AddComponent<ColoredButton>();

@@ -24,16 +24,21 @@ class MenuStack;
 inline constexpr float kMinTouchUnits = 130;
 
 // A label in the ink outline that shrinks to fit its rectangle (never under 24 px at the
-// reference); the role gives its size.
+// reference); the role gives its size, one step larger with larger text, and it follows changes
+// of the text size. Its owner writes its words.
 Text& AddText(Node& node, const std::string& text, TextRole role);
 Text& AddText(Node& node, const std::string& text, float size);
+// The same with the words of a key, which follow changes of the language ("": none).
+Text& AddLabel(Node& node, const std::string& key, TextRole role);
+Text& AddLabel(Node& node, const std::string& key, float size);
 void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin = {0, 0},
            Vec2 offsetMax = {0, 0});
 // Stacks the nodes from the top of their parent in equal shares of its height, `gap` units apart:
 // unlike a layout group of fixed heights, the column always fits (short landscape screens too).
 void PlaceColumn(const std::vector<Node*>& nodes, float gap);
-// A button with a label (the key's text, its child "Label") painted by the palette (accent,
-// highlight label) unless `colored` is false (for menus that colour their buttons themselves).
+// A button with a label (the key's text, its child "Label"; "": its owner writes it) painted by the
+// palette (accent, highlight label) unless `colored` is false (for menus that colour their buttons
+// themselves).
 Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size,
                   bool colored = true);
 // A round button showing an icon sprite instead of a label; `colored` paints it as a ColoredButton

@@ -21,10 +21,6 @@ namespace twinless {
 
 namespace {
 
-std::string Key(const Node& node, const std::string& key) {
-    return Texts(node.GetEngine()).Get(key);
-}
-
 // A leave confirmation: cancel on the left (the safe choice), a destructive proceed on the right.
 WarningMenuConfig LeaveWarning(const std::string& question) {
     WarningMenuConfig config;
@@ -120,7 +116,7 @@ void AddNewBestBanner(ScoreMenu& table, Node& title) {
     }
     Node& text = banner.AddChild("Text");
     Place(text, {0.15f, 0}, {0.85f, 1});
-    table.highScoreText = AddText(text, Key(text, "Game/NewBest"), TextRole::Heading);
+    table.highScoreText = AddLabel(text, "Game/NewBest", TextRole::Heading);
     text.AddComponent<ReportedLabel>("newBest");
     banner.AddComponent<NewBestBanner>().replaces = title;
     banner.SetActive(false);
@@ -135,7 +131,7 @@ ScoreMenu& AddScoreTable(Node& tableNode) {
     InsetPlate(*table.forground, kPanelCorner - 8);
     Node& title = tableNode.AddChild("Title");
     Place(title, {0, 0}, {1, 0.12f});
-    table.scoreTitle = AddText(title, Key(title, "Game/BestScores"), TextRole::Body);
+    table.scoreTitle = AddLabel(title, "Game/BestScores", TextRole::Body);
     Node& rows = tableNode.AddChild("Rows");
     Place(rows, {0, 0.14f}, {1, 1}, {16, 0}, {-16, -16});
     auto& column = rows.AddComponent<VerticalLayoutGroup>();
@@ -188,7 +184,7 @@ Template<Menu> PauseMenuTemplate() {
     return Template<PauseMenu>("PauseMenu", [](Node& root) -> PauseMenu& {
         PauseMenu& menu = root.AddComponent<PauseMenu>();
         DialogPlan plan;
-        plan.heading = Key(root, "Pause/Title");
+        plan.headingKey = "Pause/Title";
         plan.portrait = kTallCard;
         plan.landscape = kLandscapeTallCard;
         Dialog dialog = AddDialog(root, plan);
@@ -197,52 +193,93 @@ Template<Menu> PauseMenuTemplate() {
         dialog.heading->AddComponent<ColoredText>();
         Node& body = *dialog.body;
 
-        // The options: one row per volume, an icon that shows on or off and the slider.
+        // The options: one row per volume, an icon that shows on or off and the slider; then the
+        // language and the text size, an icon, what the row sets and a button with its value.
         Node& options = body.AddChild("Options");
-        // The sliders leave a line beneath them for the save server's address; in landscape the
-        // sliders and the ways out stand side by side.
-        PlaceOriented(options, {{0, 0}, {1, 0.34f}}, {{0, 0}, {0.48f, 0.82f}});
+        // The rows leave a line beneath them for the save server's address; in landscape the
+        // rows and the ways out stand side by side.
+        PlaceOriented(options, {{0, 0}, {1, 0.5f}}, {{0, 0}, {0.5f, 0.84f}});
         OptionsMenu& volumes = options.AddComponent<OptionsMenu>();
         volumes.soundOn = UiSprite(volumes.GetEngine(), "sound_on");
         volumes.soundOff = UiSprite(volumes.GetEngine(), "sound_off");
         volumes.musicOn = UiSprite(volumes.GetEngine(), "music_on");
         volumes.musicOff = UiSprite(volumes.GetEngine(), "music_off");
-        struct Row {
+        auto addRow = [&options](const char* name, Ref<Image>* icon) -> Node& {
+            Node& line = options.AddChild(name);
+            Node& iconNode = line.AddChild("Icon");
+            Place(iconNode, {0, 0.5f}, {0, 0.5f}, {0, -60}, {140, 60});
+            Image& image = iconNode.AddComponent<Image>();
+            image.SetPreserveAspect(true);
+            image.SetRaycastTarget(false);
+            *icon = image;
+            return line;
+        };
+        struct SliderRow {
             const char* name;
-            float top;
             Ref<Slider>* slider;
             Ref<Image>* background;
             Ref<Image>* fill;
             Ref<Image>* icon;
         };
-        for (const Row& row : {Row{"Sound", 0.0f, &volumes.soundSlider, &volumes.soundBackground,
-                                   &volumes.soundFill, &volumes.soundImage},
-                               Row{"Music", 0.52f, &volumes.musicSlider, &volumes.musicBackground,
-                                   &volumes.musicFill, &volumes.musicImage}}) {
-            Node& line = options.AddChild(row.name);
-            Place(line, {0, row.top}, {1, row.top + 0.48f});
-            Node& icon = line.AddChild("Icon");
-            Place(icon, {0, 0.5f}, {0, 0.5f}, {0, -70}, {140, 70});
-            Image& image = icon.AddComponent<Image>();
-            image.SetPreserveAspect(true);
-            image.SetRaycastTarget(false);
-            *row.icon = image;
+        std::vector<Node*> rows;
+        for (const SliderRow& row :
+             {SliderRow{"Sound", &volumes.soundSlider, &volumes.soundBackground, &volumes.soundFill,
+                        &volumes.soundImage},
+              SliderRow{"Music", &volumes.musicSlider, &volumes.musicBackground, &volumes.musicFill,
+                        &volumes.musicImage}}) {
+            Node& line = addRow(row.name, row.icon);
             SliderParts parts = AddSlider(line, "Slider");
             Place(parts.slider->GetNode(), {0, 0.5f}, {1, 0.5f}, {190, -kMinTouchUnits / 2},
                   {-30, kMinTouchUnits / 2});
             *row.slider = *parts.slider;
             *row.background = *parts.background;
             *row.fill = *parts.fill;
+            rows.push_back(&line);
         }
+        // The language row shows the globe and the language's name, no words of its own: a player
+        // who cannot read the language on screen still finds the way back. The toggle's value is a
+        // short word, its button narrower.
+        struct ChoiceRow {
+            const char* name;
+            const char* key;  // null: no label
+            const char* sprite;
+            float buttonFrom;
+            Ref<Image>* icon;
+            Ref<Text>* value;
+            void (OptionsMenu::*action)();
+        };
+        for (const ChoiceRow& row :
+             {ChoiceRow{"Language", nullptr, "language", 0, &volumes.languageImage,
+                        &volumes.languageValue, &OptionsMenu::NextLanguage},
+              ChoiceRow{"LargerText", "Options/LargerText", "text_size", 0.68f,
+                        &volumes.textSizeImage, &volumes.largerTextValue,
+                        &OptionsMenu::ToggleLargerText}}) {
+            Node& line = addRow(row.name, row.icon);
+            (*row.icon)->SetSprite(UiSprite(options.GetEngine(), row.sprite));
+            if (row.key) {
+                Node& label = line.AddChild("Label");
+                Place(label, {0, 0}, {row.buttonFrom, 1}, {150, 0}, {0, 0});
+                AddLabel(label, row.key, TextRole::Body);
+                label.AddComponent<ColoredText>();
+            }
+            Button& button = AddButton(line, "Button", "", {400, kMinTouchUnits});
+            Place(button.GetNode(), {row.buttonFrom, 0.5f}, {1, 0.5f},
+                  {row.key ? 10.0f : 190.0f, -kMinTouchUnits / 2 - 4},
+                  {-30, kMinTouchUnits / 2 + 4});
+            *row.value = button.GetNode().Find("Label")->GetComponent<Text>();
+            Bind(button, volumes, row.action);
+            rows.push_back(&line);
+        }
+        PlaceColumn(rows, 16);
 
         Node& saveAddress = body.AddChild("SaveAddress");
-        PlaceOriented(saveAddress, {{0, 0.35f}, {1, 0.43f}}, {{0, 0.84f}, {0.48f, 1}});
+        PlaceOriented(saveAddress, {{0, 0.5f}, {1, 0.57f}}, {{0, 0.85f}, {0.5f, 1}});
         volumes.saveAddress = AddText(saveAddress, "", 38);
         saveAddress.AddComponent<ColoredText>();
 
-        // The ways out of the game; resuming it is the dialog's main button.
+        // The ways out of the game, two by two; resuming it is the dialog's main button.
         Node& choices = body.AddChild("Choices");
-        PlaceOriented(choices, {{0.12f, 0.45f}, {0.88f, 1}}, {{0.52f, 0}, {1, 1}});
+        PlaceOriented(choices, {{0, 0.6f}, {1, 1}}, {{0.54f, 0}, {1, 1}});
         Button& scores = AddButton(choices, "Scores", "Pause/Scores", {600, 150});
         Bind(scores, menu, &PauseMenu::OpenScoreboard);
         Button& access = AddButton(choices, "Access", "Pause/Access", {600, 150});
@@ -252,8 +289,11 @@ Template<Menu> PauseMenuTemplate() {
         Button& home = AddButton(choices, "Home", "Pause/Home", {600, 150});
         home.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
         Bind(home, menu, &PauseMenu::GoToHomeMenu);
-        PlaceColumn({&scores.GetNode(), &access.GetNode(), &collection.GetNode(), &home.GetNode()},
-                    20);
+        const float half = 12;  // half the gap between the grid's buttons, in canvas units
+        Place(scores.GetNode(), {0, 0}, {0.5f, 0.5f}, {0, 0}, {-half, -half});
+        Place(access.GetNode(), {0.5f, 0}, {1, 0.5f}, {half, 0}, {0, -half});
+        Place(collection.GetNode(), {0, 0.5f}, {0.5f, 1}, {0, half}, {-half, 0});
+        Place(home.GetNode(), {0.5f, 0.5f}, {1, 1}, {half, half}, {0, 0});
         Bind(AddDialogButton(dialog, DialogSlot::Single, "Resume", "Pause/Resume"), menu,
              &PauseMenu::CloseMenu);
 
@@ -267,7 +307,7 @@ Template<Menu> AccessMenuTemplate() {
     return Template<AccessOptionsMenu>("AccessMenu", [](Node& root) -> AccessOptionsMenu& {
         AccessOptionsMenu& menu = root.AddComponent<AccessOptionsMenu>();
         DialogPlan plan;
-        plan.heading = Key(root, "Access/Title");
+        plan.headingKey = "Access/Title";
         plan.portrait = {{0.08f, 0.2f}, {0.92f, 0.8f}};
         plan.landscape = kLandscapeTallCard;
         Dialog dialog = AddDialog(root, plan);
@@ -302,12 +342,12 @@ Template<Menu> PauseGameMenuTemplate() {
     return Template<PauseGameMenu>("PauseGameMenu", [](Node& root) -> PauseGameMenu& {
         PauseGameMenu& menu = root.AddComponent<PauseGameMenu>();
         DialogPlan plan;
-        plan.heading = Key(root, "PauseGame/Title");
+        plan.headingKey = "PauseGame/Title";
         plan.face = false;
         Dialog dialog = AddDialog(root, plan);
         dialog.rim->SetColor(Color::FromBytes(0x2c, 0x3e, 0x50));
         dialog.heading->AddComponent<ColoredText>();
-        AddText(*dialog.body, Key(*dialog.body, "PauseGame/Text"), TextRole::Body);
+        AddLabel(*dialog.body, "PauseGame/Text", TextRole::Body);
         dialog.body->AddComponent<ColoredText>();
         Button& resume =
             AddDialogButton(dialog, DialogSlot::Single, "Continue", "PauseGame/Continue");
@@ -325,7 +365,7 @@ Template<Menu> ExitGameMenuTemplate() {
         Dialog dialog = AddDialog(root, {});
         menu.background = *dialog.rim;
         menu.forground = *dialog.face;
-        menu.text = AddText(*dialog.body, Key(*dialog.body, "Exit/Question"), TextRole::Heading);
+        menu.text = AddLabel(*dialog.body, "Exit/Question", TextRole::Heading);
         dialog.body->AddComponent<ReportedLabel>("exitQuestion");
         Bind(AddDialogButton(dialog, DialogSlot::Left, "Stay", "Exit/Stay"), menu,
              static_cast<void (ExitGameMenu::*)()>(&ExitGameMenu::Close));

@@ -17,6 +17,10 @@ inline constexpr float kUnitsPerReferencePixel = 2.13f;
 float TextSize(TextRole role);
 // Nothing is written smaller than 24 px at the reference.
 inline constexpr float kSmallestTextUnits = 24 * kUnitsPerReferencePixel;
+// Larger text moves every style one step up the type scale: 24 px becomes 28, body 28 becomes 36,
+// button 36 becomes 44, heading 44 becomes 64, title 64 becomes 80. Sizes between the steps move
+// in proportion (26 px to 32). `larger` false gives the size back as it is.
+float StepUp(float units, bool larger);
 
 // #2E2A47 at 85 %: the outline of light text and the face of dark text on light plates.
 Color InkOutline();

@@ -5,11 +5,18 @@
 //               24 px and more; the smallest ratio per palette is printed as a figure.
 //   layout      at five screens (phone, tall phone with its notch, a DPR 3 page, laptop, landscape
 //               phone page): no two top-level elements overlap, everything sits inside the safe
-//               area, every touch target is at least 44 CSS px (48 px at the reference).
-// Contact sheets of every screen go to OUT_DIR/<size>.png. "wide" walks three more landscape
-// screens the same way as "layout"; it runs only when asked for. With LOOK_WHOLE_SHOTS set, every
-// screen is also kept whole as OUT_DIR/<size>/<screen>.png.
-//   look_check OUT_DIR TWINLESS_CLI [legibility|layout|wide]...
+//               area, every touch target is at least 44 CSS px (48 px at the reference), every
+//               label's letters stay inside its own element, and no text the walk showed was
+//               missing from the language's table.
+// Contact sheets of every screen go to OUT_DIR/<size>.png (<size>-<language>[-larger].png for
+// another language or larger text). The layout runs in one language (English by default), with
+// larger text if asked, at every screen or at the four cheap ones (--screens quick: the tall phone
+// at one device pixel a CSS pixel instead of the two large ones). With --shots DIR the options
+// menu at 540 x 960 is also saved as DIR/options-<language>[-larger].png. "wide" walks three more
+// landscape screens the same way as "layout"; it runs only when asked for. With LOOK_WHOLE_SHOTS
+// set, every screen is also kept whole as OUT_DIR/<size>/<screen>.png.
+//   look_check OUT_DIR TWINLESS_CLI [legibility|layout|wide]... [--language L] [--larger-text]
+//              [--screens all|quick] [--shots DIR]
 // Prints one line per failure and "look: N passed, N failed".
 #include <algorithm>
 #include <cmath>
@@ -24,10 +31,12 @@
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
 #include "app/runner/Runner.h"
+#include "content/GameAssets.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuStack.h"
 #include "model/CollectableType.h"
 #include "platform/backends/sdl/DesktopMedia.h"
+#include "platform/l10n/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
@@ -83,6 +92,15 @@ const std::vector<Step>& Walk() {
         {"tutorial-list", {"menu tutorials", "wait 0.8"}},
         {"tutorial-page", {"tap-menu Panel/Body/Inside/List/Content/mainGameplay", "wait 0.5"}},
         {"", {"menu close", "wait 0.3"}},
+        // The longest book, page by page, and the two-page one's second page.
+        {"tutorial-page-1", {"menu tutorial-0", "wait 0.6"}},
+        {"tutorial-page-2", {"tap Canvas/Menus/TutorialMenu/Panel/Buttons/Next", "wait 0.6"}},
+        {"tutorial-page-3", {"tap Canvas/Menus/TutorialMenu/Panel/Buttons/Next", "wait 0.6"}},
+        {"", {"menu close", "wait 0.3"}},
+        {"tutorial-points-2",
+         {"menu tutorial-2", "wait 0.6", "tap Canvas/Menus/TutorialMenu/Panel/Buttons/Next",
+          "wait 0.6"}},
+        {"", {"menu close", "wait 0.3"}},
         {"pause-game-menu", {"pause-app", "wait 0.4"}},
         {"results", {"tap Canvas/Menus/PauseGameMenu/Panel/Buttons/Continue", "wait 25"}},
         {"end-message", {"tap Canvas/NavArea/Nav/Next", "wait 0.5"}},
@@ -126,10 +144,13 @@ Rect Intersect(const Rect& a, const Rect& b) {
 // A label as drawn: the box of the pixels it changes, and its size at the reference screen.
 struct DrawnLabel {
     std::string path;
+    std::string text;
     Rect box;
     float referencePx = 0;
     double ratio = 0;
     bool underButton = false;
+    Rect element;  // the label's own rectangle
+    bool breaksAWord = false;
 };
 
 class Look {
@@ -137,6 +158,14 @@ class Look {
     Look(const std::string& out, const std::string& cli) : out(out), cli(cli) {}
 
     Tally tally;
+    std::string language = "en";
+    bool largerText = false;
+    std::string shots;  // where the options menu's pictures go; "" : nowhere
+
+    // "", or "-de", "-larger", "-de-larger": what sets a run's files apart from the English one's.
+    std::string Suffix() const {
+        return (language == "en" ? "" : "-" + language) + (largerText ? "-larger" : "");
+    }
 
     // The data folder of a returning player whose selected set is `set`, with a few pieces found,
     // some points, every tutorial seen, and the set after it still locked.
@@ -159,8 +188,11 @@ class Look {
     }
 
     // Walks every screen at one size; collects labels (legibility) or elements (layout).
-    void Run(const Screen& screen, const std::string& dataDir, bool legibility,
+    void Run(const Screen& size, const std::string& dataDir, bool legibility,
              const std::string& palette) {
+        // Failures name the language and text size too.
+        Screen screen = size;
+        screen.name += Suffix();
         std::string error;
         DesktopMediaOptions mediaOptions;
         mediaOptions.window.width = screen.width;
@@ -177,7 +209,8 @@ class Look {
         options.dataDir = dataDir;
         options.seed = 4;
         options.atlas = &media->Atlas();
-        options.language = "en";
+        options.language = language;
+        options.largerText = largerText;
         App app(options);
         app.UseBackends(&media->Renderer(), &media->Audio());
         Engine& engine = app.GetEngine();
@@ -203,7 +236,12 @@ class Look {
                 menus.ShowTutorialListMenu();
             else if (name == "close")
                 menus.CloseAllMenus();
-            else
+            else if (name.rfind("tutorial-", 0) == 0) {
+                const TutorialBook* book =
+                    FindAssets(engine)->GetTutorialBook(TutorialType(std::stoi(name.substr(9))));
+                if (!book) throw HeadlessDriver::CommandError("no book " + name);
+                menus.ShowTutorialMenu(*book, true);
+            } else
                 throw HeadlessDriver::CommandError("no menu " + name);
             return nlohmann::ordered_json{{"ok", true}};
         });
@@ -232,8 +270,20 @@ class Look {
                 tally.Check(SavePng(dir + "/" + step.name + ".png", shot, &error),
                             "screenshot " + step.name + " " + error);
             }
+            if (!this->shots.empty() && step.name == "options" && size.name == "540x960") {
+                std::string error;
+                const std::string path =
+                    this->shots + "/options-" + language + (largerText ? "-larger" : "") + ".png";
+                tally.Check(SavePng(path, shot, &error), "picture " + path + " " + error);
+            }
             shots.emplace_back(step.name, std::move(shot));
         }
+        // Every text the walk showed is in the language's own table.
+        std::string lacking;
+        for (const auto& [lang, key] : Texts(engine).Missing())
+            if (lang == language) lacking += " \"" + key + "\"";
+        tally.Check(lacking.empty(),
+                    screen.name + " " + language + ": every text in its language" + lacking);
         SaveSheet(shots, out + "/" + (legibility ? "palette-" + palette : screen.name) + ".png");
     }
 
@@ -278,6 +328,10 @@ class Look {
             text->SetText(saved);
             DrawnLabel label;
             label.path = text->GetNode().Path();
+            label.text = saved;
+            label.element = own;
+            label.breaksAWord = text->BreaksAWord(renderer, {own.width, own.height},
+                                                  text->GetNode().WorldPlacement().scale.y);
             for (const Node* n = &text->GetNode(); n; n = n->Parent())
                 for (size_t i = 0; i < n->ComponentCount(); ++i)
                     if (dynamic_cast<Button*>(&n->ComponentAt(i))) label.underButton = true;
@@ -390,6 +444,18 @@ class Look {
         for (const DrawnLabel& label : Labels(engine, renderer, shot, screen)) {
             report(inside(label.box),
                    label.path + " " + describe(label.box) + " is drawn outside the safe area");
+            // Its letters inside its own rectangle, give or take the ink outline; upwards also an
+            // accented capital's accent (É), which rises above the line's ascent.
+            const float px = label.referencePx * screen.dpr;
+            const float slack = 2 + 0.12f * px, above = 2 + 0.35f * px;
+            const Rect& e = label.element;
+            report(label.box.x >= e.x - slack && label.box.y >= e.y - above &&
+                       label.box.x + label.box.width <= e.x + e.width + slack &&
+                       label.box.y + label.box.height <= e.y + e.height + slack,
+                   label.path + " " + describe(label.box) + " spills out of its element " +
+                       describe(e));
+            report(!label.breaksAWord,
+                   label.path + " \"" + label.text + "\" breaks a word even at the smallest size");
             if (!label.underButton) elements.push_back({label.path, label.box});
         }
         for (size_t i = 0; i < elements.size(); ++i)
@@ -447,9 +513,24 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1];
     std::filesystem::create_directories(out);
-    std::vector<std::string> parts(argv + 3, argv + argc);
-    if (parts.empty()) parts = {"legibility", "layout"};
+    std::vector<std::string> parts;
+    std::string language = "en", screens = "all", shots;
+    bool largerText = false;
+    for (int i = 3; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--language" || arg == "--screens" || arg == "--shots") && i + 1 < argc) {
+            (arg == "--language" ? language : arg == "--screens" ? screens : shots) = argv[++i];
+        } else if (arg == "--larger-text") {
+            largerText = true;
+        } else {
+            parts.push_back(arg);
+        }
+    }
     Look look(out, argv[2]);
+    look.language = language;
+    look.largerText = largerText;
+    look.shots = shots;
+    if (!shots.empty()) std::filesystem::create_directories(shots);
     for (const std::string& part : parts) {
         if (part == "legibility") {
             const Screen reference{"540x960", 540, 960, 1, {0, 0, 540, 960}};
@@ -463,25 +544,34 @@ int main(int argc, char** argv) {
         } else if (part == "layout") {
             // A notched phone's insets: 47 CSS px at the top, 34 at the bottom; in landscape 47 at
             // both sides and 21 at the bottom.
-            const std::vector<Screen> screens = {
+            std::vector<Screen> sizes = {
                 {"540x960", 540, 960, 1, {0, 0, 540, 960}},
                 {"390x844@3", 1170, 2532, 3, {0, 141, 1170, 2532 - 141 - 102}},
                 {"1170x2532", 1170, 2532, 1, {0, 0, 1170, 2532}},
                 {"1280x720", 1280, 720, 1, {0, 0, 1280, 720}},
                 {"844x390", 844, 390, 1, {47, 0, 844 - 94, 390 - 21}},
             };
-            for (const Screen& screen : screens)
-                look.Run(screen, look.MakeData(1, "layout-" + screen.name), false, "gem");
+            // The same canvas as the two large phones (the narrowest, where words are tightest)
+            // for a ninth of the pixels.
+            if (screens == "quick")
+                sizes = {sizes[0],
+                         {"390x844", 390, 844, 1, {0, 47, 390, 844 - 47 - 34}},
+                         sizes[3],
+                         sizes[4]};
+            for (const Screen& screen : sizes)
+                look.Run(screen, look.MakeData(1, "layout-" + screen.name + look.Suffix()), false,
+                         "gem");
         } else if (part == "wide") {
             // More landscape screens, by hand: the notched phone at DPR 3 (141 px at each side,
             // 63 at the bottom), a small laptop window and a small phone's page.
-            const std::vector<Screen> screens = {
+            const std::vector<Screen> wide = {
                 {"2532x1170@3", 2532, 1170, 3, {141, 0, 2532 - 282, 1170 - 63}},
                 {"960x540", 960, 540, 1, {0, 0, 960, 540}},
                 {"667x375", 667, 375, 1, {0, 0, 667, 375}},
             };
-            for (const Screen& screen : screens)
-                look.Run(screen, look.MakeData(1, "layout-" + screen.name), false, "gem");
+            for (const Screen& screen : wide)
+                look.Run(screen, look.MakeData(1, "layout-" + screen.name + look.Suffix()), false,
+                         "gem");
         }
     }
     std::printf("look: %d passed, %d failed\n", look.tally.passed, look.tally.failed);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/l10n/Localization.h"
 
@@ -32,7 +36,16 @@ std::set<std::string> Tokens(const std::string& text) {
 TEST(LocaleTest, EveryTranslationHoldsEveryEnglishTextWithItsTokens) {
     Localization::Table english = ReadTable("en");
     ASSERT_FALSE(english.empty());
-    for (const char* language : {"fr"}) {
+    // Every table in the folder: a language added later is held to the same rule.
+    std::vector<std::string> languages;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(TWINLESS_SOURCE_DIR) + "/assets/locale"))
+        if (entry.path().extension() == ".json" && entry.path().stem() != "en")
+            languages.push_back(entry.path().stem().string());
+    for (const char* expected : {"de", "es", "fr"})
+        EXPECT_NE(std::find(languages.begin(), languages.end(), expected), languages.end())
+            << expected;
+    for (const std::string& language : languages) {
         Localization::Table translated = ReadTable(language);
         for (const auto& [key, text] : english) {
             auto found = translated.find(key);

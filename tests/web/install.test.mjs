@@ -52,7 +52,8 @@ test('the manifest makes an installable app in the colours of the first frame', 
 
 test('the page speaks the language the game speaks', async () => {
   for (const [locale, lang, loading] of [['fr-FR', 'fr', 'Chargement de Twinless…'], ['en-GB', 'en', 'Loading Twinless…'],
-                                         ['de-DE', 'en', 'Loading Twinless…']]) {
+                                         ['de-DE', 'de', 'Twinless wird geladen …'], ['es-MX', 'es', 'Cargando Twinless…'],
+                                         ['pt-BR', 'en', 'Loading Twinless…']]) {
     const context = await browser.newContext({ ...desktop, locale });
     const page = await context.newPage();
     await page.goto(site.url, { waitUntil: 'domcontentloaded' });
@@ -60,6 +61,21 @@ test('the page speaks the language the game speaks', async () => {
                      [lang, loading], locale);
     await context.close();
   }
+});
+
+// The choice made in the game's options outlives the visit: the next one loads in it, page and game alike.
+test('a language chosen in the options is the next visit\'s, whatever the browser speaks', async () => {
+  const context = await browser.newContext({ ...desktop, locale: 'en-GB' });
+  const page = await context.newPage();
+  await page.addInitScript(() => window.localStorage.setItem('twinless.language', 'es'));
+  await page.goto(site.url, { waitUntil: 'domcontentloaded' });
+  assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.getElementById('loading-text').textContent]),
+                   ['es', 'Cargando Twinless…']);
+  await waitForFirstFrame(page);
+  const texts = (await call(page, 'texts')).map((text) => text.text);
+  assert.ok(texts.includes('Jugar'), texts.join(', '));
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'es');
+  await context.close();
 });
 
 test('the console stays quiet over a game and a reload; ?log=debug tells more', async () => {

@@ -29,19 +29,20 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
         Random::SeedFromEntropy();
     }
     if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDirectory();
-    std::string language = options.language;
-    if (language.empty()) {
-        // A system language the game has no texts in is no fault of the player's: English, quietly.
-        language = Localization::SystemLanguage();
-        const std::vector<std::string> languages = Languages(options.assetsDir);
-        if (std::find(languages.begin(), languages.end(), language) == languages.end()) {
-            Log::Message(Log::Format(
-                "No texts in the system's language {0}; the game speaks English", language));
-            language = "en";
-        }
+    // The texts of every language are read at once, so that the options switch between them.
+    // A system language the game has no texts in is no fault of the player's: English, quietly.
+    texts.LoadAll(options.assetsDir + "/locale", "en");
+    textOptions = std::make_unique<TextOptions>(texts, Localization::SystemLanguages());
+    textOptions->Choose({options.language, options.largerText});
+    textOptions->HoldForThisRun(!options.language.empty(), options.largerText);
+    if (options.language.empty()) {
+        const std::vector<std::string> system = Localization::SystemLanguages();
+        if (!system.empty() && textOptions->Language() != system.front())
+            Log::Message(Log::Format("No texts in the system's language {0}; the game speaks {1}",
+                                     system.front(), textOptions->Language()));
     }
-    texts.Load(options.assetsDir + "/locale", language);
     engine.GetServices().Provide(texts);
+    engine.GetServices().Provide(*textOptions);
     // The scenes take their sprites as they build their templates: the atlas comes first.
     if (options.atlas) sprites.UseAtlas(*options.atlas);
     engine.GetServices().Provide(sprites);

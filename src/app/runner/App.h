@@ -7,6 +7,7 @@
 // the engine's Input; without one the app draws and plays into the null backends, which record.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/backends/null/NullAudioDevice.h"
 #include "platform/backends/null/NullRenderer.h"
 #include "platform/l10n/Localization.h"
+#include "platform/l10n/TextOptions.h"
 #include "platform/ui/UiEngine.h"
 #include "presentation/SpriteCatalog.h"
 
@@ -29,6 +31,7 @@ struct AppOptions {
     std::string assetsDir;  // "" : the assets the build was made with
     std::optional<uint64_t> seed;
     std::string language;  // "" : the system's
+    bool largerText = false;
     // The back-end to keep the documents with instead of files in the data folder (the web page's
     // save server); empty: files.
     StoreLocation::BackEndMaker storeBackEnd;
@@ -64,6 +67,8 @@ class App {
 
     // The languages the game has texts in ("en", "fr", ...): the locale tables in the assets.
     static std::vector<std::string> Languages(const std::string& assetsDir);
+    // The player's language and text size, provided as the engine's service.
+    TextOptions& GetTextOptions() { return *textOptions; }
 
   private:
     AppOptions options;
@@ -76,6 +81,8 @@ class App {
     NullRenderer nullRenderer;
     NullAudioDevice nullAudio;
     AudioRecorder audioRecorder{nullAudio};
+    // Before the engine: its labels unsubscribe when the scene goes.
+    std::unique_ptr<TextOptions> textOptions;
     UiEngine engine;
     std::function<void()> beforeFrame;
 };

@@ -29,6 +29,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/DataWritten.h"
+#include "platform/l10n/TextOptions.h"
 #include "platform/media/BatchRenderer.h"
 #include "platform/media/SpriteAtlas.h"
 #include "scenes/SceneCatalog.h"
@@ -153,7 +154,12 @@ class WebApp {
         if (!storageReady || !atlasReady || !mediaReady || runner) return;
         Log::Message("Storage and sprites ready");
         SetDataWrittenListener([this] { storage.Sync(); });
-        AppOptions options{StartScene(), kDataDirectory, kAssetsDirectory, std::nullopt, "", {}};
+        // The language the player chose at an earlier visit, which the page keeps.
+        AppOptions options;
+        options.scene = StartScene();
+        options.dataDir = kDataDirectory;
+        options.assetsDir = kAssetsDirectory;
+        options.language = WebPage::StoredLanguage();
         if (saveServer) {
             // The documents are kept in the browser and on the server, in the player's own space
             // there (SERVER/saves/KEY, the key kept in the browser's storage too).
@@ -170,6 +176,13 @@ class WebApp {
         Log::Message("Game made");
         // The frames run now: a page drawn later is finished a few ms a frame.
         if (pageSource) pageSource->FinishInSlices();
+        // The page's lang attribute and its next loading text follow the player's language.
+        TextOptions& texts = runner->GetApp().GetTextOptions();
+        auto tellPage = [&texts] {
+            WebPage::SetLanguage(texts.Language(), texts.Chosen().language);
+        };
+        texts.Subscribe(tellPage);
+        tellPage();
         WebPage::RunFrameLoop([this] { Frame(); });
     }
 

@@ -1,5 +1,7 @@
 #include "platform/l10n/Localization.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string_view>
 
 #include <cctype>
@@ -30,14 +32,32 @@ void Flatten(const nlohmann::ordered_json& value, const std::string& prefix,
 }
 }  // namespace
 
-std::string Localization::SystemLanguage() {
-    const char* lang = std::getenv("LANG");
-    std::string value = lang ? lang : "";
-    size_t end = value.find_first_of("_.@");
-    std::string language = value.substr(0, end);
-    if (language.empty() || language == "C" || language == "POSIX") return english;
-    for (char& c : language) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return language;
+std::vector<std::string> Localization::SystemLanguages() {
+    std::vector<std::string> found;
+    auto add = [&found](const std::string& value) {
+        std::string language = value.substr(0, value.find_first_of("_.@"));
+        for (char& c : language) c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (language.empty() || language == "c" || language == "posix") return;
+        if (std::find(found.begin(), found.end(), language) == found.end())
+            found.push_back(language);
+    };
+    if (const char* list = std::getenv("LANGUAGE")) {
+        std::string entries = list;
+        for (size_t from = 0; from <= entries.size();) {
+            size_t end = entries.find(':', from);
+            if (end == std::string::npos) end = entries.size();
+            add(entries.substr(from, end - from));
+            from = end + 1;
+        }
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            add(value);
+            break;
+        }
+    }
+    return found;
 }
 
 Localization& Texts(Engine& engine) {
@@ -58,27 +78,57 @@ Localization::Table Localization::Parse(const std::string& json) {
     return table;
 }
 
+namespace {
+bool ReadTable(const std::string& path, Localization::Table& out) {
+    const std::optional<std::string> text = ReadWholeFileOrReason(path, nullptr);
+    if (!text) {
+        Log::Warning(Log::Format("No locale table {0}", path));
+        return false;
+    }
+    try {
+        out = Localization::Parse(*text);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(Log::Format("Locale table {0} unreadable: {1}", path, e.what()));
+        return false;
+    }
+}
+}  // namespace
+
 bool Localization::Load(const std::string& directory, const std::string& language) {
     currentLanguage = language.empty() ? english : language;
-    bool found = false;
     auto read = [&](const std::string& lang) {
-        std::string path = directory + "/" + lang + ".json";
-        const std::optional<std::string> text = ReadWholeFileOrReason(path, nullptr);
-        if (!text) {
-            Log::Warning(Log::Format("No locale table {0}", path));
-            return false;
-        }
-        try {
-            tables[lang] = Parse(*text);
-            return true;
-        } catch (const std::exception& e) {
-            Log::Error(Log::Format("Locale table {0} unreadable: {1}", path, e.what()));
-            return false;
-        }
+        return ReadTable(directory + "/" + lang + ".json", tables[lang]);
     };
-    found = read(english) && currentLanguage == english;
+    bool found = read(english) && currentLanguage == english;
     if (currentLanguage != english) found = read(currentLanguage);
     return found;
+}
+
+void Localization::LoadAll(const std::string& directory, const std::string& language) {
+    currentLanguage = language.empty() ? english : language;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, ignored)) {
+        if (entry.path().extension() != ".json") continue;
+        Table table;
+        if (ReadTable(entry.path().string(), table))
+            tables[entry.path().stem().string()] = std::move(table);
+    }
+    if (!tables.count(english))
+        Log::Warning(Log::Format("No locale table {0}/{1}.json", directory, english));
+}
+
+std::vector<std::string> Localization::Languages() const {
+    std::vector<std::string> languages;
+    for (const auto& [language, table] : tables) languages.push_back(language);
+    return languages;
+}
+
+std::string Localization::NameOf(const std::string& language) const {
+    auto table = tables.find(language);
+    if (table == tables.end()) return language;
+    auto name = table->second.find("Language/Name");
+    return name == table->second.end() ? language : name->second;
 }
 
 void Localization::SetTable(const std::string& language, Table table) {
@@ -88,7 +138,7 @@ void Localization::SetTable(const std::string& language, Table table) {
 void Localization::Clear() {
     tables.clear();
     globalTokens.clear();
-    warned.clear();
+    missing.clear();
     currentLanguage = english;
 }
 
@@ -105,13 +155,23 @@ std::string Localization::Get(const std::string& key) const {
 }
 
 std::string Localization::Get(const std::string& key, const Tokens& tokens) const {
-    for (const std::string* lang : {&currentLanguage, &english}) {
-        auto table = tables.find(*lang);
-        if (table == tables.end()) continue;
-        auto text = table->second.find(key);
-        if (text != table->second.end()) return Replace(text->second, tokens);
+    auto own = tables.find(currentLanguage);
+    if (own != tables.end()) {
+        auto text = own->second.find(key);
+        if (text != own->second.end()) return Replace(text->second, tokens);
     }
-    if (warned.insert(key).second) Log::Warning(Log::Format("Missing text for key \"{0}\"", key));
+    const bool first = missing.emplace(currentLanguage, key).second;
+    auto fallback = tables.find(english);
+    if (currentLanguage != english && fallback != tables.end()) {
+        auto text = fallback->second.find(key);
+        if (text != fallback->second.end()) {
+            if (first)
+                Log::Warning(Log::Format("No {0} text for key \"{1}\": the English one is shown",
+                                         currentLanguage, key));
+            return Replace(text->second, tokens);
+        }
+    }
+    if (first) Log::Warning(Log::Format("Missing text for key \"{0}\"", key));
     return key;
 }
 

@@ -2,14 +2,18 @@
 // Localization: the texts of the game by key, from the tables assets/locale/<language>.json.
 // A table is a JSON object of key -> text; nested objects join their keys with '/'
 // ({"UI": {"Proceed": "Go"}} holds "UI/Proceed"). Lookup takes the current language's table,
-// then the English one; a key missing from both reads as the key itself and writes one warning
-// per key. Texts may hold tokens "{[NAME]}", replaced by the values given to SetToken or to the
-// lookup itself (the lookup's own values win); unknown tokens stay as written.
+// then the English one; a key missing from both reads as the key itself. Either way the key is
+// remembered as missing and one warning per language and key is written. Texts may hold tokens
+// "{[NAME]}", replaced by the values given to SetToken or to the lookup itself (the lookup's own
+// values win); unknown tokens stay as written. Each table names its language in its own words
+// under "Language/Name".
 //
 // The game reads texts through its engine's services (Texts); the app loads them at start-up.
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace twinless {
 
@@ -20,16 +24,26 @@ class Localization {
     using Table = std::map<std::string, std::string>;
     using Tokens = std::map<std::string, std::string>;
 
-    // The language of the system: LANG's language part ("de_DE.UTF-8" -> "de"), "en" when unset,
-    // "C" or "POSIX".
-    static std::string SystemLanguage();
+    // The system's languages, most wanted first: the entries of LANGUAGE ("de:fr"), then the
+    // first of LC_ALL, LC_MESSAGES and LANG that is set, each cut to its language part
+    // ("de_DE.UTF-8" -> "de"); "C" and "POSIX" are skipped. On the page LANG is the browser's
+    // first language. Empty when nothing is set.
+    static std::vector<std::string> SystemLanguages();
 
     // Loads <directory>/<language>.json and <directory>/en.json. A missing or unreadable table is
     // logged and left empty; returns whether the language's own table was read.
     bool Load(const std::string& directory, const std::string& language);
+    // Loads every table of the directory, so that the language can change at once later.
+    void LoadAll(const std::string& directory, const std::string& language);
     void SetTable(const std::string& language, Table table);
     void SetLanguage(const std::string& language) { currentLanguage = language; }
     const std::string& Language() const { return currentLanguage; }
+    // The languages with a table, in the order of their codes.
+    std::vector<std::string> Languages() const;
+    // The language's name in its own words ("Deutsch"), or its code when its table has none.
+    std::string NameOf(const std::string& language) const;
+    // The keys looked up that the language in use had no text for, since the last Clear.
+    const std::set<std::pair<std::string, std::string>>& Missing() const { return missing; }
     void Clear();
 
     bool Has(const std::string& key) const;
@@ -48,7 +62,8 @@ class Localization {
     std::map<std::string, Table> tables;
     std::string currentLanguage = "en";
     Tokens globalTokens;
-    mutable std::set<std::string> warned;
+    // (language, key) pairs.
+    mutable std::set<std::pair<std::string, std::string>> missing;
 };
 
 // The engine's texts: the tables the app loaded, or empty ones made on first use (every key

@@ -4,18 +4,50 @@
 
 namespace twinless {
 
+float Text::WidestWord(IRenderer& renderer, float size, float width) const {
+    // Most labels fit on one line: one measure settles them.
+    const float whole = renderer.MeasureText(text, size, 0).x;
+    if (whole <= width + 0.5f) return whole;
+    float widest = 0;
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t end = text.find_first_of(" \n", from);
+        if (end == std::string::npos) end = text.size();
+        if (end > from)
+            widest = std::max(
+                widest,
+                renderer.MeasureText(std::string_view(text).substr(from, end - from), size, 0).x);
+        from = end + 1;
+    }
+    return widest;
+}
+
+bool Text::Fits(IRenderer& renderer, float size, Vec2 box) const {
+    const Vec2 needed = renderer.MeasureText(text, size, wrap ? box.x : 0);
+    if (needed.x > box.x + 0.5f || needed.y > box.y + 0.5f) return false;
+    return !wrap || WidestWord(renderer, size, box.x) <= box.x + 0.5f;
+}
+
 float Text::FittedSize(IRenderer& renderer, Vec2 box, float scale) const {
     float size = fontSize * scale;
     const float smallest = std::min(size, smallestSize * scale);
     if (smallestSize <= 0 || box.x <= 0 || box.y <= 0) return size;
-    // A few steps of a tenth each: each size's layout is kept by the renderer, so a label that
-    // settled costs one lookup per step a frame.
-    for (int step = 0; step < 8 && size > smallest; ++step) {
-        const Vec2 needed = renderer.MeasureText(text, size, wrap ? box.x : 0);
-        if (needed.x <= box.x + 0.5f && needed.y <= box.y + 0.5f) break;
+    if (fitted.renderer == &renderer && fitted.text == text && fitted.box.x == box.x &&
+        fitted.box.y == box.y && fitted.scale == scale && fitted.fontSize == fontSize &&
+        fitted.smallestSize == smallestSize && fitted.wrap == wrap)
+        return fitted.size;
+    // A few steps of a tenth each, down to the smallest size.
+    for (int step = 0; step < 10 && size > smallest; ++step) {
+        if (Fits(renderer, size, box)) break;
         size = std::max(smallest, size * 0.9f);
     }
+    fitted = {&renderer, text, box, scale, fontSize, smallestSize, size, wrap};
     return size;
+}
+
+bool Text::BreaksAWord(IRenderer& renderer, Vec2 box, float scale) const {
+    if (!wrap || text.empty()) return false;
+    return WidestWord(renderer, FittedSize(renderer, box, scale), box.x) > box.x + 0.5f;
 }
 
 void Text::Draw(IRenderer& renderer, const DrawContext& context) {

@@ -46,12 +46,29 @@ class Text : public Graphic {
         smallestSize = value;
         return *this;
     }
-    // The size the text is drawn at in a rectangle of `box` screen pixels, `scale` pixels a unit.
+    // The size the text is drawn at in a rectangle of `box` screen pixels, `scale` pixels a unit:
+    // the largest of a few steps down to the smallest size at which it fits, its lines broken
+    // only between words (a word too long for the line is broken only at the smallest size).
     float FittedSize(IRenderer& renderer, Vec2 box, float scale) const;
+    // Whether, drawn so, a word of it is too wide for the line and gets broken.
+    bool BreaksAWord(IRenderer& renderer, Vec2 box, float scale) const;
 
     void Draw(IRenderer& renderer, const DrawContext& context) override;
 
   private:
+    bool Fits(IRenderer& renderer, float size, Vec2 box) const;
+    float WidestWord(IRenderer& renderer, float size, float width) const;
+
+    // The last fitting, kept while nothing it depends on changes.
+    struct Fitted {
+        const IRenderer* renderer = nullptr;
+        std::string text;
+        Vec2 box;
+        float scale = 0, fontSize = 0, smallestSize = 0, size = 0;
+        bool wrap = false;
+    };
+    mutable Fitted fitted;
+
     std::string text;
     float fontSize = 32;
     TextAlign alignment = TextAlign::MiddleCenter;

@@ -72,6 +72,12 @@ void twinless_bridge_watch_history_back(TwinlessBridgeNotice notice, void* user)
 void twinless_bridge_first_frame(void);
 // Shows a message that replaces the game (no WebGL, say).
 void twinless_bridge_show_failure(const char* text);
+// Sets the page's lang attribute and keeps the player's choice ("" : the browser's) in the
+// page's local storage, where the page's own texts read it at the next visit.
+void twinless_bridge_set_language(const char* language, const char* chosen);
+// Copies the choice kept there into `out` (at most `size` bytes with the terminator); answers
+// its length, 0 when none is kept.
+int twinless_bridge_stored_language(char* out, int size);
 
 // Writes a log entry to the browser console and to the test hook's log (level: 0 message,
 // 1 warning, 2 error).

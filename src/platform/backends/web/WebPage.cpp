@@ -161,6 +161,16 @@ void WebPage::ShowFailure(std::string_view text) {
     twinless_bridge_show_failure(std::string(text).c_str());
 }
 
+void WebPage::SetLanguage(const std::string& language, const std::string& chosen) {
+    twinless_bridge_set_language(language.c_str(), chosen.c_str());
+}
+
+std::string WebPage::StoredLanguage() {
+    char buffer[32] = {};
+    const int length = twinless_bridge_stored_language(buffer, int(sizeof buffer));
+    return length > 0 && length < int(sizeof buffer) ? std::string(buffer, size_t(length)) : "";
+}
+
 void WebPage::ForwardLog() {
     auto& state = State();
     if (state.logForwarded) return;

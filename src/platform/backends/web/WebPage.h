@@ -45,6 +45,11 @@ bool PrefersReducedMotion();
 void FirstFrameShown();
 // Replaces the game with a message (no WebGL, say).
 void ShowFailure(std::string_view text);
+// The page speaks `language` (its lang attribute) and remembers the player's choice ("" : the
+// browser's) for its loading text at the next visit.
+void SetLanguage(const std::string& language, const std::string& chosen);
+// The choice kept by SetLanguage, or "".
+std::string StoredLanguage();
 
 // Sends the game's log to the browser console and to window.twinlessTest.log.
 void ForwardLog();

@@ -422,6 +422,23 @@ var TwinlessBridge = {
     TWB.Hook()['failure'] = message;
   },
 
+  twinless_bridge_set_language: function (language, chosen) {
+    document.documentElement.lang = UTF8ToString(language);
+    try {
+      var choice = UTF8ToString(chosen);
+      if (choice) window.localStorage.setItem('twinless.language', choice);
+      else window.localStorage.removeItem('twinless.language');
+    } catch (e) { /* storage refused: the browser's language next time */ }
+  },
+
+  twinless_bridge_stored_language: function (out, size) {
+    var value = null;
+    try { value = window.localStorage.getItem('twinless.language'); } catch (e) { /* no storage */ }
+    if (!value) return 0;
+    stringToUTF8(value, out, size);
+    return lengthBytesUTF8(value);
+  },
+
   twinless_bridge_log: function (level, text) {
     var message = UTF8ToString(text);
     var log = TWB.Hook()['log'];
