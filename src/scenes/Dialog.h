@@ -33,8 +33,8 @@ struct DialogPlan {
     Anchors portrait = kDialogCard;
     Anchors landscape = kLandscapeCard;
     bool landscapeInSafeArea = false;  // the landscape anchors are of the safe area, not the screen
-    bool buttons = true;  // false: the body reaches the card's bottom
-    bool face = true;     // false: the rim alone, for menus that paint one colour
+    bool buttons = true;               // false: the body reaches the card's bottom
+    bool face = true;                  // false: the rim alone, for menus that paint one colour
 };
 
 struct Dialog {

@@ -80,8 +80,7 @@ TEST_F(TextOptionsSceneTest, TheChoiceReachesTheMenuTheGameBeneathAndTheNextScen
     EXPECT_EQ(app->GetTextOptions().Language(), "es");
     EXPECT_EQ(Label(kOptions + "Language/Button/Label").GetText(), "Español");
     EXPECT_EQ(Label(kOptions + "LargerText/Button/Label").GetText(), "No");
-    EXPECT_EQ(Label("Canvas/Menus/PauseMenu/Panel/Buttons/Resume/Label").GetText(),
-              "Seguir");
+    EXPECT_EQ(Label("Canvas/Menus/PauseMenu/Panel/Buttons/Resume/Label").GetText(), "Seguir");
     EXPECT_EQ(EnglishLeft(), std::set<std::string>{});
     bool scoreShown = false;
     for (Text* text : app->GetEngine().FindAll<Text>())

@@ -54,8 +54,7 @@ std::optional<Bitmap> DecodePng(const uint8_t* data, size_t size, std::string* e
         return std::nullopt;
     };
     if (!png_image_begin_read_from_memory(&png, data, size)) return fail(png.message);
-    if (png.width == 0 || png.height == 0 || png.width > kLargestSide ||
-        png.height > kLargestSide)
+    if (png.width == 0 || png.height == 0 || png.width > kLargestSide || png.height > kLargestSide)
         return fail("a picture of " + std::to_string(png.width) + " x " +
                     std::to_string(png.height) + " pixels");
     png.format = PNG_FORMAT_RGBA;  // 8 bits a channel, straight (not premultiplied) alpha
