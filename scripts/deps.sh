@@ -30,7 +30,7 @@ packages=(
 )
 # The page: Emscripten, the font subsetter, and Python's web server that ./play --web serves it with.
 if [ "$web" -eq 1 ]; then
-  packages+=(emscripten binaryen zopfli fonttools python3)
+  packages+=(emscripten binaryen zopfli fonttools terser python3)
 fi
 # The tests: unit test and benchmark libraries, the fuzzer, a virtual display, the browser, the
 # networked-save server, git for the fresh-clone stage, clang-format for the format check, numpy

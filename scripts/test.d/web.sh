@@ -7,7 +7,8 @@ cd "$(dirname "$0")/../.."
 # The page's sprites are laid out by the desktop's atlas tool, which the web build runs. The build
 # gives way to stages that ./test runs beside it in real time.
 if ! { bash scripts/dev-build.sh twinless-atlas &&
-       cmake --preset web >/dev/null && nice -n 10 cmake --build --preset web -j "$(nproc)"; }; then
+       cmake --preset web -DTWINLESS_ATLAS_TOOL_PATH="$PWD/build/dev/tools/twinless-atlas" >/dev/null &&
+       nice -n 10 cmake --build --preset web -j "$(nproc)"; }; then
     echo "build of preset web failed"
     echo "web: 0 passed, 1 failed"
     exit 1

@@ -208,7 +208,9 @@ Template<Menu> TutorialMenuTemplate() {
         TutorialMenu& menu = root.AddComponent<TutorialMenu>();
         DialogPlan plan;
         plan.heading = "";
-        plan.portrait = {{0.07f, 0.25f}, {0.93f, 0.74f}};
+        // Room for the longest page of every language; in landscape most of the height.
+        plan.portrait = kTallCard;
+        plan.landscape = kLandscapeTallCard;
         Dialog dialog = AddDialog(root, plan);
         menu.background = *dialog.rim;
         menu.forground = *dialog.face;

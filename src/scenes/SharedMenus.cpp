@@ -101,7 +101,8 @@ Template<ScoreLabel> ScoreRowTemplate() {
 // every one.
 void AddNewBestBanner(ScoreMenu& table, Node& title) {
     Node& banner = title.Parent()->AddChild("NewBest");
-    Place(banner, {0.06f, 0}, {0.94f, 0.12f});
+    // Its top a little below the card's heading band, which larger text fills to its edge.
+    Place(banner, {0.06f, 0}, {0.94f, 0.12f}, {0, 10}, {0, 0});
     Image& pill = banner.AddComponent<Image>();
     pill.SetColor({1, 1, 1, 0.92f});
     pill.SetRaycastTarget(false);
@@ -289,11 +290,20 @@ Template<Menu> PauseMenuTemplate() {
         Button& home = AddButton(choices, "Home", "Pause/Home", {600, 150});
         home.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
         Bind(home, menu, &PauseMenu::GoToHomeMenu);
-        const float half = 12;  // half the gap between the grid's buttons, in canvas units
-        Place(scores.GetNode(), {0, 0}, {0.5f, 0.5f}, {0, 0}, {-half, -half});
-        Place(access.GetNode(), {0.5f, 0}, {1, 0.5f}, {half, 0}, {0, -half});
-        Place(collection.GetNode(), {0, 0.5f}, {0.5f, 1}, {0, half}, {-half, 0});
-        Place(home.GetNode(), {0.5f, 0.5f}, {1, 1}, {half, half}, {0, 0});
+        // Two by two on a tall screen; in landscape, beside the options, one above the other, so
+        // that long words keep to their lines.
+        const float half = 12;  // half the gap between two buttons, in canvas units
+        Node* ways[] = {&scores.GetNode(), &access.GetNode(), &collection.GetNode(), &home.GetNode()};
+        for (int i = 0; i < 4; ++i) {
+            const float column = float(i % 2) * 0.5f, row = float(i / 2) * 0.5f;
+            const float top = float(i) / 4, bottom = float(i + 1) / 4;
+            PlaceOriented(*ways[i],
+                          {{column, row},
+                           {column + 0.5f, row + 0.5f},
+                           {i % 2 ? half : 0, i / 2 ? half : 0},
+                           {i % 2 ? 0 : -half, i / 2 ? 0 : -half}},
+                          {{0, top}, {1, bottom}, {0, i ? half : 0}, {0, i < 3 ? -half : 0}});
+        }
         Bind(AddDialogButton(dialog, DialogSlot::Single, "Resume", "Pause/Resume"), menu,
              &PauseMenu::CloseMenu);
 

@@ -140,8 +140,11 @@ describe('desktop browser', () => {
                                       [phone, (page) => page.touchscreen.tap(10, 10)]]) {
       const context = await web.browser.newContext(options);
       const { page, problems } = await openGame(context, web.site.url);
-      // The game's OpenAL device has one context. Headless Chromium may count the navigation as a
-      // gesture and let it run; it is then held back as a browser that blocks sound would.
+      // The game's OpenAL device has one context, opened once there is something to hear (the
+      // menu's music, which starts after the first frame). Headless Chromium may count the
+      // navigation as a gesture and let it run; it is then held back as a browser that blocks
+      // sound would.
+      await page.waitForFunction(() => window.twinlessTest.audioStates().length > 0, null, { timeout: 5000 });
       assert.equal((await page.evaluate(() => window.twinlessTest.audioStates())).length, 1);
       await page.evaluate(() => window.twinlessTest.holdAudio());
       assert.deepEqual(await page.evaluate(() => window.twinlessTest.audioStates()), ['suspended']);

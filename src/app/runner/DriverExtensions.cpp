@@ -10,15 +10,16 @@ void AddFeedbackDriverMembers(HeadlessDriver& driver);
 
 void AddGameDriverExtensions(HeadlessDriver& driver, App& app) {
 #ifndef __EMSCRIPTEN__
-    // The gallery and the feedback's frame-by-frame record are read only by the desktop's
-    // end-to-end stages; the page, whose every visit downloads the protocol, leaves them out.
+    // The gallery, the feedback's frame-by-frame record and the progression's report are read
+    // only by the desktop's end-to-end stages; the page, whose every visit downloads the protocol,
+    // leaves them out.
     AddGalleryDriverMembers(driver);
 #endif
     AddGameDriverMembers(driver, app);
 #ifndef __EMSCRIPTEN__
     AddFeedbackDriverMembers(driver);
-#endif
     AddProgressionDriverMembers(driver, app);
+#endif
     AddAppDriverMembers(driver, app);
     // The game's scenes add their members (flow, play, board, menus, ...) and commands
     // (tap-piece, tap-unique, tap-twin) here.

@@ -8,18 +8,24 @@ if(NOT TARGET twinless_assets)
                   "(cmake --build --preset dev --target twinless-atlas): the page gets no assets")
   return()
 endif()
-# The font keeps the characters the game's languages write (Latin, Latin-1 and Latin Extended-A,
-# punctuation, the euro and arrows) and loses the rest, and its hinting, which the game's
-# rasteriser (stb_truetype) never reads: 38 kB instead of 135.
+# The font keeps the characters the game's texts write (every letter of every language's table,
+# printable ASCII for numbers and the save server's address, the ellipsis, quotes and the minus)
+# and loses the rest, and its hinting, which the game's rasteriser (stb_truetype) never reads:
+# 21 kB instead of 135. A new text's letters come in with it, as the tables are read at build time.
 set(TWINLESS_WEB_FONT ${CMAKE_BINARY_DIR}/web-assets/Comfortaa-Regular.ttf)
 find_program(TWINLESS_PYFTSUBSET pyftsubset NO_CMAKE_FIND_ROOT_PATH)
 if(TWINLESS_PYFTSUBSET)
+  file(GLOB TWINLESS_WEB_TEXT_TABLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/locale/*.json)
+  set(TWINLESS_WEB_FONT_TEXTS)
+  foreach(table IN LISTS TWINLESS_WEB_TEXT_TABLES)
+    list(APPEND TWINLESS_WEB_FONT_TEXTS --text-file=${table})
+  endforeach()
   add_custom_command(OUTPUT ${TWINLESS_WEB_FONT}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-assets
-    COMMAND ${TWINLESS_PYFTSUBSET} ${TWINLESS_FONT_FILE}
-            --unicodes=U+0020-007E,U+00A0-017F,U+2000-206F,U+20AC,U+2190-2193,U+2212,U+FFFD
+    COMMAND ${TWINLESS_PYFTSUBSET} ${TWINLESS_FONT_FILE} ${TWINLESS_WEB_FONT_TEXTS}
+            --unicodes=U+0020-007E,U+00A0,U+2018-201E,U+2026,U+2212,U+FFFD
             --layout-features=* --no-hinting --output-file=${TWINLESS_WEB_FONT}
-    DEPENDS ${TWINLESS_FONT_FILE}
+    DEPENDS ${TWINLESS_FONT_FILE} ${TWINLESS_WEB_TEXT_TABLES}
     COMMENT "Subsetting the font for the web page" VERBATIM)
 else()
   message(STATUS "pyftsubset (fonttools) not found: the page carries the whole font")

@@ -96,7 +96,8 @@ std::string AtlasIndexToJson(const AtlasIndex& index) {
                                    {"y", entry.y},
                                    {"width", entry.width},
                                    {"height", entry.height}});
-    return json.dump(1);
+    // On one line: the page downloads the index with every visit.
+    return json.dump();
 }
 
 std::string AtlasPageFile(const std::string& file, int density) {
