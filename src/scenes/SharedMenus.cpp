@@ -293,7 +293,8 @@ Template<Menu> PauseMenuTemplate() {
         // Two by two on a tall screen; in landscape, beside the options, one above the other, so
         // that long words keep to their lines.
         const float half = 12;  // half the gap between two buttons, in canvas units
-        Node* ways[] = {&scores.GetNode(), &access.GetNode(), &collection.GetNode(), &home.GetNode()};
+        Node* ways[] = {&scores.GetNode(), &access.GetNode(), &collection.GetNode(),
+                        &home.GetNode()};
         for (int i = 0; i < 4; ++i) {
             const float column = float(i % 2) * 0.5f, row = float(i / 2) * 0.5f;
             const float top = float(i) / 4, bottom = float(i + 1) / 4;
