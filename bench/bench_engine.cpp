@@ -9,8 +9,8 @@
 #include <new>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiEngine.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -88,7 +88,7 @@ void BuildScene(Node& root) {
 }
 
 struct Fixture {
-    Engine engine;
+    UiEngine engine;
     Fixture() {
         engine.Scenes().Register("Bench", BuildScene);
         engine.LoadSceneNow("Bench");

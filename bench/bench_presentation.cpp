@@ -10,8 +10,8 @@
 
 #include "board/BoardState.h"
 #include "model/AttributeList.h"
-#include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiEngine.h"
 #include "presentation/BoardDisplay.h"
 #include "presentation/PieceTemplates.h"
 
@@ -35,7 +35,7 @@ std::shared_ptr<IBoardState> SixtyCakes() {
 }
 
 struct BoardScene {
-    Engine engine;
+    UiEngine engine;
     BoardDisplay* board = nullptr;
 
     explicit BoardScene(bool colorSymbols = false) {

@@ -13,8 +13,8 @@
 #include "menus/CollectableSelectionMenu.h"
 #include "menus/MenuManager.h"
 #include "persistence/GameStateComponent.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/ui/UiEngine.h"
 #include "scenes/GameScene.h"
 
 namespace twinless {
@@ -45,7 +45,7 @@ struct GameScene {
     std::filesystem::path directory =
         std::filesystem::temp_directory_path() / "twinless-bench-selection";
     StoreLocation storeLocation;
-    Engine engine;
+    UiEngine engine;
     MenuManager* menus = nullptr;
 };
 

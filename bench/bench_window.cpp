@@ -26,7 +26,6 @@
 #include "platform/backends/sdl/DesktopMedia.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "presentation/SpriteCatalog.h"
 
 namespace twinless {
 namespace {
@@ -47,7 +46,6 @@ double SecondsSince(Clock::time_point start) {
 struct WindowedGame {
     std::filesystem::path data = ReturningPlayerData("twinless-bench-window");
     std::unique_ptr<DesktopMedia> media;
-    std::unique_ptr<UsingAtlas> sprites;
     std::unique_ptr<App> app;
     std::unique_ptr<HeadlessDriver> driver;
     std::vector<PlatformEvent> events;
@@ -62,8 +60,8 @@ struct WindowedGame {
         options.spriteDensity = SpriteDensity({float(width), float(height)});
         media = DesktopMedia::Open(options, error);
         if (!media) return;
-        sprites = std::make_unique<UsingAtlas>(media->Atlas());
         AppOptions appOptions;
+        appOptions.atlas = &media->Atlas();
         appOptions.scene = scene;
         appOptions.dataDir = data.string();
         appOptions.seed = 7;
@@ -78,7 +76,6 @@ struct WindowedGame {
     ~WindowedGame() {
         driver.reset();
         app.reset();
-        sprites.reset();
         media.reset();
         std::filesystem::remove_all(data);
     }

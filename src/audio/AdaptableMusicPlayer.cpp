@@ -6,6 +6,7 @@
 #include "audio/AudioAssets.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
+#include "platform/media/MediaDevices.h"
 
 namespace twinless {
 
@@ -14,7 +15,7 @@ float AdaptableMusicPlayer::MusicVolumeToDecibels(float value) {
 }
 
 IMusicMixer& AdaptableMusicPlayer::Mixer() {
-    return mixer ? *mixer : GetEngine().Audio().Music();
+    return mixer ? *mixer : Devices(GetEngine()).Audio().Music();
 }
 
 IAudioAssets* AdaptableMusicPlayer::Assets() {

@@ -7,10 +7,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/media/AudioDevice.h"
+#include "platform/media/MediaDevices.h"
 
 namespace twinless {
-
-Ref<AudioManager> AudioManager::current;
 
 const char* SoundName(AudioManager::Sound sound) {
     switch (sound) {
@@ -44,18 +43,23 @@ const char* SoundName(AudioManager::Sound sound) {
     return "unknown";
 }
 
-void PlayGameSound(AudioManager::Sound sound, float volumeScale, float pitchScale) {
-    if (AudioManager* audio = AudioManager::instance())
-        audio->PlaySound(sound, volumeScale, pitchScale);
+AudioManager* FindAudio(Engine& engine) {
+    AudioManager* audio = engine.GetServices().Find<AudioManager>();
+    return audio && !audio->IsDestroyed() ? audio : nullptr;
+}
+
+void PlayGameSound(Engine& engine, AudioManager::Sound sound, float volumeScale, float pitchScale) {
+    if (AudioManager* audio = FindAudio(engine)) audio->PlaySound(sound, volumeScale, pitchScale);
 }
 
 void AudioManager::Awake() {
-    if (AudioManager* living = current.Get(); living && living != this) {
+    if (AudioManager* living = FindAudio(GetEngine()); living && living != this) {
         // A later scene's copy gives way to the first one.
         GetNode().Destroy();
         return;
     }
-    current = this;
+    GetEngine().GetServices().Provide(*this);
+    provided = true;
     GetEngine().KeepAlive(GetNode());
 }
 
@@ -72,11 +76,11 @@ void AudioManager::OnDestroy() {
         if (GameStateComponent* store = gameState.Get())
             store->Store().Unsubscribe<PlayerSettings>(*this);
     }
-    if (current.Get() == this) current.Reset();
+    if (provided) GetEngine().GetServices().Withdraw(*this);
 }
 
 ISoundSource& AudioManager::Source() {
-    return soundPlayer ? *soundPlayer : GetEngine().Audio().Effects();
+    return soundPlayer ? *soundPlayer : Devices(GetEngine()).Audio().Effects();
 }
 
 void AudioManager::StateUpdated(std::shared_ptr<PlayerSettings> settings) {

@@ -1,6 +1,7 @@
 #pragma once
 // AudioManager: the one player of sound effects. It lives for the whole run (the first one made
-// keeps itself alive across scene loads and later copies give way), applies the player's volumes,
+// keeps itself alive across scene loads, provides itself as its engine's audio service, and later
+// copies give way), applies the player's volumes,
 // mutes everything while the game is paused, and refuses a sound requested again within
 // timeBetweenSameSound, so the double announcements of the game produce one sound.
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 namespace twinless {
 
+class Engine;
 class GameStateComponent;
 class ISoundSource;
 
@@ -44,9 +46,6 @@ class AudioManager : public Component, public IGameStateListener<PlayerSettings>
     };
     static constexpr int SoundCount = 13;
 
-    // The living audio manager, or null.
-    static AudioManager* instance() { return current.Get(); }
-
     void PlaySound(Sound sound, float volumeScale, float pitchScale);
     bool CanPlaySound(Sound sound);
     void Mute();
@@ -74,8 +73,8 @@ class AudioManager : public Component, public IGameStateListener<PlayerSettings>
   private:
     ISoundSource& Source();
 
-    static Ref<AudioManager> current;
     Ref<GameStateComponent> gameState;
+    bool provided = false;
     bool subscribed = false;
     bool muted = false;
     std::map<Sound, double> soundTimers;
@@ -83,8 +82,12 @@ class AudioManager : public Component, public IGameStateListener<PlayerSettings>
 
 const char* SoundName(AudioManager::Sound sound);
 
-// Plays a sound with one call: the static helper every menu and effect uses, silent when the
-// scene has no audio manager.
-void PlayGameSound(AudioManager::Sound sound, float volumeScale = 1, float pitchScale = 1);
+// The engine's living audio manager, or null when none lives.
+AudioManager* FindAudio(Engine& engine);
+
+// Plays a sound with one call: the helper every menu and effect uses, silent when the engine has
+// no audio manager.
+void PlayGameSound(Engine& engine, AudioManager::Sound sound, float volumeScale = 1,
+                   float pitchScale = 1);
 
 }  // namespace twinless

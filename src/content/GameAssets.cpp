@@ -31,11 +31,11 @@ const Record& FirstWith(const std::vector<Record>& records, Key key, KeyOf keyOf
 
 }  // namespace
 
-std::string TutorialPage::GetPageTitle() const {
-    return Localization::Current().Get(title);
+std::string TutorialPage::GetPageTitle(const Localization& texts) const {
+    return texts.Get(title);
 }
-std::string TutorialPage::GetPageText() const {
-    return Localization::Current().Get(subjectText);
+std::string TutorialPage::GetPageText(const Localization& texts) const {
+    return texts.Get(subjectText);
 }
 
 std::string CollectableNameData::LocalizedNameForType(CollectableType type) const {
@@ -101,11 +101,11 @@ const TutorialBook* GameAssets::GetTutorialBook(TutorialType tutorialType) const
 }
 
 std::string GameAssets::GetCollectableName(CollectableType type) const {
-    return Localization::Current().Get(collectableNameData.LocalizedNameForType(type));
+    return Texts(GetEngine()).Get(collectableNameData.LocalizedNameForType(type));
 }
 
 std::string GameAssets::GetTutorialName(TutorialType type) const {
-    return Localization::Current().Get(tutorialTextData.TutorialKeyForType(type));
+    return Texts(GetEngine()).Get(tutorialTextData.TutorialKeyForType(type));
 }
 
 }  // namespace twinless

@@ -18,6 +18,8 @@
 
 namespace twinless {
 
+class Localization;
+
 struct CollectableIcon {
     CollectableType collectableType;
     SpritePtr icon;
@@ -33,8 +35,8 @@ struct TutorialPage {
     std::string title;
     std::string subjectText;
     // The texts in the current language, tokens replaced.
-    std::string GetPageTitle() const;
-    std::string GetPageText() const;
+    std::string GetPageTitle(const Localization& texts) const;
+    std::string GetPageText(const Localization& texts) const;
 };
 
 // A tutorial: its pages in reading order and which tutorial it is.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gameplay/ScoreManagers.h"
+#include "gameplay/CollectionManager.h"
 #include "platform/core/Engine.h"
 #include "presentation/CollectableGridDisplay.h"
 

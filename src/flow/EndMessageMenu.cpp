@@ -1,8 +1,9 @@
 #include "flow/EndMessageMenu.h"
 
 #include "flow/EndMessages.h"
+#include "gameplay/CollectionManager.h"
 #include "gameplay/SceneObjects.h"
-#include "gameplay/ScoreManagers.h"
+#include "gameplay/ScoreManager.h"
 #include "platform/core/Engine.h"
 #include "presentation/Collectable.h"
 

@@ -17,7 +17,7 @@ const std::string& EndMessages::EncouringKey(int score, CollectableType) const {
 }
 
 std::string EndMessages::EncouringText(int score, CollectableType type) const {
-    return Localization::Current().Get(EncouringKey(score, type));
+    return Texts(GetEngine()).Get(EncouringKey(score, type));
 }
 
 }  // namespace twinless

@@ -5,7 +5,7 @@
 #include "menus/MenuManager.h"
 #include "persistence/GameState.h"
 #include "persistence/GameStateAccess.h"
-#include "presentation/GameEffect.h"
+#include "presentation/StartEndCoordinator.h"
 #include "theme/ColorContextManager.h"
 
 namespace twinless {

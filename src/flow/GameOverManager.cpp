@@ -51,7 +51,7 @@ void GameOverManager::UpdateButtonsListPosition() {
 
 void GameOverManager::NextMenu() {
     if (listIndex >= int(menus.size()) - 1) return;
-    PlayGameSound(AudioManager::Sound::results);
+    PlayGameSound(GetEngine(), AudioManager::Sound::results);
     ++listIndex;
     menuManager->ShowMenu(menus[size_t(listIndex)]);
     UpdateButtonsListPosition();
@@ -94,7 +94,7 @@ void GameOverManager::SetEnabledNavButtons(bool enabled) {
 bool GameOverManager::Back() {
     Button* next = nextButton.Get();
     if (!activeState || !next || !next->Interactable() || listIndex < 0) return false;
-    PlayGameSound(AudioManager::Sound::menuNegitive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive);
     PreviousMenu();
     return true;
 }

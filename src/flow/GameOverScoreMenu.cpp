@@ -5,7 +5,7 @@
 #include "audio/AudioManager.h"
 #include "content/GameAssets.h"
 #include "gameplay/SceneObjects.h"
-#include "gameplay/ScoreManagers.h"
+#include "gameplay/ScoreManager.h"
 #include "menus/MenuManager.h"
 #include "menus/PointsCollectedLabel.h"
 #include "navigation/SceneNavigation.h"
@@ -82,7 +82,7 @@ void GameOverScoreMenu::ShowPointCount(int points) {
 }
 
 void GameOverScoreMenu::GoToCollection() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (ISceneCoordinator* scenes = GetEngine().FindFirst<ISceneCoordinator>()) {
         scenes->GoToCollection();
     } else {
@@ -91,7 +91,7 @@ void GameOverScoreMenu::GoToCollection() {
 }
 
 void GameOverScoreMenu::ShowCollectableSelectMenu() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (MenuManager* manager = menuManager.Get()) manager->ShowCollectableSelection();
 }
 

@@ -101,7 +101,7 @@ void BoardManager::SelectedWrongCollectable(const ICollectableStatePtr& piece) {
 void BoardManager::TimerSegmentEnded() {
     if (!boardState) return;
     boardState->RemoveNonUnquie();
-    PlayGameSound(AudioManager::Sound::hint);
+    PlayGameSound(GetEngine(), AudioManager::Sound::hint);
     if (IBoardDisplay* display = Display()) display->UpdateBoard(boardState);
 }
 

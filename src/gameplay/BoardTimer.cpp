@@ -6,6 +6,7 @@
 #include "model/Attributes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/media/MediaDevices.h"
 #include "theme/GradientMaker.h"
 
 namespace twinless {
@@ -34,7 +35,8 @@ void BoardTimerDisplay::DisplayColors(const ColorSettings& colors) {
     if (Image* fill = sliderFill.Get()) {
         // A light top edge on the fill, in white and grey so that its tint sets the colour.
         ColorList shading{{222, 222, 222, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}};
-        fill->SetSprite(GradientMaker(GetEngine().Renderer()).GraidentWithColors(&shading));
+        fill->SetSprite(
+            GradientMaker(Devices(GetEngine()).Renderer()).GraidentWithColors(&shading));
         fill->SetColor(bar.fill);
     }
     if (TimerReadout* seconds = readout.Get()) seconds->SetFillColor(bar.fill);

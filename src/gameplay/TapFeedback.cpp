@@ -85,8 +85,9 @@ void TimeChangeFloater::Refresh(Floating& floating) const {
     Text* text = floating.text.Get();
     if (!text) return;
     const bool gain = floating.seconds > 0;
-    text->SetText(Localization::Current().Get(
-        gain ? gainKey : lossKey, {{"seconds", FormatSeconds(std::fabs(floating.seconds))}}));
+    text->SetText(Texts(GetEngine())
+                      .Get(gain ? gainKey : lossKey,
+                           {{"seconds", FormatSeconds(std::fabs(floating.seconds))}}));
     text->SetColor(gain ? gainColor : lossColor);
 }
 

@@ -61,7 +61,7 @@ void TimerReadout::Show(float timeLeft) {
         if (down && seconds > 0 && float(seconds) <= warningSeconds) {
             // Calm motion keeps the tick and the warming colour, without the swell.
             if (!GetEngine().ReducedMotion()) pulseTime = 0;
-            PlayGameSound(AudioManager::Sound::lowTimeTick, 1, 1);
+            PlayGameSound(GetEngine(), AudioManager::Sound::lowTimeTick, 1, 1);
         }
     }
     warning = warningSeconds > 0

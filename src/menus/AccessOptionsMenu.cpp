@@ -24,7 +24,7 @@ void AccessOptionsMenu::Start() {
 
 void AccessOptionsMenu::ShowSettings() {
     const std::shared_ptr<AccessSettings> settings = FindAccessSettings(GetEngine());
-    const Localization& texts = Localization::Current();
+    const Localization& texts = Texts(GetEngine());
     for (const Row& row : rows) {
         Text* label = row.label.Get();
         if (!label) continue;
@@ -41,13 +41,14 @@ void AccessOptionsMenu::Toggle(size_t index) {
     if (!settings || index >= rows.size() || !rows[index].field) return;
     bool& value = (*settings).*rows[index].field;
     value = !value;
-    PlayGameSound(value ? AudioManager::Sound::menuPositive : AudioManager::Sound::menuNegitive);
+    PlayGameSound(GetEngine(),
+                  value ? AudioManager::Sound::menuPositive : AudioManager::Sound::menuNegitive);
     store->Store().SaveData(settings);
     ShowSettings();
 }
 
 void AccessOptionsMenu::CloseMenu() {
-    PlayGameSound(AudioManager::Sound::menuNegitive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive);
     if (MenuManager* menus = GetEngine().FindFirst<MenuManager>()) menus->Close();
 }
 

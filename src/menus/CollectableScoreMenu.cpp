@@ -61,17 +61,17 @@ void CollectableScoreMenu::ShowCollectable(CollectableType collectableType) {
 }
 
 void CollectableScoreMenu::NextCollectable() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     ShowCollectable(ownedCollectables.GetNext());
 }
 
 void CollectableScoreMenu::PrevCollectable() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     ShowCollectable(ownedCollectables.GetPrevious());
 }
 
 void CollectableScoreMenu::Close() {
-    PlayGameSound(AudioManager::Sound::menuNegitive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive);
     if (MenuManager* manager = menuManager.Get()) manager->Close();
 }
 

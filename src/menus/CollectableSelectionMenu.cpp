@@ -41,10 +41,10 @@ void CollectableSelectButton::Display() {
 
 void CollectableSelectButton::SelectCollectable() {
     if (isSelected) {
-        PlayGameSound(AudioManager::Sound::menuInvalid);
+        PlayGameSound(GetEngine(), AudioManager::Sound::menuInvalid);
         return;
     }
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (CollectableSelectionMenu* menu = selectionMenu.Get())
         menu->SelectCollectable(collectableType);
 }
@@ -224,11 +224,12 @@ void CollectableSelectionMenu::SelectCollectable(CollectableType type) {
 
 void CollectableSelectionMenu::UnlockCollectable(CollectableType type) {
     bool ok = unlockStore && unlockStore->UnlockCollectable(type);
-    PlayGameSound(ok ? AudioManager::Sound::menuUnlock : AudioManager::Sound::menuInvalid);
+    PlayGameSound(GetEngine(),
+                  ok ? AudioManager::Sound::menuUnlock : AudioManager::Sound::menuInvalid);
 }
 
 void CollectableSelectionMenu::Close() {
-    PlayGameSound(AudioManager::Sound::menuNegitive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive);
     if (MenuManager* manager = menuManager.Get()) manager->Close();
 }
 

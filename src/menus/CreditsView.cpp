@@ -6,7 +6,7 @@
 namespace twinless {
 
 void CreditsView::GoToMainMenu() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (ISceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToMainMenu();
 }
 

@@ -15,7 +15,7 @@ void GameScoreLabel::Awake() {
 void GameScoreLabel::SetScore(int currentScore) {
     shown = currentScore;
     if (Text* text = scoreText.Get())
-        text->SetText(Localization::Current().Get(scoreKey) + ": " + std::to_string(currentScore));
+        text->SetText(Texts(GetEngine()).Get(scoreKey) + ": " + std::to_string(currentScore));
 }
 
 }  // namespace twinless

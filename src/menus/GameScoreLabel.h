@@ -3,7 +3,7 @@
 // the new words when the player changes the language.
 #include <string>
 
-#include "gameplay/ScoreManagers.h"
+#include "gameplay/ScoreManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/l10n/TextOptions.h"

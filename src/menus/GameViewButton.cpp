@@ -8,7 +8,8 @@ void GameViewButton::Start() {
     ColoredView::Start();
     if (!button) button = GetComponent<Button>();
     if (Button* target = button.Get())
-        target->OnClick().Subscribe([] { PlayGameSound(AudioManager::Sound::menuPositive); });
+        target->OnClick().Subscribe(
+            [engine = &GetEngine()] { PlayGameSound(*engine, AudioManager::Sound::menuPositive); });
 }
 
 void GameViewButton::DisplayColors(const ColorSettings& colors) {

@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/media/MediaDevices.h"
 
 namespace twinless {
 
 void GradientView::PaintGradient(Image* image, const ColorSettings& colors) {
     if (!image) return;
-    if (!gradientMaker) gradientMaker = std::make_unique<GradientMaker>(GetEngine().Renderer());
+    if (!gradientMaker)
+        gradientMaker = std::make_unique<GradientMaker>(Devices(GetEngine()).Renderer());
     image->SetSprite(gradientMaker->GraidentWithColors(colors.backgroundColors));
     image->SetColor({1, 1, 1, 1});
 }

@@ -6,22 +6,22 @@
 namespace twinless {
 
 void MainMenuView::PlayGame() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (SceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToGame();
 }
 
 void MainMenuView::GoToCollection() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (SceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToCollection();
 }
 
 void MainMenuView::ShowCredits() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (SceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToCredits();
 }
 
 void MainMenuView::ExitGame() {
-    PlayGameSound(AudioManager::Sound::menuNegitive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive);
     if (SceneCoordinator* scenes = sceneCoordinator.Get()) scenes->ExitGame();
 }
 
@@ -32,7 +32,7 @@ void MainMenuView::StartShown() {
 }
 
 void MainMenuView::PlayOpenSound(float volume) {
-    PlayGameSound(AudioManager::Sound::menuPositive, volume, 1);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive, volume, 1);
 }
 
 void MainMenuView::DisplayColors(const ColorSettings& colors) {

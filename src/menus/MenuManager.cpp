@@ -33,7 +33,7 @@ void MenuManager::Close() {
 }
 
 void MenuManager::CloseWithAudio() {
-    PlayGameSound(AudioManager::Sound::menuNegitive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive);
     Close();
 }
 
@@ -92,12 +92,12 @@ bool MenuManager::TopMenuAnswersBack() const {
 
 void MenuManager::Back() {
     if (Stack().IsEmpty()) {
-        PlayGameSound(AudioManager::Sound::menuPositive);
+        PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
         if (backMenu) backMenu();
         return;
     }
     if (TopMenuAnswersBack()) return;
-    PlayGameSound(AudioManager::Sound::menuNegitive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive);
     Close();
 }
 

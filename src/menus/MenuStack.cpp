@@ -8,13 +8,13 @@
 namespace twinless {
 
 void MenuStack::StartStack() {
-    if (AudioManager* audio = AudioManager::instance()) audio->MenusShown(true);
+    if (AudioManager* audio = FindAudio(GetEngine())) audio->MenusShown(true);
     StackStarted.Notify();
     if (Node* backdrop = menuStackBackground.Get()) backdrop->SetActive(true);
 }
 
 void MenuStack::EndStack() {
-    if (AudioManager* audio = AudioManager::instance()) audio->MenusShown(false);
+    if (AudioManager* audio = FindAudio(GetEngine())) audio->MenusShown(false);
     StackEnded.Notify();
     if (Node* backdrop = menuStackBackground.Get()) backdrop->SetActive(false);
 }
@@ -22,7 +22,7 @@ void MenuStack::EndStack() {
 void MenuStack::OnDestroy() {
     // A scene left with menus open takes them along: the music need not stay lowered for them.
     if (!menuStack.empty())
-        if (AudioManager* audio = AudioManager::instance()) audio->MenusShown(false);
+        if (AudioManager* audio = FindAudio(GetEngine())) audio->MenusShown(false);
 }
 
 Menu& MenuStack::PushMenu(const Template<Menu>& menu) {

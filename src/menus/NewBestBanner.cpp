@@ -15,7 +15,7 @@ void NewBestBanner::OnEnable() {
     played = true;
     time = 0;
     GetNode().SetLocalScale({CurrentScale(), CurrentScale()});
-    PlayGameSound(AudioManager::Sound::newBest);
+    PlayGameSound(GetEngine(), AudioManager::Sound::newBest);
 }
 
 void NewBestBanner::OnDisable() {

@@ -39,7 +39,7 @@ void OptionsMenu::OnDestroy() {
 }
 
 void OptionsMenu::ShowTextOptions() {
-    const Localization& texts = Localization::Current();
+    const Localization& texts = Texts(GetEngine());
     if (Text* label = saveAddress.Get()) {
         GameStateComponent* located = FindStore(GetEngine());
         const std::string address = located ? located->SaveServerAddress() : std::string();
@@ -68,7 +68,7 @@ void OptionsMenu::ShowTextOptions() {
 
 void OptionsMenu::NextLanguage() {
     if (!textOptions) return;
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     const std::vector<std::string> choices = textOptions->LanguageChoices();
     TextOptions::Choice choice = textOptions->Chosen();
     auto at = std::find(choices.begin(), choices.end(), choice.language);
@@ -78,7 +78,7 @@ void OptionsMenu::NextLanguage() {
 
 void OptionsMenu::ToggleLargerText() {
     if (!textOptions) return;
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     TextOptions::Choice choice = textOptions->Chosen();
     choice.largerText = !choice.largerText;
     textOptions->Choose(choice);
@@ -119,7 +119,7 @@ void OptionsMenu::SetSoundVolume(float vol) {
     settings->soundVolume = vol;
     gameState->Store().SaveData(gameState->Store().PlayerSettings());
     // The audio manager's repeat guard keeps a dragged slider to one sample per pause.
-    PlayGameSound(AudioManager::Sound::correctSelection);
+    PlayGameSound(GetEngine(), AudioManager::Sound::correctSelection);
 }
 
 void OptionsMenu::SetMusicVolume(float vol) {

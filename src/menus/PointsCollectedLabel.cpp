@@ -17,8 +17,7 @@ void PointsCollectedLabel::ShowPointCount(const UnlockStore& unlockStore, int po
     if (unlockStore.AllCollectablesUnlocked()) {
         text->SetText("");
     } else {
-        text->SetText(Localization::Current().Get(pointCollectedKey) + ": " +
-                      std::to_string(points));
+        text->SetText(Texts(GetEngine()).Get(pointCollectedKey) + ": " + std::to_string(points));
     }
 }
 

@@ -88,7 +88,7 @@ void ScoreMenu::ShowRelaxedBest(const std::vector<int32_t>& relaxedScores,
     const int best = *std::max_element(relaxedScores.begin(), relaxedScores.end());
     ScoreLabel& label = scoreLabel.Instantiate(*scoreHolder);
     label.GetNode().SetLocalScale({1, 1});
-    label.ConstructMarked(Localization::Current().Get("Access/Relaxed"), best,
+    label.ConstructMarked(Texts(GetEngine()).Get("Access/Relaxed"), best,
                           currentScore && *currentScore == best);
 }
 

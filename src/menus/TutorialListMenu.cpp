@@ -21,7 +21,7 @@ void TutorialSelectionButton::Construct(TutorialType tutorialType,
 }
 
 void TutorialSelectionButton::TutorialSelected() {
-    PlayGameSound(AudioManager::Sound::menuPositive, 1, 1);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive, 1, 1);
     if (tutorialSelectionListener && listenerOwner)
         tutorialSelectionListener->TutorialSelected(type);
 }
@@ -67,7 +67,7 @@ void TutorialListMenu::TutorialSelected(TutorialType tutorialType) {
 }
 
 void TutorialListMenu::Close() {
-    PlayGameSound(AudioManager::Sound::menuNegitive, 1, 1);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive, 1, 1);
     if (MenuManager* manager = menuManager.Get()) manager->Close();
 }
 

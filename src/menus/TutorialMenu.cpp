@@ -4,6 +4,7 @@
 #include "menus/MenuManager.h"
 #include "navigation/BackButtonManager.h"
 #include "platform/core/Engine.h"
+#include "platform/l10n/Localization.h"
 
 namespace twinless {
 
@@ -44,12 +45,12 @@ void TutorialMenu::ShowCurrentPageIndex() {
         Show(continueButton, true);
     }
     const TutorialPage& page = tutorialPages[size_t(currentPageIndex)];
-    if (Text* text = title.Get()) text->SetText(page.GetPageTitle());
-    if (Text* text = description.Get()) text->SetText(page.GetPageText());
+    if (Text* text = title.Get()) text->SetText(page.GetPageTitle(Texts(GetEngine())));
+    if (Text* text = description.Get()) text->SetText(page.GetPageText(Texts(GetEngine())));
 }
 
 void TutorialMenu::NextPage() {
-    PlayGameSound(AudioManager::Sound::menuPositive, 1, 1);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive, 1, 1);
     if (currentPageIndex + 1 >= NumPages()) {
         CloseTutorial();
         return;
@@ -59,7 +60,7 @@ void TutorialMenu::NextPage() {
 }
 
 void TutorialMenu::PreviousPage() {
-    PlayGameSound(AudioManager::Sound::menuNegitive, 1, 1);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive, 1, 1);
     if (currentPageIndex > 0) {
         --currentPageIndex;
         ShowCurrentPageIndex();
@@ -76,7 +77,7 @@ void TutorialMenu::Back() {
         PreviousPage();
         return;
     }
-    PlayGameSound(AudioManager::Sound::menuNegitive, 1, 1);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive, 1, 1);
     CloseTutorial();
 }
 

@@ -7,14 +7,13 @@
 
 namespace twinless {
 
-std::string WarningMenu::ButtonSetting::GetButtonName() const {
-    return Localization::Current().Get(buttonCommand == ButtonCommand::cancel ? "UI/Cancel"
-                                                                              : "UI/Proceed");
+std::string WarningMenu::ButtonSetting::GetButtonName(const Localization& texts) const {
+    return texts.Get(buttonCommand == ButtonCommand::cancel ? "UI/Cancel" : "UI/Proceed");
 }
 
-std::string WarningMenu::MenuSettings::GetDescription() const {
+std::string WarningMenu::MenuSettings::GetDescription(const Localization& texts) const {
     std::string text;
-    for (const std::string& key : description) text += Localization::Current().Get(key) + " ";
+    for (const std::string& key : description) text += texts.Get(key) + " ";
     return text;
 }
 
@@ -34,7 +33,7 @@ void WarningMenu::DisplayWarningMenu() {
     if (leftButton && leftButtonText) SetButton(settings->leftButton, *leftButton, *leftButtonText);
     if (rightButton && rightButtonText)
         SetButton(settings->rightButton, *rightButton, *rightButtonText);
-    if (Text* text = description.Get()) text->SetText(settings->GetDescription());
+    if (Text* text = description.Get()) text->SetText(settings->GetDescription(Texts(GetEngine())));
 }
 
 void WarningMenu::SetButton(const ButtonSetting& setting, Button& button, Text& buttonText) {
@@ -43,11 +42,11 @@ void WarningMenu::SetButton(const ButtonSetting& setting, Button& button, Text& 
     button.OnClick().Subscribe([actions] {
         for (const auto& action : actions) action();
     });
-    buttonText.SetText(setting.GetButtonName());
+    buttonText.SetText(setting.GetButtonName(Texts(GetEngine())));
 }
 
 void WarningMenu::Close() {
-    PlayGameSound(AudioManager::Sound::menuNegitive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive);
     if (MenuManager* manager = menuManager.Get()) manager->Close();
 }
 

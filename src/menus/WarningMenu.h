@@ -17,6 +17,8 @@
 
 namespace twinless {
 
+class Localization;
+
 class MenuManager;
 
 class WarningMenu : public Menu {
@@ -29,7 +31,7 @@ class WarningMenu : public Menu {
         ButtonType buttonType = ButtonType::cancel;
         ButtonCommand buttonCommand = ButtonCommand::cancel;
         // The localized text of "UI/Cancel" or "UI/Proceed".
-        std::string GetButtonName() const;
+        std::string GetButtonName(const Localization& texts) const;
     };
 
     struct MenuSettings {
@@ -38,7 +40,7 @@ class WarningMenu : public Menu {
         ButtonSetting rightButton;
         bool showClose = false;
         // Each key's localized text followed by one space.
-        std::string GetDescription() const;
+        std::string GetDescription(const Localization& texts) const;
     };
 
     void Construct(MenuSettings settings);

@@ -7,7 +7,7 @@
 #include "model/AttributeList.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiEngine.h"
 #include "presentation/CollectableGridDisplay.h"
 #include "presentation/ProgressEffectManager.h"
 #include "presentation/UnlockCollectionView.h"
@@ -57,12 +57,12 @@ void CollectionDisplay::StateUpdated(std::shared_ptr<UnlockData>) {
 }
 
 void CollectionDisplay::NextCollectable() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     DisplayCollectable(collectableTypes.GetNext());
 }
 
 void CollectionDisplay::PreviousCollectable() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     DisplayCollectable(collectableTypes.GetPrevious());
 }
 
@@ -93,7 +93,7 @@ void CollectionDisplay::DisplayCollection(CollectableType collectableType) {
     if (!grid || !collectionData) return;
     // The grid sizes its pieces from its rectangle: the screen's layout must be known first (the
     // screen opens before its first layout pass).
-    if (GetEngine().LayoutDirty()) GetEngine().Ui().Layout();
+    if (GetEngine().LayoutDirty()) Ui(GetEngine()).Layout();
     AttributeList registry;
     std::vector<CollectableStatePtr> pieces =
         registry.AllCombonations(registry.GetAttributesForCollectable(collectableType));

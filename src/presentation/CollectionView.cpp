@@ -6,21 +6,22 @@
 #include "menus/MenuManager.h"
 #include "navigation/SceneNavigation.h"
 #include "platform/core/Engine.h"
+#include "platform/media/MediaDevices.h"
 
 namespace twinless {
 
 void CollectionView::MainMenu() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (ISceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToMainMenu();
 }
 
 void CollectionView::PlayGame() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (ISceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToGame();
 }
 
 void CollectionView::ShowScores() {
-    PlayGameSound(AudioManager::Sound::menuPositive);
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (MenuManager* menus = menuManager.Get()) menus->ShowAllScoreMenu();
 }
 
@@ -29,7 +30,8 @@ void CollectionView::DisplayColors(const ColorSettings& colors) {
     PaintImage(gridBackground, colors.lightBase);
     if (Text* title = collectionType.Get()) title->SetColor(colors.highlight.ToColor());
     if (Image* image = background.Get()) {
-        if (!gradientMaker) gradientMaker = std::make_unique<GradientMaker>(GetEngine().Renderer());
+        if (!gradientMaker)
+            gradientMaker = std::make_unique<GradientMaker>(Devices(GetEngine()).Renderer());
         image->SetSprite(gradientMaker->GraidentWithColors(colors.backgroundColors));
         image->SetColor({1, 1, 1, 1});
     }

@@ -125,7 +125,7 @@ std::vector<CollectableView*> AddColorSymbols(Node& layer, const ICollectableSta
         const size_t slot = sprites.size() - 1 - i;
         const float right = 1 - kSymbolMargin - float(slot) * width * kSlotStep;
         CollectableView& view = SymbolTemplate().Instantiate(layer);
-        view.image->SetSprite(SpriteCatalog::Current().Find(sprites[i]));
+        view.image->SetSprite(Sprites(layer.GetEngine()).Find(sprites[i]));
         view.image->GetNode().SetAnchors({right - width, bottom - height}, {right, bottom});
         views.push_back(&view);
     }

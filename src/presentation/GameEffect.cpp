@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "audio/AudioManager.h"
 #include "menus/MenuStack.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
@@ -53,23 +52,6 @@ void GameFlowEffect::StartGameFlowState(CollectableType) {
 void GameFlowEffect::EndEffect() {
     GameEffect::EndEffect();
     end.Notify();
-}
-
-void StartEndCoordinator::StartGameFlowState(CollectableType collectableType) {
-    GameFlowEffect& effect = (isEnd ? endGame : startGame).Instantiate(GetNode());
-    gameFlowEffect = effect;
-    effect.StartGameFlowState(collectableType);
-    GameFlowEffect* raised = &effect;
-    effectSubscription = effect.End().Subscribe([this, raised] { EffectEnded(*raised); });
-    PlayGameSound(isEnd ? AudioManager::Sound::gameEndChime : AudioManager::Sound::gameStart);
-}
-
-void StartEndCoordinator::EffectEnded(GameFlowEffect& effect) {
-    // The effect raises End from its own EndEffect, so it is still in memory (destroyed objects are
-    // freed at the end of the frame) after the next stage has started inside this call.
-    EventHandle subscription = effectSubscription;
-    end.Notify();
-    effect.End().Unsubscribe(subscription);
 }
 
 void EndEffectOn(Node& node) {

@@ -1,8 +1,7 @@
 #pragma once
 // Game effects: short-lived scene content (a banner, text with particles) copied from a template,
 // placed at its start location, played, and destroyed when its own animation calls EndEffect.
-// GameFlowEffect is an effect that is also a stage of the flow loop; StartEndCoordinator stands
-// for the start or the end effect in the loop and makes a fresh copy at every stage start.
+// GameFlowEffect is an effect that is also a stage of the flow loop (StartEndCoordinator runs it).
 #include <optional>
 
 #include "gameplay/GameFlow.h"
@@ -43,32 +42,6 @@ class GameFlowEffect : public GameEffect, public IGameFlowState {
     void EndEffect() override;
 
   private:
-    Event<> end;
-};
-
-class StartEndCoordinator : public Component, public IGameFlowState {
-  public:
-    GameFlowValue StateValue() const override {
-        return isEnd ? GameFlowValue::end : GameFlowValue::start;
-    }
-    void StartGameFlowState(CollectableType collectableType) override;
-    void ResetFlowState() override {}
-    Event<>& End() override { return end; }
-
-    // Set in the scene.
-    Template<GameFlowEffect> startGame;
-    Template<GameFlowEffect> endGame;
-    bool isEnd = false;
-
-  private:
-    void EffectEnded(GameFlowEffect& effect);
-
-  public:
-    GameFlowEffect* CurrentEffect() const { return gameFlowEffect.Get(); }
-
-  private:
-    Ref<GameFlowEffect> gameFlowEffect;
-    EventHandle effectSubscription = 0;
     Event<> end;
 };
 

@@ -11,8 +11,8 @@ namespace twinless {
 
 namespace {
 
-SpritePtr ArtSprite(const std::string& name) {
-    return SpriteCatalog::Current().Find(name);
+SpritePtr ArtSprite(Node& node, const std::string& name) {
+    return Sprites(node.GetEngine()).Find(name);
 }
 
 // One image of a view: it covers the whole view, as every layer of a piece shares one canvas.
@@ -20,7 +20,7 @@ Image& AddLayer(Node& root, const std::string& name, const std::string& sprite =
     Node& node = root.AddChild(name);
     node.Stretch();
     Image& image = node.AddComponent<Image>();
-    if (!sprite.empty()) image.SetSprite(ArtSprite(sprite));
+    if (!sprite.empty()) image.SetSprite(ArtSprite(root, sprite));
     return image;
 }
 
@@ -57,10 +57,10 @@ ViewTemplate FlowerTemplate(Node& holder, const std::string& name,
                                     view.petals = AddLayer(root, "Petals", sprites.fewPetals);
                                     view.face = AddLayer(root, "Face", sprites.lightFace);
                                     view.image = view.petals;
-                                    view.manyPetals = ArtSprite(sprites.manyPetals);
-                                    view.fewPetals = ArtSprite(sprites.fewPetals);
-                                    view.darkFace = ArtSprite(sprites.darkFace);
-                                    view.lightFace = ArtSprite(sprites.lightFace);
+                                    view.manyPetals = ArtSprite(root, sprites.manyPetals);
+                                    view.fewPetals = ArtSprite(root, sprites.fewPetals);
+                                    view.darkFace = ArtSprite(root, sprites.darkFace);
+                                    view.lightFace = ArtSprite(root, sprites.lightFace);
                                 }),
         holder);
 }
@@ -106,8 +106,8 @@ ViewTemplate CakeTemplate(Node& holder, const std::string& name, const CakeViewS
                                 resizeable.positionScale = {0, 0};
                                 view.fruitImage = resizeable;
                                 view.image = view.cakeImage;
-                                view.vanillaFrosting = ArtSprite(sprites.vanillaFrosting);
-                                view.chocolateFrosting = ArtSprite(sprites.chocolateFrosting);
+                                view.vanillaFrosting = ArtSprite(root, sprites.vanillaFrosting);
+                                view.chocolateFrosting = ArtSprite(root, sprites.chocolateFrosting);
                             }),
                         holder);
 }
@@ -149,13 +149,13 @@ std::vector<CollectableDisplayDataPtr> MakeDisplayInformation(Node& templates) {
 
     auto seashell = std::make_shared<SeashellDisplayInformation>();
     for (const auto& r : SeashellContent().coloredSeashells)
-        seashell->coloredSeashells.push_back({r.key, ArtSprite(r.sprite)});
+        seashell->coloredSeashells.push_back({r.key, ArtSprite(templates, r.sprite)});
     seashell->seashellBase = SingleImageView(templates, "seashellBase");
     info.push_back(seashell);
 
     auto gem = std::make_shared<GemDisplayInformation>();
     for (const auto& r : GemContent().gemSprites)
-        gem->gemSprites.push_back({r.key, ArtSprite(r.sprite)});
+        gem->gemSprites.push_back({r.key, ArtSprite(templates, r.sprite)});
     gem->gemBase = SingleImageView(templates, "gemBase");
     info.push_back(gem);
 
@@ -188,7 +188,7 @@ std::vector<CollectableDisplayDataPtr> MakeDisplayInformation(Node& templates) {
             {CakeTemplate(templates, ViewName("cake", AttributeValue::Of(r.key)), r.view), r.key});
     }
     for (const auto& r : CakeContent().fruitSprites)
-        cake->fruitSprites.push_back({ArtSprite(r.sprite), r.key});
+        cake->fruitSprites.push_back({ArtSprite(templates, r.sprite), r.key});
     info.push_back(cake);
 
     auto tea = std::make_shared<TeaSetDisplayInformation>();
@@ -206,7 +206,7 @@ std::vector<CollectableDisplayDataPtr> MakeDisplayInformation(Node& templates) {
 
     auto alien = std::make_shared<AlienDisplayInformation>();
     for (const auto& r : AlienContent().alienSprites)
-        alien->alienSprites.push_back({r.key, ArtSprite(r.sprite)});
+        alien->alienSprites.push_back({r.key, ArtSprite(templates, r.sprite)});
     alien->collectableView = SingleImageView(templates, "alienBase");
     info.push_back(alien);
 
@@ -234,7 +234,7 @@ Template<ResizeableImage> NewLabelTemplate() {
     return Template<ResizeableImage>("NewLabel", [](Node& root) -> ResizeableImage& {
         ResizeableImage& label = root.AddComponent<ResizeableImage>();
         label.picture = root.AddComponent<Image>();
-        label.picture->SetSprite(ArtSprite(kNewLabelSprite));
+        label.picture->SetSprite(ArtSprite(root, kNewLabelSprite));
         label.picture->SetRaycastTarget(false);
         // The label's art is 176 x 128; at half the piece's width it reads at a glance without
         // covering the piece, and it sits over the top right corner.

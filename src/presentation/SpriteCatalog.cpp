@@ -2,14 +2,14 @@
 
 #include <memory>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/media/SpriteAtlas.h"
 
 namespace twinless {
 
-SpriteCatalog& SpriteCatalog::Current() {
-    static SpriteCatalog catalog;
-    return catalog;
+SpriteCatalog& Sprites(Engine& engine) {
+    return engine.GetServices().Get<SpriteCatalog>();
 }
 
 void SpriteCatalog::Use(Finder value) {

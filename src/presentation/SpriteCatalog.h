@@ -1,7 +1,8 @@
 #pragma once
 // The sprites of the game's art by catalogue key ("gem/dimond"), for the scenes that build the
-// pieces' templates. A window backend hands it the packed atlas; without one (headless runs,
-// tests) every key gives a named sprite without a texture, which draws as a plain rectangle of its
+// pieces' templates: a service of the engine (Sprites). The app hands it the window's packed atlas
+// before the first scene is built; without one (headless runs, tests) every key gives a named
+// sprite without a texture, which draws as a plain rectangle of its
 // tint and still tells the draw list which picture was meant. A key the atlas does not have is
 // reported once and falls back the same way, so a missing picture never stops a scene.
 #include <functional>
@@ -13,17 +14,17 @@
 
 namespace twinless {
 
+class Engine;
+
 class SpriteAtlas;
 
 class SpriteCatalog {
   public:
     using Finder = std::function<SpritePtr(std::string_view name)>;
 
-    static SpriteCatalog& Current();
-
     // The atlas lookup to use from now on; an empty finder goes back to named placeholders.
     void Use(Finder finder);
-    // Sprites from the packed atlas, which must outlive their use (see UsingAtlas).
+    // Sprites from the packed atlas, which must outlive their use.
     void UseAtlas(const SpriteAtlas& atlas);
     bool HasAtlas() const { return static_cast<bool>(finder); }
     // Always a sprite: the same object for the same key until the finder changes.
@@ -34,14 +35,8 @@ class SpriteCatalog {
     std::map<std::string, SpritePtr, std::less<>> found;
 };
 
-// The atlas's sprites for as long as this lives; named placeholders again afterwards. Made before
-// the first scene is built, since the scenes take their sprites as they build their templates.
-class UsingAtlas {
-  public:
-    explicit UsingAtlas(const SpriteAtlas& atlas) { SpriteCatalog::Current().UseAtlas(atlas); }
-    ~UsingAtlas() { SpriteCatalog::Current().Use({}); }
-    UsingAtlas(const UsingAtlas&) = delete;
-    UsingAtlas& operator=(const UsingAtlas&) = delete;
-};
+// The engine's sprite catalogue: the one the app provided, or one of named placeholders made on
+// first use.
+SpriteCatalog& Sprites(Engine& engine);
 
 }  // namespace twinless

@@ -34,9 +34,9 @@ void UnlockCollectionView::TryUnlockCollectable() {
     // The store belongs to the display; without it the panel was never shown for a set.
     if (!unlockStore || !collectionDisplay) return;
     if (unlockStore->UnlockCollectable(collectableType)) {
-        PlayGameSound(AudioManager::Sound::menuUnlock);
+        PlayGameSound(GetEngine(), AudioManager::Sound::menuUnlock);
     } else {
-        PlayGameSound(AudioManager::Sound::menuInvalid, 0.5f, 1);
+        PlayGameSound(GetEngine(), AudioManager::Sound::menuInvalid, 0.5f, 1);
     }
 }
 

@@ -87,17 +87,17 @@ void BuildCollection(Node& root) {
     Place(medal, {1, 0.5f}, {1, 0.5f}, {-290, -55}, {-180, 55});
     CompletionMedal& medalView = medal.AddComponent<CompletionMedal>();
     Image& medalBack = medal.AddComponent<Image>();
-    medalBack.SetSprite(UiSprite("round"));
+    medalBack.SetSprite(UiSprite(medalBack.GetEngine(), "round"));
     medalView.background = medalBack;
     Node& medalFront = medal.AddChild("Front");
     Place(medalFront, {0.12f, 0.12f}, {0.88f, 0.88f});
     Image& front = medalFront.AddComponent<Image>();
-    front.SetSprite(UiSprite("round"));
+    front.SetSprite(UiSprite(front.GetEngine(), "round"));
     medalView.forground = front;
     Node& medalIcon = medalFront.AddChild("Icon");
     Place(medalIcon, {0.15f, 0.15f}, {0.85f, 0.85f});
     Image& star = medalIcon.AddComponent<Image>();
-    star.SetSprite(UiSprite("medal"));
+    star.SetSprite(UiSprite(star.GetEngine(), "medal"));
     star.SetPreserveAspect(true);
     medalView.icon = star;
 
@@ -108,7 +108,7 @@ void BuildCollection(Node& root) {
     Node& lock = unlock.AddChild("Lock");
     Place(lock, {0.3f, 0.02f}, {0.7f, 0.4f});
     Image& lockImage = lock.AddComponent<Image>();
-    lockImage.SetSprite(UiSprite("lock"));
+    lockImage.SetSprite(UiSprite(lockImage.GetEngine(), "lock"));
     lockImage.SetPreserveAspect(true);
     unlockView.unlockImage = lockImage;
     Node& costLabel = unlock.AddChild("CostLabel");

@@ -100,7 +100,7 @@ void BuildCredits(Node& root) {
     float height = 60;
     for (const CreditEntry& entry : kCredits) {
         if (entry.where != CreditedIn::Both && entry.where != kThisBuild) continue;
-        Localization& texts = Localization::Current();
+        Localization& texts = Texts(root.GetEngine());
         Node& heading = content.AddChild("Heading");
         const float headingHeight =
             tall(texts.Get(entry.heading), StepUp(TextSize(TextRole::Body), larger));

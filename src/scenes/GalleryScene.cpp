@@ -2,6 +2,7 @@
 
 #include "model/AttributeList.h"
 #include "platform/core/Engine.h"
+#include "platform/media/MediaDevices.h"
 #include "platform/ui/Canvas.h"
 #include "presentation/PieceTemplates.h"
 #include "theme/ColorSettingLibrary.h"
@@ -120,7 +121,8 @@ void GalleryPanel::Start() {
 
 void GalleryPanel::Paint() {
     const ColorSettings palette = ColorSettingLibrary::instance().SettingsForCollectable(type);
-    gradient = GradientMaker(GetEngine().Renderer()).GraidentWithColors(palette.backgroundColors);
+    gradient =
+        GradientMaker(Devices(GetEngine()).Renderer()).GraidentWithColors(palette.backgroundColors);
     background->SetSprite(gradient);
     background->SetColor({1, 1, 1, 1});
     gridBackground->SetColor(palette.lightBase.ToColor());

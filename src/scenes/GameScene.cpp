@@ -15,11 +15,13 @@
 #include "flow/GameOverScoreMenu.h"
 #include "flow/InteruptHandling.h"
 #include "flow/TutorialManager.h"
+#include "gameplay/AddPointManager.h"
 #include "gameplay/BoardManager.h"
 #include "gameplay/BoardTimer.h"
+#include "gameplay/CollectionManager.h"
 #include "gameplay/CorrectSelectionManager.h"
 #include "gameplay/PlayerInputManager.h"
-#include "gameplay/ScoreManagers.h"
+#include "gameplay/ScoreManager.h"
 #include "gameplay/TapFeedback.h"
 #include "gameplay/TimerReadout.h"
 #include "menus/GameSceneButtonManager.h"
@@ -34,20 +36,25 @@
 #include "persistence/GameStateComponent.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/media/MediaDevices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ReportedLabel.h"
 #include "platform/ui/Text.h"
 #include "presentation/BoardDisplay.h"
+#include "presentation/BoardHolderDisplay.h"
 #include "presentation/BoardScaler.h"
 #include "presentation/Collectable.h"
 #include "presentation/CollectableGridDisplay.h"
+#include "presentation/CollectedSoundManager.h"
 #include "presentation/GameEffect.h"
 #include "presentation/PieceFeedback.h"
 #include "presentation/PieceTemplates.h"
-#include "presentation/PlayerFeedback.h"
+#include "presentation/PlayerFeedBackManager.h"
+#include "presentation/PlayerInterationEffect.h"
 #include "presentation/SoftDot.h"
+#include "presentation/StartEndCoordinator.h"
 #include "scenes/Dialog.h"
 #include "scenes/GameSceneContent.h"
 #include "scenes/ProgressionScene.h"
@@ -249,14 +256,14 @@ Template<PlayerInterationEffect> PraiseEffect(Node& spot) {
         effect.goodText = "Game/Good";
         effect.goodStreakTexts = {"Game/Nice", "Game/Great", "Game/Excellent"};
         effect.text = AddText(root, "", TextRole::Heading);
-        SpritePtr dot = SoftDotSprite(root.GetEngine().Renderer());
+        SpritePtr dot = SoftDotSprite(Devices(root.GetEngine()).Renderer());
         Node& amazing = root.AddChild("AmazingParticles");
         effect.amazingParticle = amazing.AddComponent<ParticleSystem>();
-        effect.amazingParticle->settings = PraiseParticles(true);
+        effect.amazingParticle->settings = PraiseParticles(root.GetEngine(), true);
         effect.amazingParticle->settings.sprite = dot;
         Node& good = root.AddChild("GoodParticles");
         effect.goodParticle = good.AddComponent<ParticleSystem>();
-        effect.goodParticle->settings = PraiseParticles(false);
+        effect.goodParticle->settings = PraiseParticles(root.GetEngine(), false);
         effect.goodParticle->settings.sprite = dot;
         Animator& animator = root.AddComponent<Animator>();
         animator.SetController(PraiseController());

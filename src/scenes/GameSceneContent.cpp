@@ -2,6 +2,7 @@
 
 #include "content/BuiltInAudio.h"
 #include "platform/core/Engine.h"
+#include "platform/media/MediaDevices.h"
 #include "presentation/DisplayContent.h"
 #include "presentation/GameEffect.h"
 #include "presentation/SoftDot.h"
@@ -39,7 +40,7 @@ Template<ParticleSystem> CorrectBurst(CollectableType type) {
             s.sizeVariation = 0.5f;
             s.sizeStart = 1;
             s.sizeEnd = 0.25f;
-            s.sprite = SoftDotSprite(node.GetEngine().Renderer());
+            s.sprite = SoftDotSprite(Devices(node.GetEngine()).Renderer());
             s.colorStart = accent;
             s.colorEnd = {highlight.r, highlight.g, highlight.b, 0.2f};
             s.maxParticles = 64;
@@ -67,7 +68,8 @@ void PaletteImage::DisplayColors(const ColorSettings& colors) {
 void PaletteGradient::DisplayColors(const ColorSettings& colors) {
     Image* image = GetComponent<Image>();
     if (!image) return;
-    gradient = GradientMaker(GetEngine().Renderer()).GraidentWithColors(colors.backgroundColors);
+    gradient =
+        GradientMaker(Devices(GetEngine()).Renderer()).GraidentWithColors(colors.backgroundColors);
     image->SetSprite(gradient);
     image->SetColor({1, 1, 1, 1});
 }
@@ -88,7 +90,7 @@ void FillGameAssets(GameAssets& assets) {
         auto type = CollectableType(i);
         assets.collectableNameData.collectableNames.push_back({type, names[i]});
         assets.collectableIcons.push_back(
-            {type, SpriteCatalog::Current().Find(SetIconSprite(type))});
+            {type, Sprites(assets.GetEngine()).Find(SetIconSprite(type))});
         assets.particleAssets.push_back({type, CorrectBurst(type)});
         assets.backgroundParticleAssets.push_back({type, CorrectBurst(type)});
     }
@@ -124,7 +126,7 @@ AnimatorControllerPtr PraiseController() {
     return controller;
 }
 
-ParticleSettings PraiseParticles(bool amazing) {
+ParticleSettings PraiseParticles(Engine& engine, bool amazing) {
     ParticleSettings s;
     s.loop = false;
     s.duration = 0.5f;
@@ -133,7 +135,7 @@ ParticleSettings PraiseParticles(bool amazing) {
     s.bursts = {{0, amazing ? 40 : 20}};
     s.startLifetime = 0.6f;
     s.startSpeed = 350;
-    s.sprite = SpriteCatalog::Current().Find("ui/spark");
+    s.sprite = Sprites(engine).Find("ui/spark");
     s.startSize = 18;
     s.sizeEnd = 0.3f;
     s.colorStart = amazing ? Color::FromBytes(255, 215, 90) : Color{1, 1, 1, 1};

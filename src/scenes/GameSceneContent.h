@@ -31,7 +31,7 @@ class PaletteGradient : public ColoredView {
 // Swells in, holds and shrinks away over `seconds`, then ends the effect.
 AnimatorControllerPtr BannerController(float seconds);
 AnimatorControllerPtr PraiseController();
-ParticleSettings PraiseParticles(bool amazing);
+ParticleSettings PraiseParticles(Engine& engine, bool amazing);
 // "ShowGameBoard", "HideGameBoard", "CorrectSelection" and "WrongSelection".
 AnimatorControllerPtr BoardFrameController();
 

@@ -23,7 +23,7 @@ void LocalizedLabel::Refresh() {
     const bool larger = options && options->LargerText();
     label->SetFontSize(StepUp(normalSize, larger));
     label->SetSmallestSize(StepUp(normalSmallest, larger));
-    if (!key.empty()) label->SetText(Localization::Current().Get(key));
+    if (!key.empty()) label->SetText(Texts(GetEngine()).Get(key));
 }
 
 }  // namespace twinless

@@ -107,7 +107,7 @@ Template<CollectableUnlockButton> UnlockButtonTemplate() {
             Node& lock = root.AddChild("Lock");
             Place(lock, {0, 0}, {0, 1}, {30, 28}, {30 + kSetRowHeight - 56, -28});
             Image& lockImage = lock.AddComponent<Image>();
-            lockImage.SetSprite(SpriteCatalog::Current().Find("ui/lock"));
+            lockImage.SetSprite(Sprites(root.GetEngine()).Find("ui/lock"));
             lockImage.SetPreserveAspect(true);
             lockImage.SetRaycastTarget(false);
             view.lockedIcon = lockImage;
@@ -276,6 +276,7 @@ Template<Menu> TutorialListMenuTemplate() {
 
 std::vector<Ref<Button>> AddProgressionButtons(Node& hud, MenuManager& menus) {
     Ref<MenuManager> manager = menus;
+    Engine* engine = &hud.GetEngine();
     Node& sets = hud.AddChild("SetButton");
     PlaceHudButton(sets, 0.9f);
     Image& disc = sets.AddComponent<Image>();
@@ -283,8 +284,8 @@ std::vector<Ref<Button>> AddProgressionButtons(Node& hud, MenuManager& menus) {
     CollectableSelectionButton& icon = sets.AddComponent<CollectableSelectionButton>();
     icon.iconImage = disc;
     Button& setButton = sets.AddComponent<Button>();
-    setButton.OnClick().Subscribe([manager] {
-        PlayGameSound(AudioManager::Sound::menuPositive);
+    setButton.OnClick().Subscribe([manager, engine] {
+        PlayGameSound(*engine, AudioManager::Sound::menuPositive);
         if (manager) manager->ShowCollectableSelection();
     });
 
@@ -300,8 +301,8 @@ std::vector<Ref<Button>> AddProgressionButtons(Node& hud, MenuManager& menus) {
     colors.background = background;
     colors.text = text;
     Button& helpButton = help.AddComponent<Button>();
-    helpButton.OnClick().Subscribe([manager] {
-        PlayGameSound(AudioManager::Sound::menuPositive);
+    helpButton.OnClick().Subscribe([manager, engine] {
+        PlayGameSound(*engine, AudioManager::Sound::menuPositive);
         if (manager) manager->ShowTutorialListMenu();
     });
     return {setButton, helpButton};

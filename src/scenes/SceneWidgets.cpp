@@ -45,7 +45,7 @@ Text& AddLabel(Node& node, const std::string& key, TextRole role) {
 
 Text& AddLabel(Node& node, const std::string& key, float size) {
     if (key.empty()) return AddText(node, "", size);
-    Text& label = AddText(node, Localization::Current().Get(key), size);
+    Text& label = AddText(node, Texts(node.GetEngine()).Get(key), size);
     node.GetComponent<LocalizedLabel>()->key = key;
     return label;
 }
@@ -65,8 +65,8 @@ void PlaceColumn(const std::vector<Node*>& nodes, float gap) {
     }
 }
 
-SpritePtr UiSprite(const std::string& name) {
-    return SpriteCatalog::Current().Find("ui/" + name);
+SpritePtr UiSprite(Engine& engine, const std::string& name) {
+    return Sprites(engine).Find("ui/" + name);
 }
 
 void PlaceHudButton(Node& node, float centreX) {
@@ -77,19 +77,19 @@ void PlaceHudButton(Node& node, float centreX) {
 void RingHudButton(Image& disc) {
     Color ring = Ink();
     ring.a = 0.6f;
-    disc.SetShadow(UiSprite("round"), 0, 3 * kUnitsPerReferencePixel, ring);
+    disc.SetShadow(UiSprite(disc.GetEngine(), "round"), 0, 3 * kUnitsPerReferencePixel, ring);
 }
 
 void InsetPlate(Image& image, float cornerPixels) {
-    image.SetSprite(UiSprite("round"));
+    image.SetSprite(UiSprite(image.GetEngine(), "round"));
     image.SetSliced(0.5f, cornerPixels * kUnitsPerReferencePixel);
 }
 
 void Plate(Image& image, float cornerPixels) {
     InsetPlate(image, cornerPixels);
     // One soft shadow under every panel and button: 6 px down, 14 px of blur, black at 22 %.
-    image.SetShadow(UiSprite("soft"), 6 * kUnitsPerReferencePixel, 14 * kUnitsPerReferencePixel,
-                    {0, 0, 0, 0.22f});
+    image.SetShadow(UiSprite(image.GetEngine(), "soft"), 6 * kUnitsPerReferencePixel,
+                    14 * kUnitsPerReferencePixel, {0, 0, 0, 0.22f});
 }
 
 Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size,
@@ -122,7 +122,7 @@ Button& AddIconButton(Node& parent, const std::string& name, const std::string& 
     Node& iconNode = node.AddChild("Icon");
     Place(iconNode, {0.2f, 0.2f}, {0.8f, 0.8f});
     Image& icon = iconNode.AddComponent<Image>();
-    icon.SetSprite(UiSprite(sprite));
+    icon.SetSprite(UiSprite(icon.GetEngine(), sprite));
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
     if (!colored) return button;
@@ -169,7 +169,7 @@ void AddTitleArt(Node& node, Ref<Image>* rim, Ref<Image>* face, Ref<Image>* word
         Node& layer = node.AddChild(layers[i]);
         layer.Stretch();
         Image& image = layer.AddComponent<Image>();
-        image.SetSprite(UiSprite(layers[i]));
+        image.SetSprite(UiSprite(image.GetEngine(), layers[i]));
         image.SetPreserveAspect(true);
         image.SetRaycastTarget(false);
         if (painted[i]) *painted[i] = image;

@@ -52,7 +52,7 @@ struct SliderParts {
     Image* fill = nullptr;
 };
 SliderParts AddSlider(Node& parent, const std::string& name);
-SpritePtr UiSprite(const std::string& name);
+SpritePtr UiSprite(Engine& engine, const std::string& name);
 // The round HUD buttons share one size and hang from the top of the safe area, centred at a
 // fraction of its width, so they stay round and on screen at any aspect.
 inline constexpr float kHudButtonUnits = 130;

@@ -3,10 +3,12 @@
 
 #include "menus/AccessOptionsMenu.h"
 #include "menus/CollectableScoreMenu.h"
+#include "menus/ExitGameMenu.h"
 #include "menus/MenuManager.h"
 #include "menus/NewBestBanner.h"
 #include "menus/OptionsMenu.h"
-#include "menus/PauseMenus.h"
+#include "menus/PauseGameMenu.h"
+#include "menus/PauseMenu.h"
 #include "menus/WarningMenu.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/LayoutGroup.h"
@@ -87,7 +89,7 @@ Template<ScoreLabel> ScoreRowTemplate() {
         Node& icon = row.AddChild("Current");
         Place(icon, {0.87f, 0.2f}, {0.97f, 0.8f});
         Image& star = icon.AddComponent<Image>();
-        star.SetSprite(UiSprite("medal"));
+        star.SetSprite(UiSprite(star.GetEngine(), "medal"));
         star.SetPreserveAspect(true);
         label.currentScoreIcon = star;
         return label;
@@ -110,7 +112,7 @@ void AddNewBestBanner(ScoreMenu& table, Node& title) {
         Node& star = banner.AddChild("Star");
         Place(star, {left, 0.05f}, {left + 0.12f, 0.95f});
         Image& image = star.AddComponent<Image>();
-        image.SetSprite(UiSprite("star"));
+        image.SetSprite(UiSprite(image.GetEngine(), "star"));
         image.SetPreserveAspect(true);
         image.SetRaycastTarget(false);
     }
@@ -145,7 +147,7 @@ ScoreMenu& AddScoreTable(Node& tableNode) {
     Node& locked = tableNode.AddChild("Locked");
     Place(locked, {0.3f, 0.3f}, {0.7f, 0.7f});
     Image& lock = locked.AddComponent<Image>();
-    lock.SetSprite(UiSprite("lock"));
+    lock.SetSprite(UiSprite(lock.GetEngine(), "lock"));
     lock.SetPreserveAspect(true);
     locked.SetActive(false);
     table.lockedImage = locked;
@@ -200,10 +202,10 @@ Template<Menu> PauseMenuTemplate() {
         // rows and the ways out stand side by side.
         PlaceOriented(options, {{0, 0}, {1, 0.5f}}, {{0, 0}, {0.5f, 0.84f}});
         OptionsMenu& volumes = options.AddComponent<OptionsMenu>();
-        volumes.soundOn = UiSprite("sound_on");
-        volumes.soundOff = UiSprite("sound_off");
-        volumes.musicOn = UiSprite("music_on");
-        volumes.musicOff = UiSprite("music_off");
+        volumes.soundOn = UiSprite(volumes.GetEngine(), "sound_on");
+        volumes.soundOff = UiSprite(volumes.GetEngine(), "sound_off");
+        volumes.musicOn = UiSprite(volumes.GetEngine(), "music_on");
+        volumes.musicOff = UiSprite(volumes.GetEngine(), "music_off");
         auto addRow = [&options](const char* name, Ref<Image>* icon) -> Node& {
             Node& line = options.AddChild(name);
             Node& iconNode = line.AddChild("Icon");
@@ -255,7 +257,7 @@ Template<Menu> PauseMenuTemplate() {
                         &volumes.textSizeImage, &volumes.largerTextValue,
                         &OptionsMenu::ToggleLargerText}}) {
             Node& line = addRow(row.name, row.icon);
-            (*row.icon)->SetSprite(UiSprite(row.sprite));
+            (*row.icon)->SetSprite(UiSprite(options.GetEngine(), row.sprite));
             if (row.key) {
                 Node& label = line.AddChild("Label");
                 Place(label, {0, 0}, {row.buttonFrom, 1}, {150, 0}, {0, 0});

@@ -51,8 +51,8 @@ TEST_F(AdaptableMusicPlayerTest, TheSetAndTheVolumeWaitForEachOtherThenFollowEve
     EXPECT_NEAR(audio.music.GetFloat("musicVol"), -37.5f, 1e-4);
 
     // Muting silences the music and leaves the instrumentation alone.
-    AudioManager::instance()->musicPlayer = player;
-    AudioManager::instance()->Mute();
+    FindAudio(engine)->musicPlayer = player;
+    FindAudio(engine)->Mute();
     EXPECT_NEAR(audio.music.GetFloat("musicVol"), -80, 1e-4);
     EXPECT_EQ(audio.music.CurrentSnapshot(), "alien");
     // A saved score re-applies the volume and leaves the snapshot (and any blend under way) alone.
@@ -65,13 +65,13 @@ TEST_F(AdaptableMusicPlayerTest, TheSetAndTheVolumeWaitForEachOtherThenFollowEve
 
 TEST_F(AdaptableMusicPlayerTest, TheMusicStepsBackUnderMenusAndWhileTheEndChimeRings) {
     player->UpdateVolume(1);
-    AudioManager::instance()->musicPlayer = player;
+    FindAudio(engine)->musicPlayer = player;
     Frames(1);
     EXPECT_EQ(audio.music.ducking, 0);
-    AudioManager::instance()->MenusShown(true);
+    FindAudio(engine)->MenusShown(true);
     Frames(1);
     EXPECT_EQ(audio.music.ducking, AdaptableMusicPlayer::kDucking);
-    AudioManager::instance()->MenusShown(false);
+    FindAudio(engine)->MenusShown(false);
     Frames(1);
     EXPECT_EQ(audio.music.ducking, 0);
     // The music stays down for as long as the chime's clip lasts: a second here.
@@ -80,7 +80,7 @@ TEST_F(AdaptableMusicPlayerTest, TheMusicStepsBackUnderMenusAndWhileTheEndChimeR
     chime->samples.resize(size_t(chime->sampleRate));
     FindAssets(engine)->menuSoundClips.insert(FindAssets(engine)->menuSoundClips.begin(),
                                               {AudioManager::Sound::gameEndChime, chime});
-    AudioManager::instance()->PlaySound(AudioManager::Sound::gameEndChime, 1, 1);
+    FindAudio(engine)->PlaySound(AudioManager::Sound::gameEndChime, 1, 1);
     Frames(58);
     EXPECT_EQ(audio.music.ducking, AdaptableMusicPlayer::kDucking);
     Frames(4);

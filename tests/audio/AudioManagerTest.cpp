@@ -2,6 +2,7 @@
 
 #include "gameplay/GameplayFixture.h"
 #include "platform/core/Log.h"
+#include "platform/ui/UiEngine.h"
 
 namespace twinless::test {
 namespace {
@@ -11,7 +12,7 @@ using Sound = AudioManager::Sound;
 class AudioManagerTest : public GameplayFixture {
   protected:
     void SetUp() override { Build(); }
-    AudioManager& Audio() { return *AudioManager::instance(); }
+    AudioManager& Audio() { return *FindAudio(engine); }
 };
 
 TEST_F(AudioManagerTest, SameSoundWithinATenthOfASecondPlaysOnce) {
@@ -61,13 +62,27 @@ TEST_F(AudioManagerTest, MenuClipWinsOverGameClipAndASecondManagerGivesWay) {
     FindAssets(engine)->menuSoundClips.push_back({Sound::menuPositive, menuClip});
     EXPECT_EQ(FindAssets(engine)->GetAudioClip(Sound::menuPositive), menuClip);
 
-    AudioManager* first = AudioManager::instance();
+    AudioManager* first = FindAudio(engine);
     Node& second = engine.SceneRoot().AddChild("SecondAudio");
     second.AddComponent<AudioManager>();
     Frames(1);
-    EXPECT_EQ(AudioManager::instance(), first);
+    EXPECT_EQ(FindAudio(engine), first);
     // The node has been freed by the end of the frame: only a lookup may ask after it.
     EXPECT_EQ(engine.FindNode("SecondAudio"), nullptr);
+}
+
+// Only a copy in the same engine gives way: another engine (another test's, or the page's next
+// run) keeps its own sound player, and its sounds never play through this one.
+TEST_F(AudioManagerTest, AnotherEngineKeepsItsOwnAudioManager) {
+    UiEngine other;
+    other.SceneRoot().AddChild("Audio").AddComponent<AudioManager>();
+    other.Frame(1.0f / 60);
+    AudioManager* theirs = FindAudio(other);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_NE(theirs, FindAudio(engine));
+    EXPECT_NE(other.FindNode("Audio"), nullptr);
+    PlayGameSound(other, Sound::menuPositive);
+    EXPECT_TRUE(SoundsPlayed().empty());
 }
 
 TEST_F(AudioManagerTest, MissingNameLogsAndReadsTypeNotFound) {

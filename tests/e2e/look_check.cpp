@@ -41,8 +41,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
-#include "presentation/SpriteCatalog.h"
+#include "platform/ui/UiEngine.h"
 
 using namespace twinless;
 using namespace twinless::e2e;
@@ -206,11 +205,10 @@ class Look {
             tally.Check(false, "window " + screen.name + " opens: " + error);
             return;
         }
-        SpriteCatalog::Current().Use(
-            [atlas = &media->Atlas()](std::string_view name) { return atlas->Find(name); });
         AppOptions options;
         options.dataDir = dataDir;
         options.seed = 4;
+        options.atlas = &media->Atlas();
         options.language = language;
         options.largerText = largerText;
         App app(options);
@@ -258,7 +256,7 @@ class Look {
                                            "\" answered " + answer);
             }
             if (step.name.empty()) continue;
-            engine.Ui().Draw(media->Renderer());
+            Ui(engine).Draw(media->Renderer());
             Bitmap shot = media->Renderer().Screenshot();
             if (legibility) {
                 Legibility(engine, media->Renderer(), shot, screen, step.name, palette);
@@ -282,7 +280,7 @@ class Look {
         }
         // Every text the walk showed is in the language's own table.
         std::string lacking;
-        for (const auto& [lang, key] : Localization::Current().Missing())
+        for (const auto& [lang, key] : Texts(engine).Missing())
             if (lang == language) lacking += " \"" + key + "\"";
         tally.Check(lacking.empty(),
                     screen.name + " " + language + ": every text in its language" + lacking);
@@ -325,7 +323,7 @@ class Look {
             if (cut) continue;
             const std::string saved = text->GetText();
             text->SetText("");
-            engine.Ui().Draw(renderer);
+            Ui(engine).Draw(renderer);
             Bitmap without = renderer.Screenshot();
             text->SetText(saved);
             DrawnLabel label;

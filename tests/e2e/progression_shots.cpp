@@ -17,7 +17,6 @@
 #include "menus/TutorialMenu.h"
 #include "persistence/GameState.h"
 #include "platform/backends/sdl/DesktopMedia.h"
-#include "presentation/SpriteCatalog.h"
 #include "progression/UnlockStore.h"
 
 using namespace twinless;
@@ -43,14 +42,13 @@ int main(int argc, char** argv) {
     auto media = DesktopMedia::Open({}, &error);
     tally.Check(media != nullptr, "window and renderer open: " + error);
     if (!media) return 1;
-    SpriteCatalog::Current().Use(
-        [atlas = &media->Atlas()](std::string_view name) { return atlas->Find(name); });
 
     AppOptions options;
     options.scene = "Game";
     options.dataDir = out + "/data-" + language;
     std::filesystem::remove_all(options.dataDir);
     options.seed = 4;
+    options.atlas = &media->Atlas();
     options.language = language;
     App app(options);
     app.UseBackends(&media->Renderer(), &media->Audio());

@@ -9,11 +9,11 @@
 
 #include "PixelChecks.h"
 #include "platform/backends/sdl/DesktopMedia.h"
-#include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiEngine.h"
 #include "theme/GradientMaker.h"
 
 using namespace twinless;
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     tally.Check(media != nullptr, "window and renderer open: " + error);
     if (!media) return 1;
 
-    Engine engine;
+    UiEngine engine;
     engine.SetRenderer(&media->Renderer());
     engine.SetAudio(&media->Audio());
     engine.SetScreen({540, 960});

@@ -9,6 +9,7 @@
 #include "menus/PlayerInputCoordinator.h"
 #include "platform/ui/Canvas.h"
 #include "presentation/GameEffect.h"
+#include "presentation/StartEndCoordinator.h"
 
 namespace twinless::test {
 namespace {

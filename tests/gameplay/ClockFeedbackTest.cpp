@@ -17,8 +17,7 @@ namespace {
 class ClockFeedbackTest : public GameplayFixture {
   protected:
     void SetUp() override {
-        Localization::Current().SetTable(
-            "en", {{"T/Gain", "+{[seconds]} s"}, {"T/Loss", "-{[seconds]} s"}});
+        Texts(engine).SetTable("en", {{"T/Gain", "+{[seconds]} s"}, {"T/Loss", "-{[seconds]} s"}});
         extra = [this](Node& root) {
             Node& barNode = root.AddChild("Bar");
             bar = &barNode.AddComponent<BoardTimerDisplay>();
@@ -46,7 +45,6 @@ class ClockFeedbackTest : public GameplayFixture {
         Frames(1);
         audio.effects.played.clear();
     }
-    void TearDown() override { Localization::Current().Clear(); }
 
     void RunDownTo(float left) {
         while (timer->TimeRemainng() > left && timer->TimerStarted()) engine.Frame(FrameSeconds);

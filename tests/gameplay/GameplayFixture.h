@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "content/GameAssets.h"
+#include "gameplay/AddPointManager.h"
 #include "gameplay/BoardManager.h"
 #include "gameplay/BoardTimer.h"
-#include "gameplay/ScoreManagers.h"
+#include "gameplay/CollectionManager.h"
+#include "gameplay/ScoreManager.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/TempDirectory.h"
 #include "platform/backends/null/NullAudioDevice.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/ui/UiEngine.h"
 #include "theme/ColorContextManager.h"
 
 namespace twinless::test {
@@ -107,7 +109,7 @@ class GameplayFixture : public ::testing::Test {
     testsupport::TempDirectory directory;
     StoreLocation storeLocation;
     NullAudioDevice audio;
-    Engine engine;
+    UiEngine engine;
     FakeBoardDisplay* display = nullptr;
     BoardTimer* timer = nullptr;
     ScoreManager* score = nullptr;

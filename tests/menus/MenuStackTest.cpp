@@ -10,6 +10,7 @@
 #include "navigation/SceneNavigation.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiEngine.h"
 #include "scenes/SharedMenus.h"
 
 namespace twinless::test {
@@ -142,9 +143,9 @@ TEST_F(MenuStackTest, BackClosesTheTopMenuUnlessItAnswersBackItself) {
 }
 
 TEST_F(MenuStackTest, WarningShowsItsKeysAndEachClickRunsItsActionsOnce) {
-    Localization::Current().SetTable(
+    Texts(engine).SetTable(
         "en", {{"A", "First"}, {"B", "Second"}, {"UI/Cancel", "No"}, {"UI/Proceed", "Yes"}});
-    Localization::Current().SetLanguage("en");
+    Texts(engine).SetLanguage("en");
     int proceeded = 0;
     WarningMenu::MenuSettings settings;
     settings.description = {"A", "B"};
@@ -162,7 +163,6 @@ TEST_F(MenuStackTest, WarningShowsItsKeysAndEachClickRunsItsActionsOnce) {
     warning->DisplayWarningMenu();  // shown again: the actions are not doubled
     warning->rightButton->Click();
     EXPECT_EQ(proceeded, 1);
-    Localization::Current().Clear();
 }
 
 TEST_F(MenuStackTest, ScoreTableShowsTheBestFiveAndMarksTheCurrentScoreOnce) {
@@ -238,7 +238,7 @@ TEST_F(MenuStackTest, NewBestBannerStandsInForTheTitleAndRingsOnce) {
 }
 
 TEST(ScreenFitting, ReferenceWidthFollowsTheScreenBetweenItsBounds) {
-    Engine engine;
+    UiEngine engine;
     engine.Scenes().Register("S", [](Node& root) {
         Node& node = root.AddChild("Canvas");
         auto& helper = node.AddComponent<CanvasScalerHelper>();

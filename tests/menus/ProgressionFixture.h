@@ -17,9 +17,9 @@
 #include "persistence/GameStateComponent.h"
 #include "persistence/TempDirectory.h"
 #include "platform/backends/null/NullAudioDevice.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiEngine.h"
 #include "scenes/GameSceneContent.h"
 #include "scenes/ProgressionScene.h"
 #include "theme/ColorContextManager.h"
@@ -96,7 +96,7 @@ class ProgressionFixture : public ::testing::Test {
     testsupport::TempDirectory directory;
     StoreLocation storeLocation;
     NullAudioDevice audio;
-    Engine engine;
+    UiEngine engine;
     MenuStack* stack = nullptr;
     MenuManager* menus = nullptr;
     BackButtonManager* back = nullptr;

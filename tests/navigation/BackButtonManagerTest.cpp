@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "navigation/BackButtonManager.h"
-#include "platform/core/Engine.h"
+#include "platform/ui/UiEngine.h"
 
 namespace twinless::test {
 namespace {
@@ -43,7 +43,7 @@ class BackButtonManagerTest : public ::testing::Test {
     }
     std::vector<int> Backs() const { return {first->backs, second->backs, third->backs}; }
 
-    Engine engine;
+    UiEngine engine;
     Answerer* first = nullptr;
     Answerer* second = nullptr;
     Answerer* third = nullptr;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/backends/null/NullRenderer.h"
-#include "platform/core/Engine.h"
+#include "platform/ui/UiEngine.h"
 #include "presentation/PieceArt.h"
 #include "scenes/GalleryScene.h"
 
@@ -40,7 +40,7 @@ class GalleryRun {
 
   private:
     NullRenderer renderer;
-    Engine engine;
+    UiEngine engine;
     std::vector<GallerySet> sets;
 };
 

@@ -3,7 +3,10 @@
 #include "gameplay/GameFlow.h"
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/PlayerInputManager.h"
-#include "presentation/PlayerFeedback.h"
+#include "presentation/BoardHolderDisplay.h"
+#include "presentation/CollectedSoundManager.h"
+#include "presentation/PlayerFeedBackManager.h"
+#include "presentation/PlayerInterationEffect.h"
 
 namespace twinless::test {
 namespace {

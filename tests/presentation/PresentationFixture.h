@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/AttributeList.h"
-#include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiEngine.h"
 #include "platform/ui/UiSystem.h"
 #include "presentation/DisplayFactory.h"
 #include "presentation/PieceTemplates.h"
@@ -60,7 +60,7 @@ class PresentationFixture : public ::testing::Test {
     }
 
     AttributeList attributes;
-    Engine engine;
+    UiEngine engine;
     Node* canvas = nullptr;
     DisplayFactory* factory = nullptr;
 };

@@ -10,8 +10,8 @@
 #include "menus/OptionsMenu.h"
 #include "persistence/GameStateComponent.h"
 #include "persistence/TempDirectory.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/UiEngine.h"
 #include "presentation/CollectionDisplay.h"
 #include "presentation/ProgressEffect.h"
 #include "presentation/ProgressEffectManager.h"
@@ -51,11 +51,11 @@ TEST_F(AppScenesTest, APauseGameMenuTornDownWithItsSceneLetsTimeRunAndSoundBack)
     Do("wait 0.5");
     ASSERT_EQ(Do("state")["menus"], nlohmann::json::array({"PauseGameMenu"}));
     ASSERT_EQ(GetEngine().GetTime().TimeScale(), 0);
-    ASSERT_TRUE(AudioManager::instance()->Muted());
+    ASSERT_TRUE(FindAudio(GetEngine())->Muted());
     Do("scene MainMenu");
     Do("frames 2");
     EXPECT_EQ(GetEngine().GetTime().TimeScale(), 1);
-    EXPECT_FALSE(AudioManager::instance()->Muted());
+    EXPECT_FALSE(FindAudio(GetEngine())->Muted());
     double before = GetEngine().GetTime().GameTime();
     Do("wait 1");
     EXPECT_GT(GetEngine().GetTime().GameTime(), before + 0.9);
@@ -118,7 +118,7 @@ TEST_F(AppScenesTest, TheBackgroundEffectIsKeptForTheSameSetAndReplacedForAnothe
 }
 
 TEST(ProgressEffectTest, ProgressScalesEmissionAndSpeedAndRefusesFractionsOutsideZeroToOne) {
-    Engine engine;
+    UiEngine engine;
     Node& node = engine.SceneRoot().AddChild("Effect");
     ProgressEffect& effect = node.AddComponent<ProgressEffect>();
     ParticleSystem& particles = node.AddComponent<ParticleSystem>();
@@ -147,7 +147,7 @@ TEST(ProgressEffectTest, ProgressScalesEmissionAndSpeedAndRefusesFractionsOutsid
 }
 
 TEST(OptionsMenuTest, MovingASliderBeforeTheStoreIsKnownDoesNothing) {
-    Engine engine;
+    UiEngine engine;
     OptionsMenu& options = engine.SceneRoot().AddChild("Options").AddComponent<OptionsMenu>();
     LogCapture log;
     options.SetSoundVolume(0.7f);

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Engine.h"
+#include "platform/ui/UiEngine.h"
 #include "scenes/GalleryScene.h"
 #include "support/TestSupport.h"
 #include "theme/ColorSettingLibrary.h"
@@ -16,7 +16,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 TEST(GalleryScene, TheContactSheetShowsEverySetWithItsOwnShadowsWithoutOverlaps) {
-    Engine engine;
+    UiEngine engine;
     RegisterGalleryScenes(engine.Scenes());
     engine.LoadSceneNow(GallerySceneName(kGalleryAll));
     for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60);

@@ -10,7 +10,7 @@
 #include "flow/GameCoordinator.h"
 #include "flow/GameOverManager.h"
 #include "flow/GameOverScoreMenu.h"
-#include "gameplay/ScoreManagers.h"
+#include "gameplay/CollectionManager.h"
 #include "menus/CollectableScoreMenu.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuStack.h"

@@ -30,8 +30,6 @@ class TextOptionsSceneTest : public ::testing::Test {
         driver = std::make_unique<HeadlessDriver>(*app);
         MarkTutorialsSeen(SceneStore(app->GetEngine()));
     }
-    // The texts are the process's: the next test starts in English.
-    void TearDown() override { Localization::Current().SetLanguage("en"); }
     nlohmann::json Do(const std::string& command) {
         nlohmann::json answer = nlohmann::json::parse(driver->Execute(command));
         EXPECT_FALSE(answer.contains("error")) << command << ": " << answer.dump();
@@ -40,7 +38,7 @@ class TextOptionsSceneTest : public ::testing::Test {
     // The words on screen that are English and not Spanish.
     std::set<std::string> EnglishLeft() {
         std::set<std::string> english, spanish, left;
-        Localization& texts = Localization::Current();
+        Localization& texts = Texts(app->GetEngine());
         const std::string language = texts.Language();
         for (const auto& [lang, into] : {std::pair{"en", &english}, std::pair{"es", &spanish}}) {
             texts.SetLanguage(lang);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "persistence/GameState.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiEngine.h"
 #include "theme/ColorContextManager.h"
 #include "theme/ColorSettingLibrary.h"
 #include "theme/ColoredView.h"
@@ -62,7 +62,7 @@ class ColorContextTest : public ::testing::Test {
     }
 
     GameState store;
-    Engine engine;
+    UiEngine engine;
     Node* canvas = nullptr;
     ColorContextManager* context = nullptr;
 };

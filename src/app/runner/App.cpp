@@ -31,7 +31,6 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDirectory();
     // The texts of every language are read at once, so that the options switch between them.
     // A system language the game has no texts in is no fault of the player's: English, quietly.
-    Localization& texts = Localization::Current();
     texts.LoadAll(options.assetsDir + "/locale", "en");
     textOptions = std::make_unique<TextOptions>(texts, Localization::SystemLanguages());
     textOptions->Choose({options.language, options.largerText});
@@ -42,7 +41,11 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
             Log::Message(Log::Format("No texts in the system's language {0}; the game speaks {1}",
                                      system.front(), textOptions->Language()));
     }
+    engine.GetServices().Provide(texts);
     engine.GetServices().Provide(*textOptions);
+    // The scenes take their sprites as they build their templates: the atlas comes first.
+    if (options.atlas) sprites.UseAtlas(*options.atlas);
+    engine.GetServices().Provide(sprites);
     storeLocation.dataDirectory = options.dataDir;
     storeLocation.backEnd = options.storeBackEnd;
     storeLocation.saveServerHttp = options.saveServerHttp;

@@ -1,6 +1,7 @@
 #pragma once
-// App: the game as one object: the engine, its scenes, the localization tables and the backends
-// in use. Frame() is the one function both loops call: the desktop loop (window events, then
+// App: the game as one object: the engine, its scenes, the app-lifetime services it provides to
+// the engine (where the store keeps its documents, the texts, the sprites) and the backends in
+// use. Frame() is the one function both loops call: the desktop loop (window events, then
 // Frame, then present) and the browser's main loop, and the headless driver with fixed steps.
 // A window backend plugs in by handing its renderer and audio device to UseBackends and feeding
 // the engine's Input; without one the app draws and plays into the null backends, which record.
@@ -15,10 +16,14 @@
 #include "persistence/GameStateComponent.h"
 #include "platform/backends/null/NullAudioDevice.h"
 #include "platform/backends/null/NullRenderer.h"
-#include "platform/core/Engine.h"
+#include "platform/l10n/Localization.h"
 #include "platform/l10n/TextOptions.h"
+#include "platform/ui/UiEngine.h"
+#include "presentation/SpriteCatalog.h"
 
 namespace twinless {
+
+class SpriteAtlas;
 
 struct AppOptions {
     std::string scene;      // "" : the start scene
@@ -34,6 +39,9 @@ struct AppOptions {
     // the client that reaches it, which outlives the app; null: none.
     IHttpClient* saveServerHttp = nullptr;
     std::string saveServerAddress;
+    // The window's packed atlas, which outlives the app; null: the pieces draw as named
+    // placeholders.
+    const SpriteAtlas* atlas = nullptr;
 };
 
 class App {
@@ -64,7 +72,10 @@ class App {
 
   private:
     AppOptions options;
-    StoreLocation storeLocation;  // before the engine, whose services name it
+    // Before the engine, whose services name them.
+    StoreLocation storeLocation;
+    Localization texts;
+    SpriteCatalog sprites;
     // The backends before the engine: the scene's sprites and clips, freed with the engine, hand
     // their textures back to the renderer that made them.
     NullRenderer nullRenderer;
@@ -72,7 +83,7 @@ class App {
     AudioRecorder audioRecorder{nullAudio};
     // Before the engine: its labels unsubscribe when the scene goes.
     std::unique_ptr<TextOptions> textOptions;
-    Engine engine;
+    UiEngine engine;
     std::function<void()> beforeFrame;
 };
 

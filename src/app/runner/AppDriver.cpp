@@ -13,7 +13,7 @@
 #include "menus/MenuStack.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/TypeName.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiEngine.h"
 #include "presentation/Collectable.h"
 #include "presentation/CollectableGridDisplay.h"
 #include "presentation/CollectionDisplay.h"
@@ -89,8 +89,8 @@ void AddCollection(App& app, Json& state) {
 }
 
 void AddAudio(App& app, Json& state) {
-    AudioManager* audio = AudioManager::instance();
     Engine& engine = app.GetEngine();
+    AudioManager* audio = FindAudio(engine);
     state["audio"] = {{"soundVolume", Rounded(app.HeardAudio().Effects().Volume())},
                       {"muted", audio && audio->Muted()},
                       {"timeScale", Rounded(engine.GetTime().TimeScale())}};
@@ -161,10 +161,10 @@ void AddAppDriverMembers(HeadlessDriver& driver, App& app) {
             }
             if (!(fx >= 0 && fx <= 1 && fy >= 0 && fy <= 1))
                 throw HeadlessDriver::CommandError("FX and FY are fractions from 0 to 1");
-            if (engine.LayoutDirty()) engine.Ui().Layout();
+            if (engine.LayoutDirty()) Ui(engine).Layout();
             Rect rect = node->WorldRect();
             Vec2 point{rect.x + fx * rect.width, rect.y + fy * rect.height};
-            Node* hit = engine.Ui().Raycast(point);
+            Node* hit = Ui(engine).Raycast(point);
             Json path = hit ? Json(hit->Path()) : Json(nullptr);
             engine.GetInput().PointerDown(point);
             engine.GetInput().PointerUp(point);

@@ -16,7 +16,7 @@
 #include "presentation/BoardDisplay.h"
 #include "presentation/Collectable.h"
 #include "presentation/PieceFeedback.h"
-#include "presentation/PlayerFeedback.h"
+#include "presentation/PlayerInterationEffect.h"
 #include "theme/Contrast.h"
 
 namespace twinless {

@@ -7,7 +7,7 @@
 
 #include "app/runner/App.h"
 #include "platform/core/Log.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiEngine.h"
 
 namespace twinless {
 
@@ -106,7 +106,7 @@ Node* HeadlessDriver::WaitForActive(const std::function<Node*()>& find) {
 
 nlohmann::ordered_json HeadlessDriver::Tap(Node& node) {
     Engine& engine = app.GetEngine();
-    UiSystem& ui = engine.Ui();
+    UiSystem& ui = Ui(engine);
     if (engine.LayoutDirty()) ui.Layout();
     Rect rect = node.WorldRect();
     Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};

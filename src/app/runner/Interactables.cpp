@@ -3,13 +3,13 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiEngine.h"
 #include "presentation/Collectable.h"
 
 namespace twinless {
 
 std::vector<InteractableElement> InteractableElements(Engine& engine) {
-    if (engine.LayoutDirty()) engine.Ui().Layout();
+    if (engine.LayoutDirty()) Ui(engine).Layout();
     std::vector<InteractableElement> elements;
     for (Button* button : engine.FindAll<Button>()) {
         if (!button->IsActiveAndEnabled()) continue;

@@ -9,7 +9,7 @@
 #include "app/runner/Interactables.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiEngine.h"
 
 namespace twinless {
 
@@ -78,7 +78,7 @@ Json ButtonsView(HeadlessDriver& driver, App& app) {
 Json TextsView(HeadlessDriver& driver, App& app) {
     const double ratio = PixelRatio(driver, app);
     Engine& engine = app.GetEngine();
-    if (engine.LayoutDirty()) engine.Ui().Layout();
+    if (engine.LayoutDirty()) Ui(engine).Layout();
     Json texts = Json::array();
     for (Text* text : engine.FindAll<Text>()) {
         const Node& node = text->GetNode();

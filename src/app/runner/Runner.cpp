@@ -10,9 +10,15 @@
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Log.h"
 #include "platform/media/SpriteAtlas.h"
-#include "presentation/SpriteCatalog.h"
 
 namespace twinless {
+
+namespace {
+AppOptions WithAtlas(AppOptions options, const SpriteAtlas* atlas) {
+    options.atlas = atlas;
+    return options;
+}
+}  // namespace
 
 float SpriteDensity(Vec2 screen) {
     if (screen.x <= 0 || screen.y <= 0) return 1;
@@ -28,8 +34,7 @@ void Runner::MakeSounds() {
 }
 
 Runner::Runner(const AppOptions& options, RunnerMedia media, bool soundsMade)
-    : atlasSprites(media.atlas ? std::make_unique<UsingAtlas>(*media.atlas) : nullptr),
-      app(std::make_unique<App>(options)),
+    : app(std::make_unique<App>(WithAtlas(options, media.atlas))),
       atlas(media.atlas),
       audio(media.audio),
       renderer(media.renderer),

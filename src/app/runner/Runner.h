@@ -17,7 +17,6 @@
 namespace twinless {
 
 class SpriteAtlas;
-class UsingAtlas;
 
 // What a window draws, plays and paints its pieces with; the runner owns none of it.
 struct RunnerMedia {
@@ -76,9 +75,6 @@ class Runner {
   private:
     void Step(float seconds, bool waitForSprites = false);
 
-    // Before the app, whose first scene takes its sprites from the atlas, and which lets go of them
-    // before the atlas goes.
-    std::unique_ptr<UsingAtlas> atlasSprites;
     std::unique_ptr<App> app;
     SpriteAtlas* atlas;
     IAudioDevice* audio;

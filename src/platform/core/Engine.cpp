@@ -2,68 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Log.h"
-#include "platform/media/AudioDevice.h"
-#include "platform/media/Renderer.h"
-#include "platform/ui/UiSystem.h"
 
 namespace twinless {
 
 namespace {
-// Stand-ins until a backend is set: they draw and play nothing.
-class SilentRenderer final : public IRenderer {
-  public:
-    void BeginFrame(int, int, Color) override {}
-    void DrawSprite(const Sprite*, const Rect&, Color, const Material*) override {}
-    void DrawText(std::string_view, const Rect&, const TextStyle&) override {}
-    void PushClip(const Rect&) override {}
-    void PopClip() override {}
-    void EndFrame() override {}
-    TextureId CreateTexture(int, int, const uint8_t*, TextureFilter) override { return 0; }
-    void DestroyTexture(TextureId) override {}
-    Vec2 MeasureText(std::string_view utf8, float size, float) override {
-        return {float(utf8.size()) * size * 0.5f, size};
-    }
-};
-
-class SilentSource final : public ISoundSource {
-  public:
-    void SetVolume(float value) override { volume = value; }
-    float Volume() const override { return volume; }
-    void SetPitch(float value) override { pitch = value; }
-    float Pitch() const override { return pitch; }
-    void PlayOneShot(const AudioClipPtr&, float) override {}
-
-  private:
-    float volume = 1, pitch = 1;
-};
-
-class SilentMixer final : public IMusicMixer {
-  public:
-    void SetScore(MusicScorePtr) override {}
-    void TransitionTo(const MixerSnapshot& snapshot, float) override { current = snapshot.name; }
-    const std::string& CurrentSnapshot() const override { return current; }
-    void SetFloat(const std::string&, float value) override { volume = value; }
-    float GetFloat(const std::string&) const override { return volume; }
-    void SetDucking(float) override {}
-
-  private:
-    std::string current;
-    float volume = 0;
-};
-
-class SilentAudio final : public IAudioDevice {
-  public:
-    ISoundSource& Effects() override { return source; }
-    IMusicMixer& Music() override { return mixer; }
-    void Update(float) override {}
-
-  private:
-    SilentSource source;
-    SilentMixer mixer;
-};
-
 void CollectSubtree(Node& node, std::vector<Component*>& out) {
     for (size_t i = 0; i < node.ComponentCount(); ++i) out.push_back(&node.ComponentAt(i));
     for (size_t i = 0; i < node.ChildCount(); ++i) CollectSubtree(node.Child(i), out);
@@ -84,12 +29,7 @@ void SubtreeBuilt(Engine& engine, Node& root) {
 }  // namespace detail
 
 Engine::Engine()
-    : ui(std::make_unique<UiSystem>(*this)),
-      nullRenderer(std::make_unique<SilentRenderer>()),
-      nullAudio(std::make_unique<SilentAudio>()),
-      renderer(nullRenderer.get()),
-      audio(nullAudio.get()),
-      keepAliveRoot(std::make_unique<Node>(*this, "")),
+    : keepAliveRoot(std::make_unique<Node>(*this, "")),
       sceneRoot(std::make_unique<Node>(*this, "")) {
     startQueue.reserve(256);
     updateList.reserve(1024);
@@ -98,17 +38,14 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
+    TearDown();
+}
+
+void Engine::TearDown() {
     // Objects still alive are torn down without moments: the engine is going away with them.
     routines = RoutineRunner();
     sceneRoot.reset();
     keepAliveRoot.reset();
-}
-
-void Engine::SetRenderer(IRenderer* value) {
-    renderer = value ? value : nullRenderer.get();
-}
-void Engine::SetAudio(IAudioDevice* value) {
-    audio = value ? value : nullAudio.get();
 }
 
 void Engine::SetScreen(Vec2 size) {
@@ -268,24 +205,33 @@ void Engine::Frame(float seconds) {
     input.BeginFrame();
     // Components start before they can get input, and those made by input start before Update.
     RunStarts();
-    if (layoutDirty) ui->Layout();
-    ui->DispatchPointer(input.PendingPointerEvents());
+    if (layoutDirty) Layout();
+    if (systems) systems->DispatchPointer(input.PendingPointerEvents());
     input.PendingPointerEvents().clear();
     RunStarts();
     RunUpdates();
     routines.Resume(time);
-    if (layoutDirty) ui->Layout();
-    audio->Update(time.UnscaledDeltaTime());
-    if (drawing) ui->Draw(*renderer);
+    if (layoutDirty) Layout();
+    if (systems) systems->Present(time.UnscaledDeltaTime(), drawing);
     FlushDestroyed();
     ApplyPendingScene();
 }
 
+void Engine::Layout() {
+    if (systems) {
+        systems->Layout();
+    } else {
+        layoutDirty = false;  // nothing to place
+    }
+}
+
 double Engine::NextChangeIn() const {
+    const double devices =
+        systems ? systems->NextChangeIn() : std::numeric_limits<double>::infinity();
     if (frameRequested || layoutDirty || !startQueue.empty() || !destroyQueue.empty() ||
-        !pendingScene.empty() || input.HasPending() || quitRequested || audio->Busy())
+        !pendingScene.empty() || input.HasPending() || quitRequested || devices == 0)
         return 0;
-    return std::min(routines.NextWakeIn(time), audio->NextServiceIn());
+    return std::min(routines.NextWakeIn(time), devices);
 }
 
 float Engine::LongestStepAfter(double waited) {

@@ -16,6 +16,10 @@
 //   6. routines     waiting routines whose wait is over are resumed
 //   7. layout       layout groups and canvases place their nodes; OnRectResized where sizes moved
 //   8. draw         the audio device advances (unscaled time); canvases draw through the renderer
+//
+// Layout, the pointer's delivery and drawing, and the devices, belong to the layers above the
+// core: the engine runs them through its IEngineSystems (UiEngine attaches the UI system and the
+// devices), and without any runs the scene tree alone.
 //   9. destruction  objects destroyed during the frame get OnDisable, then OnDestroy, and are freed
 //  10. scene        a requested scene load replaces the current scene
 //
@@ -34,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EngineSystems.h"
 #include "platform/core/Input.h"
 #include "platform/core/Node.h"
 #include "platform/core/Routine.h"
@@ -45,14 +50,10 @@
 
 namespace twinless {
 
-class IRenderer;
-class IAudioDevice;
-class UiSystem;
-
 class Engine {
   public:
     Engine();
-    ~Engine();
+    virtual ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -65,15 +66,10 @@ class Engine {
     Input& GetInput() { return input; }
     SceneRegistry& Scenes() { return scenes; }
     RoutineRunner& Routines() { return routines; }
-    UiSystem& Ui() { return *ui; }
     // The app-lifetime services of this engine (see Services.h).
     Services& GetServices() { return services; }
-    // The renderer and audio device in use; null ones (drawing and playing nothing) until set.
-    // The engine does not own them.
-    IRenderer& Renderer() { return *renderer; }
-    IAudioDevice& Audio() { return *audio; }
-    void SetRenderer(IRenderer* value);
-    void SetAudio(IAudioDevice* value);
+    // The layout, pointer, drawing and sound of each frame (not owned; null: none).
+    void AttachSystems(IEngineSystems* value) { systems = value; }
 
     // The screen in pixels and its safe area (pixels, from the top left; the whole screen unless
     // the device says otherwise).
@@ -161,7 +157,14 @@ class Engine {
     void LogException(Component& component, const char* moment, const char* what);
     void MarkUpdateListDirty() { updateListDirty = true; }
 
+  protected:
+    // Frees the scene tree and the routines at once, without moments; the engine is going away
+    // with them. Whatever derives from Engine calls it before its own members go, as the nodes
+    // may hand textures back to a device it holds.
+    void TearDown();
+
   private:
+    void Layout();
     void ApplicationEvents();
     void RunStarts();
     void RunUpdates();
@@ -177,11 +180,7 @@ class Engine {
     SceneRegistry scenes;
     RoutineRunner routines;
     Services services;
-    std::unique_ptr<UiSystem> ui;
-    std::unique_ptr<IRenderer> nullRenderer;
-    std::unique_ptr<IAudioDevice> nullAudio;
-    IRenderer* renderer = nullptr;
-    IAudioDevice* audio = nullptr;
+    IEngineSystems* systems = nullptr;
 
     Vec2 screenSize{1080, 1920};
     Rect safeArea{0, 0, 1080, 1920};

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
 
@@ -59,9 +60,8 @@ std::vector<std::string> Localization::SystemLanguages() {
     return found;
 }
 
-Localization& Localization::Current() {
-    static Localization instance;
-    return instance;
+Localization& Texts(Engine& engine) {
+    return engine.GetServices().Get<Localization>();
 }
 
 Localization::Table Localization::Parse(const std::string& json) {

@@ -8,7 +8,7 @@
 // values win); unknown tokens stay as written. Each table names its language in its own words
 // under "Language/Name".
 //
-// The game reads texts through Localization::Current(); the app loads it at start-up.
+// The game reads texts through its engine's services (Texts); the app loads them at start-up.
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +16,8 @@
 #include <vector>
 
 namespace twinless {
+
+class Engine;
 
 class Localization {
   public:
@@ -27,7 +29,6 @@ class Localization {
     // ("de_DE.UTF-8" -> "de"); "C" and "POSIX" are skipped. On the page LANG is the browser's
     // first language. Empty when nothing is set.
     static std::vector<std::string> SystemLanguages();
-    static Localization& Current();
 
     // Loads <directory>/<language>.json and <directory>/en.json. A missing or unreadable table is
     // logged and left empty; returns whether the language's own table was read.
@@ -64,5 +65,9 @@ class Localization {
     // (language, key) pairs.
     mutable std::set<std::pair<std::string, std::string>> missing;
 };
+
+// The engine's texts: the tables the app loaded, or empty ones made on first use (every key
+// reads as itself).
+Localization& Texts(Engine& engine);
 
 }  // namespace twinless

@@ -8,10 +8,10 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/Tween.h"
 #include "platform/backends/null/NullRenderer.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiEngine.h"
 
 namespace twinless {
 namespace {
@@ -67,7 +67,7 @@ class AnimatorTest : public ::testing::Test {
 
     std::vector<std::string> calls;
     AnimatorControllerPtr controller;
-    Engine engine;
+    UiEngine engine;
     Animator* animator = nullptr;
 };
 
@@ -127,7 +127,7 @@ TEST_F(AnimatorTest, UnscaledAnimatorsRunWhileGameTimeIsFrozen) {
 }
 
 TEST(TweenTest, TweensEaseToTheirEndAndCallDone) {
-    Engine engine;
+    UiEngine engine;
     engine.Scenes().Register("S", [](Node& root) { root.AddChild("N").AddComponent<Tweener>(); });
     engine.LoadSceneNow("S");
     Node& node = *engine.FindNode("N");
@@ -143,7 +143,7 @@ TEST(TweenTest, TweensEaseToTheirEndAndCallDone) {
 }
 
 TEST(ParticleSystemTest, EmitsAtItsRateAndBurstsFadesWithAgeAndStops) {
-    Engine engine;
+    UiEngine engine;
     NullRenderer renderer;
     engine.SetRenderer(&renderer);
     engine.Scenes().Register("S", [](Node& root) {

@@ -11,9 +11,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/Tween.h"
-#include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiEngine.h"
 
 namespace twinless {
 namespace {
@@ -46,7 +46,7 @@ class FramesOnDemandTest : public ::testing::Test {
     }
     bool Idle() const { return std::isinf(engine.NextChangeIn()); }
 
-    Engine engine;
+    UiEngine engine;
     Node* node = nullptr;
     Owner* owner = nullptr;
 };

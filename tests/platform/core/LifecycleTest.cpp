@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/UiEngine.h"
 
 namespace twinless {
 namespace {
@@ -62,7 +62,7 @@ class LifecycleTest : public ::testing::Test {
     }
     void Frame() { engine.Frame(1.0f / 60); }
 
-    Engine engine;
+    UiEngine engine;
     std::vector<std::string> journal;
 };
 

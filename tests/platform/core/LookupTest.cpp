@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/ui/UiEngine.h"
 
 namespace twinless {
 namespace {
@@ -29,7 +29,7 @@ std::vector<int> Ids(const std::vector<IShape*>& shapes) {
 }
 
 TEST(LookupTest, FindsActiveObjectsOfAnInterfaceInHierarchyOrder) {
-    Engine engine;
+    UiEngine engine;
     engine.Scenes().Register("S", [](Node& root) {
         Node& a = root.AddChild("A");
         a.AddComponent<Other>();
@@ -63,7 +63,7 @@ TEST(LookupTest, FindsActiveObjectsOfAnInterfaceInHierarchyOrder) {
 // A reference held through an interface reads empty once the object behind it is destroyed, as
 // one held through the class does; an implementation that is no scene object cannot be held.
 TEST(LookupTest, ReferencesThroughAnInterfaceFollowTheObjectBehindIt) {
-    Engine engine;
+    UiEngine engine;
     engine.Scenes().Register("S", [](Node& root) { root.AddChild("A").AddComponent<Shape>(7); });
     engine.LoadSceneNow("S");
     Ref<IShape> shape = engine.FindFirst<IShape>();
@@ -79,7 +79,7 @@ TEST(LookupTest, ReferencesThroughAnInterfaceFollowTheObjectBehindIt) {
 }
 
 TEST(LookupTest, RequireFailsWhenNothingIsFoundAndNodePathsResolve) {
-    Engine engine;
+    UiEngine engine;
     engine.Scenes().Register("S", [](Node& root) { root.AddChild("Canvas").AddChild("Play"); });
     engine.LoadSceneNow("S");
     EXPECT_THROW(engine.Require<Shape>(), std::runtime_error);
@@ -90,7 +90,7 @@ TEST(LookupTest, RequireFailsWhenNothingIsFoundAndNodePathsResolve) {
 }
 
 TEST(TemplateTest, InstancesAreIndependentOfEachOtherAndOfTheTemplate) {
-    Engine engine;
+    UiEngine engine;
     engine.Scenes().Register("S", [](Node&) {});
     engine.LoadSceneNow("S");
     int label = 7;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/ui/UiEngine.h"
 
 namespace twinless {
 namespace {
@@ -24,7 +24,7 @@ class RoutineTest : public ::testing::Test {
     int64_t FrameNow() const { return engine.GetTime().FrameCount(); }
 
     const float dt = 1.0f / 60;
-    Engine engine;
+    UiEngine engine;
     Owner* owner = nullptr;
     std::vector<int64_t> marks;
 };

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/backends/null/NullRenderer.h"
-#include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiEngine.h"
 #include "platform/ui/UiSystem.h"
 
 namespace twinless {
@@ -50,7 +50,7 @@ class UiInputTest : public ::testing::Test {
         engine.Frame(1.0f / 60);
     }
 
-    Engine engine;
+    UiEngine engine;
     NullRenderer renderer;
     Node* canvas = nullptr;
 };

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/UiEngine.h"
 #include "platform/ui/UiSystem.h"
 
 namespace twinless {
@@ -32,7 +32,7 @@ class LayoutTest : public ::testing::Test {
         engine.LoadSceneNow("S");
         engine.Ui().Layout();
     }
-    Engine engine;
+    UiEngine engine;
     Canvas* canvas = nullptr;
     Node* parent = nullptr;
 };
