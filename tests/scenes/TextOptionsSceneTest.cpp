@@ -123,7 +123,6 @@ TEST(TextOptionsKept, TheChoiceComesBackAtTheNextStartUnlessTheRunBringsItsOwn) 
     EXPECT_EQ(start("fr")->GetTextOptions().Chosen(), (TextOptions::Choice{"fr", true}));
     EXPECT_EQ(start("")->GetTextOptions().Chosen(), (TextOptions::Choice{"de", true}))
         << "a language given for one run is not saved";
-    Localization::Current().SetLanguage("en");
 }
 
 }  // namespace
