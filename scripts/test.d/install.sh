@@ -21,8 +21,10 @@ check "the texts, atlas and font are installed" '[ -f "$prefix/share/twinless/as
 check "the launcher entry names the program and the icon" 'grep -q "^Exec=twinless$" "$prefix/share/applications/twinless.desktop" && grep -q "^Icon=twinless$" "$prefix/share/applications/twinless.desktop"'
 check "the icon is installed as SVG and PNG" '[ -f "$prefix/share/icons/hicolor/scalable/apps/twinless.svg" ] && [ -f "$prefix/share/icons/hicolor/256x256/apps/twinless.png" ]'
 check "the credits are installed" '[ -f "$prefix/share/doc/twinless/CREDITS.md" ]'
-answer=$(cd / && env -u TWINLESS_ASSETS_DIR "$prefix/bin/twinless" --headless --data-dir "$data" <<<'state' 2>/dev/null)
-check "the installed game opens the main menu with its own texts" 'grep -q "\"scene\":\"MainMenu\"" <<<"$answer" && grep -q "\"title\":\"Twinless\"" <<<"$answer"'
+# The main menu's title is drawn art, so its texts are read on the credits, which it opens.
+answer=$(cd / && printf 'state\ntap Canvas/Safe/Buttons/Credits\nwait 1\nstate\n' |
+    env -u TWINLESS_ASSETS_DIR "$prefix/bin/twinless" --headless --data-dir "$data" 2>/dev/null)
+check "the installed game opens the main menu with its own texts" 'grep -q "\"scene\":\"MainMenu\"" <<<"$answer" && grep -q "made for this project by the Twinless developers" <<<"$answer"'
 help=$("$prefix/bin/twinless" --help)
 documented() {
     local o
