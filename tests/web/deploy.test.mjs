@@ -53,6 +53,20 @@ async function untilWorkerSettled(page) {
   }, null, { timeout: 20000, polling: 100 });
 }
 
+// Waits until the registration has no waiting worker left: the new one is active.
+async function untilNewWorkerInCharge(context) {
+  const deadline = Date.now() + 20000;
+  for (;;) {
+    for (const worker of context.serviceWorkers()) {
+      const settled = await worker.evaluate(() => self.registration.waiting === null &&
+                                            self.registration.active?.state === 'activated').catch(() => false);
+      if (settled) return;
+    }
+    assert.ok(Date.now() < deadline, 'the new version never took over');
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
 test('a deploy on a server without cache headers reaches the second visit after it', async () => {
   const served = join(work, 'site');
   cpSync(siteDir, served, { recursive: true });
@@ -77,7 +91,9 @@ test('a deploy on a server without cache headers reaches the second visit after 
   // The new worker installs while this page plays, and waits for the next launch.
   await during.page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null,
                                     null, { timeout: 20000, polling: 100 });
-  await during.page.close();
+  // Closed as a player closes a tab (its pagehide runs), the page hands over to the new version.
+  await during.page.close({ runBeforeUnload: true });
+  await untilNewWorkerInCharge(context);
 
   const next = await visit(context);
   assert.notEqual(next.running.version, v1);
