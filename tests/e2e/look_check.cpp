@@ -249,12 +249,16 @@ class Look {
         const bool bigScreen = screen.width * screen.height > 540 * 960 && screen.height > 400;
         for (const Step& step : Walk()) {
             if (bigScreen && !step.bigScreens) continue;
+            // The frames a step waits through are laid out and batched as ever but rasterise one
+            // pixel: only the frame looked at afterwards is drawn whole.
+            media->Renderer().SetFrameClip(Rect{0, 0, 1, 1});
             for (const std::string& command : step.commands) {
                 const std::string answer = driver.Execute(command);
                 if (answer.find("\"error\"") != std::string::npos)
                     tally.Check(false, screen.name + " " + palette + ": \"" + command +
                                            "\" answered " + answer);
             }
+            media->Renderer().SetFrameClip(std::nullopt);
             if (step.name.empty()) continue;
             Ui(engine).Draw(media->Renderer());
             Bitmap shot = media->Renderer().Screenshot();
@@ -322,10 +326,39 @@ class Look {
                 }
             if (cut) continue;
             const std::string saved = text->GetText();
-            text->SetText("");
-            Ui(engine).Draw(renderer);
-            Bitmap without = renderer.Screenshot();
-            text->SetText(saved);
+            // Drawn again without it only in a band of rows around its rectangle (the frame's
+            // whole width, as its height again above and below): what passes the checks lies
+            // well inside. A label whose letters reach the band's top or bottom row is looked for
+            // in the whole frame.
+            const float margin = std::max(own.height, 16.0f);
+            const int bandTop = std::clamp(int(std::floor(own.y - margin)), 0, shot.height);
+            const int bandBottom =
+                std::clamp(int(std::ceil(own.y + own.height + margin)), bandTop, shot.height);
+            Bitmap without;
+            std::vector<char> changed;
+            const auto compare = [&](int top, int bottom) {
+                text->SetText("");
+                renderer.SetFrameClip(Rect{0, float(top), float(shot.width), float(bottom - top)});
+                Ui(engine).Draw(renderer);
+                renderer.SetFrameClip(std::nullopt);
+                without = renderer.Screenshot();
+                text->SetText(saved);
+                changed.assign(size_t(shot.width) * size_t(shot.height), 0);
+                bool reachesEdge = false;
+                for (int y = top; y < bottom; ++y)
+                    for (int x = 0; x < shot.width; ++x) {
+                        const uint8_t* a = shot.Pixel(x, y);
+                        const uint8_t* b = without.Pixel(x, y);
+                        if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) <
+                            24)
+                            continue;
+                        changed[size_t(y) * size_t(shot.width) + size_t(x)] = 1;
+                        reachesEdge = reachesEdge || (y == top && top > 0) ||
+                                      (y == bottom - 1 && bottom < shot.height);
+                    }
+                return reachesEdge;
+            };
+            if (compare(bandTop, bandBottom)) compare(0, shot.height);
             DrawnLabel label;
             label.path = text->GetNode().Path();
             label.text = saved;
@@ -341,15 +374,10 @@ class Look {
             // box around them, a few pixels wider.
             int x0 = shot.width, y0 = shot.height, x1 = -1, y1 = -1;
             std::vector<double> glyph;
-            std::vector<char> changed(size_t(shot.width) * size_t(shot.height), 0);
             for (int y = 0; y < shot.height; ++y)
                 for (int x = 0; x < shot.width; ++x) {
-                    const uint8_t* a = shot.Pixel(x, y);
-                    const uint8_t* b = without.Pixel(x, y);
-                    if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 24)
-                        continue;
-                    changed[size_t(y) * size_t(shot.width) + size_t(x)] = 1;
-                    glyph.push_back(Luminance(a));
+                    if (!changed[size_t(y) * size_t(shot.width) + size_t(x)]) continue;
+                    glyph.push_back(Luminance(shot.Pixel(x, y)));
                     x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x),
                     y1 = std::max(y1, y);
                 }

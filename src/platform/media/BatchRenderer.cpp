@@ -49,6 +49,7 @@ void BatchRenderer::BeginFrame(int frameWidth, int frameHeight, Color clearColor
     clear = clearColor;
     batcher.Clear();
     clips.Reset();
+    if (frameClip) clips.Push(*frameClip);
 }
 
 namespace {

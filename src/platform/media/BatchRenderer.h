@@ -4,6 +4,7 @@
 // Text layouts are kept between frames (labels rarely change), so a frame of labels costs
 // glyph lookups, not layout.
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -55,6 +56,9 @@ class BatchRenderer : public IRenderer {
     void SetSkipUnchangedFrames(bool skip) { skipUnchanged = skip; }
     // The next frame is drawn whatever it holds (the window lost its pixels: shown again, exposed).
     void Invalidate() override { previousValid = false; }
+    // With a frame clip, the frames that follow are drawn only inside it (pixels outside keep
+    // whatever the buffer held): a check that compares one part of the screen pays for that part.
+    void SetFrameClip(std::optional<Rect> rect) { frameClip = rect; }
     // Whether the last EndFrame drew (false: it was the same as the frame before and skipped).
     bool LastFrameDrawn() const { return lastDrawn; }
     // Outline thickness of styled text at a given size, in pixels.
@@ -85,6 +89,7 @@ class BatchRenderer : public IRenderer {
     bool warnedNoFont = false;
     SpriteBatcher batcher;
     ClipStack clips;
+    std::optional<Rect> frameClip;
     std::unordered_map<std::string, CachedLayout> layouts;
     std::string keyBuffer;
     uint64_t frame = 0;
