@@ -12,7 +12,7 @@ const Wavetable& Mellow() {
     static const Wavetable wave({1.0f, 0.28f, 0.08f});
     return wave;
 }
-const Wavetable& Hollow() {  // odd harmonics, a gentle "wooden" colour for the refusal
+const Wavetable& Wooden() {  // odd harmonics, a gentle "wooden" colour for the refusal
     static const Wavetable wave({1.0f, 0.0f, 0.12f, 0.0f, 0.04f});
     return wave;
 }
@@ -45,8 +45,8 @@ SoundRecipe MenuNegitive() {
 SoundRecipe MenuInvalid() {
     Buffer buffer(kRate, 0.3f, false);
     const Envelope tap{0.005f, 0.0f, 0.05f, 0.02f};
-    buffer.AddTone(0.0f, 0.12f, MidiToFrequency(67), 1.0f, Hollow(), tap);   // G4
-    buffer.AddTone(0.11f, 0.16f, MidiToFrequency(66), 0.9f, Hollow(), tap);  // a half step lower
+    buffer.AddTone(0.0f, 0.12f, MidiToFrequency(67), 1.0f, Wooden(), tap);   // G4
+    buffer.AddTone(0.11f, 0.16f, MidiToFrequency(66), 0.9f, Wooden(), tap);  // a half step lower
     return Finish("menuInvalid", buffer, 0.55f);
 }
 

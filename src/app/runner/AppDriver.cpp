@@ -9,6 +9,7 @@
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
 #include "app/runner/Interactables.h"
+#include "app/runner/Rounded.h"
 #include "audio/AudioManager.h"
 #include "menus/MenuStack.h"
 #include "persistence/GameStateComponent.h"
@@ -26,10 +27,6 @@ namespace twinless {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-double Rounded(double value) {
-    return std::round(value * 1000) / 1000;
-}
 
 void AddMenus(App& app, Json& state) {
     MenuStack* stack = app.GetEngine().FindFirst<MenuStack>();

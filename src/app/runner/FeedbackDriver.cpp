@@ -7,6 +7,7 @@
 #include "app/runner/App.h"
 #include "app/runner/GameDriver.h"
 #include "app/runner/HeadlessDriver.h"
+#include "app/runner/Rounded.h"
 #include "gameplay/BoardTimer.h"
 #include "gameplay/CorrectSelectionManager.h"
 #include "gameplay/TapFeedback.h"
@@ -25,10 +26,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-double Rounded(double value, double step = 1000) {
-    return std::round(value * step) / step;
-}
-
 Json Rgb(Color c) {
     return Json::array({std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255)});
 }
@@ -37,7 +34,7 @@ Json ScreenPoint(const Node& node) {
     const Placement placement = node.WorldPlacement();
     const Vec2 pivot = node.Pivot();
     const Vec2 at = placement.ToScreen({placement.size.x * pivot.x, placement.size.y * pivot.y});
-    return Json::array({Rounded(at.x, 10), Rounded(at.y, 10)});
+    return Json::array({Rounded(at.x, 1), Rounded(at.y, 1)});
 }
 
 bool Displaced(const Collectable& item) {
@@ -121,7 +118,7 @@ void AddFeedbackMembers(App& app, Json& state) {
             if (Image* empty = bar->sliderBackground.Get()) {
                 timer["empty"] = Rgb(empty->GetColor());
                 timer["contrast"] =
-                    Rounded(ContrastRatio(readout->CurrentFillColor(), empty->GetColor()), 100);
+                    Rounded(ContrastRatio(readout->CurrentFillColor(), empty->GetColor()), 2);
             }
         }
         feedback["timer"] = timer;

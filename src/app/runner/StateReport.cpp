@@ -5,18 +5,12 @@
 
 #include "app/runner/App.h"
 #include "app/runner/AudioRecorder.h"
+#include "app/runner/Rounded.h"
 #include "platform/core/Log.h"
 #include "platform/ui/ReportedLabel.h"
 #include "platform/ui/Text.h"
 
 namespace twinless {
-
-namespace {
-// Figures rounded to what a reader needs; binary floats otherwise print as 0.30000001.
-double Rounded(double value, double step = 1e-3) {
-    return std::round(value / step) * step;
-}
-}  // namespace
 
 void StateReport::Add(std::string name, Contributor contributor) {
     contributors.emplace_back(std::move(name), std::move(contributor));
@@ -79,7 +73,7 @@ void StateReport::AddEngineMembers(std::shared_ptr<LogCapture> log) {
         if (!audio.MusicSetUp()) return;
         IMusicMixer& music = audio.Music();
         state["music"] = {{"snapshot", music.CurrentSnapshot()},
-                          {"musicVol", Rounded(music.GetFloat("musicVol"), 0.1)}};
+                          {"musicVol", Rounded(music.GetFloat("musicVol"), 1)}};
     });
     Add("log", [log](App&, nlohmann::ordered_json& state) {
         nlohmann::ordered_json out = nlohmann::ordered_json::array();

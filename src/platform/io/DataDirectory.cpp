@@ -1,4 +1,5 @@
 #include "platform/io/DataDirectory.h"
+#include "platform/io/Environment.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -9,16 +10,9 @@
 
 namespace twinless {
 
-namespace {
-std::optional<std::string> Variable(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value) return std::nullopt;
-    return std::string(value);
-}
-}  // namespace
-
 DataDirectoryEnvironment DataDirectoryEnvironment::FromProcess() {
-    return {Variable("XDG_DATA_HOME"), Variable("HOME"), Variable("XDG_CACHE_HOME")};
+    return {EnvironmentValue("XDG_DATA_HOME"), EnvironmentValue("HOME"),
+            EnvironmentValue("XDG_CACHE_HOME")};
 }
 
 std::filesystem::path CacheDirectory(const DataDirectoryEnvironment& environment,

@@ -1,4 +1,5 @@
 #include "platform/io/MotionPreference.h"
+#include "platform/io/Environment.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,11 +10,6 @@
 namespace twinless {
 
 namespace {
-std::optional<std::string> Variable(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value) return std::nullopt;
-    return std::string(value);
-}
 
 std::string Trimmed(const std::string& text) {
     size_t first = text.find_first_not_of(" \t\r");
@@ -32,7 +28,8 @@ std::optional<bool> Truth(std::string value) {
 }  // namespace
 
 MotionPreferenceEnvironment MotionPreferenceEnvironment::FromProcess() {
-    return {Variable("GTK_ENABLE_ANIMATIONS"), Variable("XDG_CONFIG_HOME"), Variable("HOME")};
+    return {EnvironmentValue("GTK_ENABLE_ANIMATIONS"), EnvironmentValue("XDG_CONFIG_HOME"),
+            EnvironmentValue("HOME")};
 }
 
 std::optional<bool> GtkAnimationsEnabled(std::istream& settingsFile) {
