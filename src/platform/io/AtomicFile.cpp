@@ -1,6 +1,7 @@
 #include "platform/io/AtomicFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -92,6 +93,27 @@ int CreateTemporary(const std::filesystem::path& temporary) {
     }
 }
 
+// Every write of this process takes a time of its own, a millisecond past the one before when the
+// clock has not moved on that far: a copy that goes by modification times at millisecond grain
+// (the page's IndexedDB sync) would otherwise take a second write within the same millisecond
+// for the one it already holds and keep the older contents. (The page's stat tells whole seconds
+// only, so the replaced file's own time cannot serve.) Not being able to set it loses nothing else.
+void StampWrite(int fd) {
+    static std::atomic<int64_t> lastStamp{0};
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    int64_t previous = lastStamp.load();
+    int64_t stamp = 0;
+    do {
+        stamp = std::max(now, previous + 1);
+    } while (!lastStamp.compare_exchange_weak(previous, stamp));
+    // Access and modification alike: the page's file system keeps one time for both.
+    const timespec time{time_t(stamp / 1000), long(stamp % 1000) * 1000000};
+    const timespec times[2] = {time, time};
+    ::futimens(fd, times);
+}
+
 }  // namespace
 
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
@@ -100,6 +122,7 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
     if (file.get() < 0) Fail("cannot create", temporary, errno);
     try {
         WriteAll(file.get(), bytes, temporary);
+        StampWrite(file.get());
         if (::fsync(file.get()) != 0) Fail("cannot flush", temporary, errno);
         if (file.Close() != 0) Fail("cannot close", temporary, errno);
         if (::rename(temporary.c_str(), target.c_str()) != 0) Fail("cannot replace", target, errno);

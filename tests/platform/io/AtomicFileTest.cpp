@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include "persistence/TempDirectory.h"
@@ -52,6 +53,26 @@ TEST(AtomicFile, TheTemporaryFileIsAlwaysMadeNew) {
             EXPECT_FALSE(std::filesystem::exists(elsewhere));
         }
     }
+}
+
+// Each write of a file moves its time on by a millisecond at least, however quickly writes follow
+// each other: the page's store copies a file only when its time differs at that grain.
+TEST(AtomicFile, EveryWriteMovesTheFilesTimeOnByAMillisecond) {
+    TempDirectory directory;
+    const std::filesystem::path file = directory.path / "counter.txt";
+    auto millisecond = [&] {
+        return std::chrono::floor<std::chrono::milliseconds>(
+                   std::filesystem::last_write_time(file).time_since_epoch())
+            .count();
+    };
+    WriteFileAtomically(file, "0");
+    auto last = millisecond();
+    for (int i = 1; i <= 20; ++i) {
+        WriteFileAtomically(file, std::to_string(i));
+        EXPECT_GT(millisecond(), last) << "write " << i;
+        last = millisecond();
+    }
+    EXPECT_EQ(ReadWholeFile(file), "20");
 }
 
 TEST(AtomicFile, ReadingStopsAtTheLimit) {
