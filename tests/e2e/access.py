@@ -14,27 +14,10 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from feel import Game, returning_player  # noqa: E402
+from twinless_driver import Tally, read_document as read, write_document as write  # noqa: E402
 
-passed = failed = 0
-
-
-def check(name, condition, detail=""):
-    global passed, failed
-    print(("ok   " if condition else "FAIL ") + name + ("" if condition else "  " + str(detail)))
-    if condition:
-        passed += 1
-    else:
-        failed += 1
-
-
-def write(cli, data, name, document):
-    subprocess.run([cli, "save", "write", f"{data}/{name}.dat"], input=json.dumps(document), text=True,
-                   check=True, capture_output=True)
-
-
-def read(cli, data, name):
-    done = subprocess.run([cli, "save", "read", f"{data}/{name}.dat"], capture_output=True, text=True)
-    return json.loads(done.stdout) if done.returncode == 0 else None
+tally = Tally("access")
+check = tally.check
 
 
 def player(cli, data, **access):
@@ -208,13 +191,8 @@ def access_menu(binary, cli):
 
 
 def main(binary, cli):
-    for run in (relaxed_pace, relaxed_score, reduced_motion, desktop_preference, access_menu):
-        try:
-            run(binary, cli)
-        except Exception as error:  # a check that could not be made counts as failed
-            check(run.__name__ + " ran", False, error)
-    print("access: %d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
+    return tally.run_each((relaxed_pace, relaxed_score, reduced_motion, desktop_preference, access_menu),
+                          binary, cli)
 
 
 if __name__ == "__main__":

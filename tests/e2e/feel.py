@@ -11,6 +11,8 @@ import subprocess
 import sys
 import tempfile
 
+from twinless_driver import Tally, write_document
+
 FRAME = 1 / 60
 
 
@@ -43,26 +45,16 @@ class Game:
         self.proc.wait(timeout=10)
 
 
-passed = failed = 0
-
-
-def check(name, condition, detail=""):
-    global passed, failed
-    print(("ok   " if condition else "FAIL ") + name + ("" if condition else "  " + str(detail)))
-    if condition:
-        passed += 1
-    else:
-        failed += 1
+tally = Tally("feel")
+check = tally.check
 
 
 def returning_player(cli, data):
     seen = {"seenTutorials": [{"seen": True, "tutorialType": t} for t in range(4)], "selectedType": 0,
             "scores": [{"type": t, "scores": []} for t in range(8)]}
-    subprocess.run([cli, "save", "write", data + "/gameData.dat"], input=json.dumps(seen), text=True, check=True,
-                   capture_output=True)
+    write_document(cli, data, "gameData", seen)
     # Full motion whatever the desktop running the test prefers (a new player's default follows it).
-    subprocess.run([cli, "save", "write", data + "/accessSettings.dat"], input='{"reducedMotion":false}', text=True,
-                   check=True, capture_output=True)
+    write_document(cli, data, "accessSettings", {"reducedMotion": False})
 
 
 def seconds_text(sign, seconds):
@@ -208,13 +200,7 @@ def clock(binary, cli):
 
 
 def main(binary, cli):
-    for run in (correct_tap, wrong_tap, one_praise, clock):
-        try:
-            run(binary, cli)
-        except Exception as error:  # a check that could not be made counts as failed
-            check(run.__name__ + " ran", False, error)
-    print("feel: %d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
+    return tally.run_each((correct_tap, wrong_tap, one_praise, clock), binary, cli)
 
 
 if __name__ == "__main__":

@@ -86,8 +86,8 @@ class Tally:
         self.passed = 0
         self.failed = 0
 
-    def check(self, name, condition):
-        print(("ok   " if condition else "FAIL ") + name)
+    def check(self, name, condition, detail=""):
+        print(("ok   " if condition else "FAIL ") + name + ("" if condition or detail == "" else "  " + str(detail)))
         if condition:
             self.passed += 1
         else:
@@ -103,3 +103,14 @@ class Tally:
             self.check(str(error), False)
         print(f"{self.name}: {self.passed} passed, {self.failed} failed")
         sys.exit(0 if self.failed == 0 else 1)
+
+    def run_each(self, runs, *args):
+        """Runs each of `runs` with `args`; one that cannot finish (anything raised on its way)
+        counts as one more failure. Prints the closing line and answers the exit status."""
+        for run in runs:
+            try:
+                run(*args)
+            except Exception as error:
+                self.check(run.__name__ + " ran", False, error)
+        print(f"{self.name}: {self.passed} passed, {self.failed} failed")
+        return 1 if self.failed else 0
