@@ -3,17 +3,14 @@
 // end banner) inside the safe area and off the board.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
-#include "persistence/GameData.h"
-#include "persistence/JsonTranslator.h"
-#include "persistence/NrbfStringMessage.h"
 #include "persistence/TempDirectory.h"
 #include "platform/core/Engine.h"
+#include "support/TestSupport.h"
 
 namespace twinless::test {
 namespace {
@@ -52,10 +49,7 @@ class GameSceneLandscapeTest : public ::testing::Test {
     GameSceneLandscapeTest() : app(Options()), driver(app) {}
     AppOptions Options() {
         // A returning player who has read every tutorial, so that none opens over the game.
-        auto progress = GameData::_DefaultValue();
-        for (int t = 0; t < kTutorialTypeCount; ++t) progress->SeenTutorial(TutorialType(t));
-        std::ofstream(directory.path / "gameData.dat", std::ios::binary)
-            << NrbfStringMessage::Encode(JsonTranslator().TranslateToJson(progress.get()));
+        WriteReturningPlayer(directory.path);
         AppOptions options;
         options.scene = "MainMenu";
         options.dataDir = directory.path.string();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 
 #include "app/runner/App.h"
@@ -16,8 +15,6 @@
 #include "menus/MenuStack.h"
 #include "menus/TutorialMenu.h"
 #include "persistence/GameStateComponent.h"
-#include "persistence/JsonTranslator.h"
-#include "persistence/NrbfStringMessage.h"
 #include "persistence/TempDirectory.h"
 #include "presentation/BoardDisplay.h"
 #include "presentation/Collectable.h"
@@ -41,10 +38,7 @@ class GameSceneTest : public ::testing::Test {
     }
     AppOptions Options() {
         // A returning player who has read every tutorial, so that none opens over these games.
-        auto progress = GameData::_DefaultValue();
-        for (int t = 0; t < kTutorialTypeCount; ++t) progress->SeenTutorial(TutorialType(t));
-        std::ofstream(directory.path / "gameData.dat", std::ios::binary)
-            << NrbfStringMessage::Encode(JsonTranslator().TranslateToJson(progress.get()));
+        WriteReturningPlayer(directory.path);
         AppOptions options;
         options.scene = "Game";
         options.dataDir = directory.path.string();

@@ -8,8 +8,12 @@
 
 #include <csignal>
 #include <cstring>
+#include <fstream>
 
+#include "persistence/GameData.h"
 #include "persistence/GameState.h"
+#include "persistence/JsonTranslator.h"
+#include "persistence/NrbfStringMessage.h"
 
 namespace twinless::test {
 
@@ -107,6 +111,13 @@ void MarkTutorialsSeen(GameState& store) {
     if (!progress) return;
     for (int i = 0; i < kTutorialTypeCount; ++i) progress->SeenTutorial(TutorialType(i));
     store.SaveData(progress);
+}
+
+void WriteReturningPlayer(const std::filesystem::path& dataDir) {
+    auto progress = GameData::_DefaultValue();
+    for (int t = 0; t < kTutorialTypeCount; ++t) progress->SeenTutorial(TutorialType(t));
+    std::ofstream(dataDir / "gameData.dat", std::ios::binary)
+        << NrbfStringMessage::Encode(JsonTranslator().TranslateToJson(progress.get()));
 }
 
 }  // namespace twinless::test

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the tests: reading values by name and running a program.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace twinless::test {
 // Records every tutorial as seen and saves: for scene tests that are not about the first-time
 // tutorials, which would otherwise open over the first game.
 void MarkTutorialsSeen(GameState& store);
+// Writes the saved progress of a returning player who has read every tutorial into a data folder,
+// for a game started on it afterwards.
+void WriteReturningPlayer(const std::filesystem::path& dataDir);
 
 // "GemShape.dimond" -> the value; fails the test on a bad name.
 AttributeValue Value(const std::string& qualified);
