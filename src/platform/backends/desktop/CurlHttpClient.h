@@ -4,6 +4,7 @@
 // waits.
 // - Every transfer has its own total timeout (connection included).
 // - Only http and https; no redirects followed; TLS peers are verified (libcurl's default).
+// - libcurl itself is opened when the first client is made; without it, making one throws.
 // - A reply body larger than kMaxBodyBytes fails the request instead of filling memory.
 // All state lives in this object; completions run inside Pump() on the caller's thread.
 #include <map>
