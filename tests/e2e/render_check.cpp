@@ -212,6 +212,10 @@ int main(int argc, char** argv) {
     auto media = DesktopMedia::Open(options, &error);
     tally.Check(media != nullptr, "window, GL device and renderer open: " + error);
     if (!media) return 1;
+    // The window opens with an empty compose table; what the game starts afterwards (the browser
+    // for a link) gets the player's environment back.
+    tally.Check(std::getenv("XCOMPOSEFILE") == nullptr,
+                "the environment holds no compose table of the game's");
     SdlWindow* window = &media->Window();
     BatchRenderer& renderer = media->Renderer();
     tally.Check(window->DrawableWidth() == 540 && window->DrawableHeight() == 960,

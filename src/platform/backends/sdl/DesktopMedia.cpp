@@ -46,6 +46,24 @@ void SizeSoftwareRasteriser(const WindowOptions& window) {
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
+// The game takes no typed text, yet opening the window opens X's input method, and Xlib then reads
+// the locale's whole compose table a character at a time: some 20 ms of CPU before the first
+// frame. While the window opens the table is an empty one; a table the player named stands, and
+// programs the game starts later (the browser for a link) get the player's own.
+class EmptyComposeTable {
+  public:
+    EmptyComposeTable()
+        : set(!std::getenv("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0) {}
+    ~EmptyComposeTable() {
+        if (set) unsetenv("XCOMPOSEFILE");
+    }
+    EmptyComposeTable(const EmptyComposeTable&) = delete;
+    EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+
+  private:
+    bool set;
+};
+
 ReadAssets Read(const std::string& assets, bool paged, float density) {
     ReadAssets read;
     read.font = Font::Load(assets + "/" + DesktopMedia::kFontFile, &read.fontError);
@@ -76,7 +94,10 @@ std::unique_ptr<DesktopMedia> DesktopMedia::Open(const DesktopMediaOptions& opti
         std::async(std::launch::async, Read, assets, options.pagedSprites, options.spriteDensity);
     std::unique_ptr<DesktopMedia> media(new DesktopMedia());
     SizeSoftwareRasteriser(options.window);
-    media->window = SdlWindow::Open(options.window, error);
+    {
+        EmptyComposeTable composing;
+        media->window = SdlWindow::Open(options.window, error);
+    }
     std::unique_ptr<GlesGpuDevice> gpu;
     if (media->window) gpu = GlesGpuDevice::Create(error);
     ReadAssets read = reading.get();
