@@ -5,26 +5,17 @@
 // node modules (npm ci there).
 //   node bench/compare/page_start.mjs [ROUNDS] [plain|throttled]
 import { startSite } from '../../tests/web/server.mjs';
-import { launch, siteDir } from '../../tests/web/fixture.mjs';
+import { launch, median, phonePage, siteDir, throttle, throttled } from '../../tests/web/fixture.mjs';
 
 const rounds = Number(process.argv[2] || 5);
 const only = process.argv[3];
-const viewport = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-const throttled = { cpu: 4, latency: 150, bitsPerSecond: 1.6e6 };
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function visit(context, url, conditions) {
   const page = await context.newPage();
   const session = await context.newCDPSession(page);
   await session.send('Network.enable');
-  if (conditions) {
-    await session.send('Emulation.setCPUThrottlingRate', { rate: conditions.cpu });
-    await session.send('Network.emulateNetworkConditions', {
-      offline: false, latency: conditions.latency,
-      downloadThroughput: conditions.bitsPerSecond / 8, uploadThroughput: conditions.bitsPerSecond / 8,
-    });
-  }
+  await throttle(session, conditions);
   await page.goto(url);
   await page.waitForFunction(() => window.twinlessTest && window.twinlessTest.firstFrameAt, null,
                              { timeout: 60000, polling: 20 });
@@ -63,7 +54,7 @@ async function firstAndRepeat(url, conditions) {
 }
 
 let browser;
-const launchContext = () => browser.newContext(viewport);
+const launchContext = () => browser.newContext(phonePage);
 
 const site = await startSite(siteDir);
 browser = await launch();

@@ -14,6 +14,22 @@ export const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const siteDir = join(repo, 'build', 'web');
 export const shotsDir = join(repo, 'build', 'web-shots');
 
+// A phone on a slow network, as the page's speed is measured: 4x CPU, 1.6 Mbps, 150 ms round trips.
+export const phonePage = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+export const throttled = { cpu: 4, latency: 150, bitsPerSecond: 1.6e6 };
+
+export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Slows the page of a CDP session down to `conditions` (none: as it is).
+export async function throttle(session, conditions) {
+  if (!conditions) return;
+  await session.send('Emulation.setCPUThrottlingRate', { rate: conditions.cpu });
+  await session.send('Network.emulateNetworkConditions', {
+    offline: false, latency: conditions.latency,
+    downloadThroughput: conditions.bitsPerSecond / 8, uploadThroughput: conditions.bitsPerSecond / 8,
+  });
+}
+
 export const desktop = { viewport: { width: 800, height: 600 }, deviceScaleFactor: 2 };
 export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 

@@ -12,11 +12,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { startSite } from './server.mjs';
-import { call, gameState, launch, repo, siteDir } from './fixture.mjs';
+import { call, gameState, launch, median, phonePage, repo, siteDir, throttle, throttled } from './fixture.mjs';
 
 const rounds = 5;
-const viewport = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-const throttled = { cpu: 4, latency: 150, bitsPerSecond: 1.6e6 };
 
 let work;
 let game;
@@ -42,7 +40,6 @@ after(async () => {
   if (work) rmSync(work, { recursive: true, force: true });
 });
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Opens `url` in a page of `context` and answers the bytes it received and its first frame.
 async function visit(context, url, firstFrame, conditions) {
@@ -51,13 +48,7 @@ async function visit(context, url, firstFrame, conditions) {
   await session.send('Network.enable');
   let bytes = 0;
   session.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
-  if (conditions) {
-    await session.send('Emulation.setCPUThrottlingRate', { rate: conditions.cpu });
-    await session.send('Network.emulateNetworkConditions', {
-      offline: false, latency: conditions.latency,
-      downloadThroughput: conditions.bitsPerSecond / 8, uploadThroughput: conditions.bitsPerSecond / 8,
-    });
-  }
+  await throttle(session, conditions);
   await page.goto(url);
   const at = await page.waitForFunction(firstFrame, null, { timeout: 60000, polling: 20 });
   const firstFrameAt = await at.jsonValue();
@@ -70,7 +61,7 @@ const floorFrame = () => window.floorFirstFrameAt;
 
 // A first visit and a repeat visit in a fresh profile.
 async function firstAndRepeat(url, firstFrame, conditions, isGame) {
-  const context = await browser.newContext(viewport);
+  const context = await browser.newContext(phonePage);
   const first = await visit(context, url, firstFrame, conditions);
   if (isGame) {
     // The repeat visit finds what the first one kept: the worker's copy and the drawn sprites.
@@ -119,7 +110,7 @@ test('a first visit is small and quick, a repeat visit quicker, against the floo
 });
 
 test('the first frame is the main menu, and a tap on Play then or before starts a game', async () => {
-  const context = await browser.newContext(viewport);
+  const context = await browser.newContext(phonePage);
   const page = await context.newPage();
   await page.goto(game.url);
   await page.waitForFunction(gameFrame, null, { polling: 'raf' });
@@ -136,14 +127,11 @@ test('the first frame is the main menu, and a tap on Play then or before starts 
   await context.close();
 
   // Before the game is ready: the tap lands while a first visit over a slow network still loads.
-  const slow = await browser.newContext(viewport);
+  const slow = await browser.newContext(phonePage);
   const early = await slow.newPage();
   const session = await slow.newCDPSession(early);
   await session.send('Network.enable');
-  await session.send('Network.emulateNetworkConditions', {
-    offline: false, latency: throttled.latency,
-    downloadThroughput: throttled.bitsPerSecond / 8, uploadThroughput: throttled.bitsPerSecond / 8,
-  });
+  await throttle(session, { ...throttled, cpu: 1 });  // the slow network alone
   await early.goto(game.url, { waitUntil: 'commit' });
   await early.waitForSelector('#canvas', { state: 'attached' });
   await early.touchscreen.tap(x, y);
