@@ -92,7 +92,7 @@ TEST(SaveCli, CheckTellsEachDocumentsStateAndFailsOnAFolderThatWouldNotLoad) {
           {"unlocked.dat", FileSaveLoad::FileBytes(translator, UnlockData::_DefaultValue().get())}},
          0,
          // A folder from before the access settings: the new document is simply missing.
-         {"ok", "ok", "ok", "ok", "missing"},
+         {"ok", "ok", "ok", "ok", "missing", "missing"},
          ""},
         {"repairs and a gap",
          {{"gameData.dat", NrbfStringMessage::Encode("{\"selectedType\":12}")},  // 12 names no set
@@ -101,12 +101,12 @@ TEST(SaveCli, CheckTellsEachDocumentsStateAndFailsOnAFolderThatWouldNotLoad) {
           {"unlocked.dat",
            NrbfStringMessage::Encode("{\"unlockedTypes\":[0,2],\"purchasePoints\":7}")}},
          0,
-         {"repaired", "repaired", "missing", "ok", "missing"},
+         {"repaired", "repaired", "missing", "ok", "missing", "missing"},
          ""},
         {"a damaged document",
          {{"gameData.dat", returning}, {"unlocked.dat", returning.substr(0, 30)}},
          1,
-         {"ok", "missing", "missing", "unreadable", "missing"},
+         {"ok", "missing", "missing", "unreadable", "missing", "missing"},
          "unlocked.dat"},
         {"an empty folder", {}, 1, {}, "holds no saved documents"},
         {"a missing folder", {{"-", ""}}, 1, {}, "does not exist"},
