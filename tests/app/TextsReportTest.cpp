@@ -99,8 +99,7 @@ TEST_F(TextsReportTest, EveryVisibleTextWithItsSizeColoursAndPlate) {
     // The letters sit centred in the plate; the ring around them shows the plate, not the letters
     // nor the grey ground beyond the plate.
     const Json& l = play["letters"];
-    const Rect letters{l[0].get<float>(), l[1].get<float>(), l[2].get<float>(),
-                       l[3].get<float>()};
+    const Rect letters{l[0].get<float>(), l[1].get<float>(), l[2].get<float>(), l[3].get<float>()};
     EXPECT_NEAR(letters.x + letters.width / 2, 400, 1);
     EXPECT_NEAR(letters.y + letters.height / 2, 200, 1);
     app.SetFrameReader([letters] { return Frame(letters); });

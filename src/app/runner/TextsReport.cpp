@@ -23,8 +23,8 @@ Json Rgb(Color c) {
 }
 
 Json RectJson(const Rect& r) {
-    return Json::array({Rounded(r.x, 1), Rounded(r.y, 1), Rounded(r.width, 1),
-                        Rounded(r.height, 1)});
+    return Json::array(
+        {Rounded(r.x, 1), Rounded(r.y, 1), Rounded(r.width, 1), Rounded(r.height, 1)});
 }
 
 Rect Clipped(const Rect& a, const Rect& b) {
@@ -63,8 +63,7 @@ std::optional<Color> SamplePlate(const Bitmap& frame, const Rect& letters, float
     for (int y = std::max(0, y0); y < y1; ++y)
         for (int x = std::max(0, x0); x < x1; ++x) {
             const float cx = float(x) + 0.5f, cy = float(y) + 0.5f;
-            if (cx > hole.x && cx < hole.x + hole.width && cy > hole.y &&
-                cy < hole.y + hole.height)
+            if (cx > hole.x && cx < hole.x + hole.width && cy > hole.y && cy < hole.y + hole.height)
                 continue;
             ring.push_back(frame.Pixel(x, y));
         }
@@ -94,8 +93,8 @@ Json ReportTexts(App& app) {
         const Rect rect = context.ScreenRect();
         const Rect visible = Clipped(rect, clip);
         if (visible.width <= 0 || visible.height <= 0) return;
-        const float size = text->FittedSize(renderer, {rect.width, rect.height},
-                                            context.placement.scale.y);
+        const float size =
+            text->FittedSize(renderer, {rect.width, rect.height}, context.placement.scale.y);
         const Vec2 measured =
             renderer.MeasureText(text->GetText(), size, text->Wrap() ? rect.width : 0);
         const Rect letters = Placed(rect, measured, text->Alignment());
