@@ -20,8 +20,8 @@ uint64_t Mix(uint64_t value) {
 
 CollectableType DailySet(CalendarDate date) {
     const int64_t offset = date.Days() - kFirstDay.Days();
-    const int64_t turn = ((offset % kCollectableTypeCount) + kCollectableTypeCount) %
-                         kCollectableTypeCount;
+    const int64_t turn =
+        ((offset % kCollectableTypeCount) + kCollectableTypeCount) % kCollectableTypeCount;
     return static_cast<CollectableType>(turn);
 }
 

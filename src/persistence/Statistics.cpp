@@ -11,9 +11,8 @@ namespace {
 constexpr int32_t kLargestScore = 1'000'000;
 
 int64_t SaturatingAdd(int64_t total, int64_t more) {
-    return total > std::numeric_limits<int64_t>::max() - more
-               ? std::numeric_limits<int64_t>::max()
-               : total + more;
+    return total > std::numeric_limits<int64_t>::max() - more ? std::numeric_limits<int64_t>::max()
+                                                              : total + more;
 }
 
 }  // namespace
@@ -46,8 +45,7 @@ void Statistics::RecoverIfNeeded() {
     std::set<std::string> seenDays;
     for (DailyResult& result : daily) {
         const auto date = CalendarDate::Parse(result.date);
-        if (!date || !IsValidCollectableType(static_cast<int32_t>(result.type)) ||
-            result.score < 0)
+        if (!date || !IsValidCollectableType(static_cast<int32_t>(result.type)) || result.score < 0)
             continue;
         if (seenDays.insert(result.date).second) keptDays.push_back(std::move(result));
     }
@@ -75,8 +73,7 @@ void Statistics::RecordGame(CollectableType type, int32_t score) {
     }
 }
 
-bool Statistics::RecordDaily(CalendarDate date, CollectableType type, int32_t score,
-                             bool relaxed) {
+bool Statistics::RecordDaily(CalendarDate date, CollectableType type, int32_t score, bool relaxed) {
     if (DailyOn(date)) return false;
     DailyResult result{date.ToString(), type, score, relaxed};
     auto at = std::upper_bound(

@@ -17,13 +17,12 @@ TEST(CalendarDate, ReadsOnlyRealDatesInTheirOneForm) {
         const char* text;
         bool isDate;
     };
-    for (const Case& c : {Case{"2027-01-03", true}, Case{"2028-02-29", true},
-                          Case{"2000-02-29", true}, Case{"0001-01-01", true},
-                          Case{"2027-02-29", false}, Case{"1900-02-29", false},
-                          Case{"2027-04-31", false}, Case{"2027-13-01", false},
-                          Case{"2027-00-10", false}, Case{"0000-01-01", false},
-                          Case{"2027-1-03", false}, Case{"2027-01-03 ", false},
-                          Case{"2027/01/03", false}, Case{"+027-01-03", false}, Case{"", false}}) {
+    for (const Case& c :
+         {Case{"2027-01-03", true}, Case{"2028-02-29", true}, Case{"2000-02-29", true},
+          Case{"0001-01-01", true}, Case{"2027-02-29", false}, Case{"1900-02-29", false},
+          Case{"2027-04-31", false}, Case{"2027-13-01", false}, Case{"2027-00-10", false},
+          Case{"0000-01-01", false}, Case{"2027-1-03", false}, Case{"2027-01-03 ", false},
+          Case{"2027/01/03", false}, Case{"+027-01-03", false}, Case{"", false}}) {
         const auto date = CalendarDate::Parse(c.text);
         EXPECT_EQ(date.has_value(), c.isDate) << c.text;
         if (date) {

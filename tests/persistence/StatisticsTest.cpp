@@ -36,9 +36,10 @@ TEST(Statistics, FiguresFollowTheGamesRecorded) {
     EXPECT_DOUBLE_EQ(statistics.Average(CollectableType::tea), 0);
     EXPECT_EQ(statistics.TotalGames(), 5);
     EXPECT_EQ(statistics.TotalPiecesFound(), 25);
-    EXPECT_EQ(Json(statistics),
-              R"({"sets":[{"type":1,"scores":[{"score":0,"count":1},{"score":4,"count":2},)"
-              R"({"score":10,"count":1}]},{"type":5,"scores":[{"score":7,"count":1}]}],"daily":[]})");
+    EXPECT_EQ(
+        Json(statistics),
+        R"({"sets":[{"type":1,"scores":[{"score":0,"count":1},{"score":4,"count":2},)"
+        R"({"score":10,"count":1}]},{"type":5,"scores":[{"score":7,"count":1}]}],"daily":[]})");
 }
 
 TEST(Statistics, TheFirstDailyGameOfADayIsItsResult) {
