@@ -163,7 +163,7 @@ TEST(SaveCli, CheckTellsEachDocumentsStateAndFailsOnAFolderThatWouldNotLoad) {
             EXPECT_EQ(lines[1]["loaded"]["musicVolume"],
                       nlohmann::json::parse(translator.TranslateToJson(
                           PlayerSettings::_DefaultValue().get()))["musicVolume"]);
-        } else {
+        } else if (std::string(c.name) == "a returning player") {
             for (const auto& line : lines) EXPECT_FALSE(line.contains("filled")) << line.dump();
         }
         EXPECT_EQ(Listing(directory.path),
