@@ -107,7 +107,7 @@ TEST(SaveCli, CheckTellsEachDocumentsStateAndFailsOnAFolderThatWouldNotLoad) {
          {{"gameData.dat", NrbfStringMessage::Encode("{\"selectedType\":2}")},
           {"playerSettings.dat", NrbfStringMessage::Encode("{\"soundVolume\":0.25}")}},
          0,
-         {"repaired", "ok", "missing", "missing", "missing"},
+         {"repaired", "ok", "missing", "missing", "missing", "missing"},
          ""},
         {"a damaged document",
          {{"gameData.dat", returning}, {"unlocked.dat", returning.substr(0, 30)}},
