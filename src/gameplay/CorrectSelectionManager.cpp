@@ -63,6 +63,9 @@ void CorrectSelectionManager::PlaySystem(Node& transform, Node& rectTransform) {
     node.SetLocalPosition(parent.ToLocal(onScreen));
     node.SetLocalScale({startSystemSize.x * factor, startSystemSize.y * factor});
     system->Play();
+    // An effect may throw sparks of several kinds, each a system of its own below the first.
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+        if (ParticleSystem* part = node.Child(i).GetComponent<ParticleSystem>()) part->Play();
 }
 
 }  // namespace twinless

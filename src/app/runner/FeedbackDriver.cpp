@@ -65,7 +65,7 @@ void AddFeedbackMembers(App& app, Json& state) {
             changes.push_back({{"text", text->GetText()},
                                {"seconds", Rounded(f.seconds)},
                                {"age", Rounded(f.age)},
-                               {"risen", Rounded(-f.node->LocalPosition().y)}});
+                               {"risen", Rounded(f.risen)}});
         }
     }
     feedback["timeChanges"] = changes;
