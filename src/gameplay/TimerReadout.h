@@ -43,7 +43,7 @@ class TimerReadout : public Component {
     float warningSeconds = 5;
     Color warningColor = kTimerWarningColor;
     float pulseSeconds = 0.3f;
-    float pulseScale = 1.15f;
+    float pulseScale = 1.12f;
     // The number in the last seconds: this many times its size (heading over number size), in
     // the warning colour, growing there in growSeconds.
     float urgentScale = 1.5f;
