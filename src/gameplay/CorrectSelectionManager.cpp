@@ -56,6 +56,7 @@ void CorrectSelectionManager::PlaySystem(Node& transform, Node& rectTransform) {
 
     // The piece's pivot on the screen, in the units of the system's parent.
     const Placement piece = transform.WorldPlacement();
+    lastPieceScreenWidth = rectTransform.WorldRect().width;
     const Vec2 pivot = transform.Pivot();
     const Vec2 onScreen = piece.ToScreen({piece.size.x * pivot.x, piece.size.y * pivot.y});
     Node& node = system->GetNode();

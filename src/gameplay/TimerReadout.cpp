@@ -83,8 +83,7 @@ void TimerReadout::ApplyScales() {
     if (Pulsing()) {
         // Out quickly (cubic ease-out to the peak in the first third), back gently.
         const float t = pulseTime / pulseSeconds;
-        const float rise =
-            t < 1.0f / 3 ? 1 - std::pow(1 - 3 * t, 3.0f) : 1 - (t - 1.0f / 3) * 1.5f;
+        const float rise = t < 1.0f / 3 ? 1 - std::pow(1 - 3 * t, 3.0f) : 1 - (t - 1.0f / 3) * 1.5f;
         pulse = 1 + (pulseScale - 1) * std::clamp(rise, 0.0f, 1.0f);
     }
     const Node* number = label ? &label->GetNode() : nullptr;

@@ -6,11 +6,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Image.h"
 #include "presentation/BoardDisplay.h"
 #include "presentation/Collectable.h"
 #include "presentation/CollectableDisplay.h"
 #include "presentation/SpriteCatalog.h"
-#include "platform/ui/Image.h"
 
 namespace twinless {
 
@@ -53,7 +53,8 @@ float PieceFeedback::DealScale() const {
     // Calm motion: the new board simply shows.
     if (!Dealing() || GetEngine().ReducedMotion()) return 1;
     const float t = std::clamp((dealTime - delay) / dealSeconds, 0.0f, 1.0f);
-    if (t < kDealRise) return dealFromScale + (dealPeakScale - dealFromScale) * EaseOutCubic(t / kDealRise);
+    if (t < kDealRise)
+        return dealFromScale + (dealPeakScale - dealFromScale) * EaseOutCubic(t / kDealRise);
     return dealPeakScale + (1 - dealPeakScale) * SmoothStep((t - kDealRise) / (1 - kDealRise));
 }
 

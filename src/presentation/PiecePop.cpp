@@ -49,7 +49,8 @@ PiecePop& PiecePop::Play(Node& layer, const Collectable& piece) {
     node.SetAnchors({0, 0}, {0, 0});
     node.SetPivot({0.5f, 0.5f});
     // The piece's size on the screen, in the layer's units (a piece dealing in is drawn smaller).
-    node.SetSize({at.size.x * at.scale.x / parent.scale.x, at.size.y * at.scale.y / parent.scale.y});
+    node.SetSize(
+        {at.size.x * at.scale.x / parent.scale.x, at.size.y * at.scale.y / parent.scale.y});
     node.SetLocalPosition(parent.ToLocal(centre));
     PiecePop& pop = node.AddComponent<PiecePop>();
     pop.group = node.AddComponent<CanvasGroup>();
