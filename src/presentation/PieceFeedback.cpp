@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/Tween.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
@@ -15,13 +16,6 @@
 namespace twinless {
 
 namespace {
-float EaseOutCubic(float t) {
-    return 1 - std::pow(1 - std::clamp(t, 0.0f, 1.0f), 3.0f);
-}
-float SmoothStep(float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
 // The share of the deal-in spent growing to the peak; the rest settles back to rest.
 constexpr float kDealRise = 0.6f;
 // The ✕ badge sits this far in from the piece layer's top right: the art keeps a margin there.
@@ -54,8 +48,8 @@ float PieceFeedback::DealScale() const {
     if (!Dealing() || GetEngine().ReducedMotion()) return 1;
     const float t = std::clamp((dealTime - delay) / dealSeconds, 0.0f, 1.0f);
     if (t < kDealRise)
-        return dealFromScale + (dealPeakScale - dealFromScale) * EaseOutCubic(t / kDealRise);
-    return dealPeakScale + (1 - dealPeakScale) * SmoothStep((t - kDealRise) / (1 - kDealRise));
+        return dealFromScale + (dealPeakScale - dealFromScale) * Eased(Ease::OutCubic, t / kDealRise);
+    return dealPeakScale + (1 - dealPeakScale) * Eased(Ease::InOutCubic, (t - kDealRise) / (1 - kDealRise));
 }
 
 void PieceFeedback::ApplyDeal() {

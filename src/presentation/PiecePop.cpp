@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/Tween.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
@@ -14,10 +15,6 @@ namespace twinless {
 
 namespace {
 
-float EaseOutCubic(float t) {
-    return 1 - std::pow(1 - std::clamp(t, 0.0f, 1.0f), 3.0f);
-}
-
 // The piece's silhouette in white: the flash laid over the copy.
 const MaterialPtr& WhiteSilhouette() {
     static const MaterialPtr white = [] {
@@ -28,7 +25,7 @@ const MaterialPtr& WhiteSilhouette() {
     return white;
 }
 
-CollectableDisplay& AddLayer(Node& parent, const char* name, const ICollectableStatePtr& state) {
+CollectableDisplay& AddPopLayer(Node& parent, const char* name, const ICollectableStatePtr& state) {
     Node& layer = parent.AddChild(name);
     layer.Stretch();
     CollectableDisplay& display = layer.AddComponent<CollectableDisplay>();
@@ -55,8 +52,8 @@ PiecePop& PiecePop::Play(Node& layer, const Collectable& piece) {
     PiecePop& pop = node.AddComponent<PiecePop>();
     pop.group = node.AddComponent<CanvasGroup>();
     pop.group->SetBlocksRaycasts(false);
-    AddLayer(node, "Piece", piece.State());
-    CollectableDisplay& white = AddLayer(node, "Flash", piece.State());
+    AddPopLayer(node, "Piece", piece.State());
+    CollectableDisplay& white = AddPopLayer(node, "Flash", piece.State());
     white.SetMaterial(WhiteSilhouette(), Color{1, 1, 1, 1});
     pop.flash = white.GetNode().AddComponent<CanvasGroup>();
     pop.Apply();
@@ -66,7 +63,7 @@ PiecePop& PiecePop::Play(Node& layer, const Collectable& piece) {
 
 float PiecePop::CurrentScale() const {
     if (GetEngine().ReducedMotion()) return 1;
-    return 1 + (kPeakScale - 1) * EaseOutCubic(time / kSeconds);
+    return 1 + (kPeakScale - 1) * Eased(Ease::OutCubic, time / kSeconds);
 }
 
 float PiecePop::CurrentAlpha() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/runner/App.h"
+#include "app/runner/ColorJson.h"
 #include "app/runner/GameDriver.h"
 #include "app/runner/HeadlessDriver.h"
 #include "app/runner/Rounded.h"
@@ -29,20 +30,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Rgb(Color c) {
-    return Json::array({std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255)});
-}
-
 Json ScreenPoint(const Node& node) {
     const Placement placement = node.WorldPlacement();
     const Vec2 pivot = node.Pivot();
     const Vec2 at = placement.ToScreen({placement.size.x * pivot.x, placement.size.y * pivot.y});
     return Json::array({Rounded(at.x, 1), Rounded(at.y, 1)});
-}
-
-Json RectJson(const Rect& r) {
-    return Json::array(
-        {Rounded(r.x, 1), Rounded(r.y, 1), Rounded(r.width, 1), Rounded(r.height, 1)});
 }
 
 // The opacity a node is drawn with: its canvas groups' and those above it, multiplied.
@@ -71,7 +63,7 @@ void AddFeedbackMembers(App& app, Json& state) {
     if (ScorePop* pop = engine.FindFirst<ScorePop>()) {
         feedback["scorePop"] = {{"popping", pop->Popping()},
                                 {"scale", Rounded(pop->CurrentScale())},
-                                {"tint", Rgb(pop->CurrentTint())}};
+                                {"tint", RgbJson(pop->CurrentTint())}};
     }
     Json changes = Json::array();
     if (TimeChangeFloater* floater = engine.FindFirst<TimeChangeFloater>()) {
@@ -163,10 +155,10 @@ void AddFeedbackMembers(App& app, Json& state) {
                       {"warning", Rounded(readout->Warning())},
                       {"pulsing", readout->Pulsing()},
                       {"grown", Rounded(readout->Grown())},
-                      {"fill", Rgb(readout->CurrentFillColor())}};
+                      {"fill", RgbJson(readout->CurrentFillColor())}};
         if (BoardTimerDisplay* bar = engine.FindFirst<BoardTimerDisplay>()) {
             if (Image* empty = bar->sliderBackground.Get()) {
-                timer["empty"] = Rgb(empty->GetColor());
+                timer["empty"] = RgbJson(empty->GetColor());
                 timer["contrast"] =
                     Rounded(ContrastRatio(readout->CurrentFillColor(), empty->GetColor()), 2);
             }
