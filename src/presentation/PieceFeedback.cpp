@@ -48,8 +48,10 @@ float PieceFeedback::DealScale() const {
     if (!Dealing() || GetEngine().ReducedMotion()) return 1;
     const float t = std::clamp((dealTime - delay) / dealSeconds, 0.0f, 1.0f);
     if (t < kDealRise)
-        return dealFromScale + (dealPeakScale - dealFromScale) * Eased(Ease::OutCubic, t / kDealRise);
-    return dealPeakScale + (1 - dealPeakScale) * Eased(Ease::InOutCubic, (t - kDealRise) / (1 - kDealRise));
+        return dealFromScale +
+               (dealPeakScale - dealFromScale) * Eased(Ease::OutCubic, t / kDealRise);
+    return dealPeakScale +
+           (1 - dealPeakScale) * Eased(Ease::InOutCubic, (t - kDealRise) / (1 - kDealRise));
 }
 
 void PieceFeedback::ApplyDeal() {
