@@ -27,6 +27,7 @@
 #include "platform/backends/desktop/CurlHttpClient.h"
 #include "platform/core/Log.h"
 #include "platform/io/DataDirectory.h"
+#include "platform/io/DataFolderLock.h"
 #include "platform/io/InstalledAssets.h"
 #include "platform/io/MotionPreference.h"
 #include "scenes/GalleryScene.h"
@@ -339,6 +340,17 @@ int main(int argc, char** argv) {
     // A new player's reduced motion follows the desktop's choice.
     AccessSettings::SetSystemPrefersReducedMotion(
         DesktopPrefersReducedMotion(MotionPreferenceEnvironment::FromProcess()));
+    // Taken before anything reads the folder: a second game waits here, then reads what the first
+    // one left.
+    std::unique_ptr<DataFolderLock> folderLock;
+    try {
+        folderLock = DataFolderLock::Take(arguments.options.dataDir, [](const std::string& line) {
+            std::cerr << "twinless: " << line << std::endl;
+        });
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("The data folder cannot be kept to this game alone: ") +
+                     error.what());
+    }
     std::unique_ptr<CurlHttpClient> saveServer;
     try {
         saveServer = UseSaveServer(arguments);

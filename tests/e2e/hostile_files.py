@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs the real game over data folders holding things it cannot read, over a folder removed
-while it plays, and over a collection long enough to be written off the main thread.
+while it plays, two games at once on one folder, and over a collection long enough to be written
+off the main thread.
 
 usage: hostile_files.py TWINLESS TWINLESS_CLI
 For each thing planted under a save file's name the game must start at once, stay small, play its
@@ -124,8 +125,12 @@ def planted_temporary_links(binary, cli):
         with open(victim, "w") as f:
             f.write("precious")
         nowhere = os.path.join(root, "not-there")
-        os.symlink(victim, os.path.join(data, "gameData.dat.tmp"))
-        os.symlink(nowhere, os.path.join(data, "unlocked.dat.tmp"))
+        # Temporary files carry their writer's process id: these look left by a write of a
+        # process that has ended, which the game tidies away (never writing through them).
+        ended = subprocess.Popen(["true"])
+        ended.wait()
+        os.symlink(victim, os.path.join(data, "gameData.dat.tmp-%d" % ended.pid))
+        os.symlink(nowhere, os.path.join(data, "unlocked.dat.tmp-%d" % ended.pid))
         summary, _ = run_autoplay(binary, data, 2)
         check("links planted as temporary files: the games are played and saved",
               summary is not None and saved_scores(cli, data) == 2)
@@ -135,6 +140,24 @@ def planted_temporary_links(binary, cli):
         check("links planted as temporary files: the saves are files of their own",
               kind(os.path.join(data, "gameData.dat")) == stat.S_IFREG and
               kind(os.path.join(data, "unlocked.dat")) == stat.S_IFREG)
+        check("links planted as temporary files: those of ended processes are tidied away",
+              not any(".tmp-" in name for name in os.listdir(data)))
+
+
+def two_games_on_one_folder(binary, cli):
+    """Two games started at once on one folder: the second says so and waits for the first, then
+    goes on from what the first one saved, so the folder ends with every game of both."""
+    with tempfile.TemporaryDirectory() as data:
+        runs = [subprocess.Popen([binary, "--headless", "--autoplay", "2", "--seed", str(seed), "--data-dir", data],
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True) for seed in (3, 4)]
+        outputs = [run.communicate(timeout=HANG_SECONDS * 2) for run in runs]
+        finished = [json.loads(out.splitlines()[0])["games"] == 2 if out else False for out, _ in outputs]
+        check("two games on one folder: both play their games", all(finished))
+        waited = [line for _, err in outputs for line in err.splitlines() if "is in use by another Twinless" in line]
+        check("two games on one folder: the second says in one line that it waits (%s)" %
+              (waited[0] if waited else "no such line"), len(waited) == 1)
+        check("two games on one folder: the folder holds the games of both (%s of 4)" % saved_scores(cli, data),
+              saved_scores(cli, data) == 4)
 
 
 class Driver:
@@ -210,6 +233,7 @@ def long_collection_saved_at_exit(binary, cli):
 def main(binary, cli):
     hostile_cases(binary, cli)
     planted_temporary_links(binary, cli)
+    two_games_on_one_folder(binary, cli)
     folder_removed_mid_run(binary, cli)
     long_collection_saved_at_exit(binary, cli)
 

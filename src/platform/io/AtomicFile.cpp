@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,10 +74,37 @@ void SyncDirectoryOf(const std::filesystem::path& target) {
 
 }  // namespace
 
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
+namespace {
+constexpr std::string_view kTemporaryMark = ".tmp-";
+}  // namespace
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target, long processId) {
     std::filesystem::path temporary = target;
-    temporary += ".tmp";
+    temporary += std::string(kTemporaryMark) + std::to_string(processId);
     return temporary;
+}
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
+    return TemporaryPathFor(target, long(::getpid()));
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& directory) {
+    std::error_code listing;
+    for (std::filesystem::directory_iterator entry(directory, listing), end;
+         !listing && entry != end; entry.increment(listing)) {
+        const std::string name = entry->path().filename().string();
+        const size_t mark = name.rfind(kTemporaryMark);
+        if (mark == std::string::npos) continue;
+        const std::string digits = name.substr(mark + kTemporaryMark.size());
+        if (digits.empty() || digits.size() > 9 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const pid_t writer = pid_t(std::stol(digits));
+        // kill with no signal asks only whether the process exists.
+        if (writer == ::getpid() || writer <= 0 || ::kill(writer, 0) == 0 || errno != ESRCH)
+            continue;
+        ::unlink(entry->path().c_str());
+    }
 }
 
 namespace {

@@ -17,9 +17,17 @@ namespace twinless {
 // What ReadWholeFile reads at most unless told otherwise: 16 MiB.
 inline constexpr size_t kLargestReadFile = size_t(16) << 20;
 
-// The temporary file a write goes through: "NAME.tmp" beside the target. A write killed midway
-// leaves it behind; the next write to the same target removes it and makes its own.
+// The temporary file a write goes through: "NAME.tmp-PID" beside the target, PID the writing
+// process's id (by default this one), so that two processes writing the same file (two games on
+// one folder, the CLI beside a game) never take or remove each other's. A write killed midway
+// leaves it behind; the next write of the same process to the same target removes it and makes
+// its own, and RemoveLeftoverTemporaries removes those of processes that have ended.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target, long processId);
+
+// Removes the temporary files in `directory` left by writes of processes that no longer run. A
+// file that cannot go stays; nothing is reported.
+void RemoveLeftoverTemporaries(const std::filesystem::path& directory);
 
 // Replaces the target's contents with bytes; a new file is readable by its owner only. The
 // temporary file is always made new (whatever lies under its name, a planted link included, is
