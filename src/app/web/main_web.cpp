@@ -27,6 +27,7 @@
 #include "platform/backends/web/WebSpriteAtlas.h"
 #include "platform/backends/web/WebStorage.h"
 #include "platform/core/Log.h"
+#include "platform/core/SecretText.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/DataWritten.h"
 #include "platform/l10n/TextOptions.h"
@@ -285,9 +286,11 @@ class WebApp {
             state["webgl"] = canvas.HasContext();
             state["paused"] = runner->Hidden();
             state["storageMounted"] = storage.Mounted();
-            state["saveServer"] = saveServer ? Json(*saveServer) : Json(nullptr);
+            // The key, when one is in the address, is the player's credential: shortened here.
+            state["saveServer"] = saveServer ? Json(WithoutSecrets(*saveServer)) : Json(nullptr);
             GameStateComponent* store = FindStore(runner->GetApp().GetEngine());
-            state["saveAddress"] = store ? store->SaveServerAddress() : std::string();
+            state["saveAddress"] =
+                store ? WithoutSecrets(store->SaveServerAddress()) : std::string();
             state["savesInStep"] = SavesInStep();
             state["sprites"] = atlas.Size();
         });
