@@ -340,17 +340,20 @@ int main(int argc, char** argv) {
     // A new player's reduced motion follows the desktop's choice.
     AccessSettings::SetSystemPrefersReducedMotion(
         DesktopPrefersReducedMotion(MotionPreferenceEnvironment::FromProcess()));
-    // Taken before anything reads the folder: a second game waits here, then reads what the first
-    // one left.
+    // Taken when the store starts, before it reads the folder: a second game waits there, then
+    // reads what the first one left. Held until the process ends.
     std::unique_ptr<DataFolderLock> folderLock;
-    try {
-        folderLock = DataFolderLock::Take(arguments.options.dataDir, [](const std::string& line) {
-            std::cerr << "twinless: " << line << std::endl;
-        });
-    } catch (const std::exception& error) {
-        Log::Warning(std::string("The data folder cannot be kept to this game alone: ") +
-                     error.what());
-    }
+    arguments.options.claimDataFolder = [&folderLock](const std::filesystem::path& folder) {
+        if (folderLock) return;
+        try {
+            folderLock = DataFolderLock::Take(folder, [](const std::string& line) {
+                std::cerr << "twinless: " << line << std::endl;
+            });
+        } catch (const std::exception& error) {
+            Log::Warning(std::string("The data folder cannot be kept to this game alone: ") +
+                         error.what());
+        }
+    };
     std::unique_ptr<CurlHttpClient> saveServer;
     try {
         saveServer = UseSaveServer(arguments);

@@ -40,6 +40,9 @@ struct AppOptions {
     // the client that reaches it, which outlives the app; null: none.
     IHttpClient* saveServerHttp = nullptr;
     std::string saveServerAddress;
+    // Called with the data folder once it exists, before anything is read from it (the game's
+    // lock on it); empty: nothing.
+    StoreLocation::FolderClaim claimDataFolder;
     // The window's packed atlas, which outlives the app; null: the pieces draw as named
     // placeholders.
     const SpriteAtlas* atlas = nullptr;
