@@ -29,7 +29,7 @@ class JsonTranslator {
     // Throws JsonTranslationFailure for no document or a kind without a JSON form.
     std::string TranslateToJson(const ISaveable* objectData) const;
 
-    // T is one of the five documents. No text at all (as opposed to empty text) and text that is
+    // T is one of the six documents. No text at all (as opposed to empty text) and text that is
     // not a document of kind T throw JsonTranslationFailure. The document is not repaired.
     template <class T>
     std::shared_ptr<T> TranslateToObject(std::optional<std::string_view> json,

@@ -21,7 +21,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage = "accepted: read FILE, write FILE, check [DIR]";
 
-// The five documents in the order the game loads them.
+// The six documents in the order the game loads them.
 struct Document {
     const char* pathName;
     const DocumentKind& kind;
@@ -36,8 +36,8 @@ Document DocumentOf() {
 
 const std::vector<Document>& Documents() {
     static const std::vector<Document> documents{
-        DocumentOf<GameData>(), DocumentOf<PlayerSettings>(), DocumentOf<CollectionData>(),
-        DocumentOf<UnlockData>(), DocumentOf<AccessSettings>()};
+        DocumentOf<GameData>(),   DocumentOf<PlayerSettings>(), DocumentOf<CollectionData>(),
+        DocumentOf<UnlockData>(), DocumentOf<AccessSettings>(), DocumentOf<Statistics>()};
     return documents;
 }
 
