@@ -164,11 +164,15 @@ class WebApp {
         if (saveServer) {
             // The documents are kept in the browser and on the server, in the player's own space
             // there (SERVER/saves/KEY, the key kept in the browser's storage too).
-            if (auto address = PlayerSaveAddress(kDataDirectory, *saveServer)) {
-                http = std::make_unique<WebHttpClient>(fetch);
-                options.saveServerHttp = http.get();
-                options.saveServerAddress = *address;
-                Log::Message("Save server in use");
+            try {
+                if (auto address = PlayerSaveAddress(kDataDirectory, *saveServer)) {
+                    http = std::make_unique<WebHttpClient>(fetch);
+                    options.saveServerHttp = http.get();
+                    options.saveServerAddress = *address;
+                    Log::Message("Save server in use");
+                }
+            } catch (const std::exception& error) {
+                Log::Error(std::string("The save server cannot be used: ") + error.what());
             }
         }
         // The page has one thread: the sounds are made after the first frame is on screen.
