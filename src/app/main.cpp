@@ -26,6 +26,7 @@
 #include "persistence/SaveServerAddress.h"
 #include "platform/backends/desktop/CurlHttpClient.h"
 #include "platform/core/Log.h"
+#include "platform/core/StopSignal.h"
 #include "platform/io/DataDirectory.h"
 #include "platform/io/DataFolderLock.h"
 #include "platform/io/InstalledAssets.h"
@@ -379,13 +380,15 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // The window leaves SIGINT and SIGTERM to SDL, which makes them a quit event.
+    StopOnSignals();
     try {
         App app(arguments.options);
         HeadlessDriver driver(app);
         const int status = arguments.autoplay > 0 ? Autoplay(driver, arguments.autoplay, std::cout)
                                                   : driver.Run(std::cin, std::cout);
         if (GameStateComponent* store = FindStore(app.GetEngine())) store->FlushSaves();
-        return status;
+        return StopSignalled() ? 128 + StopSignalNumber() : status;
     } catch (const std::exception& error) {
         std::cerr << "twinless: " << error.what() << '\n';
         return 1;

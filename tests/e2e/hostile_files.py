@@ -160,6 +160,14 @@ def two_games_on_one_folder(binary, cli):
               saved_scores(cli, data) == 4)
 
 
+def returning_player(cli, data):
+    """A returning player, so that no first-time tutorial holds the clock."""
+    seen = {"seenTutorials": [{"seen": True, "tutorialType": t} for t in range(4)], "selectedType": 0,
+            "scores": [{"type": t, "scores": []} for t in range(8)]}
+    subprocess.run([cli, "save", "write", os.path.join(data, "gameData.dat")], input=json.dumps(seen), text=True,
+                   check=True, capture_output=True)
+
+
 class Driver:
     def __init__(self, binary, data):
         self.proc = subprocess.Popen([binary, "--headless", "--data-dir", data, "--seed", "5", "--scene", "Game"],
@@ -189,11 +197,7 @@ def folder_removed_mid_run(binary, cli):
     with tempfile.TemporaryDirectory() as root:
         data = os.path.join(root, "share", "twinless")
         os.makedirs(data)
-        # A returning player, so that no first-time tutorial holds the clock.
-        seen = {"seenTutorials": [{"seen": True, "tutorialType": t} for t in range(4)], "selectedType": 0,
-                "scores": [{"type": t, "scores": []} for t in range(8)]}
-        subprocess.run([cli, "save", "write", os.path.join(data, "gameData.dat")], input=json.dumps(seen), text=True,
-                       check=True, capture_output=True)
+        returning_player(cli, data)
         game = Driver(binary, data)
         game.do("tap-unique")
         first = game.play_to_results()
@@ -211,6 +215,28 @@ def folder_removed_mid_run(binary, cli):
         check("folder removed mid-run: the next save makes it again", os.path.isdir(data))
         check("folder removed mid-run: both games are saved", saved_scores(cli, data) == 2)
         check("folder removed mid-run: no save failed", errors == [])
+
+
+def stop_signals(binary, cli):
+    """SIGINT, SIGTERM and SIGHUP end a run the way quitting does: the game leaves through its
+    ordinary way out, which waits for the saves on their way (exit status 128 + the signal), rather
+    than dying with them."""
+    import signal
+    for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        with tempfile.TemporaryDirectory() as data:
+            returning_player(cli, data)
+            game = Driver(binary, data)
+            game.do("tap-unique")
+            first = game.play_to_results()
+            game.proc.send_signal(number)
+            try:
+                status = game.proc.wait(timeout=HANG_SECONDS)
+            except subprocess.TimeoutExpired:
+                game.proc.kill()
+                status = None
+            check("%s: the run ends through its way out, saves flushed (status %s)" % (number.name, status),
+                  first is not None and status == 128 + number)
+            check("%s: the finished game is saved" % number.name, saved_scores(cli, data) == 1)
 
 
 def long_collection_saved_at_exit(binary, cli):
@@ -235,6 +261,7 @@ def main(binary, cli):
     planted_temporary_links(binary, cli)
     two_games_on_one_folder(binary, cli)
     folder_removed_mid_run(binary, cli)
+    stop_signals(binary, cli)
     long_collection_saved_at_exit(binary, cli)
 
 
