@@ -85,6 +85,10 @@ def server_checks(nginx):
     check("no path outside the keys", "GET", "/saves/../nginx.conf", 404)
     check("no other methods", "DELETE", path, 403)
     check("bodies over 16 MiB are refused", "PUT", path, 413, b" " * ((16 << 20) + 1))
+    # One address making key after key: ten at once (one is made above), then one a minute.
+    made = [request(nginx.port, "PUT", f"/saves/{n:032x}/unlocked.php", b"{}").status for n in range(1, 13)]
+    checks.append(("new keys from one address are limited", made[:9] == [201] * 9 and made[-1] == 429,
+                   f"12 new keys: {made}"))
     statuses = [request(nginx.port, "GET", path).status for _ in range(80)]
     checks.append(("an address is slowed down", 429 in statuses, f"80 quick GETs: {statuses.count(429)} answered 429"))
     return checks
