@@ -15,7 +15,7 @@ namespace twinless {
 namespace {
 
 constexpr int kDailyDays = 14;
-constexpr int64_t kScoreRanges = 6;
+constexpr int64_t kScoreRanges = 5;
 
 std::string OneDecimal(double value) {
     char text[32];
@@ -35,8 +35,11 @@ std::vector<BarChart::Bar> StatisticsMenu::DailyBars(const Statistics& statistic
         BarChart::Bar bar;
         if (const Statistics::DailyResult* result = statistics.DailyOn(day))
             bar.value = result->score;
-        bar.caption = std::to_string(day.day);
+        // Fourteen columns are narrow: every other day, today's among them, says its date, and
+        // only today's bar its score (the others' heights tell theirs).
+        if (back % 2 == 0) bar.caption = std::to_string(day.day);
         bar.marked = back == 0;
+        bar.numbered = back == 0;
         bars.push_back(std::move(bar));
     }
     return bars;

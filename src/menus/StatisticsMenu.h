@@ -26,8 +26,9 @@ class StatisticsMenu : public ColoredMenu, public IGameStateListener<Statistics>
     using Menu::Close;
     CollectableType ShownSet() const { return sets.CurrentValue(); }
 
-    // The daily results of the 14 days up to today, oldest first (today on the right), and the
-    // spread of one set's scores: at most six ranges of equal width from 0 to the best.
+    // The daily results of the 14 days up to today, oldest first (today on the right, with its
+    // score; every other day with its date), and the
+    // spread of one set's scores: at most five ranges of equal width from 0 to the best.
     static std::vector<BarChart::Bar> DailyBars(const Statistics& statistics, CalendarDate today);
     static std::vector<BarChart::Bar> ScoreBars(const Statistics& statistics, CollectableType type);
 

@@ -112,7 +112,8 @@ void BuildMainMenu(Node& root) {
         bind(exit, &MainMenuView::ExitGame);
         column.push_back(&exit.GetNode());
     }
-    PlaceColumn(column, 40);
+    // Six buttons: a narrower gap keeps each a finger's height on a landscape phone.
+    PlaceColumn(column, 20);
     // Hidden until the title has dropped in.
     buttons.SetActive(false);
     view.startObjects = {buttons};

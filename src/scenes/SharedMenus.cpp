@@ -295,7 +295,8 @@ Template<Menu> PauseMenuTemplate() {
         home.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
         Bind(home, menu, &PauseMenu::GoToHomeMenu);
         // Two by two on a tall screen, the way home alone across the last row; in landscape,
-        // beside the options, one above the other, so that long words keep to their lines.
+        // beside the options, one above the other (the two score screens side by side), so that
+        // long words keep to their lines and every button keeps a finger's height.
         const float half = 12;  // half the gap between two buttons, in canvas units
         Node* ways[] = {&scores.GetNode(), &statistics.GetNode(), &access.GetNode(),
                         &collection.GetNode(), &home.GetNode()};
@@ -304,13 +305,18 @@ Template<Menu> PauseMenuTemplate() {
             const bool alone = i == count - 1;
             const float column = alone ? 0 : float(i % 2) * 0.5f, row = float(i / 2) / 3;
             const float width = alone ? 1 : 0.5f;
-            const float top = float(i) / count, bottom = float(i + 1) / count;
+            const int line = i < 2 ? 0 : i - 1;  // of four, in landscape
+            const float top = float(line) / 4, bottom = float(line + 1) / 4;
+            const float left = i == 1 ? 0.5f : 0, right = i == 0 ? 0.5f : 1;
             PlaceOriented(*ways[i],
                           {{column, row},
                            {column + width, row + 1.0f / 3},
                            {i % 2 && !alone ? half : 0, i / 2 ? half : 0},
                            {i % 2 || alone ? 0 : -half, i / 2 < 2 ? -half : 0}},
-                          {{0, top}, {1, bottom}, {0, i ? half : 0}, {0, alone ? 0 : -half}});
+                          {{left, top},
+                           {right, bottom},
+                           {i == 1 ? half : 0, line ? half : 0},
+                           {i == 0 ? -half : 0, alone ? 0 : -half}});
         }
         Bind(AddDialogButton(dialog, DialogSlot::Single, "Resume", "Pause/Resume"), menu,
              &PauseMenu::CloseMenu);
@@ -360,13 +366,15 @@ namespace {
 
 // A chart on a plate of its own: `slots` columns, each a bar with its number above it in the
 // plot, and a caption beneath.
-BarChart& AddBarChart(Node& parent, const std::string& name, int slots, Ref<Image>* plate) {
+BarChart& AddBarChart(Node& parent, const std::string& name, int slots, float textReach,
+                      Ref<Image>* plate) {
     Node& chartNode = parent.AddChild(name);
     Image& inset = chartNode.AddComponent<Image>();
     inset.SetRaycastTarget(false);
     InsetPlate(inset, kPanelCorner - 8);
     *plate = inset;
     BarChart& chart = chartNode.AddComponent<BarChart>();
+    chart.textReach = textReach;
     Node& columns = chartNode.AddChild("Columns");
     Place(columns, {0, 0}, {1, 1}, {12, 12}, {-12, -8});
     for (int i = 0; i < slots; ++i) {
@@ -381,7 +389,7 @@ BarChart& AddBarChart(Node& parent, const std::string& name, int slots, Ref<Imag
         Node& number = plot.AddChild("Number");
         Text& value = AddText(number, "", kSmallestTextUnits);
         Node& captionNode = column.AddChild("Caption");
-        Place(captionNode, {-0.1f, 0.8f}, {1.1f, 1});
+        Place(captionNode, {-chart.textReach, 0.8f}, {1 + chart.textReach, 1});
         Text& caption = AddText(captionNode, "", kSmallestTextUnits);
         chart.slots.push_back({column, image, value, caption});
     }
@@ -419,7 +427,7 @@ Template<Menu> StatisticsMenuTemplate() {
         Place(dailyTitle, {0, 0.33f}, {1, 0.45f});
         AddLabel(dailyTitle, "Stats/LastDays", TextRole::Body);
         Ref<Image> dailyPlate;
-        BarChart& daily = AddBarChart(all, "DailyChart", 14, &dailyPlate);
+        BarChart& daily = AddBarChart(all, "DailyChart", 14, 0.5f, &dailyPlate);
         Place(daily.GetNode(), {0, 0.46f}, {1, 1});
         menu.dailyChart = daily;
 
@@ -427,14 +435,15 @@ Template<Menu> StatisticsMenuTemplate() {
         PlaceOriented(one, {{0, 0.5f}, {1, 1}}, {{0.51f, 0}, {1, 1}});
         Node& header = one.AddChild("Header");
         Place(header, {0, 0}, {1, 0.17f});
-        Button& previous = AddIconButton(header, "Previous", "arrow_left", {110, 110});
-        Place(previous.GetNode(), {0, 0.5f}, {0, 0.5f}, {0, -55}, {110, 55});
+        const float arrow = kMinTouchUnits;
+        Button& previous = AddIconButton(header, "Previous", "arrow_left", {arrow, arrow});
+        Place(previous.GetNode(), {0, 0.5f}, {0, 0.5f}, {0, -arrow / 2}, {arrow, arrow / 2});
         Bind(previous, menu, &StatisticsMenu::PreviousSet);
-        Button& next = AddIconButton(header, "Next", "arrow_right", {110, 110});
-        Place(next.GetNode(), {1, 0.5f}, {1, 0.5f}, {-110, -55}, {0, 55});
+        Button& next = AddIconButton(header, "Next", "arrow_right", {arrow, arrow});
+        Place(next.GetNode(), {1, 0.5f}, {1, 0.5f}, {-arrow, -arrow / 2}, {0, arrow / 2});
         Bind(next, menu, &StatisticsMenu::NextSet);
         Node& name = header.AddChild("Name");
-        Place(name, {0, 0}, {1, 1}, {130, 0}, {-130, 0});
+        Place(name, {0, 0}, {1, 1}, {arrow + 16, 0}, {-arrow - 16, 0});
         menu.setName = AddText(name, "", TextRole::Button);
         name.AddComponent<ReportedLabel>("statsSet");
         Node& figures = one.AddChild("Figures");
@@ -445,7 +454,7 @@ Template<Menu> StatisticsMenuTemplate() {
         Place(scoresTitle, {0, 0.35f}, {1, 0.45f});
         AddLabel(scoresTitle, "Stats/Spread", TextRole::Body);
         Ref<Image> scoresPlate;
-        BarChart& scores = AddBarChart(one, "ScoreChart", 6, &scoresPlate);
+        BarChart& scores = AddBarChart(one, "ScoreChart", 5, 0, &scoresPlate);
         Place(scores.GetNode(), {0, 0.46f}, {1, 1});
         menu.scoreChart = scores;
         menu.chartPlates = {dailyPlate, scoresPlate};
