@@ -396,6 +396,35 @@ BarChart& AddBarChart(Node& parent, const std::string& name, int slots, float te
     return chart;
 }
 
+struct FigureTile {
+    const char* name;
+    const char* captionKey;
+    Ref<Text>* value;
+    const char* reported;
+};
+
+// A row of tiles, each a plate with its number above its caption; the plates join `plates`.
+void AddFigureTiles(Node& row, const std::vector<FigureTile>& tiles,
+                    std::vector<Ref<Image>>& plates) {
+    const float half = 8;  // half the gap between two tiles, in canvas units
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        Node& tile = row.AddChild(tiles[i].name);
+        const float from = float(i) / float(tiles.size()), to = float(i + 1) / float(tiles.size());
+        Place(tile, {from, 0}, {to, 1}, {i ? half : 0, 0}, {i + 1 < tiles.size() ? -half : 0, 0});
+        Image& plate = tile.AddComponent<Image>();
+        plate.SetRaycastTarget(false);
+        InsetPlate(plate, kButtonCorner);
+        plates.push_back(plate);
+        Node& value = tile.AddChild("Value");
+        Place(value, {0, 0.04f}, {1, 0.6f}, {8, 0}, {-8, 0});
+        *tiles[i].value = AddText(value, "", TextRole::Number);
+        value.AddComponent<ReportedLabel>(tiles[i].reported);
+        Node& caption = tile.AddChild("Caption");
+        Place(caption, {0, 0.6f}, {1, 0.96f}, {8, 0}, {-8, 0});
+        AddLabel(caption, tiles[i].captionKey, kSmallestTextUnits);
+    }
+}
+
 }  // namespace
 
 Template<Menu> StatisticsMenuTemplate() {
@@ -412,29 +441,30 @@ Template<Menu> StatisticsMenuTemplate() {
         Node& body = *dialog.body;
 
         // All games and the daily ones on top (the left half in landscape); one set below it (the
-        // right half).
+        // right half). Figures stand on tiles, a number over a one-word caption: a sentence of
+        // them would not keep to its line in every language with larger text.
         Node& all = body.AddChild("All");
-        PlaceOriented(all, {{0, 0}, {1, 0.47f}}, {{0, 0}, {0.49f, 1}});
+        PlaceOriented(all, {{0, 0}, {1, 0.45f}}, {{0, 0}, {0.49f, 1}});
         Node& totals = all.AddChild("Totals");
-        Place(totals, {0, 0}, {1, 0.15f});
-        menu.totals = AddText(totals, "", TextRole::Body);
-        totals.AddComponent<ReportedLabel>("statsTotals");
+        Place(totals, {0, 0}, {1, 0.3f});
+        std::vector<Ref<Image>> plates;
+        AddFigureTiles(totals,
+                       {{"Games", "Stats/Games", &menu.games, "statsGames"},
+                        {"Found", "Stats/Found", &menu.found, "statsFound"}},
+                       plates);
         Node& streaks = all.AddChild("Streaks");
-        Place(streaks, {0, 0.16f}, {1, 0.31f});
+        Place(streaks, {0, 0.32f}, {1, 0.45f});
         menu.streaks = AddText(streaks, "", TextRole::Body);
         streaks.AddComponent<ReportedLabel>("statsStreaks");
-        Node& dailyTitle = all.AddChild("DailyTitle");
-        Place(dailyTitle, {0, 0.33f}, {1, 0.45f});
-        AddLabel(dailyTitle, "Stats/LastDays", TextRole::Body);
         Ref<Image> dailyPlate;
         BarChart& daily = AddBarChart(all, "DailyChart", 14, 0.5f, &dailyPlate);
-        Place(daily.GetNode(), {0, 0.46f}, {1, 1});
+        Place(daily.GetNode(), {0, 0.47f}, {1, 1});
         menu.dailyChart = daily;
 
         Node& one = body.AddChild("Set");
-        PlaceOriented(one, {{0, 0.5f}, {1, 1}}, {{0.51f, 0}, {1, 1}});
+        PlaceOriented(one, {{0, 0.47f}, {1, 1}}, {{0.51f, 0}, {1, 1}});
         Node& header = one.AddChild("Header");
-        Place(header, {0, 0}, {1, 0.17f});
+        Place(header, {0, 0}, {1, 0.22f});
         const float arrow = kMinTouchUnits;
         Button& previous = AddIconButton(header, "Previous", "arrow_left", {arrow, arrow});
         Place(previous.GetNode(), {0, 0.5f}, {0, 0.5f}, {0, -arrow / 2}, {arrow, arrow / 2});
@@ -447,17 +477,19 @@ Template<Menu> StatisticsMenuTemplate() {
         menu.setName = AddText(name, "", TextRole::Button);
         name.AddComponent<ReportedLabel>("statsSet");
         Node& figures = one.AddChild("Figures");
-        Place(figures, {0, 0.19f}, {1, 0.33f});
-        menu.setFigures = AddText(figures, "", TextRole::Body);
-        figures.AddComponent<ReportedLabel>("statsSetFigures");
-        Node& scoresTitle = one.AddChild("ScoresTitle");
-        Place(scoresTitle, {0, 0.35f}, {1, 0.45f});
-        AddLabel(scoresTitle, "Stats/Spread", TextRole::Body);
+        Place(figures, {0, 0.25f}, {1, 0.5f});
+        // The set's games are the sum of its chart's bars.
+        AddFigureTiles(figures,
+                       {{"Best", "Stats/Best", &menu.best, "statsBest"},
+                        {"Average", "Stats/Average", &menu.average, "statsAverage"}},
+                       plates);
         Ref<Image> scoresPlate;
-        BarChart& scores = AddBarChart(one, "ScoreChart", 5, 0, &scoresPlate);
-        Place(scores.GetNode(), {0, 0.46f}, {1, 1});
+        BarChart& scores = AddBarChart(one, "ScoreChart", 4, 0, &scoresPlate);
+        Place(scores.GetNode(), {0, 0.53f}, {1, 1});
         menu.scoreChart = scores;
-        menu.chartPlates = {dailyPlate, scoresPlate};
+        plates.push_back(dailyPlate);
+        plates.push_back(scoresPlate);
+        menu.chartPlates = plates;
 
         Bind(AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close"), menu,
              static_cast<void (StatisticsMenu::*)()>(&StatisticsMenu::Close));
