@@ -71,6 +71,32 @@ void UniformGridDisplay::MakeGrid(const std::vector<IGridDisplayable*>& gridDisp
     }
 }
 
+void UniformGridDisplay::OnRectResized() {
+    std::vector<IGridDisplayable*> cells;
+    int columns = 0;
+    for (const Ref<HorizontalLayoutGroup>& row : horizontalLayoutGroups) {
+        const HorizontalLayoutGroup* group = row.Get();
+        if (!group) continue;
+        const Node& node = group->GetNode();
+        int inRow = 0;
+        for (size_t i = 0; i < node.ChildCount(); ++i) {
+            Node& child = node.Child(i);
+            if (child.IsDestroyed()) continue;
+            for (size_t c = 0; c < child.ComponentCount(); ++c)
+                if (auto* cell = dynamic_cast<IGridDisplayable*>(&child.ComponentAt(c))) {
+                    cells.push_back(cell);
+                    ++inRow;
+                    break;
+                }
+        }
+        columns = std::max(columns, inRow);
+    }
+    if (cells.empty()) return;
+    const GridLayout layout =
+        LayoutFor(int(cells.size()), columns, spriteHeightWidthRatio, GridSize(), spacing, maxSize);
+    for (IGridDisplayable* cell : cells) cell->SetSize(layout.cellWidth, layout.cellHeight);
+}
+
 void UniformGridDisplay::ResetGrid() {
     for (const Ref<HorizontalLayoutGroup>& row : horizontalLayoutGroups) {
         HorizontalLayoutGroup* group = row.Get();

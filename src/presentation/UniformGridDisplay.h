@@ -50,6 +50,9 @@ class UniformGridDisplay : public Component, public IGridDisplay {
 
   protected:
     void Start() override;
+    // A grid made before its area had its final size (a menu laid out for the screen's shape
+    // after it was filled) sizes its cells again, so that they stay inside the area.
+    void OnRectResized() override;
 
   private:
     std::vector<Ref<HorizontalLayoutGroup>> horizontalLayoutGroups;
