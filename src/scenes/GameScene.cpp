@@ -134,6 +134,8 @@ void StandAt(Node& root, GameEffect& effect, const EffectPlace& place, Node* spo
                              {-half.x, place.height - half.y},
                              {half.x, place.height + half.y}},
                             place.landscape);
+    // In place from the frame it is made in, before its placement's first frame.
+    root.GetComponent<OrientedPlacement>()->Apply();
     effect.desiredPostion = {0, 0};
 }
 
