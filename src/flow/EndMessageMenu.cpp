@@ -64,8 +64,9 @@ void EndMessageMenu::ShowScore() {
     }
     const int best =
         list.empty() ? score : std::max(score, *std::max_element(list.begin(), list.end()));
-    // The score just made is already in the saved list: it is a new best when nothing beats it.
-    newBest = !scores->Relaxed() && score > 0 && score >= best;
+    // The score just made is already in the saved list: it is a new best when nothing beats it
+    // (as the score table tells it; a set's first game is always its best).
+    newBest = !scores->Relaxed() && score >= best;
     if (Text* text = bestText.Get())
         text->SetText(Texts(engine).Get("Game/Best", {{"score", std::to_string(best)}}));
     if (Text* title = scoreTitle.Get()) title->SetText(Texts(engine).Get("Game/YourScore"));

@@ -170,18 +170,18 @@ ParticleSettings Confetti() {
     s.loop = false;
     s.duration = 1.1f;
     s.emissionRate = 0;
-    s.bursts = {{0, 56}, {0.12f, 28}};
-    s.startLifetime = 1.0f;
-    s.startSpeed = 1300;
-    s.speedVariation = 0.6f;
-    s.spread = 150;
-    s.drag = 2.2f;
-    s.gravity = 1500;
-    s.startSize = 26;
-    s.sizeVariation = 0.45f;
+    s.bursts = {{0, 60}, {0.15f, 40}};
+    s.startLifetime = 1.1f;
+    s.startSpeed = 2600;
+    s.speedVariation = 0.7f;
+    s.spread = 170;
+    s.drag = 2.5f;
+    s.gravity = 1800;
+    s.startSize = 40;
+    s.sizeVariation = 0.5f;
     s.colorStart = {1, 1, 1, 1};
-    s.colorEnd = {1, 1, 1, 0};
-    s.maxParticles = 96;
+    s.colorEnd = {1, 1, 1, 0.6f};
+    s.maxParticles = 110;
     return s;
 }
 
@@ -193,12 +193,12 @@ Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
         // The score on top as the hero: a small title, the number at title size, the set's best
         // under it; a new best's ribbon across them.
         Node& title = dialog.body->AddChild("ScoreTitle");
-        PlaceOriented(title, {{0, 0}, {1, 0}, {10, 0}, {-10, 64}},
-                      {{0, 0}, {1, 0}, {10, 0}, {-10, 56}});
+        PlaceOriented(title, {{0, 0}, {1, 0}, {10, 0}, {-10, 56}},
+                      {{0, 0}, {1, 0}, {10, 0}, {-10, 48}});
         menu.scoreTitle = AddText(title, "", TextRole::Body);
         Node& score = dialog.body->AddChild("Score");
-        PlaceOriented(score, {{0, 0}, {1, 0}, {10, 60}, {-10, 230}},
-                      {{0, 0}, {1, 0}, {10, 50}, {-10, 200}});
+        PlaceOriented(score, {{0, 0}, {1, 0}, {10, 76}, {-10, 232}},
+                      {{0, 0}, {1, 0}, {10, 64}, {-10, 204}});
         menu.scoreText = AddText(score, "0", TextRole::Title);
         menu.scoreText->SetColor({1, 1, 1, 1});
         score.AddComponent<ReportedLabel>("resultScore");
@@ -539,11 +539,11 @@ void BuildGame(Node& root) {
     // Back and next step through the results on the left; playing again is the main choice, on
     // the right and wider.
     Button& previous = AddButton(nav, "Previous", "Game/Previous", {300, 140});
-    PlaceOriented(previous.GetNode(), {{0, 0}, {0.27f, 1}}, {{0, 0}, {0.25f, 1}});
+    PlaceOriented(previous.GetNode(), {{0, 0}, {0.27f, 1}}, {{0, 0}, {0.27f, 1}});
     Button& next = AddButton(nav, "Next", "Game/Next", {300, 140});
-    PlaceOriented(next.GetNode(), {{0.3f, 0}, {0.57f, 1}}, {{0.28f, 0}, {0.53f, 1}});
+    PlaceOriented(next.GetNode(), {{0.29f, 0}, {0.56f, 1}}, {{0.29f, 0}, {0.56f, 1}});
     Button& playAgain = AddButton(nav, "PlayAgain", "Game/PlayAgain", {420, 140});
-    PlaceOriented(playAgain.GetNode(), {{0.6f, 0}, {1, 1}}, {{0.56f, 0}, {1, 1}});
+    PlaceOriented(playAgain.GetNode(), {{0.58f, 0}, {1, 1}}, {{0.58f, 0}, {1, 1}});
 
     BoardTimer& timer = managers.AddComponent<BoardTimer>();
     timer.display = bar;

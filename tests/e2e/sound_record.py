@@ -552,7 +552,7 @@ def main(binary, cli, out):
         measure("results", t, 0.5)
     check("the score table of a first game shows the new best", marks.get("newBestShown"))
     # The end message rings the new best's fanfare as its score has counted up (0.6 s in).
-    measure("newBest", marks["pages"][0] + 0.5, 1.0)
+    measure("newBest", marks["pages"][0] + 0.62, 1.0)
     figures["effects"] = effects
 
     def level(name, key="lufs"):
