@@ -104,7 +104,8 @@ void TutorialIllustration::Build() {
             Node& icon = plate.AddChild("Icon");
             Inset(icon, 0.15f);
             CollectableType type = CollectableType::seashell;
-            if (auto progress = SceneStore(GetEngine()).GameProgress()) type = progress->selectedType;
+            if (auto progress = SceneStore(GetEngine()).GameProgress())
+                type = progress->selectedType;
             Picture(icon, SetIconSprite(type));
             break;
         }

@@ -46,7 +46,9 @@ Lab ToLab(const uint8_t* p) {
     const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
     const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
     const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
-    auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+    auto f = [](double t) {
+        return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
+    };
     return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
 }
 
@@ -55,7 +57,8 @@ double DeltaE2000(const Lab& c1, const Lab& c2) {
     const double pi = 3.14159265358979323846;
     const double deg = pi / 180;
     const double cBar = (std::hypot(c1.a, c1.b) + std::hypot(c2.a, c2.b)) / 2;
-    const double g = 0.5 * (1 - std::sqrt(std::pow(cBar, 7) / (std::pow(cBar, 7) + std::pow(25.0, 7))));
+    const double g =
+        0.5 * (1 - std::sqrt(std::pow(cBar, 7) / (std::pow(cBar, 7) + std::pow(25.0, 7))));
     const double a1 = (1 + g) * c1.a, a2 = (1 + g) * c2.a;
     const double C1 = std::hypot(a1, c1.b), C2 = std::hypot(a2, c2.b);
     auto hue = [&](double b, double a) {
@@ -156,8 +159,8 @@ class Feel {
             "\"tutorialType\":3}],";
         // A returning player with a best of 20 in the set and colour symbols on.
         Data("returning",
-             "{" + seen + "\"selectedType\":" + std::to_string(type) + ",\"scores\":[{\"type\":" +
-                 std::to_string(type) + ",\"scores\":[4,9,12,15,20]}]}",
+             "{" + seen + "\"selectedType\":" + std::to_string(type) +
+                 ",\"scores\":[{\"type\":" + std::to_string(type) + ",\"scores\":[4,9,12,15,20]}]}",
              type, true);
         Play(width, height);
         // Colours measured without the shake, which would move the piece between the two frames.
@@ -219,8 +222,8 @@ class Feel {
         s.app = std::make_unique<App>(options);
         s.app->UseBackends(&s.media->Renderer(), &s.media->Audio());
         Engine& engine = s.app->GetEngine();
-        engine.SetScreen({float(s.media->Window().DrawableWidth()),
-                          float(s.media->Window().DrawableHeight())});
+        engine.SetScreen(
+            {float(s.media->Window().DrawableWidth()), float(s.media->Window().DrawableHeight())});
         s.driver = std::make_unique<HeadlessDriver>(*s.app);
         DesktopMedia* media = s.media.get();
         s.app->SetBeforeFrame([media] {
@@ -381,9 +384,9 @@ class Feel {
         auto turn = [&] {
             const Json state = Do("state");
             if (!state.contains("tutorial")) return false;
-            const bool last = state["tutorial"]["continue"].get<bool>() ||
-                              state["tutorial"]["page"].get<int>() + 1 >=
-                                  state["tutorial"]["pages"].get<int>();
+            const bool last =
+                state["tutorial"]["continue"].get<bool>() ||
+                state["tutorial"]["page"].get<int>() + 1 >= state["tutorial"]["pages"].get<int>();
             Do(std::string("tap-menu Panel/Buttons/") +
                (state["tutorial"]["continue"].get<bool>() ? "Continue" : "Next"));
             Quietly("wait 0.4");
