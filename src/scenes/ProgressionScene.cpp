@@ -224,13 +224,14 @@ Template<Menu> TutorialMenuTemplate() {
         dialog.heading->AddComponent<ColoredText>();
         dialog.heading->AddComponent<ReportedLabel>("tutorialTitle");
         // The words on top, the page's picture under them.
+        // On a wide screen, short, the words take more of the card and the picture less.
         Node& words = dialog.body->AddChild("Words");
-        Place(words, {0, 0}, {1, 0.46f});
+        PlaceOriented(words, {{0, 0}, {1, 0.46f}}, {{0, 0}, {1, 0.64f}});
         menu.description = ColoredLabel(words, "", TextSize(TextRole::Body));
         menu.description->SetAlignment(TextAlign::UpperCenter);
         words.AddComponent<ReportedLabel>("tutorialText");
         Node& picture = dialog.body->AddChild("Picture");
-        Place(picture, {0.05f, 0.48f}, {0.95f, 1});
+        PlaceOriented(picture, {{0.05f, 0.48f}, {0.95f, 1}}, {{0.05f, 0.66f}, {0.95f, 1}});
         TutorialIllustration& illustration = picture.AddComponent<TutorialIllustration>();
         illustration.item = CollectableTemplate(PieceMaterials::Make());
         Ref<TutorialIllustration> drawn = illustration;
