@@ -55,8 +55,9 @@ void UniformGridDisplay::SetGridObjects(const std::vector<IGridDisplayable*>& gr
 
 void UniformGridDisplay::MakeGrid(const std::vector<IGridDisplayable*>& gridDisplayables,
                                   int width) {
+    laidOutFor = GridSize();
     const GridLayout layout = LayoutFor(static_cast<int>(gridDisplayables.size()), width,
-                                        spriteHeightWidthRatio, GridSize(), spacing, maxSize);
+                                        spriteHeightWidthRatio, laidOutFor, spacing, maxSize);
     Node& column = verticalLayoutGroup->GetNode();
     HorizontalLayoutGroup* row = nullptr;
     for (size_t i = 0; i < gridDisplayables.size(); ++i) {
@@ -72,6 +73,16 @@ void UniformGridDisplay::MakeGrid(const std::vector<IGridDisplayable*>& gridDisp
 }
 
 void UniformGridDisplay::OnRectResized() {
+    Resize();
+}
+
+void UniformGridDisplay::Update() {
+    // The first size an area is laid out at is not told as a change.
+    if (!horizontalLayoutGroups.empty() && !(GridSize() == laidOutFor)) Resize();
+}
+
+void UniformGridDisplay::Resize() {
+    laidOutFor = GridSize();
     std::vector<IGridDisplayable*> cells;
     int columns = 0;
     for (const Ref<HorizontalLayoutGroup>& row : horizontalLayoutGroups) {
