@@ -158,15 +158,7 @@ void AddAppDriverMembers(HeadlessDriver& driver, App& app) {
             }
             if (!(fx >= 0 && fx <= 1 && fy >= 0 && fy <= 1))
                 throw HeadlessDriver::CommandError("FX and FY are fractions from 0 to 1");
-            if (engine.LayoutDirty()) Ui(engine).Layout();
-            Rect rect = node->WorldRect();
-            Vec2 point{rect.x + fx * rect.width, rect.y + fy * rect.height};
-            Node* hit = Ui(engine).Raycast(point);
-            Json path = hit ? Json(hit->Path()) : Json(nullptr);
-            engine.GetInput().PointerDown(point);
-            engine.GetInput().PointerUp(point);
-            driver.RunFrames(1);
-            return Json{{"ok", true}, {"hit", path}};
+            return Json{{"ok", true}, {"hit", driver.Tap(*node, args[0], {fx, fy})}};
         });
     // Loads the scene N times; each time from the request to the end of the scene's first frame
     // (the frame that loads it, then the frame that starts, lays out and draws it), wall clock.

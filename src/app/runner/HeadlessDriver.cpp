@@ -104,18 +104,33 @@ Node* HeadlessDriver::WaitForActive(const std::function<Node*()>& find) {
     return node;
 }
 
-nlohmann::ordered_json HeadlessDriver::Tap(Node& node) {
+nlohmann::ordered_json HeadlessDriver::Tap(Node& node, const std::string& what, Vec2 at,
+                                           bool mustLand) {
     Engine& engine = app.GetEngine();
     UiSystem& ui = Ui(engine);
     if (engine.LayoutDirty()) ui.Layout();
     Rect rect = node.WorldRect();
-    Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
-    Node* hit = ui.Raycast(centre);
+    Vec2 point{rect.x + at.x * rect.width, rect.y + at.y * rect.height};
+    Node* hit = ui.Raycast(point);
+    const bool landed = hit && (hit == &node || node.IsAncestorOf(*hit));
     nlohmann::ordered_json hitPath =
         hit ? nlohmann::ordered_json(hit->Path()) : nlohmann::ordered_json(nullptr);
-    engine.GetInput().PointerDown(centre);
-    engine.GetInput().PointerUp(centre);
+    // Input is handled at the start of the next frame, before anything updates: what the ray
+    // hits now is what the press goes to.
+    const int64_t frame = int64_t(engine.GetTime().FrameCount()) + 1;
+    engine.GetInput().PointerDown(point);
+    engine.GetInput().PointerUp(point);
     RunFrames(1);
+    if (hit && !landed) {
+        throw CommandError("the tap on " + what + " was taken by " + hit->Path() + " (frame " +
+                               std::to_string(frame) + "): " + what + " was not tapped",
+                           {{"hit", hitPath}, {"frame", frame}});
+    }
+    if (!hit && mustLand) {
+        throw CommandError("nothing took the tap on " + what + " (frame " +
+                               std::to_string(frame) + "): " + what + " was not tapped",
+                           {{"hit", hitPath}, {"frame", frame}});
+    }
     return hitPath;
 }
 
@@ -142,7 +157,7 @@ void HeadlessDriver::AddEngineCommands() {
         if (!node->ActiveInHierarchy())
             throw CommandError("the node at \"" + args[0] + "\" is not active");
         nlohmann::ordered_json answer = Ok();
-        answer["hit"] = Tap(*node);
+        answer["hit"] = Tap(*node, args[0]);
         return answer;
     });
     AddCommand("back", "back", [this](const Arguments& args) {
@@ -234,6 +249,9 @@ std::string HeadlessDriver::Execute(const std::string& line) {
                              : rest.empty()        ? Arguments{}
                                                    : Arguments{rest};
             answer = it->second.command(args);
+        } catch (const CommandError& e) {
+            answer = {{"error", e.what()}};
+            answer.update(e.details);
         } catch (const std::exception& e) {
             answer = {{"error", e.what()}};
         }
