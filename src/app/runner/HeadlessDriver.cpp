@@ -109,26 +109,35 @@ nlohmann::ordered_json HeadlessDriver::Tap(Node& node, const std::string& what, 
     Engine& engine = app.GetEngine();
     UiSystem& ui = Ui(engine);
     if (engine.LayoutDirty()) ui.Layout();
-    Rect rect = node.WorldRect();
-    Vec2 point{rect.x + at.x * rect.width, rect.y + at.y * rect.height};
+    const Rect rect = node.WorldRect();
+    const Vec2 point{rect.x + at.x * rect.width, rect.y + at.y * rect.height};
+    // Where the host runs the frames the press is handled after this answer: what the ray hits
+    // now is the best guess. Here the frame runs now, and the press itself tells what it hit (a
+    // board dealt in that frame's starts may take it where nothing would have a moment before).
     Node* hit = ui.Raycast(point);
-    const bool landed = hit && (hit == &node || node.IsAncestorOf(*hit));
+    bool landed = hit && (hit == &node || node.IsAncestorOf(*hit));
     nlohmann::ordered_json hitPath =
         hit ? nlohmann::ordered_json(hit->Path()) : nlohmann::ordered_json(nullptr);
-    // Input is handled at the start of the next frame, before anything updates: what the ray
-    // hits now is what the press goes to.
     const int64_t frame = int64_t(engine.GetTime().FrameCount()) + 1;
     engine.GetInput().PointerDown(point);
     engine.GetInput().PointerUp(point);
-    RunFrames(1);
-    if (hit && !landed) {
-        throw CommandError("the tap on " + what + " was taken by " + hit->Path() + " (frame " +
-                               std::to_string(frame) + "): " + what + " was not tapped",
-                           {{"hit", hitPath}, {"frame", frame}});
+    if (frames == Frames::Driven) {
+        ui.WatchPresses([&](Node* pressed) {
+            hit = pressed;
+            landed = pressed && (pressed == &node || node.IsAncestorOf(*pressed));
+            hitPath =
+                pressed ? nlohmann::ordered_json(pressed->Path()) : nlohmann::ordered_json(nullptr);
+        });
+        struct Unwatch {
+            UiSystem& ui;
+            ~Unwatch() { ui.WatchPresses({}); }
+        } unwatch{ui};
+        RunFrames(1);
     }
-    if (!hit && mustLand) {
-        throw CommandError("nothing took the tap on " + what + " (frame " +
-                               std::to_string(frame) + "): " + what + " was not tapped",
+    if (!landed && (hit || mustLand)) {
+        const std::string by = hit ? "was taken by " + hitPath.get<std::string>() : "hit nothing";
+        throw CommandError("the tap on " + what + " " + by + " (frame " + std::to_string(frame) +
+                               "): " + what + " was not tapped",
                            {{"hit", hitPath}, {"frame", frame}});
     }
     return hitPath;

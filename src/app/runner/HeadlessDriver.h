@@ -70,12 +70,13 @@ class HeadlessDriver {
     // Refuses a command that is about running frames where the host runs them.
     void NeedOwnFrames(const std::string& command) const;
     // Presses and releases the pointer at a point of the node (fractions of its rectangle, its
-    // centre by default), then runs one frame; returns the path of the node the press hit, taken
-    // before the frame (the tap may destroy that node), or JSON null when nothing takes input
-    // there. A press that something else takes (a tutorial or menu opened over the node) is still
-    // made, as a finger's would be, and answered with a CommandError that names what took it and
-    // the frame that ran it, so that a script never counts it as landed; with mustLand, so is a
-    // press that nothing takes (a board piece always takes one). `what` names the target there.
+    // centre by default), then runs one frame; returns the path of the node the press hit (taken
+    // as the frame handles it: the tap may destroy that node; on the page, where the frame comes
+    // later, what is under the point now), or JSON null when nothing takes input there. A press
+    // that something else takes (a tutorial or menu opened over the node) is still made, as a
+    // finger's would be, and answered with a CommandError that names what took it and the frame
+    // that ran it, so that a script never counts it as landed; with mustLand, so is a press that
+    // nothing takes (a board piece always takes one). `what` names the target there.
     nlohmann::ordered_json Tap(Node& node, const std::string& what, Vec2 at = {0.5f, 0.5f},
                                bool mustLand = false);
 
