@@ -16,7 +16,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Rgb(Color c) {
+Json ClampedRgb(Color c) {
     return Json::array({std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255),
                         std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255),
                         std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255)});
@@ -106,9 +106,9 @@ Json ReportTexts(App& app) {
                       {"rect", RectJson(rect)},
                       {"letters", RectJson(letters)},
                       {"size", Rounded(size / reference, 1)},
-                      {"face", Rgb(face)},
+                      {"face", ClampedRgb(face)},
                       {"alpha", Rounded(face.a, 2)},
-                      {"outline", outline ? Rgb(*outline) : Json(nullptr)},
+                      {"outline", outline ? ClampedRgb(*outline) : Json(nullptr)},
                       {"outlineWidth", outlineWidth}};
         if (!frameRead) {
             frame = app.ReadFrame();
@@ -116,7 +116,7 @@ Json ReportTexts(App& app) {
         }
         std::optional<Color> plate;
         if (frame) plate = SamplePlate(*frame, letters, float(outlineWidth), visible);
-        entry["plate"] = plate ? Rgb(*plate) : Json(nullptr);
+        entry["plate"] = plate ? ClampedRgb(*plate) : Json(nullptr);
         out.push_back(std::move(entry));
     });
     return out;
