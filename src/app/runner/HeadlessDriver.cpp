@@ -260,7 +260,9 @@ std::string HeadlessDriver::Execute(const std::string& line) {
             answer = it->second.command(args);
         } catch (const CommandError& e) {
             answer = {{"error", e.what()}};
-            answer.update(e.details);
+            if (e.details.is_object()) {
+                for (const auto& [key, value] : e.details.items()) answer[key] = value;
+            }
         } catch (const std::exception& e) {
             answer = {{"error", e.what()}};
         }

@@ -29,10 +29,10 @@ class HeadlessDriver {
     // Raised by a command for a bad argument or a request that cannot be met; answered as error,
     // with the members of `details` beside it.
     struct CommandError : std::runtime_error {
-        explicit CommandError(const std::string& message,
-                              nlohmann::ordered_json moreMembers = nlohmann::ordered_json::object())
+        using std::runtime_error::runtime_error;
+        CommandError(const std::string& message, nlohmann::ordered_json moreMembers)
             : std::runtime_error(message), details(std::move(moreMembers)) {}
-        nlohmann::ordered_json details;
+        nlohmann::ordered_json details;  // an object, or null for none
     };
     using Arguments = std::vector<std::string>;
     using Command = std::function<nlohmann::ordered_json(const Arguments& args)>;
