@@ -24,7 +24,7 @@ HERE = "tests/e2e/docs_check.py"
 # Members whose keys are data, not names: a label's name, a piece's enumerations, a set's name.
 # Their values are still checked below them.
 KEYED_BY_DATA = {("labels",), ("board", "pieces", "values"), ("gallery", "pieces", "values"),
-                 ("access", "relaxedScores")}
+                 ("access", "relaxedScores"), ("statistics", "sets")}
 
 SETS = ["seashell", "gem", "flower", "art", "winter", "cake", "tea", "alien"]
 
@@ -40,8 +40,9 @@ def returning_player(cli, data, points=120):
 # is a command, or READ: page through the tutorial on top to its end.
 READ = "read the tutorial"
 TOUR = [
-    ("the main menu and its exit question", ["--scene", "MainMenu"], False,
-     ["wait 0.5", "back"]),
+    ("the main menu, its statistics and its exit question", ["--scene", "MainMenu"], True,
+     ["wait 0.5", "tap Canvas/Safe/Buttons/Statistics", "wait 0.5", "tap-menu Panel/Buttons/Close", "wait 0.5",
+      "back"]),
     ("the collection", ["--scene", "Collection"], True,
      ["wait 0.5", "tap Canvas/Safe/Header/Next", "wait 0.5", "tap Canvas/Safe/Buttons/Scores", "wait 0.5"]),
     ("the credits", ["--scene", "Credits"], False, ["wait 0.5"]),
@@ -51,6 +52,10 @@ TOUR = [
      ["wait 2", "tap-menu Panel/Buttons/Next", "wait 0.5", READ, "tap Canvas/Safe/HelpButton", "wait 0.5",
       "tap-menu Panel/Body/Inside/List/Content/mainGameplay", "wait 0.5", READ, "wait 0.5",
       "tap-menu Panel/Buttons/Close", "wait 0.5"]),
+    ("a daily game and its results", ["--scene", "MainMenu"], True,
+     ["wait 0.5", "tap Canvas/Safe/Buttons/Daily", "wait 1.6", "tap-unique", "wait 25", "wait 1",
+      "tap Canvas/NavArea/Nav/Next", "wait 1", "tap Canvas/NavArea/Nav/Next", "wait 1",
+      "tap Canvas/NavArea/Nav/Next", "wait 1", "tap-menu Panel/Buttons/Share", "wait 0.3"]),
     ("a returning player's game, its menus and its results", ["--scene", "Game"], True,
      ["wait 1.6", "tap-unique", "wait 0.1", "tap-twin", "wait 0.1",
       "tap Canvas/Safe/Pause", "wait 0.5", "tap-menu Panel/Body/Choices/Access", "wait 0.5", "back", "wait 0.5",
