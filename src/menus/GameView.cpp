@@ -9,6 +9,7 @@ void GameView::DisplayColors(const ColorSettings& colors) {
         light.a = gridBackgroundAlpha;
         grid->SetColor(light);
     }
+    if (Image* rim = boardRim.Get()) rim->SetColor(colors.darkBase.ToColor());
 }
 
 }  // namespace twinless

@@ -118,7 +118,7 @@ void BuildCredits(Node& root) {
     }
     content.SetSizeDelta({0, height});
     scroll.SetContent(&content);
-    AddScrollFades(scroll);
+    AddScrollFades(scroll, kPanelCorner * kUnitsPerReferencePixel);
 
     Button& home = AddButton(safe, "MainMenu", "Credits/MainMenu", {500, 150});
     PlaceOriented(home.GetNode(), {{0.25f, 0.88f}, {0.75f, 0.97f}},

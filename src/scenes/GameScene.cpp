@@ -70,6 +70,8 @@ namespace {
 // The board grid: the spacing keeps neighbouring pieces apart at the largest boards, and no piece
 // grows beyond 300 units so a four-piece board does not look bloated.
 constexpr GridSettings kBoardGrid{20, 300};
+// The board's rim, in canvas units, as wide as a dialog's.
+constexpr float kBoardRim = 16;
 // The found-pieces grid of the results: a few pieces found show large in the middle of their
 // panel (a celebration, not a thumbnail); a few dozen still fit as small ones.
 constexpr GridSettings kFoundGrid{12, 360};
@@ -321,7 +323,6 @@ void BuildGame(Node& root) {
     // The bar leaves the right end of its row to the whole seconds left.
     PlaceOriented(timerNode, {{0.05f, 0.09f}, {0.84f, 0.12f}},
                   InColumn(0.39f, 0.45f, kColumnLeft, 0.86f));
-    timerNode.AddComponent<RectMask>();
     BoardTimerDisplay& bar = timerNode.AddComponent<BoardTimerDisplay>();
     bar.sliderHolder = timerNode.AddComponent<Image>();
     InsetPlate(*bar.sliderHolder, kPillCorner);
@@ -329,10 +330,13 @@ void BuildGame(Node& root) {
     Place(barBackground, {0, 0}, {1, 1}, {6, 6}, {-6, -6});
     bar.sliderBackground = barBackground.AddComponent<Image>();
     InsetPlate(*bar.sliderBackground, kPillCorner);
+    // The fill grows from the track's left end inside it, round at both ends; nearly empty it is
+    // a shrinking disc in the track's round end, and nothing at 0.
     Node& fill = barBackground.AddChild("Fill");
     fill.Stretch();
     bar.sliderFill = fill.AddComponent<Image>();
     InsetPlate(*bar.sliderFill, kPillCorner);
+    bar.sliderFill->SetRoundFill(true);
     bar.sliderRectTrans = fill;
     Node& seconds = safe.AddChild("TimeLeft");
     PlaceOriented(seconds, {{0.85f, 0.083f}, {0.95f, 0.127f}}, InColumn(0.375f, 0.465f, 0.87f));
@@ -366,10 +370,19 @@ void BuildGame(Node& root) {
     holder.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     holder.SetSize({1020, 1300});
     holder.SetLocalPosition({0, 10});
-    Image& gridBackground = holder.AddComponent<Image>();
-    // A plain rectangle, not a rounded plate: the sliced plate drawn under the whole board cost
-    // four in ten more of a drawn frame in a software rasteriser.
+    // The board lies on a rounded plate like every other surface: a rim in the dark base with the
+    // kit's shadow, the light face inside it. Both are sliced plates whose middles are plain
+    // rectangles (the rim's opaque, so the shadow leaves out what it hides), which a software
+    // rasteriser fills about as fast as the one plain rectangle the board once had.
+    Image& rim = holder.AddComponent<Image>();
+    rim.SetRaycastTarget(false);
+    Plate(rim, kPanelCorner);
+    view.boardRim = rim;
+    Node& face = holder.AddChild("Face");
+    Place(face, {0, 0}, {1, 1}, {kBoardRim, kBoardRim}, {-kBoardRim, -kBoardRim});
+    Image& gridBackground = face.AddComponent<Image>();
     gridBackground.SetRaycastTarget(false);
+    InsetPlate(gridBackground, kPanelCorner - kBoardRim / kUnitsPerReferencePixel);
     view.gridBackground = gridBackground;
     Animator& frameAnimator = holder.AddComponent<Animator>();
     frameAnimator.useUnscaledTime = true;  // the frame hides while the game is frozen by a menu

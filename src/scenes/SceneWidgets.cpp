@@ -82,7 +82,8 @@ void RingHudButton(Image& disc) {
 
 void InsetPlate(Image& image, float cornerPixels) {
     image.SetSprite(UiSprite(image.GetEngine(), "round"));
-    image.SetSliced(0.5f, cornerPixels * kUnitsPerReferencePixel);
+    // The round sprite is a solid disc: its middle is a plain rectangle.
+    image.SetSliced(0.5f, cornerPixels * kUnitsPerReferencePixel, true);
 }
 
 void Plate(Image& image, float cornerPixels) {
@@ -148,6 +149,7 @@ SliderParts AddSlider(Node& parent, const std::string& name) {
     Image& fillImage = fill.AddComponent<Image>();
     fillImage.SetRaycastTarget(false);
     InsetPlate(fillImage, kPillCorner);
+    fillImage.SetRoundFill(true);
     Node& handle = node.AddChild("Handle");
     handle.SetSize({kMinTouchUnits, kMinTouchUnits});
     Image& knob = handle.AddComponent<Image>();

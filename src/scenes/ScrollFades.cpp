@@ -28,12 +28,13 @@ void ScrollFades::Update() {
     Show(bottom, overflow > 1 && position < 0.99f);
 }
 
-void AddScrollFades(ScrollView& scroll) {
+void AddScrollFades(ScrollView& scroll, float cornerUnits) {
     Node& viewport = *scroll.Viewport();
     // The upper shade hangs from the viewport's top edge, the lower one stands on its bottom edge.
     // A shade is a gradient sprite with no texture: the image blends its two stops, bottom first.
     auto shade = [&](const char* name, std::vector<Color> stops, float edge, float from,
                      float to) -> Image& {
+        const bool top = edge == 0;
         Node& node = viewport.AddChild(name);
         Place(node, {0, edge}, {1, edge}, {0, from}, {0, to});
         Image& image = node.AddComponent<Image>();
@@ -45,6 +46,7 @@ void AddScrollFades(ScrollView& scroll) {
         ink.a = 0;  // shown once the list turns out to be longer than its viewport
         image.SetColor(ink);
         image.SetRaycastTarget(false);
+        image.SetGradientCorners(cornerUnits, top, !top);
         return image;
     };
     ScrollFades& fades = viewport.AddComponent<ScrollFades>();

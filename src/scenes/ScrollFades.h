@@ -16,7 +16,9 @@ class ScrollFades : public Component {
     void Update() override;
 };
 
-// Adds the two shades as the viewport's last children (over the content) and the component.
-void AddScrollFades(ScrollView& scroll);
+// Adds the two shades as the viewport's last children (over the content) and the component. The
+// shades' outer corners are rounded to `cornerUnits` (canvas units), the radius of the viewport's
+// rounded panel at the viewport's edges, so that no shade shows outside the panel.
+void AddScrollFades(ScrollView& scroll, float cornerUnits);
 
 }  // namespace twinless
