@@ -12,6 +12,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ReportedLabel.h"
+#include "presentation/DriftingPieces.h"
+#include "presentation/PieceTemplates.h"
+#include "presentation/PlayerProgressLabel.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/SharedMenus.h"
 #include "theme/ColoredView.h"
@@ -48,8 +51,20 @@ AnimatorControllerPtr OpeningController() {
     return controller;
 }
 
+// Where the drifting pieces float: the margins beside and between the title and the buttons in
+// portrait, above and below the title in landscape (the buttons take the right of the screen).
+// Fractions of the safe area, with each piece's width in canvas units.
+const std::vector<DriftingPieces::Spot> kPortraitSpots = {
+    {{0.1f, 0.045f}, 170}, {{0.9f, 0.05f}, 150}, {{0.09f, 0.42f}, 150}, {{0.91f, 0.53f}, 170},
+    {{0.1f, 0.71f}, 160},  {{0.9f, 0.84f}, 150}, {{0.27f, 0.94f}, 160}, {{0.73f, 0.945f}, 150}};
+const std::vector<DriftingPieces::Spot> kLandscapeSpots = {
+    {{0.07f, 0.1f}, 150},  {{0.27f, 0.08f}, 140}, {{0.48f, 0.1f}, 150},
+    {{0.06f, 0.88f}, 140}, {{0.27f, 0.9f}, 150},  {{0.48f, 0.88f}, 140}};
+
 void BuildMainMenu(Node& root) {
     AddSharedObjects(root);
+    Node& content = root.AddChild("Content");
+    AddDisplayFactory(content);
     Ref<Image> background;
     Node& canvasNode = AddSceneCanvas(root, &background);
     Node& managers = root.AddChild("Managers");
@@ -63,15 +78,31 @@ void BuildMainMenu(Node& root) {
     safe.Stretch();
     safe.AddComponent<SafeAreaRect>();
 
+    // Pieces of the selected set, behind the title and the buttons.
+    Node& drift = safe.AddChild("Pieces");
+    drift.Stretch();
+    DriftingPieces& pieces = drift.AddComponent<DriftingPieces>();
+    pieces.item = CollectableTemplate(PieceMaterials::Make());
+    pieces.portraitSpots = kPortraitSpots;
+    pieces.landscapeSpots = kLandscapeSpots;
+
     Node& title = safe.AddChild("Title");
-    PlaceOriented(title, {{0.1f, 0.1f}, {0.9f, 0.32f}}, {{0.04f, 0.2f}, {0.52f, 0.7f}});
+    PlaceOriented(title, {{0.1f, 0.07f}, {0.9f, 0.27f}}, {{0.04f, 0.14f}, {0.52f, 0.6f}});
     // The title is drawn art, its rim, face and word in the palette's dark, mid and light base.
     MainTitleView& titleView = title.AddComponent<MainTitleView>();
     AddTitleArt(title, &titleView.titleBackground, &titleView.titleForground, &titleView.titleText);
 
+    // The player's progress under the title: pieces found of all, and the points to spend.
+    Node& progress = safe.AddChild("Progress");
+    PlaceOriented(progress, {{0.08f, 0.28f}, {0.92f, 0.37f}}, {{0.04f, 0.62f}, {0.52f, 0.8f}});
+    PlayerProgressLabel& progressLabel = progress.AddComponent<PlayerProgressLabel>();
+    progressLabel.text = AddText(progress, "", TextRole::Body);
+    progress.AddComponent<ColoredText>();
+    progress.AddComponent<ReportedLabel>("progress");
+
     Node& buttons = safe.AddChild("Buttons");
     // In landscape the title takes the left half and the buttons a column on the right.
-    PlaceOriented(buttons, {{0.2f, 0.4f}, {0.8f, 0.88f}}, {{0.56f, 0.04f}, {0.96f, 0.96f}});
+    PlaceOriented(buttons, {{0.2f, 0.4f}, {0.8f, 0.87f}}, {{0.56f, 0.04f}, {0.96f, 0.96f}});
     Ref<MainMenuView> target = view;
     auto bind = [target](Button& button, void (MainMenuView::*action)()) {
         button.OnClick().Subscribe([target, action] {

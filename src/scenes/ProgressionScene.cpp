@@ -94,13 +94,15 @@ void PlaceHeadingSidesInLandscape(const Dialog& dialog, Node& points) {
     Node& body = *dialog.body;
     const float margin = heading.OffsetMin().y;
     const float bandTop = heading.OffsetMin().y, bandBottom = heading.OffsetMax().y;
-    PlaceInLandscape(heading, {heading.AnchorMin(), heading.AnchorMax(),
+    PlaceInLandscape(heading, {heading.AnchorMin(),
+                               heading.AnchorMax(),
                                {heading.OffsetMin().x + kSide, bandTop},
                                {heading.OffsetMax().x - kSide, bandBottom}});
     PlaceInLandscape(*dialog.buttons,
                      {{1, 0}, {1, 0}, {-margin - kSide, bandTop}, {-margin, bandBottom}});
-    PlaceInLandscape(body, {body.AnchorMin(), body.AnchorMax(), body.OffsetMin(),
-                            {body.OffsetMax().x, -margin}});
+    PlaceInLandscape(
+        body,
+        {body.AnchorMin(), body.AnchorMax(), body.OffsetMin(), {body.OffsetMax().x, -margin}});
     const float top = body.OffsetMin().y;
     PlaceInLandscape(points, {{0, 0}, {0, 0}, {0, bandTop - top}, {kSide, bandBottom - top}});
 }

@@ -38,8 +38,8 @@ void Image::DrawBlendedGradient(IRenderer& renderer, const std::vector<Color>& s
           tinted(stops[0]));
 }
 
-void Image::DrawRoundedStrip(IRenderer& renderer, const Rect& part, const Rect& whole,
-                             float radius, Color top, Color bottom) {
+void Image::DrawRoundedStrip(IRenderer& renderer, const Rect& part, const Rect& whole, float radius,
+                             Color top, Color bottom) {
     // Rows within `radius` of a rounded edge are drawn a pixel at a time, each as wide as the
     // rounded rectangle is at the row's outer edge, so no pixel falls outside the corner's arc.
     const float topBand = gradientTopCorners ? whole.y + radius : whole.y;

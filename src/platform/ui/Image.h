@@ -58,8 +58,8 @@ class Image : public Graphic {
                              Color drawColor, float corner);
     void DrawSliced(IRenderer& renderer, const Sprite& from, const Rect& rect, float corner,
                     float border, Color drawColor, bool plainMiddle, bool skipMiddle = false);
-    void DrawRoundedStrip(IRenderer& renderer, const Rect& strip, const Rect& whole,
-                          float radius, Color top, Color bottom);
+    void DrawRoundedStrip(IRenderer& renderer, const Rect& strip, const Rect& whole, float radius,
+                          Color top, Color bottom);
 
     float sliceBorder = 0;
     float sliceCorner = 0;
