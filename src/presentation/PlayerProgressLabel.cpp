@@ -37,9 +37,10 @@ void PlayerProgressLabel::Show() {
     Text* label = text.Get();
     if (!label || !collection) return;
     const PieceCount count = CountAllPieces(*collection);
-    label->SetText(Texts(GetEngine()).Get(key, {{"found", std::to_string(count.found)},
-                                                {"total", std::to_string(count.total)},
-                                                {"points", std::to_string(points)}}));
+    label->SetText(Texts(GetEngine())
+                       .Get(key, {{"found", std::to_string(count.found)},
+                                  {"total", std::to_string(count.total)},
+                                  {"points", std::to_string(points)}}));
 }
 
 }  // namespace twinless

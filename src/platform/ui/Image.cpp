@@ -16,7 +16,10 @@ void Image::DrawBlendedGradient(IRenderer& renderer, const std::vector<Color>& s
     const int n = int(stops.size());
     auto yAt = [&](float fromBottom) { return rect.y + rect.height * (1 - fromBottom); };
     auto tinted = [&](Color c) { return Multiply(c, drawColor); };
-    const float radius = std::min({corner, rect.width / 2, rect.height / 2});
+    // Rounded at one end only, a shade may be as short as its corners.
+    const bool bothEnds = gradientTopCorners && gradientBottomCorners;
+    const float radius =
+        std::min({corner, rect.width / 2, bothEnds ? rect.height / 2 : rect.height});
     auto strip = [&](const Rect& part, Color top, Color bottom) {
         if (radius > 0)
             DrawRoundedStrip(renderer, part, rect, radius, top, bottom);
