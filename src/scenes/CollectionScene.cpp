@@ -60,7 +60,7 @@ void BuildCollection(Node& root) {
     Node& header = safe.AddChild("Header");
     PlaceOriented(header, {{0.03f, 0.02f}, {0.97f, 0.12f}}, {{0.03f, 0}, {0.97f, 0.14f}});
     Node& title = header.AddChild("Title");
-    Place(title, {0, 0}, {1, 0.64f}, {170, 0}, {-170, 0});
+    Place(title, {0, 0}, {1, 0.6f}, {170, 0}, {-170, 0});
     Text& titleText = AddText(title, "", TextRole::Heading);
     title.AddComponent<ReportedLabel>("collectionTitle");
     view.collectionType = titleText;

@@ -76,11 +76,13 @@ constexpr float kBoardRim = 16;
 // panel (a celebration, not a thumbnail); a few dozen still fit as small ones.
 constexpr GridSettings kFoundGrid{12, 360};
 
-// On a screen wider than tall the board takes the left of the safe area at its full height and
-// the HUD moves to a column on its right: the round buttons on top, the score, the timer with its
-// seconds, then the praise; in the results the navigation stands at the column's foot. Fractions
-// of the safe area.
-constexpr float kBoardRight = 0.56f;
+// On a screen wider than tall the board takes the left of the safe area at its full height, as
+// far from the screen's edge as from the column, and the HUD moves to a column on its right,
+// spread over its height: the round buttons on top, the score, the timer with its seconds, then
+// the praise; in the results the navigation stands at the column's foot. Fractions of the safe
+// area.
+constexpr float kBoardLeft = 0.03f;
+constexpr float kBoardRight = 0.57f;
 constexpr float kColumnLeft = 0.6f;
 constexpr float kColumnRight = 0.97f;
 
@@ -135,8 +137,8 @@ void StandAt(Node& root, GameEffect& effect, const EffectPlace& place, Node* spo
 // centre, before any piece is there. In landscape the praise and the end banner go to the
 // column, under the timer, and the start banner to the board's middle.
 const EffectPlace kStartPlace{{1000, 300}, -200, {{0.04f, 0.36f}, {kBoardRight - 0.02f, 0.64f}}};
-const EffectPlace kPraisePlace{{800, 200}, -700, InColumn(0.52f, 0.7f)};
-const EffectPlace kEndPlace{{1000, 300}, -700, InColumn(0.5f, 0.74f)};
+const EffectPlace kPraisePlace{{800, 200}, -700, InColumn(0.66f, 0.84f)};
+const EffectPlace kEndPlace{{1000, 300}, -700, InColumn(0.64f, 0.86f)};
 
 // The results' cards end above their navigation row, which stays in use under them, and all
 // three stand in the same place, so stepping through them moves nothing but their insides. In
@@ -147,7 +149,7 @@ DialogPlan ResultsCard(std::optional<std::string> heading, bool buttons) {
     DialogPlan plan;
     plan.heading = heading;
     plan.portrait = kResultsCard;
-    plan.landscape = {{0.02f, 0.03f}, {kBoardRight, 0.97f}};
+    plan.landscape = {{kBoardLeft, 0.03f}, {kBoardRight, 0.97f}};
     plan.landscapeInSafeArea = true;
     plan.buttons = buttons;
     plan.face = false;
@@ -296,7 +298,7 @@ void BuildGame(Node& root) {
     // The score sits in a pill of the ink colour: whatever the palette makes its letters, they
     // read against it.
     Node& pill = safe.AddChild("ScorePill");
-    PlaceOriented(pill, {{0.03f, 0.02f}, {0.55f, 0.08f}}, InColumn(0.2f, 0.31f));
+    PlaceOriented(pill, {{0.03f, 0.02f}, {0.55f, 0.08f}}, InColumn(0.3f, 0.41f));
     Image& pillImage = pill.AddComponent<Image>();
     Color pillColor = Ink();
     pillColor.a = 0.55f;
@@ -305,7 +307,7 @@ void BuildGame(Node& root) {
     Plate(pillImage, kPillCorner);
     Node& score = safe.AddChild("Score");
     PlaceOriented(score, {{0.06f, 0.02f}, {0.53f, 0.08f}},
-                  InColumn(0.2f, 0.31f, kColumnLeft + 0.03f, kColumnRight - 0.02f));
+                  InColumn(0.3f, 0.41f, kColumnLeft + 0.03f, kColumnRight - 0.02f));
     GameScoreLabel& scoreLabel = score.AddComponent<GameScoreLabel>();
     scoreLabel.scoreKey = "Game/Score";
     scoreLabel.scoreText = AddText(score, "", TextRole::Number);
@@ -322,7 +324,7 @@ void BuildGame(Node& root) {
     Node& timerNode = safe.AddChild("Timer");
     // The bar leaves the right end of its row to the whole seconds left.
     PlaceOriented(timerNode, {{0.05f, 0.09f}, {0.84f, 0.12f}},
-                  InColumn(0.39f, 0.45f, kColumnLeft, 0.86f));
+                  InColumn(0.5f, 0.56f, kColumnLeft, 0.86f));
     BoardTimerDisplay& bar = timerNode.AddComponent<BoardTimerDisplay>();
     bar.sliderHolder = timerNode.AddComponent<Image>();
     InsetPlate(*bar.sliderHolder, kPillCorner);
@@ -339,7 +341,7 @@ void BuildGame(Node& root) {
     bar.sliderFill->SetRoundFill(true);
     bar.sliderRectTrans = fill;
     Node& seconds = safe.AddChild("TimeLeft");
-    PlaceOriented(seconds, {{0.85f, 0.083f}, {0.95f, 0.127f}}, InColumn(0.375f, 0.465f, 0.87f));
+    PlaceOriented(seconds, {{0.85f, 0.083f}, {0.95f, 0.127f}}, InColumn(0.485f, 0.575f, 0.87f));
     // Light on the palette's pastels: white in an ink outline reads on every set's background.
     Text& secondsText = AddText(seconds, "", 60);
     secondsText.SetColor({1, 1, 1, 1});
@@ -357,7 +359,7 @@ void BuildGame(Node& root) {
     // over 0.9 s.
     Node& timeChanges = safe.AddChild("TimeChanges");
     PlaceOriented(timeChanges, {{0.62f, 0.083f}, {0.84f, 0.127f}},
-                  InColumn(0.375f, 0.465f, 0.7f, 0.86f));
+                  InColumn(0.485f, 0.575f, 0.7f, 0.86f));
     TimeChangeFloater& floater = timeChanges.AddComponent<TimeChangeFloater>();
     floater.gainKey = "Game/TimeGained";
     floater.lossKey = "Game/TimeLost";
@@ -371,12 +373,14 @@ void BuildGame(Node& root) {
     holder.SetSize({1020, 1300});
     holder.SetLocalPosition({0, 10});
     // The board lies on a rounded plate like every other surface: a rim in the dark base with the
-    // kit's shadow, the light face inside it. Both are sliced plates whose middles are plain
-    // rectangles (the rim's opaque, so the shadow leaves out what it hides), which a software
-    // rasteriser fills about as fast as the one plain rectangle the board once had.
+    // kit's shadow, the light face inside it (the light base at 0.6 over the rim, mixed into one
+    // opaque colour). The face's middle is a plain opaque rectangle, and the rim and its shadow
+    // leave out the middle the face hides: a software rasteriser fills that faster than the one
+    // blended rectangle the board once had.
     Image& rim = holder.AddComponent<Image>();
     rim.SetRaycastTarget(false);
     Plate(rim, kPanelCorner);
+    rim.SetHollow(true);
     view.boardRim = rim;
     Node& face = holder.AddChild("Face");
     Place(face, {0, 0}, {1, 1}, {kBoardRim, kBoardRim}, {-kBoardRim, -kBoardRim});
@@ -399,7 +403,7 @@ void BuildGame(Node& root) {
     boardScaler.minRatio = 4.0f / 3;
     // In landscape the board takes the left of the screen at its full height (after the scaler,
     // so that it has the last word there).
-    PlaceInLandscape(holder, {{0.02f, 0.03f}, {kBoardRight, 0.97f}});
+    PlaceInLandscape(holder, {{kBoardLeft, 0.03f}, {kBoardRight, 0.97f}});
     Node& boardNode = holder.AddChild("Board");
     Place(boardNode, {0, 0}, {1, 1}, {24, 24}, {-24, -24});
     BoardDisplay& board = boardNode.AddComponent<BoardDisplay>();

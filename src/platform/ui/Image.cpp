@@ -150,7 +150,7 @@ void Image::Draw(IRenderer& renderer, const DrawContext& context) {
     }
     if (sprite && sprite->texture != 0 && sliceCorner > 0) {
         DrawSliced(renderer, *sprite, rect, sliceCorner * scale, sliceBorder, drawColor,
-                   plainMiddle);
+                   plainMiddle, hollow);
         return;
     }
     renderer.DrawSprite(sprite.get(), rect, drawColor, material.get());

@@ -31,6 +31,9 @@ class Image : public Graphic {
         sliceSolidMiddle = solidMiddle;
     }
     float SliceCorner() const { return sliceCorner; }
+    // An opaque plate lies over the whole middle of this one (a rim around its face): the middle
+    // is left out, and only the rounded edge is drawn.
+    void SetHollow(bool value) { hollow = value; }
     // A fill that grows along a round-ended track: while it is narrower than tall it is drawn as a
     // disc of its width at the track's left end (which stays inside the track's round end and is
     // nothing at all when empty) instead of a squeezed capsule as tall as the track.
@@ -65,6 +68,7 @@ class Image : public Graphic {
     float sliceCorner = 0;
     bool sliceSolidMiddle = false;
     bool roundFill = false;
+    bool hollow = false;
     float gradientCorner = 0;
     bool gradientTopCorners = false, gradientBottomCorners = false;
     SpritePtr shadow;

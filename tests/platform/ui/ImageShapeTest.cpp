@@ -43,8 +43,7 @@ class QuadRecorder : public IRenderer {
 // Whether the point lies in the rectangle with corners rounded to `radius`.
 bool InRounded(const Rect& r, float radius, float x, float y) {
     constexpr float kEps = 1e-3f;
-    if (x < r.x - kEps || x > r.x + r.width + kEps || y < r.y - kEps ||
-        y > r.y + r.height + kEps)
+    if (x < r.x - kEps || x > r.x + r.width + kEps || y < r.y - kEps || y > r.y + r.height + kEps)
         return false;
     const float cx = std::clamp(x, r.x + radius, r.x + r.width - radius);
     const float cy = std::clamp(y, r.y + radius, r.y + r.height - radius);
@@ -54,7 +53,8 @@ bool InRounded(const Rect& r, float radius, float x, float y) {
 class ImageShapeTest : public ::testing::Test {
   protected:
     ImageShapeTest() {
-        engine.Scenes().Register("S", [this](Node& root) { image = &root.AddChild("I").AddComponent<Image>(); });
+        engine.Scenes().Register(
+            "S", [this](Node& root) { image = &root.AddChild("I").AddComponent<Image>(); });
         engine.LoadSceneNow("S");
         auto made = std::make_shared<Sprite>();
         made->texture = 7;
@@ -105,7 +105,8 @@ TEST_F(ImageShapeTest, ARoundFillStaysInsideItsPillTrackAtEveryLevel) {
             // A pill is its core segment (between the centres of its end circles) widened by the
             // radius: points on its outline are a radius from points of the segment.
             const Vec2 from{drawn.x + drawnRadius, drawn.y + drawnRadius};
-            const Vec2 to{drawn.x + drawn.width - drawnRadius, drawn.y + drawn.height - drawnRadius};
+            const Vec2 to{drawn.x + drawn.width - drawnRadius,
+                          drawn.y + drawn.height - drawnRadius};
             for (float t : {0.0f, 0.5f, 1.0f})
                 for (int i = 0; i < 48; ++i) {
                     const float a = float(i) / 48 * 6.2831853f;
@@ -132,13 +133,13 @@ TEST_F(ImageShapeTest, AShadeOverARoundedPanelCoversNoPixelOutsideItsCorners) {
             // The shade lies along one edge of a panel whose corners have the same radius.
             const Rect panel{5, 7, 800 * scale, 900 * scale};
             const float height = 70 * scale;
-            const Rect rect{panel.x, c.top ? panel.y : panel.y + panel.height - height,
-                            panel.width, height};
+            const Rect rect{panel.x, c.top ? panel.y : panel.y + panel.height - height, panel.width,
+                            height};
             int covered = 0;
             for (const Quad& q : Draw(rect, scale)) {
                 // Every pixel whose centre the quad covers.
-                for (int py = int(std::ceil(q.rect.y - 0.5f));
-                     py + 0.5f < q.rect.y + q.rect.height; ++py)
+                for (int py = int(std::ceil(q.rect.y - 0.5f)); py + 0.5f < q.rect.y + q.rect.height;
+                     ++py)
                     for (int px = int(std::ceil(q.rect.x - 0.5f));
                          px + 0.5f < q.rect.x + q.rect.width; ++px) {
                         ++covered;
