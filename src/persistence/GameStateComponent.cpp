@@ -111,6 +111,11 @@ std::shared_ptr<AccessSettings> FindAccessSettings(Engine& engine) {
     return store ? store->Store().AccessSettings() : nullptr;
 }
 
+std::shared_ptr<Statistics> FindStatistics(Engine& engine) {
+    GameStateComponent* store = FindStore(engine);
+    return store ? store->Store().Statistics() : nullptr;
+}
+
 void GameStateComponent::OnDestroy() {
     if (provided) GetEngine().GetServices().Withdraw(*this);
 }

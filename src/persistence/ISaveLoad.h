@@ -57,6 +57,7 @@ class DocumentKind {
         if constexpr (std::is_same_v<T, twinless::CollectionData>) return store.CollectionData();
         if constexpr (std::is_same_v<T, twinless::UnlockData>) return store.UnlockData();
         if constexpr (std::is_same_v<T, twinless::AccessSettings>) return store.AccessSettings();
+        if constexpr (std::is_same_v<T, twinless::Statistics>) return store.Statistics();
     }
 
     TranslateFunction translate;
@@ -79,7 +80,7 @@ class ISaveLoad {
     // At the end of the run: gives writes still on their way up to `limit` to arrive.
     virtual void Flush(std::chrono::milliseconds /*limit*/) {}
 
-    // T is one of the five documents.
+    // T is one of the six documents.
     template <class T>
     void Load(const std::string& path) {
         LoadDocument(path, DocumentKind::Of<T>());

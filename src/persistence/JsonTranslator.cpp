@@ -10,6 +10,7 @@
 #include "persistence/CollectionData.h"
 #include "persistence/GameData.h"
 #include "persistence/PlayerSettings.h"
+#include "persistence/Statistics.h"
 #include "persistence/UnlockData.h"
 #include "platform/core/NumberText.h"
 
@@ -108,6 +109,36 @@ Json ToJson(const AccessSettings& data) {
     return out;
 }
 
+Json ToJson(const Statistics& data) {
+    Json sets = Json::array();
+    for (const auto& set : data.sets) {
+        Json scores = Json::array();
+        for (const auto& count : set.scores) {
+            Json entry = Json::object();
+            entry["score"] = count.score;
+            entry["count"] = count.count;
+            scores.push_back(std::move(entry));
+        }
+        Json entry = Json::object();
+        entry["type"] = Number(set.type);
+        entry["scores"] = std::move(scores);
+        sets.push_back(std::move(entry));
+    }
+    Json days = Json::array();
+    for (const auto& result : data.daily) {
+        Json entry = Json::object();
+        entry["date"] = result.date;
+        entry["type"] = Number(result.type);
+        entry["score"] = result.score;
+        entry["relaxed"] = result.relaxed;
+        days.push_back(std::move(entry));
+    }
+    Json out = Json::object();
+    out["sets"] = std::move(sets);
+    out["daily"] = std::move(days);
+    return out;
+}
+
 // --- reading ---
 
 // The float nearest to a double. Beyond the float range a plain conversion is undefined, and a
@@ -139,9 +170,9 @@ class Reader {
         return value->get<bool>();
     }
 
-    float Float(const char* name) const {
+    float Float(const char* name, float absent) const {
         auto it = object.find(name);
-        if (it == object.end()) return 0;
+        if (it == object.end()) return absent;
         if (it->is_null()) return std::numeric_limits<float>::quiet_NaN();
         if (!it->is_number()) Fail(name, "is not a number");
         return ToFloat(it->get<double>());
@@ -223,8 +254,10 @@ void FromJson(const Json& json, GameData& data) {
 
 void FromJson(const Json& json, PlayerSettings& data) {
     Reader reader(json, "PlayerSettings");
-    data.soundVolume = reader.Float("soundVolume");
-    data.musicVolume = reader.Float("musicVolume");
+    // A volume left out keeps its default: read as 0 it would silence the game.
+    const auto defaults = PlayerSettings::_DefaultValue();
+    data.soundVolume = reader.Float("soundVolume", defaults->soundVolume);
+    data.musicVolume = reader.Float("musicVolume", defaults->musicVolume);
 }
 
 void FromJson(const Json& json, CollectionData& data) {
@@ -260,6 +293,26 @@ void FromJson(const Json& json, AccessSettings& data) {
     ReadScores(reader, "relaxedScores", data.relaxedScores);
 }
 
+void FromJson(const Json& json, Statistics& data) {
+    Reader reader(json, "Statistics");
+    reader.Array("sets", [&](const Json& value, size_t i) {
+        Reader entry(value, reader.Nested("sets", i));
+        Statistics::SetStatistics set;
+        set.type = static_cast<CollectableType>(entry.Integer("type"));
+        entry.Array("scores", [&](const Json& count, size_t j) {
+            Reader e(count, entry.Nested("scores", j));
+            set.scores.push_back({e.Integer("score"), e.Integer("count")});
+        });
+        data.sets.push_back(std::move(set));
+    });
+    reader.Array("daily", [&](const Json& value, size_t i) {
+        Reader entry(value, reader.Nested("daily", i));
+        data.daily.push_back({entry.Text("date"),
+                              static_cast<CollectableType>(entry.Integer("type")),
+                              entry.Integer("score"), entry.Flag("relaxed")});
+    });
+}
+
 }  // namespace
 
 std::string JsonTranslator::TranslateToJson(const ISaveable* objectData) const {
@@ -270,6 +323,7 @@ std::string JsonTranslator::TranslateToJson(const ISaveable* objectData) const {
     if (auto* data = dynamic_cast<const CollectionData*>(objectData)) return ToJson(*data).dump();
     if (auto* data = dynamic_cast<const UnlockData*>(objectData)) return ToJson(*data).dump();
     if (auto* data = dynamic_cast<const AccessSettings*>(objectData)) return ToJson(*data).dump();
+    if (auto* data = dynamic_cast<const Statistics*>(objectData)) return ToJson(*data).dump();
     throw JsonTranslationFailure("no JSON form for the document " + objectData->PathName());
 }
 
@@ -297,6 +351,8 @@ template std::shared_ptr<CollectionData> JsonTranslator::TranslateToObject<Colle
 template std::shared_ptr<UnlockData> JsonTranslator::TranslateToObject<UnlockData>(
     std::optional<std::string_view>) const;
 template std::shared_ptr<AccessSettings> JsonTranslator::TranslateToObject<AccessSettings>(
+    std::optional<std::string_view>) const;
+template std::shared_ptr<Statistics> JsonTranslator::TranslateToObject<Statistics>(
     std::optional<std::string_view>) const;
 
 }  // namespace twinless

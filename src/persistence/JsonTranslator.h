@@ -2,7 +2,8 @@
 // The JSON form of the saved documents: compact text, members in the order of the documents'
 // fields, enumerations as their numbers, volumes in the shortest form that reads back to the same
 // float. Reading matches members by name, ignores unknown ones and gives empty lists, zero numbers
-// and false flags for absent ones; a member of the wrong kind makes the whole text unreadable.
+// and false flags for absent ones, but the default volumes for absent volumes; a member of the
+// wrong kind makes the whole text unreadable.
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -22,7 +23,7 @@ class JsonTranslator {
     // Throws JsonTranslationFailure for no document or a kind without a JSON form.
     std::string TranslateToJson(const ISaveable* objectData) const;
 
-    // T is one of the five documents. No text at all (as opposed to empty text) and text that is
+    // T is one of the six documents. No text at all (as opposed to empty text) and text that is
     // not a document of kind T throw JsonTranslationFailure. The document is not repaired.
     template <class T>
     std::shared_ptr<T> TranslateToObject(std::optional<std::string_view> json) const;

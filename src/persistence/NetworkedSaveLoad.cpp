@@ -25,6 +25,7 @@ class NetworkedSaveLoad::LocalDelivery final : public IGameState {
     std::shared_ptr<twinless::AccessSettings> AccessSettings() const override {
         return store.AccessSettings();
     }
+    std::shared_ptr<twinless::Statistics> Statistics() const override { return store.Statistics(); }
 
     EventHandle AddPlayerSettingsUpdate(
         UpdateCallback<twinless::PlayerSettings> callback) override {
@@ -73,6 +74,7 @@ class NetworkedSaveLoad::LocalDelivery final : public IGameState {
     void LoadData(std::shared_ptr<twinless::AccessSettings> data) override {
         Deliver(std::move(data));
     }
+    void LoadData(std::shared_ptr<twinless::Statistics> data) override { Deliver(std::move(data)); }
 
     using IGameState::Subscribe;
     using IGameState::Unsubscribe;
@@ -89,6 +91,9 @@ class NetworkedSaveLoad::LocalDelivery final : public IGameState {
     void Subscribe(IGameStateListener<twinless::AccessSettings>& listener) override {
         store.Subscribe(listener);
     }
+    void Subscribe(IGameStateListener<twinless::Statistics>& listener) override {
+        store.Subscribe(listener);
+    }
     void Unsubscribe(IGameStateListener<GameData>& listener) override {
         store.Unsubscribe(listener);
     }
@@ -102,6 +107,9 @@ class NetworkedSaveLoad::LocalDelivery final : public IGameState {
         store.Unsubscribe(listener);
     }
     void Unsubscribe(IGameStateListener<twinless::AccessSettings>& listener) override {
+        store.Unsubscribe(listener);
+    }
+    void Unsubscribe(IGameStateListener<twinless::Statistics>& listener) override {
         store.Unsubscribe(listener);
     }
 

@@ -7,6 +7,7 @@
 #include "persistence/CollectionData.h"
 #include "persistence/GameData.h"
 #include "persistence/PlayerSettings.h"
+#include "persistence/Statistics.h"
 #include "persistence/UnlockData.h"
 
 namespace twinless {
@@ -90,6 +91,36 @@ void Merge(UnlockData& mine, const UnlockData& other) {
     mine.purchasePoints = std::max(mine.purchasePoints, other.purchasePoints);
 }
 
+// Counts are merged by the larger of the two: both copies usually hold the same games already,
+// so adding them would count those twice. A day played on both keeps the device's own result.
+void Merge(Statistics& mine, const Statistics& other) {
+    for (const Statistics::SetStatistics& theirs : other.sets) {
+        auto set = std::find_if(mine.sets.begin(), mine.sets.end(),
+                                [&theirs](const auto& own) { return own.type == theirs.type; });
+        if (set == mine.sets.end()) {
+            mine.sets.push_back({theirs.type, {}});
+            set = std::prev(mine.sets.end());
+        }
+        for (const Statistics::ScoreCount& count : theirs.scores) {
+            auto at = std::lower_bound(set->scores.begin(), set->scores.end(), count.score,
+                                       [](const Statistics::ScoreCount& entry, int32_t value) {
+                                           return entry.score < value;
+                                       });
+            if (at != set->scores.end() && at->score == count.score) {
+                at->count = std::max(at->count, count.count);
+            } else {
+                set->scores.insert(at, count);
+            }
+        }
+    }
+    for (const Statistics::DailyResult& result : other.daily) {
+        auto at = std::lower_bound(mine.daily.begin(), mine.daily.end(), result.date,
+                                   [](const Statistics::DailyResult& entry,
+                                      const std::string& date) { return entry.date < date; });
+        if (at == mine.daily.end() || at->date != result.date) mine.daily.insert(at, result);
+    }
+}
+
 }  // namespace
 
 void MergeProgress(ISaveable& mine, const ISaveable& other, bool mineIsTheDevicesOwn) {
@@ -103,6 +134,8 @@ void MergeProgress(ISaveable& mine, const ISaveable& other, bool mineIsTheDevice
     } else if (auto* access = dynamic_cast<AccessSettings*>(&mine)) {
         if (auto* theirs = dynamic_cast<const AccessSettings*>(&other))
             Merge(*access, *theirs, mineIsTheDevicesOwn);
+    } else if (auto* statistics = dynamic_cast<Statistics*>(&mine)) {
+        if (auto* theirs = dynamic_cast<const Statistics*>(&other)) Merge(*statistics, *theirs);
     } else if (auto* settings = dynamic_cast<PlayerSettings*>(&mine)) {
         if (auto* theirs = dynamic_cast<const PlayerSettings*>(&other);
             theirs && !mineIsTheDevicesOwn)

@@ -6,6 +6,8 @@
 // - CollectionData: every piece found in either copy, the device's in their order, then the rest.
 // - UnlockData: every set unlocked in either copy; the larger point balance.
 // - AccessSettings: per set, the best five relaxed scores of both, as for GameData.
+// - Statistics: per set and score, the larger count of games; every daily result of either copy
+//   (a day both hold keeps the device's).
 // - Choices, not earnings (the selected set, the volumes, the access settings): the device's own,
 // unless it had no copy
 //   of its own, in which case the server's.

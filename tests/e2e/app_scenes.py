@@ -6,6 +6,8 @@ scene load times.
 usage: app_scenes.py TWINLESS TWINLESS_CLI
 Prints one line per check and closes with "app: N passed, N failed".
 """
+import json
+import subprocess
 import sys
 import tempfile
 
@@ -317,6 +319,30 @@ def a_sound_again_a_tenth_later_is_refused(binary, cli):
         app.close()
 
 
+def settings_with_a_volume_left_out(binary, cli):
+    """A settings document that leaves a volume out plays it at the default, as a new player hears
+    it, never silenced; `save check` names the members filled in."""
+    with tempfile.TemporaryDirectory() as fresh:
+        heard = App(binary, fresh)
+        heard.do("frames 2")
+        s = heard.state()
+        default = (s["audio"]["soundVolume"], s["music"]["musicVol"])
+        heard.close()
+    for given, filled in [({"soundVolume": 0.3}, ["musicVolume"]), ({"musicVolume": 0.8}, ["soundVolume"]),
+                          ({}, ["soundVolume", "musicVolume"])]:
+        with tempfile.TemporaryDirectory() as data:
+            write(cli, data, "playerSettings", given)
+            out = subprocess.run([cli, "save", "check", data], capture_output=True, text=True).stdout
+            line = next(json.loads(x) for x in out.splitlines() if '"playerSettings"' in x)
+            check(f"save check names the volumes {given} leaves out", line.get("filled") == filled, line)
+            app = App(binary, data)
+            app.do("frames 2")
+            s = app.state()
+            check(f"{given} plays at the default volumes", (s["audio"]["soundVolume"], s["music"]["musicVol"]) == default,
+                  (s["audio"], s["music"], default))
+            app.close()
+
+
 def collection(binary, cli):
     with tempfile.TemporaryDirectory() as data:
         write(cli, data, "gameData", progress(selected=1))
@@ -492,6 +518,7 @@ def main(binary, cli):
     one_back_press_acts_once(binary, cli)
     pausing_the_application(binary, cli)
     options_sliders(binary, cli)
+    settings_with_a_volume_left_out(binary, cli)
     collection(binary, cli)
     a_sound_again_a_tenth_later_is_refused(binary, cli)
     a_lost_unlock_list(binary, cli)

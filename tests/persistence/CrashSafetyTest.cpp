@@ -43,10 +43,22 @@ std::shared_ptr<CollectionData> Collection(size_t records, const std::string& sh
     return collection;
 }
 
+// A year of daily games: long enough to go to the writer thread too.
+std::shared_ptr<Statistics> Played(int days, int32_t score) {
+    auto statistics = Statistics::_DefaultValue();
+    for (int d = 0; d < days; ++d) {
+        statistics->RecordGame(static_cast<CollectableType>(d % kCollectableTypeCount), score + d);
+        statistics->RecordDaily(CalendarDate{2027, 1, 2}.Plus(d), CollectableType::gem, score,
+                                false);
+    }
+    return statistics;
+}
+
 struct Documents {
     std::shared_ptr<GameData> shorter = GameData::_DefaultValue(), longer = LongDocument();
     std::shared_ptr<CollectionData> first = Collection(1200, "ruby"),
                                     second = Collection(1500, "jade");
+    std::shared_ptr<Statistics> fewer = Played(3, 4), more = Played(1200, 9);
 };
 
 // Starts over the folder (whose unlocked.dat it cannot read) and saves for ever.
@@ -57,9 +69,11 @@ struct Documents {
     for (;;) {
         store.SaveData(documents.shorter);
         store.SaveData(documents.first);
+        store.SaveData(documents.fewer);
         store.SaveData(store.UnlockData());
         store.SaveData(documents.longer);
         store.SaveData(documents.second);
+        store.SaveData(documents.more);
     }
 }
 
@@ -93,12 +107,16 @@ TEST(CrashSafety, KilledWhileSavingLeavesTheOldOrTheNewDocumentAndLosesNothingUn
     const std::filesystem::path game = directory.path / "gameData.dat";
     const std::filesystem::path collection = directory.path / "CollectionData.dat";
     const std::filesystem::path unlocks = directory.path / "unlocked.dat";
+    const std::filesystem::path statistics = directory.path / "statistics.dat";
     WriteFileAtomically(game, FileSaveLoad::FileBytes(translator, documents.longer.get()));
     WriteFileAtomically(collection, FileSaveLoad::FileBytes(translator, documents.second.get()));
+    WriteFileAtomically(statistics, FileSaveLoad::FileBytes(translator, documents.more.get()));
     const std::string games[] = {JsonOf(translator, documents.shorter.get()),
                                  JsonOf(translator, documents.longer.get())};
     const std::string collections[] = {JsonOf(translator, documents.first.get()),
                                        JsonOf(translator, documents.second.get())};
+    const std::string statisticsTexts[] = {JsonOf(translator, documents.fewer.get()),
+                                           JsonOf(translator, documents.more.get())};
 
     constexpr int kills = 500;
     Pcg32 moments(20261224);
@@ -116,7 +134,8 @@ TEST(CrashSafety, KilledWhileSavingLeavesTheOldOrTheNewDocumentAndLosesNothingUn
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the child ended by itself";
 
-        if (SomethingAt(TemporaryPathFor(game)) || SomethingAt(TemporaryPathFor(collection)))
+        if (SomethingAt(TemporaryPathFor(game)) || SomethingAt(TemporaryPathFor(collection)) ||
+            SomethingAt(TemporaryPathFor(statistics)))
             ++killedMidWrite;
         std::string json;
         ASSERT_NO_THROW(json = JsonIn<GameData>(translator, game))
@@ -125,6 +144,9 @@ TEST(CrashSafety, KilledWhileSavingLeavesTheOldOrTheNewDocumentAndLosesNothingUn
         ASSERT_NO_THROW(json = JsonIn<CollectionData>(translator, collection))
             << "torn file after kill " << kill;
         ASSERT_TRUE(json == collections[0] || json == collections[1]) << "kill " << kill;
+        ASSERT_NO_THROW(json = JsonIn<Statistics>(translator, statistics))
+            << "torn file after kill " << kill;
+        ASSERT_TRUE(json == statisticsTexts[0] || json == statisticsTexts[1]) << "kill " << kill;
         ASSERT_TRUE(Kept(unlocks, damaged)) << "the unreadable file was lost at kill " << kill;
     }
     // Evidence that the kills landed inside saves, not only between them.

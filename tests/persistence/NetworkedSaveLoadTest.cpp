@@ -318,7 +318,7 @@ TEST(NetworkedSaveLoad, ServerThatNeverAnswersTimesOut) {
     device.Start();
     ASSERT_TRUE(device.PumpUntil([&] { return device.network->Settled(); }))
         << "the requests hung instead of timing out";
-    EXPECT_EQ(log.Count(LogLevel::warning), 5);
+    EXPECT_EQ(log.Count(LogLevel::warning), 6);
     EXPECT_TRUE(log.Contains("timed out after"))
         << "curl words the timeout with the milliseconds it measured";
     EXPECT_TRUE(device.store.GameProgress());
@@ -328,7 +328,7 @@ TEST(NetworkedSaveLoad, DeconstructStopsRequestsInFlight) {
     testsupport::SilentServer silent;
     Device device(silent.LocationUrl(), false, {300ms, 10s, 10s, 10s});
     device.Start();
-    EXPECT_EQ(device.network->PendingCount(), 5u);
+    EXPECT_EQ(device.network->PendingCount(), 6u);
     device.network->Deconstruct();
     EXPECT_EQ(device.http.PendingCount(), 0u);
     device.network->Pump();
@@ -376,5 +376,5 @@ TEST(NetworkedSaveLoad, RequestThatCannotStartIsLoggedAndNeverPassedOn) {
     store.Start(std::move(backEnd));
     EXPECT_TRUE(store.DocumentsReady());
     EXPECT_NO_THROW(store.SaveData(store.UnlockData()));
-    EXPECT_EQ(log.Count(LogLevel::warning), 5) << "one per load; the save waits for its load";
+    EXPECT_EQ(log.Count(LogLevel::warning), 6) << "one per load; the save waits for its load";
 }

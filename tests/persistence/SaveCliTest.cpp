@@ -92,7 +92,7 @@ TEST(SaveCli, CheckTellsEachDocumentsStateAndFailsOnAFolderThatWouldNotLoad) {
           {"unlocked.dat", FileSaveLoad::FileBytes(translator, UnlockData::_DefaultValue().get())}},
          0,
          // A folder from before the access settings: the new document is simply missing.
-         {"ok", "ok", "ok", "ok", "missing"},
+         {"ok", "ok", "ok", "ok", "missing", "missing"},
          ""},
         {"repairs and a gap",
          {{"gameData.dat", NrbfStringMessage::Encode("{\"selectedType\":12}")},  // 12 names no set
@@ -101,12 +101,18 @@ TEST(SaveCli, CheckTellsEachDocumentsStateAndFailsOnAFolderThatWouldNotLoad) {
           {"unlocked.dat",
            NrbfStringMessage::Encode("{\"unlockedTypes\":[0,2],\"purchasePoints\":7}")}},
          0,
-         {"repaired", "repaired", "missing", "ok", "missing"},
+         {"repaired", "repaired", "missing", "ok", "missing", "missing"},
+         ""},
+        {"members left out",
+         {{"gameData.dat", NrbfStringMessage::Encode("{\"selectedType\":2}")},
+          {"playerSettings.dat", NrbfStringMessage::Encode("{\"soundVolume\":0.25}")}},
+         0,
+         {"repaired", "ok", "missing", "missing", "missing", "missing"},
          ""},
         {"a damaged document",
          {{"gameData.dat", returning}, {"unlocked.dat", returning.substr(0, 30)}},
          1,
-         {"ok", "missing", "missing", "unreadable", "missing"},
+         {"ok", "missing", "missing", "unreadable", "missing", "missing"},
          "unlocked.dat"},
         {"an empty folder", {}, 1, {}, "holds no saved documents"},
         {"a missing folder", {{"-", ""}}, 1, {}, "does not exist"},
@@ -147,6 +153,18 @@ TEST(SaveCli, CheckTellsEachDocumentsStateAndFailsOnAFolderThatWouldNotLoad) {
                       nlohmann::json::parse("{\"soundVolume\":0.3,\"musicVolume\":0.25}"));
             EXPECT_EQ(lines[2]["loaded"], nlohmann::json::parse("{\"collectedCollectables\":[]}"));
             EXPECT_EQ(lines[3]["loaded"]["purchasePoints"], 7);
+        }
+        if (std::string(c.name) == "members left out") {
+            // The game fills a left-out volume with its default, never with silence, and the
+            // check names every member filled in.
+            EXPECT_EQ(lines[0]["filled"], nlohmann::json::parse("[\"seenTutorials\",\"scores\"]"));
+            EXPECT_EQ(lines[1]["filled"], nlohmann::json::parse("[\"musicVolume\"]"));
+            EXPECT_EQ(lines[1]["loaded"]["soundVolume"], 0.25);
+            EXPECT_EQ(lines[1]["loaded"]["musicVolume"],
+                      nlohmann::json::parse(translator.TranslateToJson(
+                          PlayerSettings::_DefaultValue().get()))["musicVolume"]);
+        } else if (std::string(c.name) == "a returning player") {
+            for (const auto& line : lines) EXPECT_FALSE(line.contains("filled")) << line.dump();
         }
         EXPECT_EQ(Listing(directory.path),
                   before);  // checking writes, repairs and keeps aside nothing

@@ -62,7 +62,7 @@ const std::vector<Subcommand>& Subcommands() {
            "echo '{\"unlockedTypes\":[0,1],\"purchasePoints\":40}' | twinless-cli save write "
            "DIR/unlocked.dat"},
           {"save check [DIR | --data-dir DIR]",
-           "reads the five documents as the game does: each one's state (ok, repaired, missing, "
+           "reads the six documents as the game does: each one's state (ok, repaired, missing, "
            "unreadable)\n"
            "and what the game would use; fails when DIR is missing, holds no documents, or holds "
            "one that\n"
