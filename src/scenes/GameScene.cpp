@@ -380,13 +380,15 @@ void BuildGame(Node& root) {
     Image& rim = holder.AddComponent<Image>();
     rim.SetRaycastTarget(false);
     Plate(rim, kPanelCorner);
-    rim.SetHollow(true);
+    SolidMiddle(rim);
+    rim.SetHollow(kBoardRim);
     view.boardRim = rim;
     Node& face = holder.AddChild("Face");
     Place(face, {0, 0}, {1, 1}, {kBoardRim, kBoardRim}, {-kBoardRim, -kBoardRim});
     Image& gridBackground = face.AddComponent<Image>();
     gridBackground.SetRaycastTarget(false);
     InsetPlate(gridBackground, kPanelCorner - kBoardRim / kUnitsPerReferencePixel);
+    SolidMiddle(gridBackground);
     view.gridBackground = gridBackground;
     Animator& frameAnimator = holder.AddComponent<Animator>();
     frameAnimator.useUnscaledTime = true;  // the frame hides while the game is frozen by a menu

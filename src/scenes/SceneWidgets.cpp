@@ -82,8 +82,11 @@ void RingHudButton(Image& disc) {
 
 void InsetPlate(Image& image, float cornerPixels) {
     image.SetSprite(UiSprite(image.GetEngine(), "round"));
-    // The round sprite is a solid disc: its middle is a plain rectangle.
-    image.SetSliced(0.5f, cornerPixels * kUnitsPerReferencePixel, true);
+    image.SetSliced(0.5f, cornerPixels * kUnitsPerReferencePixel);
+}
+
+void SolidMiddle(Image& plate) {
+    plate.SetSliced(0.5f, plate.SliceCorner(), true);
 }
 
 void Plate(Image& image, float cornerPixels) {

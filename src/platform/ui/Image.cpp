@@ -84,7 +84,7 @@ void Image::DrawRoundedStrip(IRenderer& renderer, const Rect& part, const Rect& 
 }
 
 void Image::DrawSliced(IRenderer& renderer, const Sprite& from, const Rect& rect, float corner,
-                       float border, Color drawColor, bool plainMiddle, bool skipMiddle) {
+                       float border, Color drawColor, bool plainMiddle, float keepEdge) {
     const float r = std::max(0.0f, std::min({corner, rect.width / 2, rect.height / 2}));
     const float xs[4] = {rect.x, rect.x + r, rect.x + rect.width - r, rect.x + rect.width};
     const float ys[4] = {rect.y, rect.y + r, rect.y + rect.height - r, rect.y + rect.height};
@@ -93,17 +93,35 @@ void Image::DrawSliced(IRenderer& renderer, const Sprite& from, const Rect& rect
                          uv.x + uv.width};
     const float vs[4] = {uv.y, uv.y + uv.height * border, uv.y + uv.height * (1 - border),
                          uv.y + uv.height};
+    // With a plate over the middle, an edge keeps only its outer `keepEdge` pixels (the texture
+    // cut in proportion): the rest would be drawn and covered.
+    const bool covered = keepEdge >= 0;
+    const float keep = r > 0 ? std::min(1.0f, keepEdge / r) : 1.0f;
     Sprite piece = from;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            const Rect part{xs[column], ys[row], xs[column + 1] - xs[column],
-                            ys[row + 1] - ys[row]};
+            Rect part{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             if (part.width <= 0 || part.height <= 0) continue;
-            if (row == 1 && column == 1 && (skipMiddle || plainMiddle)) {
-                if (!skipMiddle) renderer.DrawSprite(nullptr, part, drawColor, nullptr);
-                continue;
+            if (row == 1 && column == 1) {
+                if (covered) continue;
+                if (plainMiddle) {
+                    renderer.DrawSprite(nullptr, part, drawColor, nullptr);
+                    continue;
+                }
             }
             piece.uv = {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
+            if (covered && (row == 1) != (column == 1)) {
+                if (column == 0) part.width *= keep, piece.uv.width *= keep;
+                if (row == 0) part.height *= keep, piece.uv.height *= keep;
+                if (column == 2) {
+                    part.x += part.width * (1 - keep), part.width *= keep;
+                    piece.uv.x += piece.uv.width * (1 - keep), piece.uv.width *= keep;
+                }
+                if (row == 2) {
+                    part.y += part.height * (1 - keep), part.height *= keep;
+                    piece.uv.y += piece.uv.height * (1 - keep), piece.uv.height *= keep;
+                }
+            }
             renderer.DrawSprite(&piece, part, drawColor, material.get());
         }
 }
@@ -138,11 +156,14 @@ void Image::Draw(IRenderer& renderer, const DrawContext& context) {
         const float blur = shadowBlur * scale;
         const Rect spread{rect.x - blur, rect.y - blur + shadowDrop * scale, rect.width + 2 * blur,
                           rect.height + 2 * blur};
-        // Under an opaque plate the shadow's middle is hidden: only its soft edges are drawn.
-        const bool hidden = plainMiddle && drawColor.a >= 1 && sliceCorner > 0;
+        // Under an opaque plate the shadow shows only outside it: its middle and the inner part
+        // of its edges are left out (it reaches at most the blur and the drop beyond the plate,
+        // and two pixels more cover the plate's soft edge).
+        const bool opaque = plainMiddle && drawColor.a >= 1 && sliceCorner > 0;
+        const float keep = opaque ? blur + std::abs(shadowDrop) * scale + 2 : -1;
         if (c.a > 0)
             DrawSliced(renderer, *shadow, spread, sliceCorner * scale + 2 * blur, 0.5f, c, false,
-                       hidden);
+                       keep);
     }
     if (sprite && sprite->gradient.size() >= 2 && !material) {
         DrawBlendedGradient(renderer, sprite->gradient, rect, drawColor, gradientCorner * scale);
@@ -150,7 +171,7 @@ void Image::Draw(IRenderer& renderer, const DrawContext& context) {
     }
     if (sprite && sprite->texture != 0 && sliceCorner > 0) {
         DrawSliced(renderer, *sprite, rect, sliceCorner * scale, sliceBorder, drawColor,
-                   plainMiddle, hollow);
+                   plainMiddle, hollow >= 0 ? hollow * scale + 2 : -1);
         return;
     }
     renderer.DrawSprite(sprite.get(), rect, drawColor, material.get());

@@ -31,9 +31,9 @@ class Image : public Graphic {
         sliceSolidMiddle = solidMiddle;
     }
     float SliceCorner() const { return sliceCorner; }
-    // An opaque plate lies over the whole middle of this one (a rim around its face): the middle
-    // is left out, and only the rounded edge is drawn.
-    void SetHollow(bool value) { hollow = value; }
+    // An opaque plate covers this one but for its corners and its outer `edge` canvas units (a
+    // rim around its face): the middle and the inner part of the edges are left out.
+    void SetHollow(float edge) { hollow = edge; }
     // A fill that grows along a round-ended track: while it is narrower than tall it is drawn as a
     // disc of its width at the track's left end (which stays inside the track's round end and is
     // nothing at all when empty) instead of a squeezed capsule as tall as the track.
@@ -60,7 +60,7 @@ class Image : public Graphic {
     void DrawBlendedGradient(IRenderer& renderer, const std::vector<Color>& stops, const Rect& rect,
                              Color drawColor, float corner);
     void DrawSliced(IRenderer& renderer, const Sprite& from, const Rect& rect, float corner,
-                    float border, Color drawColor, bool plainMiddle, bool skipMiddle = false);
+                    float border, Color drawColor, bool plainMiddle, float keepEdge = -1);
     void DrawRoundedStrip(IRenderer& renderer, const Rect& strip, const Rect& whole, float radius,
                           Color top, Color bottom);
 
@@ -68,7 +68,7 @@ class Image : public Graphic {
     float sliceCorner = 0;
     bool sliceSolidMiddle = false;
     bool roundFill = false;
-    bool hollow = false;
+    float hollow = -1;  // below 0: nothing covers the plate
     float gradientCorner = 0;
     bool gradientTopCorners = false, gradientBottomCorners = false;
     SpritePtr shadow;
