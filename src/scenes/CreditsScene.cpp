@@ -8,6 +8,7 @@
 #include "menus/CreditsView.h"
 #include "menus/ScreenFitting.h"
 #include "navigation/SceneCoordinator.h"
+#include "platform/core/Engine.h"
 #include "platform/l10n/Localization.h"
 #include "platform/l10n/TextOptions.h"
 #include "platform/media/Utf8.h"
@@ -92,8 +93,12 @@ void BuildCredits(Node& root) {
     // 0.6 of their size wide on average), with a line to spare: the languages and the text sizes
     // differ in length.
     const bool larger = LargerText(root.GetEngine());
-    auto tall = [](const std::string& words, float size) {
-        const float perLine = std::floor(870 / (0.6f * size));
+    // A landscape screen's list is at least 1600 units wide (4:3 and wider): the entries take
+    // fewer lines there, so more of them show at once.
+    const Vec2 screen = root.GetEngine().ScreenSize();
+    const float lineUnits = screen.x > screen.y ? 1600 : 870;
+    auto tall = [lineUnits](const std::string& words, float size) {
+        const float perLine = std::floor(lineUnits / (0.6f * size));
         const float lines = std::ceil(float(DecodeUtf8(words).size()) / perLine) + 1;
         return lines * 1.25f * size;
     };
@@ -118,7 +123,8 @@ void BuildCredits(Node& root) {
     }
     content.SetSizeDelta({0, height});
     scroll.SetContent(&content);
-    AddScrollFades(scroll, kPanelCorner * kUnitsPerReferencePixel);
+    // The list is longer than the screen: a chevron at its foot says so and turns the page.
+    AddMoreBelowHint(AddScrollFades(scroll, kPanelCorner * kUnitsPerReferencePixel));
 
     Button& home = AddButton(safe, "MainMenu", "Credits/MainMenu", {500, 150});
     PlaceOriented(home.GetNode(), {{0.25f, 0.88f}, {0.75f, 0.97f}},

@@ -92,9 +92,20 @@ void BuildMainMenu(Node& root) {
     MainTitleView& titleView = title.AddComponent<MainTitleView>();
     AddTitleArt(title, &titleView.titleBackground, &titleView.titleForground, &titleView.titleText);
 
-    // The player's progress under the title: pieces found of all, and the points to spend.
+    // The player's progress under the title, on a pill of the ink colour as the game's score is:
+    // pieces found of all, and the points to spend.
+    const Anchors progressPortrait{{0.14f, 0.285f}, {0.86f, 0.365f}};
+    const Anchors progressLandscape{{0.08f, 0.63f}, {0.48f, 0.79f}};
+    Node& chip = safe.AddChild("ProgressChip");
+    PlaceOriented(chip, progressPortrait, progressLandscape);
+    Image& chipImage = chip.AddComponent<Image>();
+    Color chipColor = Ink();
+    chipColor.a = 0.55f;
+    chipImage.SetColor(chipColor);
+    chipImage.SetRaycastTarget(false);
+    InsetPlate(chipImage, kPillCorner);
     Node& progress = safe.AddChild("Progress");
-    PlaceOriented(progress, {{0.08f, 0.28f}, {0.92f, 0.37f}}, {{0.04f, 0.62f}, {0.52f, 0.8f}});
+    PlaceOriented(progress, progressPortrait, progressLandscape);
     PlayerProgressLabel& progressLabel = progress.AddComponent<PlayerProgressLabel>();
     progressLabel.text = AddText(progress, "", TextRole::Body);
     progress.AddComponent<ColoredText>();

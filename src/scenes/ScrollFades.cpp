@@ -25,10 +25,12 @@ void ScrollFades::Update() {
     const float overflow = content->WorldRect().height - view->Viewport()->WorldRect().height;
     const float position = view->VerticalNormalizedPosition();
     Show(top, overflow > 1 && position > 0.01f);
-    Show(bottom, overflow > 1 && position < 0.99f);
+    const bool more = overflow > 1 && position < 0.99f;
+    Show(bottom, more);
+    for (const Ref<Image>& image : moreBelow) Show(image, more);
 }
 
-void AddScrollFades(ScrollView& scroll, float cornerUnits) {
+ScrollFades& AddScrollFades(ScrollView& scroll, float cornerUnits) {
     Node& viewport = *scroll.Viewport();
     // The upper shade hangs from the viewport's top edge, the lower one stands on its bottom edge.
     // A shade is a gradient sprite with no texture: the image blends its two stops, bottom first.
@@ -54,6 +56,40 @@ void AddScrollFades(ScrollView& scroll, float cornerUnits) {
     const Color clear{1, 1, 1, 0}, dark{1, 1, 1, kShadeAlpha};
     fades.top = shade("FadeTop", {clear, dark}, 0, 0, kShadeUnits);
     fades.bottom = shade("FadeBottom", {dark, clear}, 1, -kShadeUnits, 0);
+    return fades;
+}
+
+void AddMoreBelowHint(ScrollFades& fades) {
+    ScrollView* view = fades.scroll.Get();
+    if (!view) return;
+    Node& hint = view->Viewport()->AddChild("MoreBelow");
+    constexpr float kSize = kMinTouchUnits;
+    Place(hint, {0.5f, 1}, {0.5f, 1}, {-kSize / 2, -kSize - 16}, {kSize / 2, -16});
+    Image& disc = hint.AddComponent<Image>();
+    InsetPlate(disc, kPillCorner);
+    Color ink = Ink();
+    ink.a = 0;  // shown with the lower shade
+    disc.SetColor(ink);
+    Node& arrow = hint.AddChild("Arrow");
+    Place(arrow, {0, 0}, {1, 1}, {30, 34}, {-30, -26});
+    Image& chevron = arrow.AddComponent<Image>();
+    chevron.SetSprite(UiSprite(hint.GetEngine(), "arrow_down"));
+    chevron.SetPreserveAspect(true);
+    chevron.SetRaycastTarget(false);
+    chevron.SetColor({1, 1, 1, 0});
+    fades.moreBelow = {disc, chevron};
+    Ref<ScrollView> scroll = *view;
+    hint.AddComponent<Button>().OnClick().Subscribe([scroll] {
+        ScrollView* list = scroll.Get();
+        Node* content = list ? list->Content() : nullptr;
+        if (!content) return;
+        const float page = list->Viewport()->WorldRect().height;
+        const float overflow = content->WorldRect().height - page;
+        if (overflow <= 0) return;
+        list->StopMovement();
+        list->SetVerticalNormalizedPosition(
+            std::min(1.0f, list->VerticalNormalizedPosition() + 0.8f * page / overflow));
+    });
 }
 
 }  // namespace twinless
