@@ -94,12 +94,15 @@ void BuildCredits(Node& root) {
     // differ in length.
     const bool larger = LargerText(root.GetEngine());
     // A landscape screen's list is at least 1600 units wide (4:3 and wider): the entries take
-    // fewer lines there, so more of them show at once.
+    // fewer lines there, so more of them show at once,
     const Vec2 screen = root.GetEngine().ScreenSize();
-    const float lineUnits = screen.x > screen.y ? 1600 : 870;
-    auto tall = [lineUnits](const std::string& words, float size) {
+    // fewer lines there, and the wide lines leave less to spare.
+    const bool wide = screen.x > screen.y;
+    const float lineUnits = wide ? 1600 : 870;
+    const float spare = wide ? 0.4f : 1;
+    auto tall = [lineUnits, spare](const std::string& words, float size) {
         const float perLine = std::floor(lineUnits / (0.6f * size));
-        const float lines = std::ceil(float(DecodeUtf8(words).size()) / perLine) + 1;
+        const float lines = std::ceil(float(DecodeUtf8(words).size()) / perLine) + spare;
         return lines * 1.25f * size;
     };
     float height = 60;

@@ -64,7 +64,8 @@ void AddMoreBelowHint(ScrollFades& fades) {
     if (!view) return;
     Node& hint = view->Viewport()->AddChild("MoreBelow");
     constexpr float kSize = kMinTouchUnits;
-    Place(hint, {0.5f, 1}, {0.5f, 1}, {-kSize / 2, -kSize - 16}, {kSize / 2, -16});
+    // In the lower right corner, clear of the centred lines.
+    Place(hint, {1, 1}, {1, 1}, {-kSize - 36, -kSize - 20}, {-36, -20});
     Image& disc = hint.AddComponent<Image>();
     InsetPlate(disc, kPillCorner);
     Color ink = Ink();

@@ -25,8 +25,8 @@ class ScrollFades : public Component {
 // shades' outer corners are rounded to `cornerUnits` (canvas units), the radius of the viewport's
 // rounded panel at the viewport's edges, so that no shade shows outside the panel.
 ScrollFades& AddScrollFades(ScrollView& scroll, float cornerUnits);
-// Adds a round button at the foot of the viewport, a chevron pointing down, that shows while more
-// lies below and scrolls most of a viewport's height further when tapped.
+// Adds a round button in the lower right corner of the viewport, a chevron pointing down, that
+// shows while more lies below and scrolls most of a viewport's height further when tapped.
 void AddMoreBelowHint(ScrollFades& fades);
 
 }  // namespace twinless

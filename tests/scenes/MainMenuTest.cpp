@@ -95,7 +95,8 @@ TEST_F(MainMenuTest, WithReducedMotionThePiecesStandStillAndAskForNoFrames) {
 TEST_F(MainMenuTest, TheProgressSaysThePiecesFoundAndThePointsToSpend) {
     Open();
     GameState& store = SceneStore(app->GetEngine());
-    store.SaveData(std::make_shared<UnlockData>(std::vector<CollectableType>{CollectableType::seashell}, 40));
+    store.SaveData(
+        std::make_shared<UnlockData>(std::vector<CollectableType>{CollectableType::seashell}, 40));
     Do("frames 1");
     const std::string shown = Do("state")["labels"]["progress"];
     EXPECT_NE(shown.find("0 of "), std::string::npos) << shown;
