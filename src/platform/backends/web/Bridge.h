@@ -18,6 +18,9 @@ int twinless_bridge_query_parameter(const char* name, char* out, int size);
 // Mounts IndexedDB-backed storage at `path` and loads what it holds; `done` runs once that first
 // sync has finished (ok 0: storage is unavailable and the folder lives only in memory).
 void twinless_bridge_storage_mount(const char* path, TwinlessBridgeDone done, void* user);
+// 1 when a note in the page's local storage says that the storage was written to at an earlier
+// visit (every sync-out notes it first), else 0.
+int twinless_bridge_storage_noted(void);
 // Writes the mounted folder back to IndexedDB. Calls made while one is running are folded into
 // one more pass after it, so the last state always lands.
 void twinless_bridge_storage_sync(TwinlessBridgeDone done, void* user);

@@ -27,7 +27,7 @@ var TwinlessBridge = {
         var hook = {};
         hook['log'] = [];
         hook['firstFrameAt'] = null;
-        hook['storage'] = {'mounted': false, 'persisted': null, 'syncs': 0, 'lastError': null};
+        hook['storage'] = {'mounted': false, 'settled': false, 'persisted': null, 'syncs': 0, 'lastError': null};
         hook['audioUnlocked'] = false;
         // Resolves once no sync-out is running or queued.
         hook['storageIdle'] = function () {
@@ -48,8 +48,14 @@ var TwinlessBridge = {
       return TWB.hook;
     },
 
+    // The note in localStorage that this page has saved something: a visit without it draws its
+    // first frame before the storage is mounted, and one with it has the page shell read the
+    // storage early (index.html).
+    savedNote: 'twinless-saved',
+
     SyncOnce: function (done, user) {
       TWB.syncing = true;
+      try { localStorage.setItem(TWB.savedNote, '1'); } catch (error) { /* the next visit mounts first */ }
       FS.syncfs(false, function (error) {
         var hook = TWB.Hook();
         hook['storage']['syncs']++;
@@ -279,6 +285,7 @@ var TwinlessBridge = {
     var finish = function (ok, error) {
       var hook = TWB.Hook();
       hook['storage']['mounted'] = ok;
+      hook['storage']['settled'] = true;
       hook['storage']['lastError'] = error ? String(error) : null;
       {{{ makeDynCall('vii', 'done') }}}(user, ok ? 1 : 0);
     };
@@ -289,7 +296,27 @@ var TwinlessBridge = {
       finish(false, error);
       return;
     }
-    FS.syncfs(true, function (error) { finish(!error, error); });
+    var readAtStart = function () { FS.syncfs(true, function (error) { finish(!error, error); }); };
+    // A returning visit's page shell opened the database and read it while the downloads ran.
+    var early = window['twinlessSite'] && window['twinlessSite']['savedFiles'];
+    if (!early) { readAtStart(); return; }
+    early.then(function (found) {
+      if (!found || found['folder'] != folder) { readAtStart(); return; }
+      IDBFS.dbs[folder] = found['db'];
+      // The folder is empty: every entry is made, parents before what they hold, as the first
+      // sync-in would.
+      var paths = Object.keys(found['entries']).sort();
+      for (var i = 0; i < paths.length; i++) {
+        var failed = null;
+        IDBFS.storeLocalEntry(paths[i], found['entries'][paths[i]], function (error) { failed = error; });
+        if (failed) { finish(false, failed); return; }
+      }
+      finish(true, null);
+    }, readAtStart);
+  },
+
+  twinless_bridge_storage_noted: function () {
+    try { return localStorage.getItem(TWB.savedNote) ? 1 : 0; } catch (error) { return 0; }
   },
 
   twinless_bridge_storage_sync__deps: ['$FS'],
