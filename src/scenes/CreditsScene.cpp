@@ -126,12 +126,19 @@ void BuildCredits(Node& root) {
     }
     content.SetSizeDelta({0, height});
     scroll.SetContent(&content);
-    // The list is longer than the screen: a chevron at its foot says so and turns the page.
-    AddMoreBelowHint(AddScrollFades(scroll, kPanelCorner * kUnitsPerReferencePixel));
+    ScrollFades& fades = AddScrollFades(scroll, kPanelCorner * kUnitsPerReferencePixel);
 
     Button& home = AddButton(safe, "MainMenu", "Credits/MainMenu", {500, 150});
     PlaceOriented(home.GetNode(), {{0.25f, 0.88f}, {0.75f, 0.97f}},
                   {{0.3f, 0.84f}, {0.7f, 0.995f}});
+    // The list is longer than the screen: a chevron beside the way back, under the list's lower
+    // right corner, says so and turns the page.
+    Node& more = safe.AddChild("MoreBelow");
+    constexpr float kHint = kMinTouchUnits;
+    PlaceOriented(
+        more, {{0.88f, 0.925f}, {0.88f, 0.925f}, {-kHint / 2, -kHint / 2}, {kHint / 2, kHint / 2}},
+        {{0.84f, 0.9175f}, {0.84f, 0.9175f}, {-kHint / 2, -kHint / 2}, {kHint / 2, kHint / 2}});
+    AddMoreBelowHint(fades, more);
     Ref<CreditsView> target = view;
     home.OnClick().Subscribe([target] {
         if (target) target->GoToMainMenu();

@@ -94,7 +94,7 @@ void BuildMainMenu(Node& root) {
 
     // The player's progress under the title, on a pill of the ink colour as the game's score is:
     // pieces found of all, and the points to spend.
-    const Anchors progressPortrait{{0.14f, 0.285f}, {0.86f, 0.365f}};
+    const Anchors progressPortrait{{0.14f, 0.275f}, {0.86f, 0.38f}};
     const Anchors progressLandscape{{0.08f, 0.63f}, {0.48f, 0.79f}};
     Node& chip = safe.AddChild("ProgressChip");
     PlaceOriented(chip, progressPortrait, progressLandscape);

@@ -59,13 +59,9 @@ ScrollFades& AddScrollFades(ScrollView& scroll, float cornerUnits) {
     return fades;
 }
 
-void AddMoreBelowHint(ScrollFades& fades) {
+void AddMoreBelowHint(ScrollFades& fades, Node& hint) {
     ScrollView* view = fades.scroll.Get();
     if (!view) return;
-    Node& hint = view->Viewport()->AddChild("MoreBelow");
-    constexpr float kSize = kMinTouchUnits;
-    // In the lower right corner, clear of the centred lines.
-    Place(hint, {1, 1}, {1, 1}, {-kSize - 36, -kSize - 20}, {-36, -20});
     Image& disc = hint.AddComponent<Image>();
     InsetPlate(disc, kPillCorner);
     Color ink = Ink();

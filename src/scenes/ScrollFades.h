@@ -25,8 +25,9 @@ class ScrollFades : public Component {
 // shades' outer corners are rounded to `cornerUnits` (canvas units), the radius of the viewport's
 // rounded panel at the viewport's edges, so that no shade shows outside the panel.
 ScrollFades& AddScrollFades(ScrollView& scroll, float cornerUnits);
-// Adds a round button in the lower right corner of the viewport, a chevron pointing down, that
-// shows while more lies below and scrolls most of a viewport's height further when tapped.
-void AddMoreBelowHint(ScrollFades& fades);
+// Makes `hint` (placed by its owner beside the list, not over the words that scroll) a round button
+// with a chevron pointing down that shows while more lies below and turns most of a viewport's
+// height further when tapped.
+void AddMoreBelowHint(ScrollFades& fades, Node& hint);
 
 }  // namespace twinless
