@@ -11,6 +11,7 @@
 #include "menus/ScreenFitting.h"
 #include "navigation/SceneCoordinator.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ReportedLabel.h"
 #include "presentation/DriftingPieces.h"
@@ -113,8 +114,9 @@ void BuildMainMenu(Node& root) {
     progress.AddComponent<ReportedLabel>("progress");
 
     Node& buttons = safe.AddChild("Buttons");
-    // In landscape the title takes the left half and the buttons a column on the right.
-    PlaceOriented(buttons, {{0.2f, 0.4f}, {0.8f, 0.87f}}, {{0.56f, 0.04f}, {0.96f, 0.96f}});
+    // In landscape the title takes the left half and the buttons a column on the right, over
+    // nearly all of the height: six buttons keep a finger's height on a phone turned on its side.
+    PlaceOriented(buttons, {{0.2f, 0.4f}, {0.8f, 0.87f}}, {{0.56f, 0.02f}, {0.96f, 0.98f}});
     Ref<MainMenuView> target = view;
     auto bind = [target](Button& button, void (MainMenuView::*action)()) {
         button.OnClick().Subscribe([target, action] {
@@ -154,7 +156,9 @@ void BuildMainMenu(Node& root) {
         bind(exit, &MainMenuView::ExitGame);
         column.push_back(&exit.GetNode());
     }
-    PlaceColumn(column, 40);
+    // Tighter gaps on a screen wider than tall, where the column has a third of the height.
+    const Vec2 screen = root.GetEngine().ScreenSize();
+    PlaceColumn(column, screen.x > screen.y ? 16 : 40);
     // Hidden until the title has dropped in.
     buttons.SetActive(false);
     view.startObjects = {buttons};
