@@ -275,10 +275,21 @@ Template<Menu> PauseMenuTemplate() {
         }
         PlaceColumn(rows, 16);
 
-        Node& saveAddress = body.AddChild("SaveAddress");
-        PlaceOriented(saveAddress, {{0, 0.5f}, {1, 0.57f}}, {{0, 0.85f}, {0.5f, 1}});
+        // The save server's row: its address, or a note that the server's copy of a document
+        // cannot be read, beside a button that replaces it (the menu places the two).
+        Node& saveRow = body.AddChild("SaveServer");
+        PlaceOriented(saveRow, {{0, 0.5f}, {1, 0.57f}}, {{0, 0.85f}, {0.5f, 1}});
+        Node& saveAddress = saveRow.AddChild("SaveAddress");
+        saveAddress.Stretch();
         volumes.saveAddress = AddText(saveAddress, "", 38);
         saveAddress.AddComponent<ColoredText>();
+        Button& replace = AddButton(saveRow, "ReplaceServerCopy", "Pause/ReplaceServerCopy",
+                                    {300, kMinTouchUnits});
+        Place(replace.GetNode(), {0.64f, 0.5f}, {1, 0.5f}, {0, -kMinTouchUnits / 2},
+              {0, kMinTouchUnits / 2});
+        replace.GetNode().SetActive(false);
+        Bind(replace, volumes, &OptionsMenu::ReplaceServerCopies);
+        volumes.replaceServerCopy = &replace;
 
         // The ways out of the game, two by two; resuming it is the dialog's main button.
         Node& choices = body.AddChild("Choices");

@@ -124,4 +124,35 @@ TEST(HeadlessDriverTest, ATapWaitsUpToASecondForItsNodeToShow) {
     EXPECT_EQ(answers[3]["frame"], tapped + 60);
 }
 
+// A first game opens the rules' tutorial over the dealt board: every tap command is still made,
+// and answers an error naming what took it and the frame, never an ok a script could count.
+TEST(HeadlessDriverTest, TapsThatATutorialTakesAnswerAnError) {
+    twinless::testsupport::TempDirectory data;
+    const std::vector<std::string> taps = {"tap-unique", "tap-piece 0", "tap-twin",
+                                           "tap Canvas/Safe/HelpButton",
+                                           "tap-at Canvas/Safe/HelpButton 0.5 0.5"};
+    std::vector<std::string> commands = {"tap Canvas/Safe/Buttons/Play", "wait 2"};
+    commands.insert(commands.end(), taps.begin(), taps.end());
+    commands.insert(commands.end(), {"state", "quit"});
+    auto answers = RunDriver(commands, "--seed 3 --data-dir " + (data.path / "data").string());
+    ASSERT_EQ(answers.size(), commands.size());
+    int frame = answers[1]["frame"];
+    for (size_t i = 0; i < taps.size(); ++i) {
+        const auto& answer = answers[2 + i];
+        SCOPED_TRACE(taps[i] + ": " + answer.dump());
+        EXPECT_FALSE(answer.contains("ok"));
+        ASSERT_TRUE(answer["hit"].is_string());
+        const std::string hit = answer["hit"];
+        EXPECT_EQ(hit.rfind("Canvas/Menus/", 0), 0u);
+        EXPECT_EQ(answer["frame"], ++frame);
+        const std::string error = answer["error"];
+        EXPECT_NE(error.find("was taken by " + hit + " (frame " + std::to_string(frame) + ")"),
+                  std::string::npos);
+    }
+    const auto& state = answers[2 + taps.size()];
+    EXPECT_EQ(state["frame"], frame);
+    EXPECT_EQ(state["play"]["score"], 0);
+    EXPECT_TRUE(state["labels"].contains("tutorialTitle"));
+}
+
 }  // namespace
