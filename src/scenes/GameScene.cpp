@@ -73,15 +73,19 @@ namespace {
 // The board grid: the spacing keeps neighbouring pieces apart at the largest boards, and no piece
 // grows beyond 300 units so a four-piece board does not look bloated.
 constexpr GridSettings kBoardGrid{20, 300};
+// The board's rim, in canvas units, as wide as a dialog's.
+constexpr float kBoardRim = 16;
 // The found-pieces grid of the results: a few pieces found show large in the middle of their
 // panel (a celebration, not a thumbnail); a few dozen still fit as small ones.
 constexpr GridSettings kFoundGrid{12, 360};
 
-// On a screen wider than tall the board takes the left of the safe area at its full height and
-// the HUD moves to a column on its right: the round buttons on top, the score, the timer with its
-// seconds, then the praise; in the results the navigation stands at the column's foot. Fractions
-// of the safe area.
-constexpr float kBoardRight = 0.56f;
+// On a screen wider than tall the board takes the left of the safe area at its full height, as
+// far from the screen's edge as from the column, and the HUD moves to a column on its right,
+// spread over its height: the round buttons on top, the score, the timer with its seconds, then
+// the praise; in the results the navigation stands at the column's foot. Fractions of the safe
+// area.
+constexpr float kBoardLeft = 0.03f;
+constexpr float kBoardRight = 0.57f;
 constexpr float kColumnLeft = 0.6f;
 constexpr float kColumnRight = 0.97f;
 
@@ -145,8 +149,8 @@ void StandAt(Node& root, GameEffect& effect, const EffectPlace& place, Node* spo
 // centre, before any piece is there. In landscape the praise and the end banner go to the
 // column, under the timer, and the start banner to the board's middle.
 const EffectPlace kStartPlace{{1000, 300}, -200, {{0.04f, 0.36f}, {kBoardRight - 0.02f, 0.64f}}};
-const EffectPlace kPraisePlace{{800, 200}, -700, InColumn(0.52f, 0.7f)};
-const EffectPlace kEndPlace{{1000, 300}, -700, InColumn(0.5f, 0.74f)};
+const EffectPlace kPraisePlace{{800, 200}, -700, InColumn(0.66f, 0.84f)};
+const EffectPlace kEndPlace{{1000, 300}, -700, InColumn(0.64f, 0.86f)};
 
 // The results' cards end above their navigation row, which stays in use under them, and all
 // three stand in the same place, so stepping through them moves nothing but their insides. In
@@ -157,7 +161,7 @@ DialogPlan ResultsCard(std::optional<std::string> heading, bool buttons) {
     DialogPlan plan;
     plan.heading = heading;
     plan.portrait = kResultsCard;
-    plan.landscape = {{0.02f, 0.03f}, {kBoardRight, 0.97f}};
+    plan.landscape = {{kBoardLeft, 0.03f}, {kBoardRight, 0.97f}};
     plan.landscapeInSafeArea = true;
     plan.buttons = buttons;
     plan.face = false;
@@ -398,7 +402,7 @@ void BuildGame(Node& root) {
     // The score sits in a pill of the ink colour: whatever the palette makes its letters, they
     // read against it.
     Node& pill = safe.AddChild("ScorePill");
-    PlaceOriented(pill, {{0.03f, 0.02f}, {0.55f, 0.08f}}, InColumn(0.2f, 0.31f));
+    PlaceOriented(pill, {{0.03f, 0.02f}, {0.55f, 0.08f}}, InColumn(0.3f, 0.41f));
     Image& pillImage = pill.AddComponent<Image>();
     Color pillColor = Ink();
     pillColor.a = 0.55f;
@@ -407,7 +411,7 @@ void BuildGame(Node& root) {
     Plate(pillImage, kPillCorner);
     Node& score = safe.AddChild("Score");
     PlaceOriented(score, {{0.06f, 0.02f}, {0.53f, 0.08f}},
-                  InColumn(0.2f, 0.31f, kColumnLeft + 0.03f, kColumnRight - 0.02f));
+                  InColumn(0.3f, 0.41f, kColumnLeft + 0.03f, kColumnRight - 0.02f));
     GameScoreLabel& scoreLabel = score.AddComponent<GameScoreLabel>();
     scoreLabel.scoreKey = "Game/Score";
     scoreLabel.scoreText = AddText(score, "", TextRole::Number);
@@ -424,8 +428,7 @@ void BuildGame(Node& root) {
     Node& timerNode = safe.AddChild("Timer");
     // The bar leaves the right end of its row to the whole seconds left.
     PlaceOriented(timerNode, {{0.05f, 0.09f}, {0.84f, 0.12f}},
-                  InColumn(0.39f, 0.45f, kColumnLeft, 0.86f));
-    timerNode.AddComponent<RectMask>();
+                  InColumn(0.5f, 0.56f, kColumnLeft, 0.86f));
     BoardTimerDisplay& bar = timerNode.AddComponent<BoardTimerDisplay>();
     bar.sliderHolder = timerNode.AddComponent<Image>();
     InsetPlate(*bar.sliderHolder, kPillCorner);
@@ -433,13 +436,16 @@ void BuildGame(Node& root) {
     Place(barBackground, {0, 0}, {1, 1}, {6, 6}, {-6, -6});
     bar.sliderBackground = barBackground.AddComponent<Image>();
     InsetPlate(*bar.sliderBackground, kPillCorner);
+    // The fill grows from the track's left end inside it, round at both ends; nearly empty it is
+    // a shrinking disc in the track's round end, and nothing at 0.
     Node& fill = barBackground.AddChild("Fill");
     fill.Stretch();
     bar.sliderFill = fill.AddComponent<Image>();
     InsetPlate(*bar.sliderFill, kPillCorner);
+    bar.sliderFill->SetRoundFill(true);
     bar.sliderRectTrans = fill;
     Node& seconds = safe.AddChild("TimeLeft");
-    PlaceOriented(seconds, {{0.85f, 0.083f}, {0.95f, 0.127f}}, InColumn(0.375f, 0.465f, 0.87f));
+    PlaceOriented(seconds, {{0.85f, 0.083f}, {0.95f, 0.127f}}, InColumn(0.485f, 0.575f, 0.87f));
     // Light on the palette's pastels: white in an ink outline reads on every set's background.
     Text& secondsText = AddText(seconds, "", 60);
     secondsText.SetColor({1, 1, 1, 1});
@@ -461,7 +467,7 @@ void BuildGame(Node& root) {
     // buttons above the clock.
     Node& timeChanges = safe.AddChild("TimeChanges");
     PlaceOriented(timeChanges, {{0.7f, 0.128f}, {0.99f, 0.17f}},
-                  InColumn(0.47f, 0.54f, 0.72f, kColumnRight));
+                  InColumn(0.58f, 0.65f, 0.72f, kColumnRight));
     TimeChangeFloater& floater = timeChanges.AddComponent<TimeChangeFloater>();
     floater.gainKey = "Game/TimeGained";
     floater.lossKey = "Game/TimeLost";
@@ -475,10 +481,23 @@ void BuildGame(Node& root) {
     holder.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     holder.SetSize({1020, 1300});
     holder.SetLocalPosition({0, 10});
-    Image& gridBackground = holder.AddComponent<Image>();
-    // A plain rectangle, not a rounded plate: the sliced plate drawn under the whole board cost
-    // four in ten more of a drawn frame in a software rasteriser.
+    // The board lies on a rounded plate like every other surface: a rim in the dark base with the
+    // kit's shadow, the light face inside it (the light base at 0.6 over the rim, mixed into one
+    // opaque colour). The face's middle is a plain opaque rectangle, and the rim and its shadow
+    // leave out the middle the face hides: a software rasteriser fills that faster than the one
+    // blended rectangle the board once had.
+    Image& rim = holder.AddComponent<Image>();
+    rim.SetRaycastTarget(false);
+    Plate(rim, kPanelCorner);
+    SolidMiddle(rim);
+    rim.SetHollow(kBoardRim);
+    view.boardRim = rim;
+    Node& face = holder.AddChild("Face");
+    Place(face, {0, 0}, {1, 1}, {kBoardRim, kBoardRim}, {-kBoardRim, -kBoardRim});
+    Image& gridBackground = face.AddComponent<Image>();
     gridBackground.SetRaycastTarget(false);
+    InsetPlate(gridBackground, kPanelCorner - kBoardRim / kUnitsPerReferencePixel);
+    SolidMiddle(gridBackground);
     view.gridBackground = gridBackground;
     Animator& frameAnimator = holder.AddComponent<Animator>();
     frameAnimator.useUnscaledTime = true;  // the frame hides while the game is frozen by a menu
@@ -495,7 +514,7 @@ void BuildGame(Node& root) {
     boardScaler.minRatio = 4.0f / 3;
     // In landscape the board takes the left of the screen at its full height (after the scaler,
     // so that it has the last word there).
-    PlaceInLandscape(holder, {{0.02f, 0.03f}, {kBoardRight, 0.97f}});
+    PlaceInLandscape(holder, {{kBoardLeft, 0.03f}, {kBoardRight, 0.97f}});
     Node& boardNode = holder.AddChild("Board");
     Place(boardNode, {0, 0}, {1, 1}, {24, 24}, {-24, -24});
     BoardDisplay& board = boardNode.AddComponent<BoardDisplay>();
