@@ -117,8 +117,8 @@ def second_game_keeps_the_result():
         check("leaving the daily game gives the player's own set back", s["selected"] == "seashell",
               s["selected"])
         check("the main menu's daily button shows the date and a tick once played",
-              s["labels"].get("daily") == "Daily 2027-01-03"
-              and p.do("tap Canvas/Safe/Buttons/Daily/Tick")["ok"], s["labels"])
+              s["labels"].get("daily") == "Daily 2027-01-03" and s["daily"].get("ticked") is True,
+              (s["labels"], s["daily"]))
     finally:
         p.close()
 
