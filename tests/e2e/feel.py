@@ -269,8 +269,33 @@ def results(binary, cli):
         game.close()
 
 
+def start_banner(binary, cli):
+    """The start banner fits the board's width on a wide screen without breaking a word, and is out
+    of sight while the first game's tutorial card is open."""
+    with tempfile.TemporaryDirectory() as data:
+        returning_player(cli, data)
+        game = Game(binary, data, 26)
+        game.do("screen 2532 1170")
+        game.do("scene Game")
+        game.do("wait 0.6")
+        s = game.state()
+        banner = next((t for t in s["texts"] if t["path"] == "Canvas/StartEffect"), None)
+        board = next((p["rect"] for p in s["board"]["pieces"]), None) if s.get("board") else None
+        check("on a wide screen the start banner spans most of the board's half, in one or two lines",
+              banner and banner["letters"][2] > 900 and banner["letters"][3] < 2.5 * banner["size"] * 1170 / 960, banner)
+        game.close()
+    with tempfile.TemporaryDirectory() as data:
+        game = Game(binary, data, 26)  # a first start: the rules' card opens over the start banner
+        game.do("wait 0.5")
+        s = game.state()
+        shown = [t["path"] for t in s.get("texts", [])]
+        check("under the first tutorial's card the start banner is out of sight",
+              "tutorial" in s and "Canvas/StartEffect" not in shown, shown)
+        game.close()
+
+
 def main(binary, cli):
-    return tally.run_each((correct_tap, wrong_tap, one_praise, clock, results), binary, cli)
+    return tally.run_each((correct_tap, wrong_tap, one_praise, clock, results, start_banner), binary, cli)
 
 
 if __name__ == "__main__":
