@@ -1,6 +1,7 @@
 #include "scenes/SharedMenus.h"
 #include "scenes/OrientedPlacement.h"
 
+#include "gameplay/TimerReadout.h"
 #include "menus/AccessOptionsMenu.h"
 #include "menus/CollectableScoreMenu.h"
 #include "menus/ExitGameMenu.h"
@@ -97,16 +98,15 @@ Template<ScoreLabel> ScoreRowTemplate() {
     });
 }
 
-// The high-score effect: a banner in a white pill between two stars, over the table's title. Its
-// letters take the accent, which some palettes make dark: ringed in ink on white, they read in
-// every one.
+// The high-score effect: a warm red ribbon between two stars, over the table's title, its white
+// letters ringed in ink.
 void AddNewBestBanner(ScoreMenu& table, Node& title) {
     Node& banner = title.Parent()->AddChild("NewBest");
     // A little inside its share: the card's heading band above and the first row below come
     // close to it with larger text.
     Place(banner, {0.06f, 0.01f}, {0.94f, 0.1f});
     Image& pill = banner.AddComponent<Image>();
-    pill.SetColor({1, 1, 1, 0.92f});
+    pill.SetColor(kTimerWarningColor);
     pill.SetRaycastTarget(false);
     Plate(pill, kPillCorner);
     for (float left : {0.02f, 0.86f}) {
