@@ -312,6 +312,8 @@ Template<Menu> GameOverScoreMenuTemplate() {
         DailyResultsView& daily = root.AddComponent<DailyResultsView>();
         Button& share = AddDialogButton(dialog, DialogSlot::Right, "Share", "Daily/ShareButton");
         share.GetNode().SetActive(false);
+        // Hidden from the start, it never hears its own disabling: its well goes with it by hand.
+        dialog.buttons->Find("ShareWell")->SetActive(false);
         daily.share = share;
         daily.sets = sets;
         Ref<DailyResultsView> dailyRef = daily;
