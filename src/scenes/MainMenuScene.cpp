@@ -57,8 +57,8 @@ AnimatorControllerPtr OpeningController() {
 // portrait, above and below the title in landscape (the buttons take the right of the screen).
 // Fractions of the safe area, with each piece's width in canvas units.
 const std::vector<DriftingPieces::Spot> kPortraitSpots = {
-    {{0.1f, 0.045f}, 180}, {{0.9f, 0.05f}, 160}, {{0.09f, 0.42f}, 160}, {{0.91f, 0.53f}, 180},
-    {{0.1f, 0.71f}, 170},  {{0.9f, 0.84f}, 160}, {{0.27f, 0.94f}, 170}, {{0.73f, 0.945f}, 160}};
+    {{0.1f, 0.045f}, 180}, {{0.9f, 0.05f}, 160},  {{0.09f, 0.45f}, 160},
+    {{0.91f, 0.62f}, 180}, {{0.27f, 0.94f}, 170}, {{0.73f, 0.945f}, 160}};
 const std::vector<DriftingPieces::Spot> kLandscapeSpots = {
     {{0.07f, 0.11f}, 200}, {{0.27f, 0.09f}, 180}, {{0.48f, 0.11f}, 200},
     {{0.05f, 0.88f}, 180}, {{0.27f, 0.9f}, 200},  {{0.49f, 0.88f}, 180}};
