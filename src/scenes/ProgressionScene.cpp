@@ -1,4 +1,7 @@
 #include "scenes/ProgressionScene.h"
+
+#include "presentation/PieceTemplates.h"
+#include "presentation/TutorialIllustration.h"
 #include "scenes/OrientedPlacement.h"
 #include "scenes/ScrollFades.h"
 
@@ -252,18 +255,33 @@ Template<Menu> TutorialMenuTemplate() {
         TutorialMenu& menu = root.AddComponent<TutorialMenu>();
         DialogPlan plan;
         plan.heading = "";
-        // Room for the longest page of every language; in landscape most of the height.
-        plan.portrait = kTallCard;
-        plan.landscape = kLandscapeTallCard;
+        // Clear of the clock's seconds above the board (a notch's inset included), with room for
+        // the longest page of every language and its picture; in landscape over the board, clear
+        // of the column with the clock.
+        plan.portrait = {{0.06f, 0.19f}, {0.94f, 0.88f}};
+        plan.landscape = {{0.02f, 0.03f}, {0.56f, 0.97f}};
+        plan.landscapeInSafeArea = true;
         Dialog dialog = AddDialog(root, plan);
         menu.background = *dialog.rim;
         menu.forground = *dialog.face;
         menu.title = *dialog.headingText;
         dialog.heading->AddComponent<ColoredText>();
         dialog.heading->AddComponent<ReportedLabel>("tutorialTitle");
-        menu.description = ColoredLabel(*dialog.body, "", TextSize(TextRole::Body));
+        // The words on top, the page's picture under them.
+        // On a wide screen, short, the words take more of the card and the picture less.
+        Node& words = dialog.body->AddChild("Words");
+        PlaceOriented(words, {{0, 0}, {1, 0.46f}}, {{0, 0}, {1, 0.64f}});
+        menu.description = ColoredLabel(words, "", TextSize(TextRole::Body));
         menu.description->SetAlignment(TextAlign::UpperCenter);
-        dialog.body->AddComponent<ReportedLabel>("tutorialText");
+        words.AddComponent<ReportedLabel>("tutorialText");
+        Node& picture = dialog.body->AddChild("Picture");
+        PlaceOriented(picture, {{0.05f, 0.48f}, {0.95f, 1}}, {{0.05f, 0.66f}, {0.95f, 1}});
+        TutorialIllustration& illustration = picture.AddComponent<TutorialIllustration>();
+        illustration.item = CollectableTemplate(PieceMaterials::Make());
+        Ref<TutorialIllustration> drawn = illustration;
+        menu.pageShown = [drawn](const TutorialPage& page) {
+            if (drawn) drawn->Show(TutorialIllustration::ForPage(page.title));
+        };
         // Back on the left, on to the next page on the right; a one-page book's lone button in
         // the middle.
         Button& previous = AddDialogButton(dialog, DialogSlot::Left, "Previous",
