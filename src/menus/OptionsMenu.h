@@ -12,6 +12,7 @@
 #include "platform/media/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Switch.h"
 #include "platform/ui/Text.h"
 #include "theme/ColoredView.h"
 
@@ -47,7 +48,7 @@ class OptionsMenu : public ColoredView, public IGameStateListener<PlayerSettings
     Ref<Image> languageImage;
     Ref<Image> textSizeImage;
     Ref<Text> languageValue;
-    Ref<Text> largerTextValue;
+    Ref<Switch> largerTextSwitch;
     // Hidden without a save server.
     Ref<Text> saveAddress;
 

@@ -14,24 +14,6 @@ constexpr float kMargin = 40;
 constexpr float kHeadingHeight = 140;
 constexpr float kRowHeight = 150;
 constexpr float kGap = 24;
-// A well is this much larger than its button on every side.
-constexpr float kWell = 10;
-
-// The well shows while its button does (a tutorial's page buttons come and go).
-class ButtonWell : public Component {
-  public:
-    Ref<Node> well;
-
-  protected:
-    void OnEnable() override { Show(true); }
-    void OnDisable() override { Show(false); }
-
-  private:
-    void Show(bool shown) {
-        if (Node* node = well.Get(); node && !node->IsDestroyed()) node->SetActive(shown);
-    }
-};
-
 }  // namespace
 
 Dialog AddDialog(Node& root, const DialogPlan& plan) {
@@ -79,25 +61,13 @@ Dialog AddDialog(Node& root, const DialogPlan& plan) {
 }
 
 Button& AddDialogButton(const Dialog& dialog, DialogSlot slot, const std::string& name,
-                        const std::string& key, bool colored, ButtonType type) {
+                        const std::string& key, ButtonKind kind, bool colored) {
     Node& row = *dialog.buttons;
     float from = 0.15f, to = 0.85f;
     if (slot == DialogSlot::Left) from = 0, to = 0.42f;
     if (slot == DialogSlot::Right) from = 0.47f, to = 1;
-    Node& well = row.AddChild(name + "Well");
-    Place(well, {from, 0}, {to, 1}, {-kWell, -kWell}, {kWell, kWell});
-    // In the ink, whatever the palette: on an accent face the palette's own shades of the accent
-    // hardly part a cancel button from the face it stands on.
-    Image& shade = well.AddComponent<Image>();
-    shade.SetRaycastTarget(false);
-    Color ink = Ink();
-    ink.a = 0.35f;
-    shade.SetColor(ink);
-    InsetPlate(shade, kButtonCorner + kWell / kUnitsPerReferencePixel);
-    Button& button = AddButton(row, name, key, {360, kRowHeight}, colored);
+    Button& button = AddButton(row, name, key, {360, kRowHeight}, kind, colored);
     Place(button.GetNode(), {from, 0}, {to, 1});
-    if (colored) button.GetNode().GetComponent<ColoredButton>()->buttonType = type;
-    button.GetNode().AddComponent<ButtonWell>().well = well;
     return button;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/OrientedPlacement.h"
+#include "scenes/SceneWidgets.h"
 #include "theme/ColoredView.h"
 
 namespace twinless {
@@ -51,11 +52,12 @@ enum class DialogSlot { Left, Right, Single };
 
 // Builds the card under the menu's root (which it stretches and gives the menu's animator).
 Dialog AddDialog(Node& root, const DialogPlan& plan);
-// A button in one of the row's places, on a well of ink so that a button of the face's own colour
-// (a cancel button in the accent on an accent face) keeps its shape. `colored` as for AddButton.
+// A button of the kit in one of the row's places; its rim keeps a button of the face's own colour
+// (a cancel button in the accent on an accent face) apart from it. The main choice on the right is
+// the primary button, unless it is destructive; `colored` as for AddButton.
 Button& AddDialogButton(const Dialog& dialog, DialogSlot slot, const std::string& name,
-                        const std::string& key, bool colored = true,
-                        ButtonType type = ButtonType::Positive);
+                        const std::string& key, ButtonKind kind = ButtonKind::Secondary,
+                        bool colored = true);
 // A round icon button at one end of the heading band (Left or Right), which the heading's text
 // then leaves free: previous and next beside what they browse.
 Button& AddHeadingButton(const Dialog& dialog, DialogSlot side, const std::string& name,

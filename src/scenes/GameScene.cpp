@@ -448,7 +448,8 @@ void BuildGame(Node& root) {
                   InColumn(0.84f, 0.97f, kColumnLeft, 0.98f));
     Button& previous = AddButton(nav, "Previous", "Game/Previous", {300, 140});
     PlaceOriented(previous.GetNode(), {{0, 0}, {0.3f, 1}}, {{0, 0}, {0.27f, 1}});
-    Button& playAgain = AddButton(nav, "PlayAgain", "Game/PlayAgain", {360, 140});
+    Button& playAgain =
+        AddButton(nav, "PlayAgain", "Game/PlayAgain", {360, 140}, ButtonKind::Primary);
     PlaceOriented(playAgain.GetNode(), {{0.33f, 0}, {0.67f, 1}}, {{0.3f, 0}, {0.7f, 1}});
     Button& next = AddButton(nav, "Next", "Game/Next", {300, 140});
     PlaceOriented(next.GetNode(), {{0.7f, 0}, {1, 1}}, {{0.73f, 0}, {1, 1}});

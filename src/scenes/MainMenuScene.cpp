@@ -78,7 +78,7 @@ void BuildMainMenu(Node& root) {
             if (MainMenuView* v = target.Get()) (v->*action)();
         });
     };
-    Button& play = AddButton(buttons, "Play", "Menu/Play", {600, 170});
+    Button& play = AddButton(buttons, "Play", "Menu/Play", {600, 170}, ButtonKind::Primary);
     bind(play, &MainMenuView::PlayGame);
     Button& collection = AddButton(buttons, "Collection", "Menu/Collection", {600, 170});
     bind(collection, &MainMenuView::GoToCollection);
@@ -86,12 +86,12 @@ void BuildMainMenu(Node& root) {
     bind(credits, &MainMenuView::ShowCredits);
     std::vector<Node*> column = {&play.GetNode(), &collection.GetNode(), &credits.GetNode()};
     if (kCanQuit) {
-        Button& exit = AddButton(buttons, "Exit", "Menu/Exit", {600, 170});
-        exit.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
+        Button& exit = AddButton(buttons, "Exit", "Menu/Exit", {600, 170}, ButtonKind::Destructive);
         bind(exit, &MainMenuView::ExitGame);
         column.push_back(&exit.GetNode());
     }
-    PlaceColumn(column, 40);
+    // Play, the primary, a third again as high as the rest, which share one height.
+    PlaceColumn(column, 40, {1.35f});
     // Hidden until the title has dropped in.
     buttons.SetActive(false);
     view.startObjects = {buttons};

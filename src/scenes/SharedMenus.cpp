@@ -21,6 +21,9 @@ namespace twinless {
 
 namespace {
 
+// The switches' tracks are this high: a knob of a finger's size.
+constexpr float kSwitchUnits = kMinTouchUnits * 0.8f;
+
 // A leave confirmation: cancel on the left (the safe choice), a destructive proceed on the right.
 WarningMenuConfig LeaveWarning(const std::string& question) {
     WarningMenuConfig config;
@@ -55,11 +58,12 @@ Template<Menu> WarningMenuTemplate() {
             dialog.body->AddComponent<ReportedLabel>("warning");
             // The menu paints its own buttons: cancel in the accent, a destructive choice in the
             // negative accent.
-            Button& left = AddDialogButton(dialog, DialogSlot::Left, "Left", "UI/Cancel", false);
+            Button& left = AddDialogButton(dialog, DialogSlot::Left, "Left", "UI/Cancel",
+                                           ButtonKind::Secondary, false);
             menu.leftButton = left;
             menu.leftButtonText = left.GetNode().Find("Label")->GetComponent<Text>();
-            Button& right =
-                AddDialogButton(dialog, DialogSlot::Right, "Right", "UI/Proceed", false);
+            Button& right = AddDialogButton(dialog, DialogSlot::Right, "Right", "UI/Proceed",
+                                            ButtonKind::Secondary, false);
             menu.rightButton = right;
             menu.rightButtonText = right.GetNode().Find("Label")->GetComponent<Text>();
             Button& close =
@@ -239,23 +243,22 @@ Template<Menu> PauseMenuTemplate() {
             rows.push_back(&line);
         }
         // The language row shows the globe and the language's name, no words of its own: a player
-        // who cannot read the language on screen still finds the way back. The toggle's value is a
-        // short word, its button narrower.
+        // who cannot read the language on screen still finds the way back. Larger text is a
+        // switch beside its name.
         struct ChoiceRow {
             const char* name;
             const char* key;  // null: no label
             const char* sprite;
             float buttonFrom;
             Ref<Image>* icon;
-            Ref<Text>* value;
+            Ref<Text>* value;  // null: the row is a switch
             void (OptionsMenu::*action)();
         };
         for (const ChoiceRow& row :
              {ChoiceRow{"Language", nullptr, "language", 0, &volumes.languageImage,
                         &volumes.languageValue, &OptionsMenu::NextLanguage},
-              ChoiceRow{"LargerText", "Options/LargerText", "text_size", 0.68f,
-                        &volumes.textSizeImage, &volumes.largerTextValue,
-                        &OptionsMenu::ToggleLargerText}}) {
+              ChoiceRow{"LargerText", "Options/LargerText", "text_size", 0.7f,
+                        &volumes.textSizeImage, nullptr, &OptionsMenu::ToggleLargerText}}) {
             Node& line = addRow(row.name, row.icon);
             (*row.icon)->SetSprite(UiSprite(options.GetEngine(), row.sprite));
             if (row.key) {
@@ -264,12 +267,20 @@ Template<Menu> PauseMenuTemplate() {
                 AddLabel(label, row.key, TextRole::Body);
                 label.AddComponent<ColoredText>();
             }
-            Button& button = AddButton(line, "Button", "", {400, kMinTouchUnits});
-            Place(button.GetNode(), {row.buttonFrom, 0.5f}, {1, 0.5f},
-                  {row.key ? 10.0f : 190.0f, -kMinTouchUnits / 2 - 4},
-                  {-30, kMinTouchUnits / 2 + 4});
-            *row.value = button.GetNode().Find("Label")->GetComponent<Text>();
-            Bind(button, volumes, row.action);
+            if (row.value) {
+                Button& button = AddButton(line, "Button", "", {400, kMinTouchUnits});
+                Place(button.GetNode(), {row.buttonFrom, 0.5f}, {1, 0.5f},
+                      {190.0f, -kMinTouchUnits / 2 - 4}, {-30, kMinTouchUnits / 2 + 4});
+                *row.value = button.GetNode().Find("Label")->GetComponent<Text>();
+                Bind(button, volumes, row.action);
+            } else {
+                Node& toggle = line.AddChild("Button");
+                Place(toggle, {row.buttonFrom, 0.5f}, {1, 0.5f}, {10, -kMinTouchUnits / 2 - 4},
+                      {-30, kMinTouchUnits / 2 + 4});
+                SwitchParts parts = AddSwitch(toggle, kSwitchUnits);
+                volumes.largerTextSwitch = *parts.toggle;
+                Bind(*parts.button, volumes, row.action);
+            }
             rows.push_back(&line);
         }
         PlaceColumn(rows, 16);
@@ -288,8 +299,9 @@ Template<Menu> PauseMenuTemplate() {
         Bind(access, menu, &PauseMenu::OpenAccessOptions);
         Button& collection = AddButton(choices, "Collection", "Pause/Collection", {600, 150});
         Bind(collection, menu, &PauseMenu::GoToCollection);
-        Button& home = AddButton(choices, "Home", "Pause/Home", {600, 150});
-        home.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
+        // Leaving a running game is the one destructive way out.
+        Button& home =
+            AddButton(choices, "Home", "Pause/Home", {600, 150}, ButtonKind::Destructive);
         Bind(home, menu, &PauseMenu::GoToHomeMenu);
         // Two by two on a tall screen; in landscape, beside the options, one above the other, so
         // that long words keep to their lines.
@@ -306,8 +318,9 @@ Template<Menu> PauseMenuTemplate() {
                            {i % 2 ? 0 : -half, i / 2 ? 0 : -half}},
                           {{0, top}, {1, bottom}, {0, i ? half : 0}, {0, i < 3 ? -half : 0}});
         }
-        Bind(AddDialogButton(dialog, DialogSlot::Single, "Resume", "Pause/Resume"), menu,
-             &PauseMenu::CloseMenu);
+        Bind(AddDialogButton(dialog, DialogSlot::Single, "Resume", "Pause/Resume",
+                             ButtonKind::Primary),
+             menu, &PauseMenu::CloseMenu);
 
         menu.goToMainMenuWarning = LeaveWarning("Pause/LeaveToMainMenu");
         menu.goToCollectionWarning = LeaveWarning("Pause/LeaveToCollection");
@@ -338,10 +351,15 @@ Template<Menu> AccessMenuTemplate() {
              {Entry{"ColorSymbols", "Access/ColorSymbols", &AccessSettings::colorSymbols},
               Entry{"RelaxedPace", "Access/RelaxedPace", &AccessSettings::relaxedPace},
               Entry{"ReducedMotion", "Access/ReducedMotion", &AccessSettings::reducedMotion}}) {
-            Button& button = AddButton(switches, e.name, e.key, {700, 140});
-            Text* label = button.GetNode().Find("Label")->GetComponent<Text>();
-            menu.rows.push_back({e.key, e.field, button, label});
-            column.push_back(&button.GetNode());
+            // The name on the left, the switch on the right; the whole row takes the tap.
+            Node& row = switches.AddChild(e.name);
+            SwitchParts parts = AddSwitch(row, kSwitchUnits);
+            Node& label = row.AddChild("Label");
+            Place(label, {0, 0}, {1, 1}, {0, 0}, {-2 * kSwitchUnits - 24, 0});
+            AddLabel(label, e.key, TextRole::Button).SetAlignment(TextAlign::MiddleLeft);
+            label.AddComponent<ColoredText>();
+            menu.rows.push_back({e.key, e.field, *parts.button, *parts.toggle});
+            column.push_back(&row);
         }
         PlaceColumn(column, 24);
         Bind(AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close"), menu,
@@ -361,8 +379,8 @@ Template<Menu> PauseGameMenuTemplate() {
         dialog.heading->AddComponent<ColoredText>();
         AddLabel(*dialog.body, "PauseGame/Text", TextRole::Body);
         dialog.body->AddComponent<ColoredText>();
-        Button& resume =
-            AddDialogButton(dialog, DialogSlot::Single, "Continue", "PauseGame/Continue");
+        Button& resume = AddDialogButton(dialog, DialogSlot::Single, "Continue",
+                                         "PauseGame/Continue", ButtonKind::Primary);
         Ref<PauseGameMenu> target = menu;
         resume.OnClick().Subscribe([target] {
             if (target) target->Close();
@@ -381,8 +399,8 @@ Template<Menu> ExitGameMenuTemplate() {
         dialog.body->AddComponent<ReportedLabel>("exitQuestion");
         Bind(AddDialogButton(dialog, DialogSlot::Left, "Stay", "Exit/Stay"), menu,
              static_cast<void (ExitGameMenu::*)()>(&ExitGameMenu::Close));
-        Bind(AddDialogButton(dialog, DialogSlot::Right, "Exit", "Exit/Leave", true,
-                             ButtonType::Negitive),
+        Bind(AddDialogButton(dialog, DialogSlot::Right, "Exit", "Exit/Leave",
+                             ButtonKind::Destructive),
              menu, &ExitGameMenu::ExitGame);
         return menu;
     });

@@ -50,4 +50,10 @@ Text& Style(Text& text, TextRole role) {
     return text;
 }
 
+Text& OnLightPlate(Text& text) {
+    text.SetColor(Ink());
+    text.SetOutline(std::nullopt);
+    return text;
+}
+
 }  // namespace twinless

@@ -28,5 +28,7 @@ Color Ink();
 
 // Sets the role's size and the ink outline.
 Text& Style(Text& text, TextRole role);
+// Body text on a light panel or card: the ink face, no outline (an outline would only blur it).
+Text& OnLightPlate(Text& text);
 
 }  // namespace twinless

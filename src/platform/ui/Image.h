@@ -36,6 +36,15 @@ class Image : public Graphic {
         this->shadowColor = shadowColor;
     }
 
+    // A rim under a sliced image: its rounded shape grown by `width` canvas units all round, in
+    // `rimColor`, over the shadow. A plate in its surroundings' own colour keeps its outline.
+    void SetRim(float width, Color rimColor) {
+        rimWidth = width;
+        this->rimColor = rimColor;
+    }
+    float RimWidth() const { return rimWidth; }
+    Color RimColor() const { return rimColor; }
+
     void Draw(IRenderer& renderer, const DrawContext& context) override;
 
   private:
@@ -49,6 +58,8 @@ class Image : public Graphic {
     SpritePtr shadow;
     float shadowDrop = 0, shadowBlur = 0;
     Color shadowColor{};
+    float rimWidth = 0;
+    Color rimColor{};
     SpritePtr sprite;
     MaterialPtr material;
     bool preserveAspect = false;
