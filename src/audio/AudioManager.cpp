@@ -121,7 +121,10 @@ bool AudioManager::CanPlaySound(Sound sound) {
         return true;
     }
     // A refused request renews the time too, so a sound hammered faster than the gap plays once.
-    bool allowed = now - found->second > timeBetweenSameSound;
+    // The clock sums single-precision frame times, so six frames of 1/60 s come to a hair more
+    // than 0.1 s: a microsecond of slack keeps a request exactly the gap later refused.
+    constexpr double clockSlack = 1e-6;
+    bool allowed = now - found->second > timeBetweenSameSound + clockSlack;
     found->second = now;
     return allowed;
 }

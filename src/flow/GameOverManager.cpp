@@ -89,6 +89,7 @@ void GameOverManager::SetNavButtonsActive(bool active) {
 
 void GameOverManager::SetEnabledNavButtons(bool enabled) {
     for (Button* button : NavButtons()) button->SetInteractable(enabled);
+    if (Node* row = navigationRow.Get()) row->SetActive(enabled);
 }
 
 bool GameOverManager::Back() {

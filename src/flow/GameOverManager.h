@@ -31,6 +31,10 @@ class GameOverManager : public Component, public IGameFlowState {
     Ref<Button> nextButton;
     Ref<Button> previousButton;
     Ref<Button> playAgainButton;
+    // The row that holds the three buttons. It is drawn above the menu layer, so that it stays over
+    // the results menus it steps through; any other menu on top hides it, or it would cover that
+    // menu's buttons and take their taps on a tall screen.
+    Ref<Node> navigationRow;
     Template<Menu> gameOverMenu;
     Template<Menu> collectablesFoundMenu;
     Template<Menu> endMessageMenu;

@@ -139,9 +139,9 @@ class Reader {
         return value->get<bool>();
     }
 
-    float Float(const char* name) const {
+    float Float(const char* name, float absent) const {
         auto it = object.find(name);
-        if (it == object.end()) return 0;
+        if (it == object.end()) return absent;
         if (it->is_null()) return std::numeric_limits<float>::quiet_NaN();
         if (!it->is_number()) Fail(name, "is not a number");
         return ToFloat(it->get<double>());
@@ -223,8 +223,10 @@ void FromJson(const Json& json, GameData& data) {
 
 void FromJson(const Json& json, PlayerSettings& data) {
     Reader reader(json, "PlayerSettings");
-    data.soundVolume = reader.Float("soundVolume");
-    data.musicVolume = reader.Float("musicVolume");
+    // A volume left out keeps its default: read as 0 it would silence the game.
+    const auto defaults = PlayerSettings::_DefaultValue();
+    data.soundVolume = reader.Float("soundVolume", defaults->soundVolume);
+    data.musicVolume = reader.Float("musicVolume", defaults->musicVolume);
 }
 
 void FromJson(const Json& json, CollectionData& data) {

@@ -2,7 +2,8 @@
 // The JSON form of the saved documents: compact text, members in the order of the documents'
 // fields, enumerations as their numbers, volumes in the shortest form that reads back to the same
 // float. Reading matches members by name, ignores unknown ones and gives empty lists, zero numbers
-// and false flags for absent ones; a member of the wrong kind makes the whole text unreadable.
+// and false flags for absent ones, but the default volumes for absent volumes; a member of the
+// wrong kind makes the whole text unreadable.
 #include <memory>
 #include <optional>
 #include <stdexcept>

@@ -438,7 +438,7 @@ void BuildGame(Node& root) {
     ownButtons.push_back(pause);
     gameButtons.buttons = ownButtons;
 
-    // The results' navigation stays above the menus it steps through.
+    // The results' navigation stays above the menus it steps through (and hides under any other).
     Node& navArea = canvasNode.AddChild("NavArea");
     navArea.Stretch();
     navArea.AddComponent<SafeAreaRect>();
@@ -491,6 +491,7 @@ void BuildGame(Node& root) {
     results.nextButton = next;
     results.previousButton = previous;
     results.playAgainButton = playAgain;
+    results.navigationRow = nav;
     results.endMessageMenu = EndMessageMenuTemplate(item);
     results.collectablesFoundMenu = CollectablesFoundMenuTemplate(item);
     results.gameOverMenu = GameOverScoreMenuTemplate();

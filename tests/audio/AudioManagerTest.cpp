@@ -26,6 +26,10 @@ TEST_F(AudioManagerTest, SameSoundWithinATenthOfASecondPlaysOnce) {
         Audio().PlaySound(Sound::correctSelection, 1, 1);
     }
     EXPECT_EQ(SoundsPlayed().size(), 2u);
+    // Exactly the gap is still too soon, though six frame times add up to a hair over it.
+    Frames(6);
+    Audio().PlaySound(Sound::correctSelection, 1, 1);
+    EXPECT_EQ(SoundsPlayed().size(), 2u);
     Frames(7);  // 0.117 s
     Audio().PlaySound(Sound::correctSelection, 0.5f, 1.5f);
     ASSERT_EQ(SoundsPlayed().size(), 3u);

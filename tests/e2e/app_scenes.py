@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """The whole app through the headless driver: every scene change, the back key, pausing the
-application, the options sliders, the collection, touch sizes and scene load times.
+application, the options sliders, the collection, the repeat guard of sounds, touch sizes and
+scene load times.
 
 usage: app_scenes.py TWINLESS TWINLESS_CLI
 Prints one line per check and closes with "app: N passed, N failed".
 """
+import json
+import subprocess
 import sys
 import tempfile
 
@@ -292,6 +295,54 @@ def options_sliders(binary, cli):
         app.close()
 
 
+def a_sound_again_a_tenth_later_is_refused(binary, cli):
+    """A sound requested again exactly 0.1 s (six frames) after its previous request stays silent,
+    early in a run and late in it; seven frames later it plays."""
+    with tempfile.TemporaryDirectory() as data:
+        write(cli, data, "gameData", progress())
+        app = App(binary, data, "--scene", "Collection")
+        app.do("tap Canvas/Safe/Header/Next")  # gem, locked, and no points to unlock it
+        for at in (3, 100):
+            app.do(f"wait {at - app.state()['time']}")
+            for sound, button in [("menuInvalid", "Canvas/Safe/BoardHolder/Unlock/UnlockButton"),
+                                  ("menuPositive", "Canvas/Safe/Header/Next")]:
+                heard = []
+                # A tap's frame hears the request, so "frames N" between two taps is a gap of N + 1.
+                for gap in (6, 6, 7, 6):
+                    app.do("tap " + button)
+                    heard.append(sound in app.sounds(app.state()))
+                    app.do(f"frames {gap - 1}")
+                app.do("tap " + button)
+                heard.append(sound in app.sounds(app.state()))
+                check(f"{sound} again after 0.1 s is refused, after 0.117 s it plays (from {at} s)",
+                      heard == [True, False, False, True, False], heard)
+        app.close()
+
+
+def settings_with_a_volume_left_out(binary, cli):
+    """A settings document that leaves a volume out plays it at the default, as a new player hears
+    it, never silenced; `save check` names the members filled in."""
+    with tempfile.TemporaryDirectory() as fresh:
+        heard = App(binary, fresh)
+        heard.do("frames 2")
+        s = heard.state()
+        default = (s["audio"]["soundVolume"], s["music"]["musicVol"])
+        heard.close()
+    for given, filled in [({"soundVolume": 0.3}, ["musicVolume"]), ({"musicVolume": 0.8}, ["soundVolume"]),
+                          ({}, ["soundVolume", "musicVolume"])]:
+        with tempfile.TemporaryDirectory() as data:
+            write(cli, data, "playerSettings", given)
+            out = subprocess.run([cli, "save", "check", data], capture_output=True, text=True).stdout
+            line = next(json.loads(x) for x in out.splitlines() if '"playerSettings"' in x)
+            check(f"save check names the volumes {given} leaves out", line.get("filled") == filled, line)
+            app = App(binary, data)
+            app.do("frames 2")
+            s = app.state()
+            check(f"{given} plays at the default volumes", (s["audio"]["soundVolume"], s["music"]["musicVol"]) == default,
+                  (s["audio"], s["music"], default))
+            app.close()
+
+
 def collection(binary, cli):
     with tempfile.TemporaryDirectory() as data:
         write(cli, data, "gameData", progress(selected=1))
@@ -467,7 +518,9 @@ def main(binary, cli):
     one_back_press_acts_once(binary, cli)
     pausing_the_application(binary, cli)
     options_sliders(binary, cli)
+    settings_with_a_volume_left_out(binary, cli)
     collection(binary, cli)
+    a_sound_again_a_tenth_later_is_refused(binary, cli)
     a_lost_unlock_list(binary, cli)
     touch_sizes(binary, cli)
     load_times(binary)

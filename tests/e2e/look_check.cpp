@@ -221,6 +221,7 @@ class Look {
                                    "x" + std::to_string(int(drawable.y)));
         engine.SetScreen(drawable, screen.safe);
         HeadlessDriver driver(app);
+        app.SetFrameReader([&media] { return media->Renderer().Screenshot(); });
         app.SetBeforeFrame([&media] {
             std::vector<PlatformEvent> ignored;
             media->Window().PollEvents(ignored);

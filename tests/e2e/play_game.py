@@ -49,6 +49,47 @@ def sets_wait_for_the_results(binary, cli):
         game.close()
 
 
+def menus_over_the_results_keep_their_buttons(binary, cli):
+    """The results' navigation row is drawn above the menu layer; a menu opened over the score
+    table (the set selection, the pause after an interruption) must neither lie under it nor lose
+    its taps to it, on any screen."""
+    with tempfile.TemporaryDirectory() as data:
+        seen = {"seenTutorials": [{"seen": True, "tutorialType": t} for t in range(4)], "selectedType": 1,
+                "scores": [{"type": t, "scores": []} for t in range(8)]}
+        write_document(cli, data, "gameData", seen)
+        write_document(cli, data, "unlocked", {"unlockedTypes": [0, 1], "purchasePoints": 0})
+        game = Driver(binary, data, "--seed", "3", "--scene", "Game")
+        game.wait_for("game")
+        game.do("tap-unique")
+        game.wait_for("results")
+        for _ in range(3):
+            game.do("tap Canvas/NavArea/Nav/Next")
+            game.do("wait 0.5")
+        results = ["EndMessageMenu", "CollectablesFoundMenu", "GameOverScoreMenu"]
+        for width, height in [(1080, 1920), (720, 1280), (1080, 2400), (1440, 2560), (768, 1024), (1920, 1080)]:
+            size = f"{width} x {height}"
+            game.do(f"screen {width} {height}")
+            game.do("wait 0.2")
+            game.do("tap-menu Panel/Buttons/Sets")
+            game.do("wait 0.6")
+            for menu, leave in [("set selection", "Canvas/Menus/CollectableSelectionMenu/Panel/Buttons/Close"),
+                                ("pause", "Canvas/Menus/PauseGameMenu/Panel/Buttons/Continue")]:
+                if menu == "pause":
+                    game.do("pause-app")
+                    game.do("resume-app")
+                    game.do("wait 0.6")
+                nav = [e["path"] for e in game.do("interactables")["elements"] if e["path"].startswith("Canvas/NavArea")]
+                check(f"{size}: the navigation is not drawn over the {menu}", not nav, nav)
+                hit = game.do("tap " + leave).get("hit")
+                game.do("wait 0.5")
+                check(f"{size}: the {menu}'s way out takes its tap", hit == leave and game.state()["menus"] == results,
+                      hit)
+            shown = [e for e in game.do("interactables")["elements"] if e["path"].startswith("Canvas/NavArea")]
+            check(f"{size}: the navigation is back and working on the score table",
+                  shown and all(e["interactable"] for e in shown), shown)
+        game.close()
+
+
 def main(binary, cli):
     with tempfile.TemporaryDirectory() as data:
         # A returning player who has read every tutorial, so that none interrupts these games
@@ -136,6 +177,7 @@ def main(binary, cli):
         unlocked = subprocess.run([cli, "save", "read", data + "/unlocked.dat"], capture_output=True, text=True)
         check("the unlock document holds the points", unlocked.returncode == 0 and str(points) in unlocked.stdout)
     sets_wait_for_the_results(binary, cli)
+    menus_over_the_results_keep_their_buttons(binary, cli)
 
 
 if __name__ == "__main__":

@@ -42,6 +42,18 @@ def main(binary, cli):
         check(f"the window reports the music's snapshot and volume, {when}", "music" in w and w["music"] == h["music"])
         check(f"the window's game is the headless one, {when}",
               (w["play"], w["menus"], w["board"]["uniqueIndex"]) == (h["play"], h["menus"], h["board"]["uniqueIndex"]))
+    for (h, w), when in zip(zip(headless, window), ("at the start of play", "with the pause menu open")):
+        shown = lambda s: [(t["path"], t["text"]) for t in s["texts"]]
+        check(f"the window reports the texts the headless run does, {when}", shown(w) == shown(h), (shown(w), shown(h)))
+        unsampled = [t["path"] for t in w["texts"] if t["plate"] is None]
+        check(f"the window samples the plate under every text from its frame, {when}", not unsampled, unsampled)
+        check(f"a headless run has no frame to sample plates from, {when}",
+              all(t["plate"] is None for t in h["texts"]))
+    # The pause menu's heading: light letters ringed in ink on the menu's plate, which the frame
+    # shows darker than the letters.
+    heading = [t for t in window[1]["texts"] if t["path"].startswith("Canvas/Menus/PauseMenu")]
+    check("the pause menu's texts are reported with their plate", heading and all(
+        sum(t["face"]) != sum(t["plate"]) for t in heading), heading)
     heard = [s["sound"] for s in window[1]["sounds"]]
     check("the window heard the taps and the pause menu",
           "incorrectSelection" in heard and "menuPositive" in heard and window[1]["audio"]["soundVolume"] < 1)

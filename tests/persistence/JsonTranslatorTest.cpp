@@ -88,8 +88,13 @@ TEST(JsonTranslator, ReadingMatchesByNameIgnoresUnknownAndGivesEmptyListsForAbse
     EXPECT_TRUE(unlocks->unlockedTypes.empty());
     EXPECT_EQ(unlocks->purchasePoints, 12);
     EXPECT_TRUE(translator.TranslateToObject<CollectionData>("{}")->collectedCollectables.empty());
-    EXPECT_EQ(translator.TranslateToObject<PlayerSettings>(R"({"musicVolume":0.25})")->soundVolume,
-              0.0f);
+    // A volume left out keeps its default rather than silencing the game.
+    const auto defaults = PlayerSettings::_DefaultValue();
+    auto settings = translator.TranslateToObject<PlayerSettings>(R"({"musicVolume":0.25})");
+    EXPECT_EQ(settings->soundVolume, defaults->soundVolume);
+    EXPECT_EQ(settings->musicVolume, 0.25f);
+    settings = translator.TranslateToObject<PlayerSettings>("{}");
+    EXPECT_EQ(settings->musicVolume, defaults->musicVolume);
 }
 
 TEST(JsonTranslator, TextThatIsNoDocumentOfTheKindFails) {

@@ -103,6 +103,12 @@ TEST(SaveCli, CheckTellsEachDocumentsStateAndFailsOnAFolderThatWouldNotLoad) {
          0,
          {"repaired", "repaired", "missing", "ok", "missing"},
          ""},
+        {"members left out",
+         {{"gameData.dat", NrbfStringMessage::Encode("{\"selectedType\":2}")},
+          {"playerSettings.dat", NrbfStringMessage::Encode("{\"soundVolume\":0.25}")}},
+         0,
+         {"repaired", "ok", "missing", "missing", "missing"},
+         ""},
         {"a damaged document",
          {{"gameData.dat", returning}, {"unlocked.dat", returning.substr(0, 30)}},
          1,
@@ -147,6 +153,18 @@ TEST(SaveCli, CheckTellsEachDocumentsStateAndFailsOnAFolderThatWouldNotLoad) {
                       nlohmann::json::parse("{\"soundVolume\":0.3,\"musicVolume\":0.25}"));
             EXPECT_EQ(lines[2]["loaded"], nlohmann::json::parse("{\"collectedCollectables\":[]}"));
             EXPECT_EQ(lines[3]["loaded"]["purchasePoints"], 7);
+        }
+        if (std::string(c.name) == "members left out") {
+            // The game fills a left-out volume with its default, never with silence, and the
+            // check names every member filled in.
+            EXPECT_EQ(lines[0]["filled"], nlohmann::json::parse("[\"seenTutorials\",\"scores\"]"));
+            EXPECT_EQ(lines[1]["filled"], nlohmann::json::parse("[\"musicVolume\"]"));
+            EXPECT_EQ(lines[1]["loaded"]["soundVolume"], 0.25);
+            EXPECT_EQ(lines[1]["loaded"]["musicVolume"],
+                      nlohmann::json::parse(translator.TranslateToJson(
+                          PlayerSettings::_DefaultValue().get()))["musicVolume"]);
+        } else if (std::string(c.name) == "a returning player") {
+            for (const auto& line : lines) EXPECT_FALSE(line.contains("filled")) << line.dump();
         }
         EXPECT_EQ(Listing(directory.path),
                   before);  // checking writes, repairs and keeps aside nothing

@@ -135,33 +135,56 @@ void Write(const std::string& file, std::istream& in) {
     WriteFileAtomically(file, NrbfStringMessage::Encode(text));
 }
 
+// The members of the document's form (`form`, the document as read and written back) that its
+// text (`given`) leaves out, as dotted paths in the form's order: the reader filled them in.
+void FilledMembers(const Json& given, const Json& form, const std::string& path,
+                   std::vector<std::string>& filled) {
+    if (given.is_object() && form.is_object()) {
+        for (const auto& [key, value] : form.items()) {
+            const std::string member = path.empty() ? key : path + "." + key;
+            if (!given.contains(key)) {
+                filled.push_back(member);
+            } else {
+                FilledMembers(given[key], value, member, filled);
+            }
+        }
+    } else if (given.is_array() && form.is_array() && given.size() == form.size()) {
+        for (size_t i = 0; i < given.size(); ++i)
+            FilledMembers(given[i], form[i], path + "[" + std::to_string(i) + "]", filled);
+    }
+}
+
 // One document as the game's start-up would find it.
 struct CheckedDocument {
     const Document* document;
     std::string state;                  // "ok", "repaired", "missing" or "unreadable"
     std::string reason;                 // why it is unreadable
     std::shared_ptr<ISaveable> loaded;  // what the game would use
+    std::vector<std::string> filled;    // members the file leaves out
 };
 
 CheckedDocument CheckDocument(const Document& document, const std::filesystem::path& file,
                               const JsonTranslator& translator) {
-    CheckedDocument checked{&document, "ok", "", nullptr};
+    CheckedDocument checked{&document, "ok", "", nullptr, {}};
     try {
+        std::string bytes;
         try {
-            checked.loaded =
-                FileSaveLoad::ReadDocument(translator, ReadWholeFile(file), document.kind);
+            bytes = ReadWholeFile(file);
+            checked.loaded = FileSaveLoad::ReadDocument(translator, bytes, document.kind);
         } catch (const std::system_error& failure) {
             if (failure.code() != std::errc::no_such_file_or_directory) throw;
             checked.state = "missing";
         }
         if (checked.loaded) {
             const std::string asRead = translator.TranslateToJson(checked.loaded.get());
+            FilledMembers(Json::parse(NrbfStringMessage::Decode(bytes).value_or("null")),
+                          Json::parse(asRead), "", checked.filled);
             checked.loaded->RecoverIfNeeded();
             if (translator.TranslateToJson(checked.loaded.get()) != asRead)
                 checked.state = "repaired";
         }
     } catch (const std::exception& failure) {
-        checked = {&document, "unreadable", failure.what(), nullptr};
+        checked = {&document, "unreadable", failure.what(), nullptr, {}};
     }
     if (!checked.loaded) checked.loaded = document.makeDefault();
     return checked;
@@ -192,6 +215,7 @@ void Check(const std::filesystem::path& directory, std::ostream& out) {
     for (const CheckedDocument& c : checked) {
         Json line{{"name", c.document->pathName}, {"state", c.state}};
         if (!c.reason.empty()) line["reason"] = c.reason;
+        if (!c.filled.empty()) line["filled"] = c.filled;
         line["loaded"] = Json::parse(translator.TranslateToJson(c.loaded.get()));
         out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
         if (c.state == "unreadable")

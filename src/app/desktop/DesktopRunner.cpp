@@ -150,6 +150,9 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
                     due = now;  // a stall is not made up
             }
         });
+        // Between commands the back buffer holds the frame drawn last: `state` samples the
+        // plates under the texts from it.
+        app.SetFrameReader([&renderer] { return renderer.Screenshot(); });
         driver.AddCommand(
             "screenshot", "screenshot FILE", [&renderer](const HeadlessDriver::Arguments& args) {
                 if (args.size() != 1) throw HeadlessDriver::CommandError("usage: screenshot FILE");

@@ -18,6 +18,7 @@
 #include "platform/backends/null/NullRenderer.h"
 #include "platform/l10n/Localization.h"
 #include "platform/l10n/TextOptions.h"
+#include "platform/media/Bitmap.h"
 #include "platform/ui/UiEngine.h"
 #include "presentation/SpriteCatalog.h"
 
@@ -52,6 +53,13 @@ class App {
     // Called at the start of every Frame: a window shows the frame drawn last (presenting before
     // drawing keeps the newest frame in the back buffer, where a screenshot reads it).
     void SetBeforeFrame(std::function<void()> hook) { beforeFrame = std::move(hook); }
+    // Where a runner can read the pixels of the frame drawn last (a window's back buffer between
+    // frames), it says how; a headless run and the page read none. Read only when `state` asks.
+    void SetFrameReader(std::function<Bitmap()> reader) { frameReader = std::move(reader); }
+    std::optional<Bitmap> ReadFrame() const {
+        if (!frameReader) return std::nullopt;
+        return frameReader();
+    }
     Engine& GetEngine() { return engine; }
     const AppOptions& Options() const { return options; }
     // The game's own quit (Engine::Quit) or the platform's.
@@ -85,6 +93,7 @@ class App {
     std::unique_ptr<TextOptions> textOptions;
     UiEngine engine;
     std::function<void()> beforeFrame;
+    std::function<Bitmap()> frameReader;
 };
 
 }  // namespace twinless

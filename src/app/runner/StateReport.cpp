@@ -6,6 +6,7 @@
 #include "app/runner/App.h"
 #include "app/runner/AudioRecorder.h"
 #include "app/runner/Rounded.h"
+#include "app/runner/TextsReport.h"
 #include "platform/core/Log.h"
 #include "platform/ui/ReportedLabel.h"
 #include "platform/ui/Text.h"
@@ -52,6 +53,10 @@ void StateReport::AddEngineMembers(std::shared_ptr<LogCapture> log) {
             if (Text* text = label->GetComponent<Text>()) out[label->name] = text->GetText();
         }
         state["labels"] = out;
+    });
+    Add("texts", [](App& app, nlohmann::ordered_json& state) {
+        nlohmann::ordered_json texts = ReportTexts(app);
+        if (!texts.empty()) state["texts"] = std::move(texts);
     });
     // What the audio device in use was asked: the null one of a headless run or a window's real
     // one.

@@ -26,7 +26,8 @@ class StateReport {
     nlohmann::ordered_json Build(App& app, const std::vector<std::string>& names) const;
     std::vector<std::string> Names() const;
 
-    // scene, frame, time, labels, sounds (since the last state), music, log (since the last state).
+    // scene, frame, time, labels, texts, sounds (since the last state), music, log (since the last
+    // state).
     void AddEngineMembers(std::shared_ptr<LogCapture> log);
 
   private:

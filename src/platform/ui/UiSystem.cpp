@@ -204,6 +204,31 @@ void UiSystem::DrawNode(Node& node, const Placement& parent, float alpha, bool i
     if (clips) renderer.PopClip();
 }
 
+void UiSystem::VisitDrawn(const DrawnVisitor& visit) {
+    if (engine.LayoutDirty()) Layout();
+    const Vec2 screen = engine.ScreenSize();
+    ForEachGroup([&](Node& root, const Placement& parent, bool insideCanvas) {
+        VisitNode(root, parent, 1, insideCanvas, {0, 0, screen.x, screen.y}, visit);
+    });
+}
+
+void UiSystem::VisitNode(Node& node, const Placement& parent, float alpha, bool insideCanvas,
+                         Rect clip, const DrawnVisitor& visit) {
+    NodeRoles roles = ReadRoles(node, insideCanvas);
+    if (roles.skip || (node.components.empty() && node.children.empty())) return;
+    alpha *= roles.alpha;
+    Placement placement = node.PlacementIn(parent);
+    DrawContext context{placement, alpha};
+    for (const auto& component : node.components) {
+        if (Has(*component, Component::graphicRole, component->uiRoles) &&
+            component->IsActiveAndEnabled())
+            visit(*static_cast<Graphic*>(component.get()), context, clip);
+    }
+    if (roles.clips) clip = Intersect(clip, placement.ScreenRect());
+    for (const auto& child : node.children)
+        VisitNode(*child, placement, alpha, insideCanvas, clip, visit);
+}
+
 // ---- raycast ---------------------------------------------------------------------------------
 
 Node* UiSystem::Raycast(Vec2 screen) {

@@ -5,6 +5,7 @@
 // hierarchy order (a node's graphics before its children), with canvas-group alpha and mask clips.
 // Raycast finds the topmost graphic that takes input: the last one drawn under the point, on an
 // active node, inside every mask above it, under no canvas group that blocks raycasts off.
+#include <functional>
 #include <vector>
 
 #include "platform/core/Input.h"
@@ -18,8 +19,11 @@ class Engine;
 class Node;
 class Component;
 class Canvas;
+class Graphic;
 class IRenderer;
+struct DrawContext;
 struct Placement;
+struct Rect;
 
 class UiSystem {
   public:
@@ -27,6 +31,10 @@ class UiSystem {
 
     void Layout();
     void Draw(IRenderer& renderer);
+    // Every graphic the next Draw would draw, in drawing order, with what it is drawn with and the
+    // screen rectangle the masks above it leave visible (the automation's report of the texts).
+    using DrawnVisitor = std::function<void(Graphic&, const DrawContext&, const Rect& clip)>;
+    void VisitDrawn(const DrawnVisitor& visit);
     // The node of the topmost graphic under the screen point that takes input, or null.
     Node* Raycast(Vec2 screen);
     void DispatchPointer(const std::vector<PointerEvent>& events);
@@ -48,6 +56,8 @@ class UiSystem {
     static NodeRoles ReadRoles(const Node& node, bool insideCanvas);
     void DrawNode(Node& node, const Placement& parent, float alpha, bool insideCanvas,
                   IRenderer& renderer);
+    void VisitNode(Node& node, const Placement& parent, float alpha, bool insideCanvas, Rect clip,
+                   const DrawnVisitor& visit);
     void RaycastNode(Node& node, const Placement& parent, bool insideCanvas, Vec2 point, Rect clip,
                      Node*& hit);
     template <class Visit>
