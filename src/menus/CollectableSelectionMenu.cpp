@@ -59,8 +59,10 @@ void CollectableSelectButton::DisplayColors(const ColorSettings& colorSettings) 
     if (Text* text = collectableText.Get()) text->SetColor(colorSettings.highlight.ToColor());
     if (Image* image = buttonImage.Get()) {
         image->SetColor((isSelected ? colorSettings.darkBase : colorSettings.accent).ToColor());
-        image->SetRim(isSelected ? selectedRim : rim,
-                      isSelected ? colorSettings.accent.ToColor() : rimColor);
+        if (isSelected)
+            image->SetRim(selectedRim, colorSettings.accent.ToColor(), selectedEdge, rimColor);
+        else
+            image->SetRim(rim, rimColor);
     }
     if (Node* tick = selectedTick.Get()) tick->SetActive(isSelected);
     if (Image* icon = collectableIcon.Get())

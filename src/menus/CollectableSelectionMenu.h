@@ -49,9 +49,10 @@ class CollectableSelectButton : public ColoredView, public ICollectableSelectBut
     Ref<Image> buttonImage;
     Ref<Image> collectableIcon;
     // The selected row differs by shape too: a tick shows and the plate's rim widens, in the
-    // accent; other rows keep the plate's own rim (`rim`, `rimColor`).
+    // accent edged with a wider ink ring (`selectedEdge`); other rows keep the plate's own rim
+    // (`rim`, `rimColor`).
     Ref<Node> selectedTick;
-    float rim = 0, selectedRim = 0;
+    float rim = 0, selectedRim = 0, selectedEdge = 0;
     Color rimColor{};
 
   private:

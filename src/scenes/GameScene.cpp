@@ -307,9 +307,8 @@ void BuildGame(Node& root) {
     GameScoreLabel& scoreLabel = score.AddComponent<GameScoreLabel>();
     scoreLabel.scoreKey = "Game/Score";
     scoreLabel.scoreText = AddText(score, "", TextRole::Number);
-    // White on the light sets' pale boards needs the dark outline to be read.
-    ColoredTextPro& scoreColors = score.AddComponent<ColoredTextPro>();
-    scoreColors.text = scoreLabel.scoreText;
+    // The highlight in its narrow ink outline, crisp against it in every palette.
+    score.AddComponent<ColoredText>();
     score.AddComponent<ReportedLabel>("score");
     // The score pops from its left edge, where the text starts, so it swells in place.
     score.SetPivot({0, 0.5f});

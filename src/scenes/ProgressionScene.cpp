@@ -85,14 +85,15 @@ Template<CollectableSelectButton> SelectButtonTemplate() {
             iconImage.SetRaycastTarget(false);
             view.collectableIcon = iconImage;
             Node& name = root.AddChild("Name");
-            Place(name, {0, 0}, {1, 1}, {kSetRowHeight + 10, 0}, {-kSetRowHeight, 0});
+            Place(name, {0, 0}, {1, 1}, {kSetRowHeight + 10, 0}, {-kSetRowHeight * 0.75f, 0});
             view.collectableText = AddText(name, "", 60).SetAlignment(TextAlign::MiddleLeft);
             // Selected: a tick at the right end and a wide rim in the accent.
             view.selectedTick = AddTick(root, {1, 0.2f}, {1, 0.8f});
-            Place(*view.selectedTick, {1, 0.2f}, {1, 0.8f}, {-kSetRowHeight + 20, 0}, {-24, 0});
+            Place(*view.selectedTick, {1, 0.2f}, {1, 0.8f}, {-kSetRowHeight * 0.7f, 0}, {-20, 0});
             view.rim = kRimPixels * kUnitsPerReferencePixel;
             view.selectedRim = 2 * view.rim;
-            view.rimColor = InkOutline();
+            view.selectedEdge = kPrimaryRimPixels * kUnitsPerReferencePixel;
+            view.rimColor = Ink();
             Ref<CollectableSelectButton> ref = view;
             button.OnClick().Subscribe([ref] {
                 if (ref) ref->SelectCollectable();
@@ -111,7 +112,7 @@ Template<CollectableUnlockButton> UnlockButtonTemplate() {
             CollectableUnlockButton& view = root.AddComponent<CollectableUnlockButton>();
             view.buttonBackground = image;
             // Locked: the dark plate with the kit's rim, the lock and the price.
-            image.SetRim(kRimPixels * kUnitsPerReferencePixel, InkOutline());
+            image.SetRim(kRimPixels * kUnitsPerReferencePixel, Ink());
             Node& lock = root.AddChild("Lock");
             Place(lock, {0, 0}, {0, 1}, {30, 28}, {30 + kSetRowHeight - 56, -28});
             Image& lockImage = lock.AddComponent<Image>();
@@ -139,7 +140,7 @@ Template<TutorialSelectionButton> TutorialButtonTemplate() {
             root.SetSize({700, 140});
             Image& image = root.AddComponent<Image>();
             InsetPlate(image, kButtonCorner);
-            image.SetRim(kRimPixels * kUnitsPerReferencePixel, InkOutline());
+            image.SetRim(kRimPixels * kUnitsPerReferencePixel, Ink());
             Button& button = root.AddComponent<Button>();
             Node& label = root.AddChild("Label");
             label.Stretch();

@@ -24,12 +24,11 @@ namespace twinless {
 
 namespace {
 // Canvas units between a button's label and its plate's sides.
-constexpr float kLabelPadding = 24;
+constexpr float kLabelPadding = 8;
 
-// A label larger than the body size shrinks at most to it; body text and smaller to the floor.
-float SmallestFor(float normal) {
-    const float body = TextSize(TextRole::Body);
-    return normal > body ? body : kSmallestTextUnits;
+// How far a label may shrink to fit its rectangle.
+float SmallestFor(float) {
+    return kSmallestTextUnits;
 }
 }  // namespace
 
@@ -38,7 +37,9 @@ Text& AddText(Node& node, const std::string& text, float size) {
     const float normal = std::max(size, kSmallestTextUnits);
     const bool larger = LargerText(node.GetEngine());
     const float smallest = SmallestFor(normal);
-    label.SetText(text).SetFontSize(StepUp(normal, larger)).SetOutline(InkOutline());
+    // Where the palette makes a label's face dark (an accent), its edge turns light.
+    label.SetText(text).SetFontSize(StepUp(normal, larger)).SetOutline(Ink());
+    label.SetDarkFaceOutline(Color{1, 1, 1, 1});
     label.SetSmallestSize(StepUp(smallest, larger));
     LocalizedLabel& follow = node.AddComponent<LocalizedLabel>();
     follow.normalSize = normal;
@@ -95,9 +96,7 @@ void PlaceHudButton(Node& node, float centreX) {
 }
 
 void RingHudButton(Image& disc) {
-    Color ring = Ink();
-    ring.a = 0.6f;
-    disc.SetShadow(UiSprite(disc.GetEngine(), "round"), 0, 3 * kUnitsPerReferencePixel, ring);
+    disc.SetRim(kRimPixels * kUnitsPerReferencePixel, Ink());
 }
 
 void InsetPlate(Image& image, float cornerPixels) {
@@ -149,8 +148,7 @@ void SetButtonKind(Button& button, ButtonKind kind) {
     }
     const bool primary = kind == ButtonKind::Primary;
     if (Image* plate = node.GetComponent<Image>())
-        plate->SetRim((primary ? kPrimaryRimPixels : kRimPixels) * kUnitsPerReferencePixel,
-                      InkOutline());
+        plate->SetRim((primary ? kPrimaryRimPixels : kRimPixels) * kUnitsPerReferencePixel, Ink());
     Node* labelNode = node.Find("Label");
     LocalizedLabel* label = labelNode ? labelNode->GetComponent<LocalizedLabel>() : nullptr;
     if (!label) return;
@@ -169,13 +167,13 @@ SwitchParts AddSwitch(Node& node, float trackHeight) {
     Image& track = trackNode.AddComponent<Image>();
     track.SetRaycastTarget(false);
     InsetPlate(track, kPillCorner);
-    track.SetRim(kRimPixels * kUnitsPerReferencePixel, InkOutline());
+    track.SetRim(kRimPixels * kUnitsPerReferencePixel, Ink());
     Node& tick = AddTick(trackNode, {0.1f, 0.2f}, {0.45f, 0.8f});
     Node& knobNode = trackNode.AddChild("Knob");
     Image& knob = knobNode.AddComponent<Image>();
     knob.SetRaycastTarget(false);
     Plate(knob, kPillCorner);
-    knob.SetRim(kRimPixels * kUnitsPerReferencePixel, InkOutline());
+    knob.SetRim(kRimPixels * kUnitsPerReferencePixel, Ink());
     knob.SetColor({1, 1, 1, 1});
     Switch& toggle = node.AddComponent<Switch>();
     toggle.knob = knobNode;
@@ -204,8 +202,10 @@ Button& AddIconButton(Node& parent, const std::string& name, const std::string& 
     Node& node = parent.AddChild(name);
     node.SetSize(size);
     Image& image = node.AddComponent<Image>();
-    // Round, with the shadow: the disc keeps its shape where its colour is the background's.
+    // Round, with the shadow and the kit's rim: the disc keeps its shape where its colour is the
+    // background's.
     Plate(image, kPillCorner);
+    image.SetRim(kRimPixels * kUnitsPerReferencePixel, Ink());
     Button& button = node.AddComponent<Button>();
     Node& iconNode = node.AddChild("Icon");
     Place(iconNode, {0.2f, 0.2f}, {0.8f, 0.8f});

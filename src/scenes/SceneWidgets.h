@@ -24,11 +24,9 @@ class MenuStack;
 // whose canvas unit is about 0.47 px, and still 44 px on a landscape phone page (0.345 px).
 inline constexpr float kMinTouchUnits = 130;
 
-// A label in the ink outline that shrinks to fit its rectangle: a label larger than the body
-// size at most to the body size (then it wraps between words, or its box must grow), body text
-// and smaller at most to 24 px at the reference. The role gives its size, one step larger with
-// larger text, the smallest size too, and it follows changes of the text size. Its owner writes
-// its words.
+// A label in the ink outline that shrinks to fit its rectangle, at most to 24 px at the reference.
+// The role gives its size, one step larger with larger text, the smallest size too, and it
+// follows changes of the text size. Its owner writes its words.
 Text& AddText(Node& node, const std::string& text, TextRole role);
 Text& AddText(Node& node, const std::string& text, float size);
 // The same with the words of a key, which follow changes of the language ("": none).
@@ -95,8 +93,8 @@ SpritePtr UiSprite(Engine& engine, const std::string& name);
 // fraction of its width, so they stay round and on screen at any aspect.
 inline constexpr float kHudButtonUnits = 130;
 void PlaceHudButton(Node& node, float centreX);
-// Rings a round HUD button's disc in the ink colour instead of the soft shadow: where a palette's
-// accent is its background's colour too (the cakes' purple), the ring still shows the button.
+// Rings a round HUD button's disc in the kit's ink rim: where a palette's accent is its
+// background's colour too (the cakes' purple), the ring still shows the button.
 void RingHudButton(Image& disc);
 // Corner radii at the phone reference: panels and dialogs 28 px, buttons 22; pills are round.
 inline constexpr float kPanelCorner = 28;

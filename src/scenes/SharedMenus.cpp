@@ -191,7 +191,7 @@ Template<Menu> PauseMenuTemplate() {
         PauseMenu& menu = root.AddComponent<PauseMenu>();
         DialogPlan plan;
         plan.headingKey = "Pause/Title";
-        plan.portrait = kTallCard;
+        plan.portrait = {{0.06f, 0.07f}, {0.94f, 0.95f}};
         plan.landscape = kLandscapeTallCard;
         Dialog dialog = AddDialog(root, plan);
         menu.background = *dialog.rim;
@@ -204,7 +204,7 @@ Template<Menu> PauseMenuTemplate() {
         Node& options = body.AddChild("Options");
         // The rows leave a line beneath them for the save server's address; in landscape the
         // rows and the ways out stand side by side.
-        PlaceOriented(options, {{0, 0}, {1, 0.5f}}, {{0, 0}, {0.5f, 0.84f}});
+        PlaceOriented(options, {{0, 0}, {1, 0.43f}}, {{0, 0}, {0.5f, 0.84f}});
         OptionsMenu& volumes = options.AddComponent<OptionsMenu>();
         volumes.soundOn = UiSprite(volumes.GetEngine(), "sound_on");
         volumes.soundOff = UiSprite(volumes.GetEngine(), "sound_off");
@@ -283,16 +283,16 @@ Template<Menu> PauseMenuTemplate() {
             }
             rows.push_back(&line);
         }
-        PlaceColumn(rows, 16);
+        PlaceColumn(rows, 8);
 
         Node& saveAddress = body.AddChild("SaveAddress");
-        PlaceOriented(saveAddress, {{0, 0.5f}, {1, 0.57f}}, {{0, 0.85f}, {0.5f, 1}});
+        PlaceOriented(saveAddress, {{0, 0.43f}, {1, 0.49f}}, {{0, 0.85f}, {0.5f, 1}});
         volumes.saveAddress = AddText(saveAddress, "", 38);
         saveAddress.AddComponent<ColoredText>();
 
-        // The ways out of the game, two by two; resuming it is the dialog's main button.
+        // The ways out of the game; resuming it is the dialog's main button.
         Node& choices = body.AddChild("Choices");
-        PlaceOriented(choices, {{0, 0.6f}, {1, 1}}, {{0.54f, 0}, {1, 1}});
+        PlaceOriented(choices, {{0, 0.5f}, {1, 1}}, {{0.54f, 0}, {1, 1}});
         Button& scores = AddButton(choices, "Scores", "Pause/Scores", {600, 150});
         Bind(scores, menu, &PauseMenu::OpenScoreboard);
         Button& access = AddButton(choices, "Access", "Pause/Access", {600, 150});
@@ -303,21 +303,10 @@ Template<Menu> PauseMenuTemplate() {
         Button& home =
             AddButton(choices, "Home", "Pause/Home", {600, 150}, ButtonKind::Destructive);
         Bind(home, menu, &PauseMenu::GoToHomeMenu);
-        // Two by two on a tall screen; in landscape, beside the options, one above the other, so
-        // that long words keep to their lines.
-        const float half = 12;  // half the gap between two buttons, in canvas units
-        Node* ways[] = {&scores.GetNode(), &access.GetNode(), &collection.GetNode(),
-                        &home.GetNode()};
-        for (int i = 0; i < 4; ++i) {
-            const float column = float(i % 2) * 0.5f, row = float(i / 2) * 0.5f;
-            const float top = float(i) / 4, bottom = float(i + 1) / 4;
-            PlaceOriented(*ways[i],
-                          {{column, row},
-                           {column + 0.5f, row + 0.5f},
-                           {i % 2 ? half : 0, i / 2 ? half : 0},
-                           {i % 2 ? 0 : -half, i / 2 ? 0 : -half}},
-                          {{0, top}, {1, bottom}, {0, i ? half : 0}, {0, i < 3 ? -half : 0}});
-        }
+        // One above the other, each the card's width (beside the options in landscape): the
+        // longest words of every language keep to one line at the body size, larger text too.
+        PlaceColumn({&scores.GetNode(), &access.GetNode(), &collection.GetNode(), &home.GetNode()},
+                    20);
         Bind(AddDialogButton(dialog, DialogSlot::Single, "Resume", "Pause/Resume",
                              ButtonKind::Primary),
              menu, &PauseMenu::CloseMenu);

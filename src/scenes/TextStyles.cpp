@@ -38,15 +38,9 @@ Color Ink() {
     return Color::FromBytes(0x2e, 0x2a, 0x47);
 }
 
-Color InkOutline() {
-    Color ink = Ink();
-    ink.a = 0.85f;
-    return ink;
-}
-
 Text& Style(Text& text, TextRole role) {
     text.SetFontSize(TextSize(role));
-    text.SetOutline(InkOutline());
+    text.SetOutline(Ink());
     return text;
 }
 

@@ -22,8 +22,9 @@ inline constexpr float kSmallestTextUnits = 24 * kUnitsPerReferencePixel;
 // in proportion (26 px to 32). `larger` false gives the size back as it is.
 float StepUp(float units, bool larger);
 
-// #2E2A47 at 85 %: the outline of light text and the face of dark text on light plates.
-Color InkOutline();
+// #2E2A47: the outline of light text, the kit's rims, and the face of dark text on light plates.
+// Opaque: at any lighter a ring of it over a light plate falls under 3:1 against a mid-toned
+// face (an accent).
 Color Ink();
 
 // Sets the role's size and the ink outline.

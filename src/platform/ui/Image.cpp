@@ -76,12 +76,16 @@ void Image::Draw(IRenderer& renderer, const DrawContext& context) {
         if (c.a > 0) DrawSliced(renderer, *shadow, spread, sliceCorner * scale + 2 * blur, 0.5f, c);
     }
     if (rimWidth > 0 && sprite && sprite->texture != 0 && sliceCorner > 0) {
-        Color c = rimColor;
-        c.a *= context.alpha * color.a * tint.a;
-        const float rim = rimWidth * scale;
-        const Rect grown{rect.x - rim, rect.y - rim, rect.width + 2 * rim, rect.height + 2 * rim};
-        if (c.a > 0)
-            DrawSliced(renderer, *sprite, grown, sliceCorner * scale + rim, sliceBorder, c);
+        const float fade = context.alpha * color.a * tint.a;
+        auto ring = [&](float width, Color c) {
+            c.a *= fade;
+            const float by = width * scale;
+            const Rect grown{rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+            if (c.a > 0)
+                DrawSliced(renderer, *sprite, grown, sliceCorner * scale + by, sliceBorder, c);
+        };
+        if (edgeWidth > 0) ring(rimWidth + edgeWidth, edgeColor);
+        ring(rimWidth, rimColor);
     }
     if (sprite && sprite->gradient.size() >= 2 && !material) {
         DrawBlendedGradient(renderer, sprite->gradient, rect, DrawColor(context));

@@ -10,10 +10,10 @@ namespace twinless {
 
 class Switch : public Component {
   public:
-    Ref<Node> knob;     // a child of the track's node, which is twice as wide as high
+    Ref<Node> knob;  // a child of the track's node, which is twice as wide as high
     Ref<Image> track;
-    Ref<Node> mark;     // shown while on
-    float inset = 0;    // canvas units between the knob and the track's ends
+    Ref<Node> mark;   // shown while on
+    float inset = 0;  // canvas units between the knob and the track's ends
     Color onColor{1, 1, 1, 1};
     Color offColor{0, 0, 0, 0.35f};
 
