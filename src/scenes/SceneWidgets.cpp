@@ -24,7 +24,7 @@ namespace twinless {
 
 namespace {
 // Canvas units between a button's label and its plate's sides.
-constexpr float kLabelPadding = 8;
+constexpr float kLabelPadding = 4;
 
 // How far a label may shrink to fit its rectangle.
 float SmallestFor(float) {

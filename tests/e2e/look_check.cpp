@@ -103,6 +103,7 @@ const std::vector<Step>& Walk() {
         {"leave-confirmation", {"tap Canvas/Menus/PauseMenu/Panel/Body/Choices/Home", "wait 0.4"}},
         {"", {"back", "back", "wait 0.3"}},
         {"options", {"menu options", "wait 0.5"}},
+        {"access-menu", {"tap-menu Panel/Body/Choices/Access", "wait 0.5"}},
         {"", {"menu close", "wait 0.3"}},
         {"set-selection", {"menu selection", "wait 0.8"}},
         {"", {"menu close", "wait 0.3"}},
@@ -302,7 +303,8 @@ class Look {
             else if (mode == Mode::Layout)
                 Layout(engine, media->Renderer(), shot, screen, step.name);
             if (std::getenv("LOOK_WHOLE_SHOTS")) {
-                const std::string dir = out + "/" + screen.name;
+                const std::string dir =
+                    out + "/" + screen.name + (mode == Mode::Sheet ? "-" + palette : "");
                 std::filesystem::create_directories(dir);
                 std::string error;
                 tally.Check(SavePng(dir + "/" + step.name + ".png", shot, &error),
@@ -435,16 +437,18 @@ class Look {
             const std::string path = t["path"];
             Node* node = engine.FindNode(path);
             Text* text = node ? node->GetComponent<Text>() : nullptr;
-            if (!text || !Shown(*node, top) || CutByMask(*node, node->WorldRect())) continue;
+            if (!text || !Shown(*node, top)) continue;
             const Color face = FromRgb(t["face"]), plate = FromRgb(t["plate"]);
             const double px = t["size"].get<double>();
             const double needed = px >= 23.5 ? 3.0 : 4.5;
             // The face is in the frame where the report says: some of the letters' pixels are
             // of its colour.
             const nlohmann::ordered_json& box = t["letters"];
-            const Rect letters = Intersect({box[0].get<float>(), box[1].get<float>(),
-                                            box[2].get<float>(), box[3].get<float>()},
-                                           {0, 0, float(shot.width), float(shot.height)});
+            const Rect laid{box[0].get<float>(), box[1].get<float>(), box[2].get<float>(),
+                            box[3].get<float>()};
+            // Letters a list's edge cuts are not there to be read until it scrolls.
+            if (CutByMask(*node, laid)) continue;
+            const Rect letters = Intersect(laid, {0, 0, float(shot.width), float(shot.height)});
             int faced = 0;
             for (int y = int(letters.y); y < int(letters.y + letters.height); ++y)
                 for (int x = int(letters.x); x < int(letters.x + letters.width); ++x) {
@@ -475,7 +479,10 @@ class Look {
                      at + path + " face " + t["face"].dump() + " outline " + t["outline"].dump() +
                          " plate " + t["plate"].dump());
             }
-            Note(palette, "letter/plate", letter, needed, at + path);
+            Note(palette, "letter/plate", letter, needed,
+                 at + path + " \"" + t["text"].get<std::string>().substr(0, 24) + "\" face " +
+                     t["face"].dump() + " plate " + t["plate"].dump() + " letters " +
+                     t["letters"].dump());
         }
 
         // Icons and button plates, by what they add to the frame.
@@ -863,8 +870,10 @@ int main(int argc, char** argv) {
             // German with larger text in one palette, English in four.
             const std::vector<int> sets =
                 look.Suffix().empty() ? std::vector<int>{0, 1, 6, 3} : std::vector<int>{1};
+            // By hand, --screens SIZE draws the sheets of one size only.
             for (const Screen& screen : sizes)
                 for (int set : sets) {
+                    if (screens != "all" && screens != screen.name) continue;
                     const std::string name(CollectableTypeName(CollectableType(set)));
                     look.Run(screen,
                              look.MakeData(set, "sheet-" + screen.name + look.Suffix() + name),
