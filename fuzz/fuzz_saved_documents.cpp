@@ -1,15 +1,17 @@
 // Arbitrary bytes as a .dat file of each document kind, and as the plain JSON reply of the save
 // server. Whatever reads must, once repaired, hold values the game can use (volumes from 0 to 1, no
-// negative balance, no set unlocked twice), survive every lookup the game makes and write back
-// text that reads back the same. Unreadable input must fail with one of the two failure kinds;
-// any other exception, a crash or a sanitizer report is a finding.
+// negative balance, no set unlocked twice, days in order), survive every lookup the game makes and
+// write back text that reads back the same. Unreadable input must fail with one of the two failure
+// kinds; any other exception, a crash or a sanitizer report is a finding.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "model/AttributeList.h"
+#include "model/DailyGame.h"
 #include "persistence/FileSaveLoad.h"
+#include "persistence/ProgressMerge.h"
 #include "platform/core/Log.h"
 
 using namespace twinless;
@@ -61,6 +63,37 @@ void Use(UnlockData& unlocks) {
     Check(unlocks.CollectableUnlocked(CollectableType::alien));
 }
 
+void Use(AccessSettings& settings) {
+    for (int c = 0; c < kCollectableTypeCount; ++c) {
+        auto type = static_cast<CollectableType>(c);
+        Check(settings.RelaxedScoresFor(type).size() <= size_t(settings.NumScoresSaved()));
+    }
+    settings.AddRelaxedScore(CollectableType::tea, 3);
+}
+
+void Use(Statistics& statistics) {
+    for (int c = 0; c < kCollectableTypeCount; ++c) {
+        auto type = static_cast<CollectableType>(c);
+        Check(statistics.GamesPlayed(type) >= 0 && statistics.PiecesFound(type) >= 0);
+        // An average never passes the best (but for the rounding of enormous made-up counts).
+        Check(statistics.Average(type) <= statistics.Best(type) * (1 + 1e-9));
+    }
+    for (size_t i = 1; i < statistics.daily.size(); ++i)
+        Check(statistics.daily[i - 1].date < statistics.daily[i].date);
+    const std::vector<CalendarDate> days = statistics.DailyDays();
+    Check(days.size() == statistics.daily.size());
+    StreaksOf(days, CalendarDate{2027, 1, 3});
+    statistics.RecordGame(CollectableType::gem, 12);
+    Check(statistics.GamesPlayed(CollectableType::gem) >= 1);
+    const bool newDay = !statistics.DailyOn(CalendarDate{2027, 1, 3});
+    Check(statistics.RecordDaily(CalendarDate{2027, 1, 3}, CollectableType::gem, 12, false) ==
+          newDay);
+    // Merging a copy with itself changes nothing.
+    const std::string before = translator.TranslateToJson(&statistics);
+    MergeProgress(statistics, Statistics(statistics), true);
+    Check(translator.TranslateToJson(&statistics) == before);
+}
+
 template <class T>
 void Exercise(std::shared_ptr<T> document) {
     document->RecoverIfNeeded();
@@ -103,5 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadAs<PlayerSettings>(bytes);
     ReadAs<CollectionData>(bytes);
     ReadAs<UnlockData>(bytes);
+    ReadAs<AccessSettings>(bytes);
+    ReadAs<Statistics>(bytes);
     return 0;
 }

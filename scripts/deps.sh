@@ -71,9 +71,20 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# Playwright's driver for the web tests comes from npm; the browser is Debian's chromium.
+# Playwright's driver for the web tests comes from npm; the browser is Debian's chromium. It is
+# installed as the lock file pins it whenever the installed one differs, so a change of the pin
+# reaches every checkout. npm's warnings and errors are shown (a driver that needs a newer Node than
+# this machine's fails here, with npm's reason, instead of in every page test); its summary is not.
 root="$(cd "$(dirname "$0")/.." && pwd)"
-if [ "$test" -eq 1 ] && [ -f "$root/tests/web/package.json" ] &&
-   [ ! -d "$root/tests/web/node_modules/playwright-core" ]; then
-  (cd "$root/tests/web" && npm install --silent --no-audit --no-fund >/dev/null)
+if [ "$test" -eq 1 ] && [ -f "$root/tests/web/package.json" ]; then
+  web_tests="$root/tests/web"
+  wanted=$(sed -nE 's/^ *"playwright-core": *"([^"]+)".*/\1/p' "$web_tests/package.json")
+  installed=""
+  if [ -f "$web_tests/node_modules/playwright-core/package.json" ]; then
+    installed=$(sed -nE 's/^ *"version": *"([^"]+)".*/\1/p' "$web_tests/node_modules/playwright-core/package.json")
+  fi
+  if [ "$installed" != "$wanted" ]; then
+    echo "deps: installing playwright-core $wanted for node $(node --version)" >&2
+    (cd "$web_tests" && npm ci --engine-strict --loglevel=warn --no-audit --no-fund >/dev/null)
+  fi
 fi

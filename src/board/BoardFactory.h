@@ -27,6 +27,8 @@ class BoardFactory final : public IBoardFactory {
 
     const IAttributes& CollectableAttributes() const { return *collectableAttributes; }
     const DifficultyTranslator& Translator() const { return *difficultyTranslator; }
+    // The next board will not put its unique piece at this position (the last board's, normally).
+    void AvoidUniqueAt(int32_t index) { prevUnquieIndex = index; }
     // The maker of the board built last.
     const IBoardMaker* LastMaker() const { return lastMaker; }
 

@@ -6,6 +6,7 @@
 #include "persistence/CollectionData.h"
 #include "persistence/GameData.h"
 #include "persistence/PlayerSettings.h"
+#include "persistence/Statistics.h"
 #include "persistence/UnlockData.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/BackgroundWriter.h"
@@ -28,6 +29,11 @@ size_t EstimatedTextBytes(const ISaveable& data) {
     }
     if (auto* unlocks = dynamic_cast<const UnlockData*>(&data))
         return 2 * unlocks->unlockedTypes.size();
+    if (auto* statistics = dynamic_cast<const Statistics*>(&data)) {
+        size_t bytes = 60 * statistics->daily.size();
+        for (const auto& set : statistics->sets) bytes += 20 + 24 * set.scores.size();
+        return bytes;
+    }
     return 0;
 }
 
@@ -45,6 +51,8 @@ std::shared_ptr<const ISaveable> CopyForWriting(const ISaveable& data) {
         return std::make_shared<UnlockData>(*unlocks);
     if (auto* access = dynamic_cast<const AccessSettings*>(&data))
         return std::make_shared<AccessSettings>(*access);
+    if (auto* statistics = dynamic_cast<const Statistics*>(&data))
+        return std::make_shared<Statistics>(*statistics);
     return nullptr;
 }
 

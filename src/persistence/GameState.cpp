@@ -92,11 +92,13 @@ void GameState::InitalizeData() {
     collectionData.current = twinless::CollectionData::_DefaultValue();
     unlockData.current = twinless::UnlockData::_DefaultValue();
     accessSettings.current = twinless::AccessSettings::_DefaultValue();
+    statistics.current = twinless::Statistics::_DefaultValue();
     ForceSave(gameProgress.current);
     ForceSave(playerSettings.current);
     ForceSave(collectionData.current);
     ForceSave(unlockData.current);
     ForceSave(accessSettings.current);
+    ForceSave(statistics.current);
 }
 
 void GameState::LoadAllData() {
@@ -105,6 +107,7 @@ void GameState::LoadAllData() {
     RequestData<twinless::CollectionData>(twinless::CollectionData::pathName);
     RequestData<twinless::UnlockData>(twinless::UnlockData::pathName);
     RequestData<twinless::AccessSettings>(twinless::AccessSettings::pathName);
+    RequestData<twinless::Statistics>(twinless::Statistics::pathName);
 }
 
 void GameState::UpdateStateData(std::shared_ptr<ISaveable> data) {
@@ -119,6 +122,8 @@ void GameState::UpdateStateData(std::shared_ptr<ISaveable> data) {
         return Install(unlockData, document);
     if (auto document = std::dynamic_pointer_cast<twinless::AccessSettings>(data))
         return Install(accessSettings, document);
+    if (auto document = std::dynamic_pointer_cast<twinless::Statistics>(data))
+        return Install(statistics, document);
 }
 
 template <class T>
@@ -185,6 +190,13 @@ void GameState::Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) 
 
 void GameState::Unsubscribe(IGameStateListener<twinless::AccessSettings>& listener) {
     Remove(accessSettings, listener);
+}
+
+void GameState::Subscribe(IGameStateListener<twinless::Statistics>& listener) {
+    Add(statistics, listener);
+}
+void GameState::Unsubscribe(IGameStateListener<twinless::Statistics>& listener) {
+    Remove(statistics, listener);
 }
 
 }  // namespace twinless

@@ -31,18 +31,19 @@ class GameState final : public IGameState {
     GameState& operator=(const GameState&) = delete;
 
     // Start-up with the given back-end (made for this store): with debugInit every document is
-    // reset to its default and written, otherwise all five are requested, in the order gameData,
-    // playerSettings, CollectionData, unlocked, accessSettings.
+    // reset to its default and written, otherwise all six are requested, in the order gameData,
+    // playerSettings, CollectionData, unlocked, accessSettings, statistics.
     void Start(std::unique_ptr<ISaveLoad> backEnd);
     // Start-up with the file back-end of this platform over the data directory.
     void Start(const std::filesystem::path& dataDirectory);
 
     ISaveLoad* SaveLoad() const { return saveLoad.get(); }
-    // All five documents are here and the back-end has had its first answer for each (a server's
+    // All six documents are here and the back-end has had its first answer for each (a server's
     // copy merged in, or given up on for now): what the game scene's flow waits for.
     bool DocumentsReady() const {
         return gameProgress.current && playerSettings.current && collectionData.current &&
-               unlockData.current && accessSettings.current && (!saveLoad || saveLoad->Settled());
+               unlockData.current && accessSettings.current && statistics.current &&
+               (!saveLoad || saveLoad->Settled());
     }
 
     std::shared_ptr<twinless::PlayerSettings> PlayerSettings() const override {
@@ -56,6 +57,7 @@ class GameState final : public IGameState {
     std::shared_ptr<twinless::AccessSettings> AccessSettings() const override {
         return accessSettings.current;
     }
+    std::shared_ptr<twinless::Statistics> Statistics() const override { return statistics.current; }
 
     EventHandle AddPlayerSettingsUpdate(UpdateCallback<twinless::PlayerSettings> callback) override;
     void RemovePlayerSettingsUpdate(EventHandle handle) override;
@@ -81,6 +83,7 @@ class GameState final : public IGameState {
     void LoadData(std::shared_ptr<twinless::AccessSettings> data) override {
         Deliver(std::move(data));
     }
+    void LoadData(std::shared_ptr<twinless::Statistics> data) override { Deliver(std::move(data)); }
 
     using IGameState::Subscribe;
     using IGameState::Unsubscribe;
@@ -89,15 +92,17 @@ class GameState final : public IGameState {
     void Subscribe(IGameStateListener<twinless::CollectionData>& listener) override;
     void Subscribe(IGameStateListener<twinless::UnlockData>& listener) override;
     void Subscribe(IGameStateListener<twinless::AccessSettings>& listener) override;
+    void Subscribe(IGameStateListener<twinless::Statistics>& listener) override;
     void Unsubscribe(IGameStateListener<GameData>& listener) override;
     void Unsubscribe(IGameStateListener<twinless::PlayerSettings>& listener) override;
     void Unsubscribe(IGameStateListener<twinless::CollectionData>& listener) override;
     void Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) override;
     void Unsubscribe(IGameStateListener<twinless::AccessSettings>& listener) override;
+    void Unsubscribe(IGameStateListener<twinless::Statistics>& listener) override;
 
     // SaveData that also catches and logs whatever fails in it.
     void ForceSave(std::shared_ptr<ISaveable> data);
-    // Resets the five documents to their defaults and writes each one, in load order.
+    // Resets the six documents to their defaults and writes each one, in load order.
     void InitalizeData();
     // Installs and broadcasts the default of one kind without writing it.
     template <class T>
@@ -147,6 +152,7 @@ class GameState final : public IGameState {
     Channel<twinless::CollectionData> collectionData{"CollectionData", {}, {}, {}};
     Channel<twinless::UnlockData> unlockData{"UnlockData", {}, {}, {}};
     Channel<twinless::AccessSettings> accessSettings{"AccessSettings", {}, {}, {}};
+    Channel<twinless::Statistics> statistics{"Statistics", {}, {}, {}};
 };
 
 }  // namespace twinless

@@ -23,5 +23,7 @@ GameStateComponent& RequireStore(Engine& engine);
 GameState& SceneStore(Engine& engine);
 // The player's access settings, or null without a store or before they have loaded.
 std::shared_ptr<AccessSettings> FindAccessSettings(Engine& engine);
+// The player's statistics, or null without a store or before they have loaded.
+std::shared_ptr<Statistics> FindStatistics(Engine& engine);
 
 }  // namespace twinless

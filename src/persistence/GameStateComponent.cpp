@@ -60,6 +60,7 @@ void GameStateComponent::Awake() {
         // memory.
         Log::Error(std::string("The data directory cannot be made: ") + e.what());
     }
+    if (location && location->claimFolder) location->claimFolder(dataDirectory);
     if (location && location->saveServerHttp) {
         // The device's files stay the player's copy; the server is kept in step with them.
         saveServerAddress = location->saveServerAddress;
@@ -109,6 +110,11 @@ GameState& SceneStore(Engine& engine) {
 std::shared_ptr<AccessSettings> FindAccessSettings(Engine& engine) {
     GameStateComponent* store = FindStore(engine);
     return store ? store->Store().AccessSettings() : nullptr;
+}
+
+std::shared_ptr<Statistics> FindStatistics(Engine& engine) {
+    GameStateComponent* store = FindStore(engine);
+    return store ? store->Store().Statistics() : nullptr;
 }
 
 void GameStateComponent::OnDestroy() {

@@ -1,5 +1,5 @@
 #pragma once
-// The store as its collaborators see it: the five current documents, their update events, saving,
+// The store as its collaborators see it: the six current documents, their update events, saving,
 // the back-ends' delivery of loaded documents, and subscription.
 #include <functional>
 #include <memory>
@@ -9,6 +9,7 @@
 #include "persistence/GameData.h"
 #include "persistence/ISaveable.h"
 #include "persistence/PlayerSettings.h"
+#include "persistence/Statistics.h"
 #include "persistence/UnlockData.h"
 #include "platform/core/Event.h"
 
@@ -34,6 +35,7 @@ class IGameState {
     virtual std::shared_ptr<twinless::CollectionData> CollectionData() const = 0;
     virtual std::shared_ptr<twinless::UnlockData> UnlockData() const = 0;
     virtual std::shared_ptr<twinless::AccessSettings> AccessSettings() const = 0;
+    virtual std::shared_ptr<twinless::Statistics> Statistics() const = 0;
 
     // Direct use of the update events: no immediate call, removal by the handle given.
     virtual EventHandle AddPlayerSettingsUpdate(
@@ -59,6 +61,7 @@ class IGameState {
     virtual void LoadData(std::shared_ptr<twinless::CollectionData> data) = 0;
     virtual void LoadData(std::shared_ptr<twinless::UnlockData> data) = 0;
     virtual void LoadData(std::shared_ptr<twinless::AccessSettings> data) = 0;
+    virtual void LoadData(std::shared_ptr<twinless::Statistics> data) = 0;
 
     // A subscriber hears every new version of its document; when the document is already there it
     // is told at once, before Subscribe returns.
@@ -67,12 +70,14 @@ class IGameState {
     virtual void Subscribe(IGameStateListener<twinless::CollectionData>& listener) = 0;
     virtual void Subscribe(IGameStateListener<twinless::UnlockData>& listener) = 0;
     virtual void Subscribe(IGameStateListener<twinless::AccessSettings>& listener) = 0;
+    virtual void Subscribe(IGameStateListener<twinless::Statistics>& listener) = 0;
     // Removes the most recent subscription of that listener to that document.
     virtual void Unsubscribe(IGameStateListener<GameData>& listener) = 0;
     virtual void Unsubscribe(IGameStateListener<twinless::PlayerSettings>& listener) = 0;
     virtual void Unsubscribe(IGameStateListener<twinless::CollectionData>& listener) = 0;
     virtual void Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) = 0;
     virtual void Unsubscribe(IGameStateListener<twinless::AccessSettings>& listener) = 0;
+    virtual void Unsubscribe(IGameStateListener<twinless::Statistics>& listener) = 0;
 
     // For an object that follows several documents: Subscribe<GameData>(*this).
     template <class T, class Listener>

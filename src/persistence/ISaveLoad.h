@@ -21,8 +21,10 @@ class DocumentKind {
     template <class T>
     static const DocumentKind& Of() {
         static const DocumentKind kind{
-            [](const JsonTranslator& translator, std::optional<std::string_view> json)
-                -> std::shared_ptr<ISaveable> { return translator.TranslateToObject<T>(json); },
+            [](const JsonTranslator& translator, std::optional<std::string_view> json,
+               JsonTranslator::Members members) -> std::shared_ptr<ISaveable> {
+                return translator.TranslateToObject<T>(json, members);
+            },
             [](IGameState& store, std::shared_ptr<ISaveable> document) {
                 store.LoadData(std::static_pointer_cast<T>(std::move(document)));
             },
@@ -31,9 +33,10 @@ class DocumentKind {
     }
 
     // Throws JsonTranslationFailure for text that is no document of this kind.
-    std::shared_ptr<ISaveable> Translate(const JsonTranslator& translator,
-                                         std::optional<std::string_view> json) const {
-        return translate(translator, json);
+    std::shared_ptr<ISaveable> Translate(
+        const JsonTranslator& translator, std::optional<std::string_view> json,
+        JsonTranslator::Members members = JsonTranslator::Members::anyObject) const {
+        return translate(translator, json, members);
     }
     // Hands the store a document of this kind, or nothing (a failed load).
     void Deliver(IGameState& store, std::shared_ptr<ISaveable> document) const {
@@ -44,7 +47,8 @@ class DocumentKind {
 
   private:
     using TranslateFunction = std::shared_ptr<ISaveable> (*)(const JsonTranslator&,
-                                                             std::optional<std::string_view>);
+                                                             std::optional<std::string_view>,
+                                                             JsonTranslator::Members);
     using DeliverFunction = void (*)(IGameState&, std::shared_ptr<ISaveable>);
     using CurrentFunction = std::shared_ptr<ISaveable> (*)(const IGameState&);
     DocumentKind(TranslateFunction translate, DeliverFunction deliver, CurrentFunction current)
@@ -57,6 +61,7 @@ class DocumentKind {
         if constexpr (std::is_same_v<T, twinless::CollectionData>) return store.CollectionData();
         if constexpr (std::is_same_v<T, twinless::UnlockData>) return store.UnlockData();
         if constexpr (std::is_same_v<T, twinless::AccessSettings>) return store.AccessSettings();
+        if constexpr (std::is_same_v<T, twinless::Statistics>) return store.Statistics();
     }
 
     TranslateFunction translate;
@@ -79,7 +84,7 @@ class ISaveLoad {
     // At the end of the run: gives writes still on their way up to `limit` to arrive.
     virtual void Flush(std::chrono::milliseconds /*limit*/) {}
 
-    // T is one of the five documents.
+    // T is one of the six documents.
     template <class T>
     void Load(const std::string& path) {
         LoadDocument(path, DocumentKind::Of<T>());

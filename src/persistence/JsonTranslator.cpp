@@ -10,6 +10,7 @@
 #include "persistence/CollectionData.h"
 #include "persistence/GameData.h"
 #include "persistence/PlayerSettings.h"
+#include "persistence/Statistics.h"
 #include "persistence/UnlockData.h"
 #include "platform/core/NumberText.h"
 
@@ -105,6 +106,36 @@ Json ToJson(const AccessSettings& data) {
     out["largerText"] = data.largerText;
     out["language"] = data.language;
     out["relaxedScores"] = ScoresToJson(data.relaxedScores);
+    return out;
+}
+
+Json ToJson(const Statistics& data) {
+    Json sets = Json::array();
+    for (const auto& set : data.sets) {
+        Json scores = Json::array();
+        for (const auto& count : set.scores) {
+            Json entry = Json::object();
+            entry["score"] = count.score;
+            entry["count"] = count.count;
+            scores.push_back(std::move(entry));
+        }
+        Json entry = Json::object();
+        entry["type"] = Number(set.type);
+        entry["scores"] = std::move(scores);
+        sets.push_back(std::move(entry));
+    }
+    Json days = Json::array();
+    for (const auto& result : data.daily) {
+        Json entry = Json::object();
+        entry["date"] = result.date;
+        entry["type"] = Number(result.type);
+        entry["score"] = result.score;
+        entry["relaxed"] = result.relaxed;
+        days.push_back(std::move(entry));
+    }
+    Json out = Json::object();
+    out["sets"] = std::move(sets);
+    out["daily"] = std::move(days);
     return out;
 }
 
@@ -262,6 +293,26 @@ void FromJson(const Json& json, AccessSettings& data) {
     ReadScores(reader, "relaxedScores", data.relaxedScores);
 }
 
+void FromJson(const Json& json, Statistics& data) {
+    Reader reader(json, "Statistics");
+    reader.Array("sets", [&](const Json& value, size_t i) {
+        Reader entry(value, reader.Nested("sets", i));
+        Statistics::SetStatistics set;
+        set.type = static_cast<CollectableType>(entry.Integer("type"));
+        entry.Array("scores", [&](const Json& count, size_t j) {
+            Reader e(count, entry.Nested("scores", j));
+            set.scores.push_back({e.Integer("score"), e.Integer("count")});
+        });
+        data.sets.push_back(std::move(set));
+    });
+    reader.Array("daily", [&](const Json& value, size_t i) {
+        Reader entry(value, reader.Nested("daily", i));
+        data.daily.push_back({entry.Text("date"),
+                              static_cast<CollectableType>(entry.Integer("type")),
+                              entry.Integer("score"), entry.Flag("relaxed")});
+    });
+}
+
 }  // namespace
 
 std::string JsonTranslator::TranslateToJson(const ISaveable* objectData) const {
@@ -272,11 +323,31 @@ std::string JsonTranslator::TranslateToJson(const ISaveable* objectData) const {
     if (auto* data = dynamic_cast<const CollectionData*>(objectData)) return ToJson(*data).dump();
     if (auto* data = dynamic_cast<const UnlockData*>(objectData)) return ToJson(*data).dump();
     if (auto* data = dynamic_cast<const AccessSettings*>(objectData)) return ToJson(*data).dump();
+    if (auto* data = dynamic_cast<const Statistics*>(objectData)) return ToJson(*data).dump();
     throw JsonTranslationFailure("no JSON form for the document " + objectData->PathName());
 }
 
+namespace {
+
+// Throws unless `parsed` is an object holding at least one of T's own members.
 template <class T>
-std::shared_ptr<T> JsonTranslator::TranslateToObject(std::optional<std::string_view> json) const {
+void RequireOwnMember(const Json& parsed) {
+    if (!parsed.is_object()) return;  // the reader says what it is instead
+    const Json form = ToJson(T{});
+    std::string names;
+    for (const auto& [name, value] : form.items()) {
+        if (parsed.contains(name)) return;
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    throw JsonTranslationFailure("the text is no " + std::string(T::pathName) +
+                                 " document: it holds none of its members (" + names + ")");
+}
+
+}  // namespace
+
+template <class T>
+std::shared_ptr<T> JsonTranslator::TranslateToObject(std::optional<std::string_view> json,
+                                                     Members members) const {
     if (!json)
         throw JsonTranslationFailure("Json string attemping to translate into an object is null");
     Json parsed;
@@ -285,20 +356,23 @@ std::shared_ptr<T> JsonTranslator::TranslateToObject(std::optional<std::string_v
     } catch (const Json::exception& error) {
         throw JsonTranslationFailure(error.what());
     }
+    if (members == Members::atLeastOneOwn) RequireOwnMember<T>(parsed);
     auto data = std::make_shared<T>();
     FromJson(parsed, *data);
     return data;
 }
 
 template std::shared_ptr<GameData> JsonTranslator::TranslateToObject<GameData>(
-    std::optional<std::string_view>) const;
+    std::optional<std::string_view>, Members) const;
 template std::shared_ptr<PlayerSettings> JsonTranslator::TranslateToObject<PlayerSettings>(
-    std::optional<std::string_view>) const;
+    std::optional<std::string_view>, Members) const;
 template std::shared_ptr<CollectionData> JsonTranslator::TranslateToObject<CollectionData>(
-    std::optional<std::string_view>) const;
+    std::optional<std::string_view>, Members) const;
 template std::shared_ptr<UnlockData> JsonTranslator::TranslateToObject<UnlockData>(
-    std::optional<std::string_view>) const;
+    std::optional<std::string_view>, Members) const;
 template std::shared_ptr<AccessSettings> JsonTranslator::TranslateToObject<AccessSettings>(
-    std::optional<std::string_view>) const;
+    std::optional<std::string_view>, Members) const;
+template std::shared_ptr<Statistics> JsonTranslator::TranslateToObject<Statistics>(
+    std::optional<std::string_view>, Members) const;
 
 }  // namespace twinless

@@ -25,12 +25,30 @@ void CollectableDisplay::DisplayState() {
     DisplayFactory* factory = displayFactory.Get();
     if (!state || !factory) return;
     AddObjectToView(factory->GetDisplayObject(*state), true);
-    if (!factory->ColorSymbolsShown()) return;
+    if (factory->ColorSymbolsShown()) AddSymbols(*factory);
+}
+
+void CollectableDisplay::ShowColorSymbols() {
+    DisplayFactory* factory = displayFactory.Get();
+    if (!state || !factory) return;  // not drawn yet: it draws with the setting of that moment
+    const bool shown = factory->ColorSymbolsShown();
+    bool drawn = false;
+    Node& node = GetNode();
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        Node& child = node.Child(i);
+        if (child.IsDestroyed() || !IsColorSymbol(child)) continue;
+        drawn = true;
+        if (!shown) child.Destroy();
+    }
+    if (shown && !drawn) AddSymbols(*factory);
+}
+
+void CollectableDisplay::AddSymbols(DisplayFactory& factory) {
     // The symbols are part of the piece: above its picture, beneath the overlays, and through the
     // layer's material (the shadow's silhouette, the locked grey) like the rest of it.
     int index = 1;
     for (CollectableView* symbol :
-         AddColorSymbols(GetNode(), *state, factory->GetHeightWidthRatio(state.get()))) {
+         AddColorSymbols(GetNode(), *state, factory.GetHeightWidthRatio(state.get()))) {
         if (currentMaterial) symbol->SetMaterial(currentMaterial, std::nullopt);
         symbol->GetNode().SetSiblingIndex(index++);
     }

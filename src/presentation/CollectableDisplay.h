@@ -29,6 +29,8 @@ class CollectableDisplay : public Component {
 
     void Display(ICollectableStatePtr newState);
     void DisplayState();
+    // Adds the piece's colour symbols or takes them away, as the display factory says now.
+    void ShowColorSymbols();
     // Existing views take the material and keep their colour; views added later take both.
     void SetMaterial(MaterialPtr material, std::optional<Color> color);
     void Highlight();
@@ -52,6 +54,7 @@ class CollectableDisplay : public Component {
 
   private:
     Vec2 ParentSize() const;
+    void AddSymbols(DisplayFactory& factory);
 
     Ref<DisplayFactory> displayFactory;
     ICollectableStatePtr state;

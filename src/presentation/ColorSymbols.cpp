@@ -132,4 +132,8 @@ std::vector<CollectableView*> AddColorSymbols(Node& layer, const ICollectableSta
     return views;
 }
 
+bool IsColorSymbol(const Node& node) {
+    return node.Name() == SymbolTemplate().Name();
+}
+
 }  // namespace twinless

@@ -26,5 +26,7 @@ std::vector<std::string> ColorSymbolSprites(const ICollectableState& state);
 // glyph's size is a fixed share of the piece's size (the square root of its area).
 std::vector<CollectableView*> AddColorSymbols(Node& layer, const ICollectableState& state,
                                               float heightWidthRatio);
+// Whether `node` is one of the glyphs AddColorSymbols adds.
+bool IsColorSymbol(const Node& node);
 
 }  // namespace twinless

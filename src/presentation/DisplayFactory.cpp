@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "persistence/GameStateAccess.h"
+#include "persistence/GameStateComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "presentation/CollectableDisplay.h"
 
 namespace twinless {
 
@@ -48,6 +50,30 @@ bool DisplayFactory::ColorSymbolsShown() const {
     if (alwaysShowColorSymbols) return true;
     const auto settings = FindAccessSettings(GetEngine());
     return settings && settings->colorSymbols;
+}
+
+void DisplayFactory::Start() {
+    symbolsShown = ColorSymbolsShown();
+    if (GameStateComponent* found = FindStore(GetEngine())) {
+        store = found;
+        found->Store().Subscribe<AccessSettings>(*this);
+    }
+}
+
+void DisplayFactory::OnDestroy() {
+    if (GameStateComponent* found = store.Get()) found->Store().Unsubscribe<AccessSettings>(*this);
+}
+
+void DisplayFactory::StateUpdated(std::shared_ptr<AccessSettings>) {
+    const bool shown = ColorSymbolsShown();
+    if (shown == symbolsShown) return;
+    symbolsShown = shown;
+    // Hidden pieces too (a results menu under the pause menu): they are shown again as they are.
+    std::vector<CollectableDisplay*> layers;
+    GetEngine().SceneRoot().GetComponentsInChildren(layers, true);
+    for (CollectableDisplay* layer : layers) {
+        if (layer->GetDisplayFactory() == this) layer->ShowColorSymbols();
+    }
 }
 
 }  // namespace twinless

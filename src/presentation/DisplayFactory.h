@@ -4,12 +4,18 @@
 // pictures are for their width.
 #include <vector>
 
+#include "persistence/IGameState.h"
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "presentation/DisplayInformation.h"
 
 namespace twinless {
 
-class DisplayFactory : public Component {
+class GameStateComponent;
+
+// It follows the access settings: when the colour symbols are switched on or off, every piece the
+// scene shows gains or loses them at once, not only the pieces drawn from then on.
+class DisplayFactory : public Component, public IGameStateListener<AccessSettings> {
   public:
     // One entry per set, set in the scene; the first entry of a set is used.
     std::vector<CollectableDisplayDataPtr> displayInfo;
@@ -25,6 +31,16 @@ class DisplayFactory : public Component {
 
     // Set in the scene: the galleries that check the symbols show them whatever the settings.
     bool alwaysShowColorSymbols = false;
+
+    void StateUpdated(std::shared_ptr<AccessSettings> newState) override;
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    Ref<GameStateComponent> store;
+    bool symbolsShown = false;  // as the pieces on screen were drawn
 };
 
 }  // namespace twinless

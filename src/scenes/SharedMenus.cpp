@@ -9,6 +9,7 @@
 #include "menus/OptionsMenu.h"
 #include "menus/PauseGameMenu.h"
 #include "menus/PauseMenu.h"
+#include "menus/StatisticsMenu.h"
 #include "menus/WarningMenu.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/LayoutGroup.h"
@@ -204,7 +205,7 @@ Template<Menu> PauseMenuTemplate() {
         Node& options = body.AddChild("Options");
         // The rows leave a line beneath them for the save server's address; in landscape the
         // rows and the ways out stand side by side.
-        PlaceOriented(options, {{0, 0}, {1, 0.43f}}, {{0, 0}, {0.5f, 0.84f}});
+        PlaceOriented(options, {{0, 0}, {1, 0.41f}}, {{0, 0}, {0.5f, 0.84f}});
         OptionsMenu& volumes = options.AddComponent<OptionsMenu>();
         volumes.soundOn = UiSprite(volumes.GetEngine(), "sound_on");
         volumes.soundOff = UiSprite(volumes.GetEngine(), "sound_off");
@@ -235,8 +236,8 @@ Template<Menu> PauseMenuTemplate() {
                         &volumes.musicImage}}) {
             Node& line = addRow(row.name, row.icon);
             SliderParts parts = AddSlider(line, "Slider");
-            Place(parts.slider->GetNode(), {0, 0.5f}, {1, 0.5f}, {190, -kMinTouchUnits / 2},
-                  {-30, kMinTouchUnits / 2});
+            // Each control fills its row's height: the column gives every row a finger's height.
+            Place(parts.slider->GetNode(), {0, 0}, {1, 1}, {190, 0}, {-30, 0});
             *row.slider = *parts.slider;
             *row.background = *parts.background;
             *row.fill = *parts.fill;
@@ -269,14 +270,12 @@ Template<Menu> PauseMenuTemplate() {
             }
             if (row.value) {
                 Button& button = AddButton(line, "Button", "", {400, kMinTouchUnits});
-                Place(button.GetNode(), {row.buttonFrom, 0.5f}, {1, 0.5f},
-                      {190.0f, -kMinTouchUnits / 2 - 4}, {-30, kMinTouchUnits / 2 + 4});
+                Place(button.GetNode(), {row.buttonFrom, 0}, {1, 1}, {190, 0}, {-30, 0});
                 *row.value = button.GetNode().Find("Label")->GetComponent<Text>();
                 Bind(button, volumes, row.action);
             } else {
                 Node& toggle = line.AddChild("Button");
-                Place(toggle, {row.buttonFrom, 0.5f}, {1, 0.5f}, {10, -kMinTouchUnits / 2 - 4},
-                      {-30, kMinTouchUnits / 2 + 4});
+                Place(toggle, {row.buttonFrom, 0}, {1, 1}, {10, 0}, {-30, 0});
                 SwitchParts parts = AddSwitch(toggle, kSwitchUnits);
                 volumes.largerTextSwitch = *parts.toggle;
                 Bind(*parts.button, volumes, row.action);
@@ -285,16 +284,29 @@ Template<Menu> PauseMenuTemplate() {
         }
         PlaceColumn(rows, 8);
 
-        Node& saveAddress = body.AddChild("SaveAddress");
-        PlaceOriented(saveAddress, {{0, 0.43f}, {1, 0.49f}}, {{0, 0.85f}, {0.5f, 1}});
+        // The save server's row: its address, or a note that the server's copy of a document
+        // cannot be read, beside a button that replaces it (the menu places the two).
+        Node& saveRow = body.AddChild("SaveServer");
+        PlaceOriented(saveRow, {{0, 0.41f}, {1, 0.47f}}, {{0, 0.85f}, {0.5f, 1}});
+        Node& saveAddress = saveRow.AddChild("SaveAddress");
+        saveAddress.Stretch();
         volumes.saveAddress = AddText(saveAddress, "", 38);
         saveAddress.AddComponent<ColoredText>();
+        Button& replace = AddButton(saveRow, "ReplaceServerCopy", "Pause/ReplaceServerCopy",
+                                    {300, kMinTouchUnits});
+        Place(replace.GetNode(), {0.64f, 0.5f}, {1, 0.5f}, {0, -kMinTouchUnits / 2},
+              {0, kMinTouchUnits / 2});
+        replace.GetNode().SetActive(false);
+        Bind(replace, volumes, &OptionsMenu::ReplaceServerCopies);
+        volumes.replaceServerCopy = &replace;
 
         // The ways out of the game; resuming it is the dialog's main button.
         Node& choices = body.AddChild("Choices");
-        PlaceOriented(choices, {{0, 0.5f}, {1, 1}}, {{0.54f, 0}, {1, 1}});
+        PlaceOriented(choices, {{0, 0.475f}, {1, 1}}, {{0.54f, 0}, {1, 1}});
         Button& scores = AddButton(choices, "Scores", "Pause/Scores", {600, 150});
         Bind(scores, menu, &PauseMenu::OpenScoreboard);
+        Button& statistics = AddButton(choices, "Statistics", "Pause/Statistics", {600, 150});
+        Bind(statistics, menu, &PauseMenu::OpenStatistics);
         Button& access = AddButton(choices, "Access", "Pause/Access", {600, 150});
         Bind(access, menu, &PauseMenu::OpenAccessOptions);
         Button& collection = AddButton(choices, "Collection", "Pause/Collection", {600, 150});
@@ -305,8 +317,9 @@ Template<Menu> PauseMenuTemplate() {
         Bind(home, menu, &PauseMenu::GoToHomeMenu);
         // One above the other, each the card's width (beside the options in landscape): the
         // longest words of every language keep to one line at the body size, larger text too.
-        PlaceColumn({&scores.GetNode(), &access.GetNode(), &collection.GetNode(), &home.GetNode()},
-                    20);
+        PlaceColumn({&scores.GetNode(), &statistics.GetNode(), &access.GetNode(),
+                     &collection.GetNode(), &home.GetNode()},
+                    10);
         Bind(AddDialogButton(dialog, DialogSlot::Single, "Resume", "Pause/Resume",
                              ButtonKind::Primary),
              menu, &PauseMenu::CloseMenu);
@@ -353,6 +366,106 @@ Template<Menu> AccessMenuTemplate() {
         PlaceColumn(column, 24);
         Bind(AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close"), menu,
              &AccessOptionsMenu::CloseMenu);
+        return menu;
+    });
+}
+
+namespace {
+
+// A chart on a plate of its own: `slots` columns, each a bar with its number above it in the
+// plot, and a caption beneath.
+BarChart& AddBarChart(Node& parent, const std::string& name, int slots, Ref<Image>* plate) {
+    Node& chartNode = parent.AddChild(name);
+    Image& inset = chartNode.AddComponent<Image>();
+    inset.SetRaycastTarget(false);
+    InsetPlate(inset, kPanelCorner - 8);
+    *plate = inset;
+    BarChart& chart = chartNode.AddComponent<BarChart>();
+    Node& columns = chartNode.AddChild("Columns");
+    Place(columns, {0, 0}, {1, 1}, {12, 12}, {-12, -8});
+    for (int i = 0; i < slots; ++i) {
+        Node& column = columns.AddChild("Column" + std::to_string(i));
+        Place(column, {float(i) / float(slots), 0}, {float(i + 1) / float(slots), 1});
+        Node& plot = column.AddChild("Plot");
+        Place(plot, {0, 0}, {1, 0.8f});
+        Node& bar = plot.AddChild("Bar");
+        Image& image = bar.AddComponent<Image>();
+        image.SetRaycastTarget(false);
+        InsetPlate(image, kButtonCorner / 2);
+        Node& number = plot.AddChild("Number");
+        Text& value = AddText(number, "", kSmallestTextUnits);
+        Node& captionNode = column.AddChild("Caption");
+        Place(captionNode, {-0.1f, 0.8f}, {1.1f, 1});
+        Text& caption = AddText(captionNode, "", kSmallestTextUnits);
+        chart.slots.push_back({column, image, value, caption});
+    }
+    return chart;
+}
+
+}  // namespace
+
+Template<Menu> StatisticsMenuTemplate() {
+    return Template<StatisticsMenu>("StatisticsMenu", [](Node& root) -> StatisticsMenu& {
+        StatisticsMenu& menu = root.AddComponent<StatisticsMenu>();
+        DialogPlan plan;
+        plan.headingKey = "Stats/Title";
+        plan.portrait = kTallCard;
+        plan.landscape = kLandscapeTallCard;
+        Dialog dialog = AddDialog(root, plan);
+        menu.background = *dialog.rim;
+        menu.forground = *dialog.face;
+        dialog.heading->AddComponent<ColoredText>();
+        Node& body = *dialog.body;
+
+        // All games and the daily ones on top (the left half in landscape); one set below it (the
+        // right half).
+        Node& all = body.AddChild("All");
+        PlaceOriented(all, {{0, 0}, {1, 0.47f}}, {{0, 0}, {0.49f, 1}});
+        Node& totals = all.AddChild("Totals");
+        Place(totals, {0, 0}, {1, 0.15f});
+        menu.totals = AddText(totals, "", TextRole::Body);
+        totals.AddComponent<ReportedLabel>("statsTotals");
+        Node& streaks = all.AddChild("Streaks");
+        Place(streaks, {0, 0.16f}, {1, 0.31f});
+        menu.streaks = AddText(streaks, "", TextRole::Body);
+        streaks.AddComponent<ReportedLabel>("statsStreaks");
+        Node& dailyTitle = all.AddChild("DailyTitle");
+        Place(dailyTitle, {0, 0.33f}, {1, 0.45f});
+        AddLabel(dailyTitle, "Stats/LastDays", TextRole::Body);
+        Ref<Image> dailyPlate;
+        BarChart& daily = AddBarChart(all, "DailyChart", 14, &dailyPlate);
+        Place(daily.GetNode(), {0, 0.46f}, {1, 1});
+        menu.dailyChart = daily;
+
+        Node& one = body.AddChild("Set");
+        PlaceOriented(one, {{0, 0.5f}, {1, 1}}, {{0.51f, 0}, {1, 1}});
+        Node& header = one.AddChild("Header");
+        Place(header, {0, 0}, {1, 0.17f});
+        Button& previous = AddIconButton(header, "Previous", "arrow_left", {110, 110});
+        Place(previous.GetNode(), {0, 0.5f}, {0, 0.5f}, {0, -55}, {110, 55});
+        Bind(previous, menu, &StatisticsMenu::PreviousSet);
+        Button& next = AddIconButton(header, "Next", "arrow_right", {110, 110});
+        Place(next.GetNode(), {1, 0.5f}, {1, 0.5f}, {-110, -55}, {0, 55});
+        Bind(next, menu, &StatisticsMenu::NextSet);
+        Node& name = header.AddChild("Name");
+        Place(name, {0, 0}, {1, 1}, {130, 0}, {-130, 0});
+        menu.setName = AddText(name, "", TextRole::Button);
+        name.AddComponent<ReportedLabel>("statsSet");
+        Node& figures = one.AddChild("Figures");
+        Place(figures, {0, 0.19f}, {1, 0.33f});
+        menu.setFigures = AddText(figures, "", TextRole::Body);
+        figures.AddComponent<ReportedLabel>("statsSetFigures");
+        Node& scoresTitle = one.AddChild("ScoresTitle");
+        Place(scoresTitle, {0, 0.35f}, {1, 0.45f});
+        AddLabel(scoresTitle, "Stats/Spread", TextRole::Body);
+        Ref<Image> scoresPlate;
+        BarChart& scores = AddBarChart(one, "ScoreChart", 6, &scoresPlate);
+        Place(scores.GetNode(), {0, 0.46f}, {1, 1});
+        menu.scoreChart = scores;
+        menu.chartPlates = {dailyPlate, scoresPlate};
+
+        Bind(AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close"), menu,
+             static_cast<void (StatisticsMenu::*)()>(&StatisticsMenu::Close));
         return menu;
     });
 }

@@ -105,7 +105,8 @@ TEST(GameCommandLine, AFirstAndAReturningStartWarnOfNothing) {
                 {"playerSettings", R"({"soundVolume":0.3,"musicVolume":0.5})"},
                 {"CollectionData", R"({"collectedCollectables":[]})"},
                 {"unlocked", R"({"unlockedTypes":[0],"purchasePoints":20})"},
-                {"accessSettings", R"({"colorSymbols":true,"relaxedPace":false})"}};
+                {"accessSettings", R"({"colorSymbols":true,"relaxedPace":false})"},
+                {"statistics", R"({"sets":[{"type":0,"scores":[{"score":3,"count":1}]}]})"}};
             for (const auto& [name, text] : returning) {
                 auto written = test::Run(TWINLESS_CLI_PATH,
                                          {"save", "write", data + "/" + name + ".dat"}, text);

@@ -176,6 +176,10 @@ def access_menu(binary, cli):
               s["access"]["colorSymbols"] and s["access"]["relaxedPace"] and s["access"]["reducedMotion"]
               and saved and saved["colorSymbols"] and saved["relaxedPace"] and saved["reducedMotion"], (s["access"], saved))
         check("calm motion holds at once", s["access"]["engineReducedMotion"], s["access"])
+        on_screen = [p for p in s["board"]["pieces"] if not p["hidden"]]
+        check("the board on screen gains its colour symbols at once",
+              [p["values"] for p in s["board"]["pieces"]] == [p["values"] for p in before["board"]["pieces"]]
+              and on_screen and all(p["symbols"] for p in on_screen), [p["symbols"] for p in on_screen][:4])
         game.do("tap-menu Panel/Buttons/Close")
         game.do("back")
         game.do("wait 0.3")  # the pause menu closes before the board takes taps again
@@ -187,6 +191,13 @@ def access_menu(binary, cli):
               all(p["symbols"] for p in shown) and not any(p["symbols"] for p in before["board"]["pieces"]),
               [p["symbols"] for p in shown][:4])
         check("the game in progress keeps its pace", not s["play"]["relaxedPace"], s["play"])
+        game.do("back")
+        game.do("tap-menu Panel/Body/Choices/Access")
+        game.do("tap-menu Panel/Body/Switches/ColorSymbols")
+        s = game.state()
+        check("switched off, the symbols leave the board on screen at once",
+              not s["access"]["colorSymbols"] and not any(p["symbols"] for p in s["board"]["pieces"]),
+              [p["symbols"] for p in s["board"]["pieces"]][:4])
         game.close()
 
 

@@ -43,23 +43,45 @@ std::shared_ptr<CollectionData> Collection(size_t records, const std::string& sh
     return collection;
 }
 
+// A year of daily games: long enough to go to the writer thread too.
+std::shared_ptr<Statistics> Played(int days, int32_t score) {
+    auto statistics = Statistics::_DefaultValue();
+    for (int d = 0; d < days; ++d) {
+        statistics->RecordGame(static_cast<CollectableType>(d % kCollectableTypeCount), score + d);
+        statistics->RecordDaily(CalendarDate{2027, 1, 2}.Plus(d), CollectableType::gem, score,
+                                false);
+    }
+    return statistics;
+}
+
 struct Documents {
     std::shared_ptr<GameData> shorter = GameData::_DefaultValue(), longer = LongDocument();
     std::shared_ptr<CollectionData> first = Collection(1200, "ruby"),
                                     second = Collection(1500, "jade");
+    std::shared_ptr<Statistics> fewer = Played(3, 4), more = Played(1200, 9);
 };
+
+// A child that ends by itself says that one of its saves failed.
+constexpr int kSaveFailed = 3;
 
 // Starts over the folder (whose unlocked.dat it cannot read) and saves for ever.
 [[noreturn]] void SaveForever(const std::filesystem::path& directory, const Documents& documents) {
     Log::SetEcho(false);
+    static int failures = Log::AddSink([](const LogEntry& entry) {
+        if (entry.level == LogLevel::error && entry.text.rfind("error on path", 0) != 0)
+            ::_exit(kSaveFailed);
+    });
+    (void)failures;
     GameState store;
     store.Start(std::make_unique<SaveLoadMobile>(store, directory));
     for (;;) {
         store.SaveData(documents.shorter);
         store.SaveData(documents.first);
+        store.SaveData(documents.fewer);
         store.SaveData(store.UnlockData());
         store.SaveData(documents.longer);
         store.SaveData(documents.second);
+        store.SaveData(documents.more);
     }
 }
 
@@ -93,12 +115,16 @@ TEST(CrashSafety, KilledWhileSavingLeavesTheOldOrTheNewDocumentAndLosesNothingUn
     const std::filesystem::path game = directory.path / "gameData.dat";
     const std::filesystem::path collection = directory.path / "CollectionData.dat";
     const std::filesystem::path unlocks = directory.path / "unlocked.dat";
+    const std::filesystem::path statistics = directory.path / "statistics.dat";
     WriteFileAtomically(game, FileSaveLoad::FileBytes(translator, documents.longer.get()));
     WriteFileAtomically(collection, FileSaveLoad::FileBytes(translator, documents.second.get()));
+    WriteFileAtomically(statistics, FileSaveLoad::FileBytes(translator, documents.more.get()));
     const std::string games[] = {JsonOf(translator, documents.shorter.get()),
                                  JsonOf(translator, documents.longer.get())};
     const std::string collections[] = {JsonOf(translator, documents.first.get()),
                                        JsonOf(translator, documents.second.get())};
+    const std::string statisticsTexts[] = {JsonOf(translator, documents.fewer.get()),
+                                           JsonOf(translator, documents.more.get())};
 
     constexpr int kills = 500;
     Pcg32 moments(20261224);
@@ -116,7 +142,9 @@ TEST(CrashSafety, KilledWhileSavingLeavesTheOldOrTheNewDocumentAndLosesNothingUn
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the child ended by itself";
 
-        if (SomethingAt(TemporaryPathFor(game)) || SomethingAt(TemporaryPathFor(collection)))
+        if (SomethingAt(TemporaryPathFor(game, child)) ||
+            SomethingAt(TemporaryPathFor(collection, child)) ||
+            SomethingAt(TemporaryPathFor(statistics, child)))
             ++killedMidWrite;
         std::string json;
         ASSERT_NO_THROW(json = JsonIn<GameData>(translator, game))
@@ -125,10 +153,54 @@ TEST(CrashSafety, KilledWhileSavingLeavesTheOldOrTheNewDocumentAndLosesNothingUn
         ASSERT_NO_THROW(json = JsonIn<CollectionData>(translator, collection))
             << "torn file after kill " << kill;
         ASSERT_TRUE(json == collections[0] || json == collections[1]) << "kill " << kill;
+        ASSERT_NO_THROW(json = JsonIn<Statistics>(translator, statistics))
+            << "torn file after kill " << kill;
+        ASSERT_TRUE(json == statisticsTexts[0] || json == statisticsTexts[1]) << "kill " << kill;
         ASSERT_TRUE(Kept(unlocks, damaged)) << "the unreadable file was lost at kill " << kill;
     }
     // Evidence that the kills landed inside saves, not only between them.
     RecordProperty("killedMidWrite", killedMidWrite);
     std::cout << "kills that left a temporary file behind: " << killedMidWrite << " of " << kills
               << "\n";
+}
+
+// Two processes saving into one folder at once (the CLI beside a game, or two games where the
+// folder's lock could not be taken) each write through a temporary file of their own: neither
+// removes or renames the other's, so no save fails and every file is one whole document.
+TEST(CrashSafety, TwoProcessesSavingIntoOneFolderNeverSpoilEachOthersWrites) {
+    testsupport::TempDirectory directory;
+    const JsonTranslator translator;
+    const Documents documents;
+    const std::filesystem::path game = directory.path / "gameData.dat";
+    const std::filesystem::path collection = directory.path / "CollectionData.dat";
+    const std::string games[] = {JsonOf(translator, documents.shorter.get()),
+                                 JsonOf(translator, documents.longer.get())};
+    const std::string collections[] = {JsonOf(translator, documents.first.get()),
+                                       JsonOf(translator, documents.second.get())};
+    WriteFileAtomically(game, FileSaveLoad::FileBytes(translator, documents.longer.get()));
+    WriteFileAtomically(collection, FileSaveLoad::FileBytes(translator, documents.second.get()));
+    Pcg32 moments(20270103);
+    for (int kill = 0; kill < 150; ++kill) {
+        pid_t children[2];
+        for (pid_t& child : children) {
+            child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) SaveForever(directory.path, documents);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(5000 + moments.Bounded(25000)));
+        for (pid_t child : children) ::kill(child, SIGKILL);
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == kSaveFailed)
+                << "a save failed at round " << kill;
+            ASSERT_TRUE(WIFSIGNALED(status)) << "a child ended by itself at round " << kill;
+        }
+        std::string json;
+        ASSERT_NO_THROW(json = JsonIn<GameData>(translator, game)) << "torn file at round " << kill;
+        ASSERT_TRUE(json == games[0] || json == games[1]) << "round " << kill << ": " << json;
+        ASSERT_NO_THROW(json = JsonIn<CollectionData>(translator, collection))
+            << "torn file at round " << kill;
+        ASSERT_TRUE(json == collections[0] || json == collections[1]) << "round " << kill;
+    }
 }

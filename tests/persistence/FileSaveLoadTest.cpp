@@ -110,9 +110,9 @@ TEST_F(FileSaveLoadTest,
         log.Contains("error on path gameData: Path gameData does not exisit, but load attempted."));
     EXPECT_TRUE(
         log.Contains("error on path unlocked: Path unlocked does not exisit, but load attempted."));
-    // A first launch is no fault: the five lines are messages, not warnings or errors.
-    EXPECT_EQ(log.Count(LogLevel::message), 5);
-    EXPECT_EQ(log.entries.size(), 5u);
+    // A first launch is no fault: the six lines are messages, not warnings or errors.
+    EXPECT_EQ(log.Count(LogLevel::message), 6);
+    EXPECT_EQ(log.entries.size(), 6u);
     ASSERT_TRUE(store.UnlockData());
     EXPECT_EQ(store.UnlockData()->unlockedTypes,
               std::vector<CollectableType>{CollectableType::seashell});

@@ -78,9 +78,13 @@ TEST_F(GameStateTest, StartUpLoadsInOrderAndInstallsUnwrittenDefaultsForMissingD
     store.AddUnlockDataUpdate([&](std::shared_ptr<UnlockData>) { order.push_back("unlocked"); });
     store.AddAccessSettingsUpdate(
         [&](std::shared_ptr<AccessSettings>) { order.push_back("accessSettings"); });
+    // The statistics have no update event of their own: a subscriber hears them.
+    Listener<Statistics> statistics;
+    statistics.onUpdate = [&] { order.push_back("statistics"); };
+    store.Subscribe<Statistics>(statistics);
     Start();
     const std::vector<std::string> loadOrder{"gameData", "playerSettings", "CollectionData",
-                                             "unlocked", "accessSettings"};
+                                             "unlocked", "accessSettings", "statistics"};
     EXPECT_EQ(backEnd->requested, loadOrder);
     EXPECT_EQ(order, loadOrder);
     EXPECT_TRUE(backEnd->saved.empty());
@@ -93,7 +97,7 @@ TEST_F(GameStateTest, DebugInitWritesAndBroadcastsEveryDefaultInLoadOrder) {
     Start(true);
     EXPECT_EQ(backEnd->saved,
               (std::vector<std::string>{"gameData", "playerSettings", "CollectionData", "unlocked",
-                                        "accessSettings"}));
+                                        "accessSettings", "statistics"}));
     EXPECT_TRUE(backEnd->requested.empty());
     store.Subscribe(listener);
     ASSERT_EQ(listener.heard.size(), 1u);

@@ -12,7 +12,9 @@
 #include "persistence/TempDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/ui/UiEngine.h"
+#include "presentation/CollectableDisplay.h"
 #include "presentation/CollectionDisplay.h"
+#include "presentation/ColorSymbols.h"
 #include "presentation/ProgressEffect.h"
 #include "presentation/ProgressEffectManager.h"
 #include "support/TestSupport.h"
@@ -115,6 +117,47 @@ TEST_F(AppScenesTest, TheBackgroundEffectIsKeptForTheSameSetAndReplacedForAnothe
     effects.ShowCollectableType(CollectableType::art);
     EXPECT_TRUE(log.Contains("issue here"));
     EXPECT_EQ(effects.ShownType(), CollectableType::art);
+}
+
+// Every scene that shows pieces follows the symbols' switch at once, on the pieces already drawn
+// (a network merge may bring the settings of another device while the collection is open).
+TEST_F(AppScenesTest, ColourSymbolsComeAndGoAtOnceOnThePiecesShown) {
+    Open("Collection");
+    // The store lives on into a gallery opened from there.
+    for (const char* scene : {"Collection", "Gallery-gem"}) {
+        SCOPED_TRACE(scene);
+        Do(std::string("scene ") + scene);
+        Do("wait 0.5");
+        auto symbolsDrawn = [this] {
+            std::vector<CollectableDisplay*> layers;
+            GetEngine().SceneRoot().GetComponentsInChildren(layers);
+            size_t drawn = 0;
+            for (const CollectableDisplay* layer : layers) {
+                const Node& node = layer->GetNode();
+                for (size_t i = 0; i < node.ChildCount(); ++i) {
+                    if (!node.Child(i).IsDestroyed() && IsColorSymbol(node.Child(i))) ++drawn;
+                }
+            }
+            return drawn;
+        };
+        ASSERT_EQ(symbolsDrawn(), 0u);
+        std::shared_ptr<AccessSettings> settings = Store().AccessSettings();
+        settings->colorSymbols = true;
+        Store().SaveData(settings);
+        const size_t shown = symbolsDrawn();
+        EXPECT_GT(shown, 0u);
+        Do("frames 1");
+        settings->colorSymbols = false;
+        Store().SaveData(settings);
+        EXPECT_EQ(symbolsDrawn(), 0u);
+        // Switched on again, each piece has its symbols once.
+        settings->colorSymbols = true;
+        Store().SaveData(settings);
+        Do("frames 1");
+        EXPECT_EQ(symbolsDrawn(), shown);
+        settings->colorSymbols = false;
+        Store().SaveData(settings);
+    }
 }
 
 TEST(ProgressEffectTest, ProgressScalesEmissionAndSpeedAndRefusesFractionsOutsideZeroToOne) {

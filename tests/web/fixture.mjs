@@ -15,7 +15,7 @@ export const siteDir = join(repo, 'build', 'web');
 export const shotsDir = join(repo, 'build', 'web-shots');
 
 // A phone on a slow network, as the page's speed is measured: 4x CPU, 1.6 Mbps, 150 ms round trips.
-export const phonePage = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+export const phonePage = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 export const throttled = { cpu: 4, latency: 150, bitsPerSecond: 1.6e6 };
 
 export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -91,9 +91,11 @@ export async function openGame(context, url) {
   return { page, problems };
 }
 
+// The first frame may come before the storage is mounted (a visit that never saved): tests, which
+// read and write the saved files, wait for both.
 export async function waitForFirstFrame(page) {
-  await page.waitForFunction(() => window.twinlessTest && window.twinlessTest.firstFrameAt !== null,
-                             null, { timeout: 20000 });
+  await page.waitForFunction(() => window.twinlessTest && window.twinlessTest.firstFrameAt !== null &&
+                                   window.twinlessTest.storage.settled, null, { timeout: 20000 });
 }
 
 // One command of the protocol; its JSON answer.

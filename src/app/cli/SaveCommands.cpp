@@ -21,7 +21,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage = "accepted: read FILE, write FILE, check [DIR]";
 
-// The five documents in the order the game loads them.
+// The six documents in the order the game loads them.
 struct Document {
     const char* pathName;
     const DocumentKind& kind;
@@ -36,8 +36,8 @@ Document DocumentOf() {
 
 const std::vector<Document>& Documents() {
     static const std::vector<Document> documents{
-        DocumentOf<GameData>(), DocumentOf<PlayerSettings>(), DocumentOf<CollectionData>(),
-        DocumentOf<UnlockData>(), DocumentOf<AccessSettings>()};
+        DocumentOf<GameData>(),   DocumentOf<PlayerSettings>(), DocumentOf<CollectionData>(),
+        DocumentOf<UnlockData>(), DocumentOf<AccessSettings>(), DocumentOf<Statistics>()};
     return documents;
 }
 
@@ -112,6 +112,16 @@ void Write(const std::string& file, std::istream& in) {
     }
     std::string text = TrimmedText(
         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    // What the game would refuse to read is not written: the file would only be moved aside.
+    if (const size_t nul = text.find('\0'); nul != std::string::npos) {
+        throw std::runtime_error("not written, the input holds a NUL byte (byte " +
+                                 std::to_string(nul) + "), which no document text has");
+    }
+    if (NrbfStringMessage::Encode(text).size() > FileSaveLoad::kLargestFile) {
+        throw std::runtime_error("not written, the input is larger than the game reads (" +
+                                 std::to_string(FileSaveLoad::kLargestFile) + " bytes as a file, " +
+                                 std::to_string(text.size()) + " bytes given)");
+    }
     Json given;
     try {
         given = Json::parse(text);

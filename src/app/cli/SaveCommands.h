@@ -5,7 +5,7 @@
 //                     named after its document (gameData.dat, playerSettings.dat,
 //                     CollectionData.dat, unlocked.dat) and the text must be that document's form:
 //                     no member the document does not have, none of the wrong kind.
-//   save check [DIR]  reads the five documents as the game does at start-up and prints one JSON
+//   save check [DIR]  reads the six documents as the game does at start-up and prints one JSON
 //   line
 //                     for each, in load order: its state (ok, repaired, missing, unreadable and
 //                     why) and the document the game would use. Changes nothing on disk. Fails,

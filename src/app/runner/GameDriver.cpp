@@ -13,6 +13,7 @@
 #include "gameplay/BoardTimer.h"
 #include "presentation/BoardDisplay.h"
 #include "presentation/Collectable.h"
+#include "presentation/ColorSymbols.h"
 
 namespace twinless {
 
@@ -25,7 +26,7 @@ nlohmann::ordered_json SymbolsDrawn(const Collectable& item) {
     if (!layer) return drawn;
     for (size_t i = 0; i < layer->ChildCount(); ++i) {
         const Node& child = layer->Child(i);
-        if (child.Name() != "ColorSymbol" || child.IsDestroyed()) continue;
+        if (!IsColorSymbol(child) || child.IsDestroyed()) continue;
         const CollectableView* view = child.GetComponent<CollectableView>();
         const Image* glyph = view ? view->image.Get() : nullptr;
         if (glyph && glyph->GetSprite()) drawn.push_back(glyph->GetSprite()->name);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/runner/App.h"
+#include "app/runner/ColorJson.h"
 #include "app/runner/Rounded.h"
 #include "platform/media/BatchRenderer.h"
 #include "platform/ui/Text.h"
@@ -15,17 +16,6 @@ namespace twinless {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-Json Rgb(Color c) {
-    return Json::array({std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255),
-                        std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255),
-                        std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255)});
-}
-
-Json RectJson(const Rect& r) {
-    return Json::array(
-        {Rounded(r.x, 1), Rounded(r.y, 1), Rounded(r.width, 1), Rounded(r.height, 1)});
-}
 
 Rect Clipped(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -106,9 +96,9 @@ Json ReportTexts(App& app) {
                       {"rect", RectJson(rect)},
                       {"letters", RectJson(letters)},
                       {"size", Rounded(size / reference, 1)},
-                      {"face", Rgb(face)},
+                      {"face", RgbJson(face)},
                       {"alpha", Rounded(face.a, 2)},
-                      {"outline", outline ? Rgb(*outline) : Json(nullptr)},
+                      {"outline", outline ? RgbJson(*outline) : Json(nullptr)},
                       {"outlineWidth", outlineWidth}};
         if (!frameRead) {
             frame = app.ReadFrame();
@@ -116,7 +106,7 @@ Json ReportTexts(App& app) {
         }
         std::optional<Color> plate;
         if (frame) plate = SamplePlate(*frame, letters, float(outlineWidth), visible);
-        entry["plate"] = plate ? Rgb(*plate) : Json(nullptr);
+        entry["plate"] = plate ? RgbJson(*plate) : Json(nullptr);
         out.push_back(std::move(entry));
     });
     return out;

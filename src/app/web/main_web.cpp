@@ -14,7 +14,9 @@
 #include "app/runner/Runner.h"
 #include "flow/InteruptHandling.h"
 #include "persistence/AccessSettings.h"
+#include "persistence/FileSaveLoad.h"
 #include "persistence/GameStateComponent.h"
+#include "persistence/LateFolderSaveLoad.h"
 #include "persistence/NetworkedSaveLoad.h"
 #include "persistence/SaveServerAddress.h"
 #include "platform/backends/gles/GlesGpuDevice.h"
@@ -27,6 +29,7 @@
 #include "platform/backends/web/WebSpriteAtlas.h"
 #include "platform/backends/web/WebStorage.h"
 #include "platform/core/Log.h"
+#include "platform/core/SecretText.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/DataWritten.h"
 #include "platform/l10n/TextOptions.h"
@@ -71,13 +74,7 @@ class WebApp {
             return TestCall(name, argument);
         });
         Log::Message("Page started");
-        // The saved documents are read when the game starts, so it waits for the first sync-in;
-        // the sprites are drawn meanwhile.
-        storage.Mount([this](bool) {
-            Log::Message("Storage ready");
-            storageReady = true;
-            StartWhenReady();
-        });
+        StartStorage();
         StartSprites();
         // While the browser reads the storage and the kept sprites, or draws the sprites'
         // pictures, the page makes what needs neither: the renderer and the sound output.
@@ -97,6 +94,31 @@ class WebApp {
         if (scenes.Has(*scene)) return *scene;
         Log::Warning(Log::Format("Ignoring scene {0}: the game has no such scene", *scene));
         return "";
+    }
+
+    // The saved documents are read when the game starts. A visit that has saved before (or keeps
+    // its documents on a save server too) waits for the first sync-in, which the page shell began
+    // early; one that never saved starts at once, its saves held until the storage is in
+    // (LateFolderSaveLoad).
+    void StartStorage() {
+        storageFirst = saveServer || WebStorage::SavedBefore();
+        storage.Mount([this](bool) {
+            Log::Message("Storage ready");
+            storageReady = true;
+            if (lateFolder) lateFolder->Arrived();
+            StartWhenReady();
+        });
+    }
+
+    // The back-end of a visit that starts before its storage is in.
+    void UseLateFolder(AppOptions& options) {
+        options.storeBackEnd = [this](GameState& store) -> std::unique_ptr<ISaveLoad> {
+            auto backEnd = std::make_unique<LateFolderSaveLoad>(
+                store, std::make_unique<SaveLoadWebGL>(store, kDataDirectory));
+            lateFolder = backEnd.get();
+            if (storageReady) lateFolder->Arrived();
+            return backEnd;
+        };
     }
 
     // The interface's pages are drawn at the canvas's density while the storage mounts; a set's
@@ -151,8 +173,9 @@ class WebApp {
     }
 
     void StartWhenReady() {
-        if (!storageReady || !atlasReady || !mediaReady || runner) return;
-        Log::Message("Storage and sprites ready");
+        if ((storageFirst && !storageReady) || !atlasReady || !mediaReady || runner) return;
+        Log::Message(storageReady ? "Storage and sprites ready"
+                                  : "Sprites ready, the storage still mounting");
         SetDataWrittenListener([this] { storage.Sync(); });
         // The language the player chose at an earlier visit, which the page keeps.
         AppOptions options;
@@ -160,14 +183,19 @@ class WebApp {
         options.dataDir = kDataDirectory;
         options.assetsDir = kAssetsDirectory;
         options.language = WebPage::StoredLanguage();
+        if (!storageFirst) UseLateFolder(options);
         if (saveServer) {
             // The documents are kept in the browser and on the server, in the player's own space
             // there (SERVER/saves/KEY, the key kept in the browser's storage too).
-            if (auto address = PlayerSaveAddress(kDataDirectory, *saveServer)) {
-                http = std::make_unique<WebHttpClient>(fetch);
-                options.saveServerHttp = http.get();
-                options.saveServerAddress = *address;
-                Log::Message("Save server in use");
+            try {
+                if (auto address = PlayerSaveAddress(kDataDirectory, *saveServer)) {
+                    http = std::make_unique<WebHttpClient>(fetch);
+                    options.saveServerHttp = http.get();
+                    options.saveServerAddress = *address;
+                    Log::Message("Save server in use");
+                }
+            } catch (const std::exception& error) {
+                Log::Error(std::string("The save server cannot be used: ") + error.what());
             }
         }
         // The page has one thread: the sounds are made after the first frame is on screen.
@@ -285,9 +313,11 @@ class WebApp {
             state["webgl"] = canvas.HasContext();
             state["paused"] = runner->Hidden();
             state["storageMounted"] = storage.Mounted();
-            state["saveServer"] = saveServer ? Json(*saveServer) : Json(nullptr);
+            // The key, when one is in the address, is the player's credential: shortened here.
+            state["saveServer"] = saveServer ? Json(WithoutSecrets(*saveServer)) : Json(nullptr);
             GameStateComponent* store = FindStore(runner->GetApp().GetEngine());
-            state["saveAddress"] = store ? store->SaveServerAddress() : std::string();
+            state["saveAddress"] =
+                store ? WithoutSecrets(store->SaveServerAddress()) : std::string();
             state["savesInStep"] = SavesInStep();
             state["sprites"] = atlas.Size();
         });
@@ -361,6 +391,8 @@ class WebApp {
             std::string name = argument.substr(0, newline);
             if (newline == std::string::npos || !IsPlainFileName(name))
                 throw CommandError("expected name\\ntext");
+            // Written before the storage is in, the file would be replaced by what it holds.
+            if (!storageReady) throw CommandError("the storage is not mounted yet");
             try {
                 WriteFileAtomically(storage.Directory() + "/" + name,
                                     std::string_view(argument).substr(newline + 1));
@@ -388,6 +420,8 @@ class WebApp {
     std::optional<std::string> saveServer;
     std::vector<PlatformEvent> received;
     bool storageReady = false;
+    bool storageFirst = true;                  // the game waits for the storage
+    LateFolderSaveLoad* lateFolder = nullptr;  // the store's, when it does not
     bool atlasReady = false;
     WebSpriteAtlas* pageSource = nullptr;  // the atlas's
     std::vector<std::string> atlasGroups;

@@ -36,6 +36,22 @@ uint32_t Pcg32::Bounded(uint32_t bound) {
 
 namespace Random {
 
+namespace {
+thread_local Pcg32* scopedSource = nullptr;
+
+Pcg32& InUse() {
+    return scopedSource ? *scopedSource : Generator();
+}
+}  // namespace
+
+ScopedSource::ScopedSource(Pcg32& source) : previous(scopedSource) {
+    scopedSource = &source;
+}
+
+ScopedSource::~ScopedSource() {
+    scopedSource = previous;
+}
+
 Pcg32& Generator() {
     static Pcg32 generator = [] {
         Pcg32 g;
@@ -49,7 +65,7 @@ Pcg32& Generator() {
 int32_t Range(int32_t min, int32_t max) {
     if (max <= min) return min;
     auto span = static_cast<uint32_t>(int64_t(max) - int64_t(min));
-    return static_cast<int32_t>(int64_t(min) + Generator().Bounded(span));
+    return static_cast<int32_t>(int64_t(min) + InUse().Bounded(span));
 }
 
 void Seed(uint64_t seed) {

@@ -27,6 +27,20 @@ int32_t Range(int32_t min, int32_t max);
 void Seed(uint64_t seed);
 void SeedFromEntropy();
 Pcg32& Generator();
+
+// While one lives, Range draws from `source` instead of the game's own generator, on this thread:
+// the daily game deals from a source seeded by the date and leaves the game's own sequence as it
+// was. They nest; each gives back the source that was in use before it.
+class ScopedSource {
+  public:
+    explicit ScopedSource(Pcg32& source);
+    ~ScopedSource();
+    ScopedSource(const ScopedSource&) = delete;
+    ScopedSource& operator=(const ScopedSource&) = delete;
+
+  private:
+    Pcg32* previous;
+};
 }  // namespace Random
 
 }  // namespace twinless

@@ -2,6 +2,7 @@
 // [x] IDBFS mounted at the data directory, first sync-in before the game starts
 // [x] sync-out on request, serialised in the bridge so the last state always lands
 // [x] navigator.storage.persist() asked once, at the first save
+// [x] a note beside the storage that something was saved, so a first visit need not wait for it
 // [x] no IndexedDB: one warning, the folder stays usable in memory
 #include "platform/backends/web/WebStorage.h"
 
@@ -44,6 +45,10 @@ WebStorage::WebStorage(std::string directory) {
 void WebStorage::Mount(std::function<void(bool)> ready) {
     state.ready = std::move(ready);
     twinless_bridge_storage_mount(state.directory.c_str(), OnMounted, &state);
+}
+
+bool WebStorage::SavedBefore() {
+    return twinless_bridge_storage_noted() != 0;
 }
 
 void WebStorage::Sync() {

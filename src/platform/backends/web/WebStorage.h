@@ -32,6 +32,11 @@ class WebStorage {
     // keeping, and some browsers ask the player.
     void Sync();
 
+    // Whether an earlier visit wrote to the storage (a note the page keeps beside it says so). A
+    // visit without the note can start before the mount; one with it has the page shell read
+    // the storage while the downloads run.
+    static bool SavedBefore();
+
     const std::string& Directory() const { return state.directory; }
     bool Mounted() const { return state.mounted; }
 

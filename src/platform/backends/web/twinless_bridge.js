@@ -27,7 +27,7 @@ var TwinlessBridge = {
         var hook = {};
         hook['log'] = [];
         hook['firstFrameAt'] = null;
-        hook['storage'] = {'mounted': false, 'persisted': null, 'syncs': 0, 'lastError': null};
+        hook['storage'] = {'mounted': false, 'settled': false, 'persisted': null, 'syncs': 0, 'lastError': null};
         hook['audioUnlocked'] = false;
         // Resolves once no sync-out is running or queued.
         hook['storageIdle'] = function () {
@@ -48,8 +48,14 @@ var TwinlessBridge = {
       return TWB.hook;
     },
 
+    // The note in localStorage that this page has saved something: a visit without it draws its
+    // first frame before the storage is mounted, and one with it has the page shell read the
+    // storage early (index.html).
+    savedNote: 'twinless-saved',
+
     SyncOnce: function (done, user) {
       TWB.syncing = true;
+      try { localStorage.setItem(TWB.savedNote, '1'); } catch (error) { /* the next visit mounts first */ }
       FS.syncfs(false, function (error) {
         var hook = TWB.Hook();
         hook['storage']['syncs']++;
@@ -193,8 +199,8 @@ var TwinlessBridge = {
   },
 
   twinless_bridge_http_start__deps: ['malloc'],
-  twinless_bridge_http_start: function (id, method, url, body, bodyLength, contentType, timeoutMs, maxReplyBytes,
-                                       done, user) {
+  twinless_bridge_http_start: function (id, method, url, body, bodyLength, contentType, headers, timeoutMs,
+                                       maxReplyBytes, done, user) {
     var verb = UTF8ToString(method);
     var address = UTF8ToString(url);
     // A redirect would let another origin answer for the save server: it is an error, not followed.
@@ -203,6 +209,10 @@ var TwinlessBridge = {
       init['body'] = HEAPU8.slice(body, body + bodyLength);
       if (contentType) init['headers']['Content-Type'] = UTF8ToString(contentType);
     }
+    (headers ? UTF8ToString(headers) : '').split('\n').forEach(function (line) {
+      var colon = line.indexOf(':');
+      if (colon > 0) init['headers'][line.slice(0, colon).trim()] = line.slice(colon + 1).trim();
+    });
     var request = {'controller': typeof AbortController == 'function' ? new AbortController() : null,
                    'cancelled': false, 'timedOut': false, 'tooLarge': false};
     if (request.controller) init['signal'] = request.controller.signal;
@@ -211,13 +221,14 @@ var TwinlessBridge = {
       request.timedOut = true;
       if (request.controller) request.controller.abort();
     }, timeoutMs);
-    var finish = function (status, bytes, error) {
+    var finish = function (status, bytes, error, etag) {
       clearTimeout(timer);
       delete TWB.requests[id];
       if (request.cancelled) return;
       var text = new TextEncoder().encode(error + '\0');
-      {{{ makeDynCall('viiiiii', 'done') }}}(user, id, status, TWB.CopyIn(bytes), bytes.length,
-                                            error ? TWB.CopyIn(text) : 0);
+      var tag = etag ? TWB.CopyIn(new TextEncoder().encode(etag + '\0')) : 0;
+      {{{ makeDynCall('viiiiiii', 'done') }}}(user, id, status, TWB.CopyIn(bytes), bytes.length,
+                                             error ? TWB.CopyIn(text) : 0, tag);
     };
     var tooLarge = function () {
       request.tooLarge = true;
@@ -258,11 +269,13 @@ var TwinlessBridge = {
       return next();
     };
     fetch(address, init).then(function (response) {
-      return readCapped(response).then(function (bytes) { finish(response.status, bytes, ''); });
+      return readCapped(response).then(function (bytes) {
+        finish(response.status, bytes, '', response.headers.get('ETag'));
+      });
     }).catch(function (error) {
       var reason = request.tooLarge ? 'the reply is larger than ' + maxReplyBytes + ' bytes'
                  : request.timedOut ? 'timed out after ' + timeoutMs + ' ms' : String(error);
-      finish(0, new Uint8Array(0), reason);
+      finish(0, new Uint8Array(0), reason, null);
     });
   },
 
@@ -279,6 +292,7 @@ var TwinlessBridge = {
     var finish = function (ok, error) {
       var hook = TWB.Hook();
       hook['storage']['mounted'] = ok;
+      hook['storage']['settled'] = true;
       hook['storage']['lastError'] = error ? String(error) : null;
       {{{ makeDynCall('vii', 'done') }}}(user, ok ? 1 : 0);
     };
@@ -289,7 +303,27 @@ var TwinlessBridge = {
       finish(false, error);
       return;
     }
-    FS.syncfs(true, function (error) { finish(!error, error); });
+    var readAtStart = function () { FS.syncfs(true, function (error) { finish(!error, error); }); };
+    // A returning visit's page shell opened the database and read it while the downloads ran.
+    var early = window['twinlessSite'] && window['twinlessSite']['savedFiles'];
+    if (!early) { readAtStart(); return; }
+    early.then(function (found) {
+      if (!found || found['folder'] != folder) { readAtStart(); return; }
+      IDBFS.dbs[folder] = found['db'];
+      // The folder is empty: every entry is made, parents before what they hold, as the first
+      // sync-in would.
+      var paths = Object.keys(found['entries']).sort();
+      for (var i = 0; i < paths.length; i++) {
+        var failed = null;
+        IDBFS.storeLocalEntry(paths[i], found['entries'][paths[i]], function (error) { failed = error; });
+        if (failed) { finish(false, failed); return; }
+      }
+      finish(true, null);
+    }, readAtStart);
+  },
+
+  twinless_bridge_storage_noted: function () {
+    try { return localStorage.getItem(TWB.savedNote) ? 1 : 0; } catch (error) { return 0; }
   },
 
   twinless_bridge_storage_sync__deps: ['$FS'],
