@@ -16,6 +16,7 @@ constexpr float kMargin = 40;
 constexpr float kHeadingHeight = 140;
 constexpr float kRowHeight = 150;
 constexpr float kGap = 24;
+static_assert(kDialogButtonRow == kRowHeight + kGap);
 
 // With larger text on a tall screen the two buttons of a row stand one above the other, the main
 // choice on top, and the card grows by the second row: side by side, the longer words of some

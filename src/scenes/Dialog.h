@@ -24,6 +24,10 @@ inline constexpr Anchors kLandscapeCard{{0.24f, 0.1f}, {0.76f, 0.9f}};
 inline constexpr Anchors kTallCard{{0.06f, 0.1f}, {0.94f, 0.9f}};
 inline constexpr Anchors kLandscapeTallCard{{0.16f, 0.02f}, {0.84f, 0.96f}};
 
+// The button row and the gap above it, in canvas units: a child of the body reaches this far
+// below it to lie beside the row's buttons, down to the card's bottom margin.
+inline constexpr float kDialogButtonRow = 150 + 24;
+
 struct DialogPlan {
     std::string name = "Panel";
     // The heading's text (empty: the menu writes it later); none leaves the band out and the body

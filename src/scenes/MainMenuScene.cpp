@@ -111,8 +111,9 @@ void BuildMainMenu(Node& root) {
         bind(exit, &MainMenuView::ExitGame);
         column.push_back(&exit.GetNode());
     }
-    // Play, the primary, a third again as high as the rest, which share one height.
-    PlaceColumn(column, 40, {1.35f});
+    // Play, the primary, a third again as high as the rest, which share one height; the gaps
+    // leave a landscape phone's six buttons a finger's height each.
+    PlaceColumn(column, 24, {1.35f});
     // Hidden until the title has dropped in.
     buttons.SetActive(false);
     view.startObjects = {buttons};

@@ -302,7 +302,10 @@ Template<Menu> PauseMenuTemplate() {
 
         // The ways out of the game; resuming it is the dialog's main button.
         Node& choices = body.AddChild("Choices");
-        PlaceOriented(choices, {{0, 0.475f}, {1, 1}}, {{0.54f, 0}, {1, 1}});
+        // In landscape the column reaches down beside the main button, which then keeps to the
+        // options' side: five ways out keep a finger's height on a landscape phone.
+        PlaceOriented(choices, {{0, 0.475f}, {1, 1}},
+                      {{0.54f, 0}, {1, 1}, {0, 0}, {0, kDialogButtonRow}});
         Button& scores = AddButton(choices, "Scores", "Pause/Scores", {600, 150});
         Bind(scores, menu, &PauseMenu::OpenScoreboard);
         Button& statistics = AddButton(choices, "Statistics", "Pause/Statistics", {600, 150});
@@ -320,9 +323,10 @@ Template<Menu> PauseMenuTemplate() {
         PlaceColumn({&scores.GetNode(), &statistics.GetNode(), &access.GetNode(),
                      &collection.GetNode(), &home.GetNode()},
                     10);
-        Bind(AddDialogButton(dialog, DialogSlot::Single, "Resume", "Pause/Resume",
-                             ButtonKind::Primary),
-             menu, &PauseMenu::CloseMenu);
+        Button& resume = AddDialogButton(dialog, DialogSlot::Single, "Resume", "Pause/Resume",
+                                         ButtonKind::Primary);
+        PlaceOriented(resume.GetNode(), {{0.15f, 0}, {0.85f, 1}}, {{0, 0}, {0.5f, 1}});
+        Bind(resume, menu, &PauseMenu::CloseMenu);
 
         menu.goToMainMenuWarning = LeaveWarning("Pause/LeaveToMainMenu");
         menu.goToCollectionWarning = LeaveWarning("Pause/LeaveToCollection");

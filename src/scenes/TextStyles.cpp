@@ -38,9 +38,13 @@ Color Ink() {
     return Color::FromBytes(0x2e, 0x2a, 0x47);
 }
 
+Color InkOutline() {
+    return Ink();
+}
+
 Text& Style(Text& text, TextRole role) {
     text.SetFontSize(TextSize(role));
-    text.SetOutline(Ink());
+    text.SetOutline(InkOutline());
     return text;
 }
 

@@ -26,6 +26,8 @@ float StepUp(float units, bool larger);
 // Opaque: at any lighter a ring of it over a light plate falls under 3:1 against a mid-toned
 // face (an accent).
 Color Ink();
+// The ink outline of light text: the ink itself.
+Color InkOutline();
 
 // Sets the role's size and the ink outline.
 Text& Style(Text& text, TextRole role);
