@@ -22,8 +22,9 @@ void ScoreLabel::Paint() {
     if (Text* number = scoreNumber.Get()) number->SetColor(highlight);
     if (Image* back = scoreBackground.Get())
         back->SetColor((even ? palette.darkBase : palette.accent).ToColor());
+    // The "this is you" star in the ink colour: a light star vanished on the pastel rows.
     if (Image* icon = currentScoreIcon.Get())
-        icon->SetColor(currentScore ? highlight : Color{0, 0, 0, 0});
+        icon->SetColor(currentScore ? Color::FromBytes(46, 42, 71) : Color{0, 0, 0, 0});
 }
 
 void ScoreLabel::ShowPlacement(int scorePlacement) {
@@ -57,7 +58,8 @@ void ScoreMenu::DisplayColors(const ColorSettings& colors) {
     if (Text* title = scoreTitle.Get()) title->SetColor(colors.highlight.ToColor());
     if (Image* front = forground.Get()) front->SetColor(colors.midBase.ToColor());
     if (Image* back = background.Get()) back->SetColor(colors.darkBase.ToColor());
-    if (Text* text = highScoreText.Get()) text->SetColor(colors.accent.ToColor());
+    // The new best's ribbon is warm red in every palette: its letters white in their ink ring.
+    if (Text* text = highScoreText.Get()) text->SetColor({1, 1, 1, 1});
 }
 
 void ScoreMenu::ShowScores(std::vector<int32_t>& scores, int numScoreSaved,

@@ -48,6 +48,7 @@
 #include "content/GameAssets.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuStack.h"
+#include "model/CalendarDate.h"
 #include "model/CollectableType.h"
 #include "platform/backends/sdl/DesktopMedia.h"
 #include "platform/l10n/Localization.h"
@@ -93,6 +94,8 @@ const std::vector<Step>& Walk() {
     static const std::vector<Step> walk = {
         {"main-menu", {"wait 0.8"}},
         {"exit-confirmation", {"back", "wait 0.4"}},
+        {"", {"back", "wait 0.3"}},
+        {"statistics", {"tap Canvas/Safe/Buttons/Statistics", "wait 0.5"}},
         {"", {"back", "wait 0.3"}},
         {"credits", {"scene Credits", "wait 0.4"}},
         {"collection", {"scene Collection", "wait 0.4"}},
@@ -212,6 +215,20 @@ class Look {
             "{\"unlockedTypes\":[0," + std::to_string(set) + "],\"purchasePoints\":40}";
         Write(dir + "/gameData.dat", game);
         Write(dir + "/unlocked.dat", unlocked);
+        // Statistics with daily results up to yesterday and two-digit scores, so that the charts
+        // draw bars with their numbers.
+        std::string daily;
+        const CalendarDate today = CalendarDate::LocalToday();
+        for (int back = 13; back >= 1; --back) {
+            daily += std::string(daily.empty() ? "" : ",") + "{\"date\":\"" +
+                     today.Plus(-back).ToString() + "\",\"type\":" + std::to_string(set) +
+                     ",\"score\":" + std::to_string(4 + back) + "}";
+        }
+        Write(dir + "/statistics.dat",
+              "{\"sets\":[{\"type\":" + std::to_string(set) +
+                  ",\"scores\":[{\"score\":4,\"count\":2},{\"score\":12,\"count\":5},"
+                  "{\"score\":20,\"count\":1}]}],\"daily\":[" +
+                  daily + "]}");
         return dir;
     }
 
@@ -381,6 +398,7 @@ class Look {
     // their luminances, and those of the frame without it over the same box grown by `pad`.
     struct Added {
         std::vector<double> added, under;
+        std::vector<double> outside;  // the added pixels outside `own` (a plate's rim)
         int count = 0;
     };
     template <class Hide, class Show>
@@ -406,6 +424,9 @@ class Look {
                 if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 24)
                     continue;
                 result.added.push_back(Luminance(a));
+                const bool in =
+                    x >= own.x && x < own.x + own.width && y >= own.y && y < own.y + own.height;
+                if (!in) result.outside.push_back(Luminance(a));
             }
         result.count = int(result.added.size());
         return result;
@@ -457,13 +478,16 @@ class Look {
                                  std::abs(q[2] - face.b * 255) <
                              36;
                 }
-            const bool covered = letters.width * letters.height < 40;
+            // Letters a few pixels high or wide (a lone "1") are all edge: their face shows in no
+            // pixel of its own.
+            const bool covered = letters.width < 8 || letters.height < 8 || px * reference < 14;
             if (!covered) {
                 if (faced >= 3)
                     ++tally.passed;
                 else
-                    tally.Check(false, palette + " " + at + path +
-                                           ": the report's face is nowhere in its letters");
+                    tally.Check(false, palette + " " + at + path + ": the report's face " +
+                                           t["face"].dump() + " is nowhere in its letters " +
+                                           box.dump());
             }
             double letter = double(ContrastRatio(face, plate));
             if (!t["outline"].is_null()) {
@@ -519,9 +543,13 @@ class Look {
                 engine, renderer, shot, own, 12 * reference, [&] { plate->SetAlpha(0); },
                 [&] { plate->SetColor(kept); });
             if (drawn.count < 40) continue;
-            // The rim is a thin ring, two pixels on the smallest screens: the strongest 3 % of
-            // what the plate adds.
-            Note(palette, "button/surroundings", Strongest(drawn, 0.03), 3.0, at + node.Path());
+            // The plate itself (half of what it adds), or its rim: the strongest tenth of what it
+            // adds outside its rectangle (the rim and the wider, fainter shadow lie there).
+            const double body = Strongest(drawn, 0.5);
+            Added rim = drawn;
+            rim.added = drawn.outside;
+            Note(palette, "button/surroundings", std::max(body, Strongest(rim, 0.1)), 3.0,
+                 at + node.Path());
         }
 
         // One height for the buttons of a row or a column; one primary at most.
