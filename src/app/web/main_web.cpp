@@ -1,7 +1,8 @@
 // The web build's entry point: it brings up the page's canvas, input, saved data and sprites, then
 // runs the game in the browser's frame loop through the runner every window shares, with the
-// shared GL ES 2 renderer and OpenAL. window.twinlessTest.call(name, argument) speaks the headless
-// driver's protocol (docs/automation.md), with the page's own commands and state members added.
+// shared GL ES 2 renderer and OpenAL. Built with TWINLESS_PAGE_PROTOCOL (the tests' page),
+// window.twinlessTest.call(name, argument) speaks the headless driver's protocol
+// (docs/automation.md), with the page's own commands and state members added.
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -9,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#ifdef TWINLESS_PAGE_PROTOCOL
 #include "app/runner/HeadlessDriver.h"
 #include "app/runner/PageViews.h"
+#endif
 #include "app/runner/Runner.h"
 #include "flow/InteruptHandling.h"
 #include "persistence/AccessSettings.h"
@@ -39,6 +42,7 @@
 namespace twinless {
 namespace {
 
+#ifdef TWINLESS_PAGE_PROTOCOL
 using Json = nlohmann::ordered_json;
 using CommandError = HeadlessDriver::CommandError;
 using Arguments = HeadlessDriver::Arguments;
@@ -47,11 +51,14 @@ using Arguments = HeadlessDriver::Arguments;
 bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
+#endif
 
 constexpr const char* kDataDirectory = "/twinless";
 constexpr const char* kAssetsDirectory = "/assets";
 constexpr const char* kFontFile = "/assets/fonts/Comfortaa-Regular.ttf";
+#ifdef TWINLESS_PAGE_PROTOCOL
 constexpr size_t kEventsKept = 2000;
+#endif
 constexpr float kOpeningSeconds = 0.5f;  // the main menu's title drops in over 0.4 s
 
 class WebApp {
@@ -69,9 +76,11 @@ class WebApp {
         AccessSettings::SetSystemPrefersReducedMotion(WebPage::PrefersReducedMotion());
         saveServer = WebPage::SaveServer();
         // The address is not logged: it may carry the player's key.
+#ifdef TWINLESS_PAGE_PROTOCOL
         WebPage::SetTestCall([this](const std::string& name, const std::string& argument) {
             return TestCall(name, argument);
         });
+#endif
         Log::Message("Page started");
         StartStorage();
         StartSprites();
@@ -248,10 +257,12 @@ class WebApp {
     }
 
     void Handle(const PlatformEvent& event) {
+#ifdef TWINLESS_PAGE_PROTOCOL
         // The latest events only, as the page's log keeps its latest lines: a long game's drags
         // would otherwise pile up.
         if (received.size() >= kEventsKept) received.erase(received.begin());
         received.push_back(event);
+#endif
         if (event.kind == PlatformEventKind::AudioUnlocked && audioHeld) {
             audio->HoldOutput(false);
             audioHeld = false;
@@ -275,6 +286,7 @@ class WebApp {
         }
     }
 
+#ifdef TWINLESS_PAGE_PROTOCOL
     // The driver is made at the first call, so a page nobody tests keeps no log or sound list.
     std::string TestCall(const std::string& name, const std::string& argument) {
         if (!runner) return Json{{"error", "the game is not made yet"}}.dump();
@@ -404,14 +416,19 @@ class WebApp {
             return {{"found", true}, {"text", *text}};
         });
     }
+#endif
 
     WebCanvas canvas{"#canvas"};
     WebInput input;
     WebStorage storage{kDataDirectory};
     WebFetch fetch;
-    Json fetchResults = Json::array();
+#ifdef TWINLESS_PAGE_PROTOCOL
+    Json fetchResults = Json::array();  // of the requests a test started
+#endif
     std::optional<std::string> saveServer;
-    std::vector<PlatformEvent> received;
+#ifdef TWINLESS_PAGE_PROTOCOL
+    std::vector<PlatformEvent> received;  // for the tests' `events`
+#endif
     bool storageReady = false;
     bool storageFirst = true;                  // the game waits for the storage
     LateFolderSaveLoad* lateFolder = nullptr;  // the store's, when it does not
@@ -427,7 +444,9 @@ class WebApp {
     std::unique_ptr<OpenAlAudioDevice> audio;
     std::unique_ptr<WebHttpClient> http;
     std::unique_ptr<Runner> runner;
+#ifdef TWINLESS_PAGE_PROTOCOL
     std::unique_ptr<HeadlessDriver> driver;
+#endif
     std::chrono::steady_clock::time_point lastFrame;
     double waitingFor = 0;   // what the runner said when the page began to skip frames
     bool audioHeld = false;  // the output waits for the first gesture
