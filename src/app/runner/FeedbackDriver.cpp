@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/runner/App.h"
+#include "app/runner/ColorJson.h"
 #include "app/runner/GameDriver.h"
 #include "app/runner/HeadlessDriver.h"
 #include "app/runner/Rounded.h"
@@ -25,10 +26,6 @@ namespace twinless {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-Json Rgb(Color c) {
-    return Json::array({std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255)});
-}
 
 Json ScreenPoint(const Node& node) {
     const Placement placement = node.WorldPlacement();
@@ -55,7 +52,7 @@ void AddFeedbackMembers(App& app, Json& state) {
     if (ScorePop* pop = engine.FindFirst<ScorePop>()) {
         feedback["scorePop"] = {{"popping", pop->Popping()},
                                 {"scale", Rounded(pop->CurrentScale())},
-                                {"tint", Rgb(pop->CurrentTint())}};
+                                {"tint", RgbJson(pop->CurrentTint())}};
     }
     Json changes = Json::array();
     if (TimeChangeFloater* floater = engine.FindFirst<TimeChangeFloater>()) {
@@ -113,10 +110,10 @@ void AddFeedbackMembers(App& app, Json& state) {
         Json timer = {{"seconds", readout->ShownSeconds()},
                       {"warning", Rounded(readout->Warning())},
                       {"pulsing", readout->Pulsing()},
-                      {"fill", Rgb(readout->CurrentFillColor())}};
+                      {"fill", RgbJson(readout->CurrentFillColor())}};
         if (BoardTimerDisplay* bar = engine.FindFirst<BoardTimerDisplay>()) {
             if (Image* empty = bar->sliderBackground.Get()) {
-                timer["empty"] = Rgb(empty->GetColor());
+                timer["empty"] = RgbJson(empty->GetColor());
                 timer["contrast"] =
                     Rounded(ContrastRatio(readout->CurrentFillColor(), empty->GetColor()), 2);
             }

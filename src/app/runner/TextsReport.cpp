@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/runner/App.h"
+#include "app/runner/ColorJson.h"
 #include "app/runner/Rounded.h"
 #include "platform/media/BatchRenderer.h"
 #include "platform/ui/Text.h"
@@ -15,12 +16,6 @@ namespace twinless {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-Json ClampedRgb(Color c) {
-    return Json::array({std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255),
-                        std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255),
-                        std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255)});
-}
 
 Json RectJson(const Rect& r) {
     return Json::array(
@@ -106,9 +101,9 @@ Json ReportTexts(App& app) {
                       {"rect", RectJson(rect)},
                       {"letters", RectJson(letters)},
                       {"size", Rounded(size / reference, 1)},
-                      {"face", ClampedRgb(face)},
+                      {"face", RgbJson(face)},
                       {"alpha", Rounded(face.a, 2)},
-                      {"outline", outline ? ClampedRgb(*outline) : Json(nullptr)},
+                      {"outline", outline ? RgbJson(*outline) : Json(nullptr)},
                       {"outlineWidth", outlineWidth}};
         if (!frameRead) {
             frame = app.ReadFrame();
@@ -116,7 +111,7 @@ Json ReportTexts(App& app) {
         }
         std::optional<Color> plate;
         if (frame) plate = SamplePlate(*frame, letters, float(outlineWidth), visible);
-        entry["plate"] = plate ? ClampedRgb(*plate) : Json(nullptr);
+        entry["plate"] = plate ? RgbJson(*plate) : Json(nullptr);
         out.push_back(std::move(entry));
     });
     return out;
