@@ -56,6 +56,7 @@ void CorrectSelectionManager::PlaySystem(Node& transform, Node& rectTransform) {
 
     // The piece's pivot on the screen, in the units of the system's parent.
     const Placement piece = transform.WorldPlacement();
+    lastPieceScreenWidth = rectTransform.WorldRect().width;
     const Vec2 pivot = transform.Pivot();
     const Vec2 onScreen = piece.ToScreen({piece.size.x * pivot.x, piece.size.y * pivot.y});
     Node& node = system->GetNode();
@@ -63,6 +64,9 @@ void CorrectSelectionManager::PlaySystem(Node& transform, Node& rectTransform) {
     node.SetLocalPosition(parent.ToLocal(onScreen));
     node.SetLocalScale({startSystemSize.x * factor, startSystemSize.y * factor});
     system->Play();
+    // An effect may throw sparks of several kinds, each a system of its own below the first.
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+        if (ParticleSystem* part = node.Child(i).GetComponent<ParticleSystem>()) part->Play();
 }
 
 }  // namespace twinless

@@ -41,6 +41,8 @@ class CorrectSelectionManager : public Component, public IGameStateListener<Game
     ParticleSystem* CurrentParticleSystem() const { return currentParticleSystem.Get(); }
     Vec2 StartSystemSize() const { return startSystemSize; }
     const std::optional<Vec2>& StartCollectableSize() const { return startCollectableSize; }
+    // The width on the screen, in pixels, of the piece the burst was last played at (0: none yet).
+    float LastPieceScreenWidth() const { return lastPieceScreenWidth; }
 
   protected:
     void Start() override;
@@ -53,6 +55,7 @@ class CorrectSelectionManager : public Component, public IGameStateListener<Game
     Vec2 startSystemSize{1, 1};
     std::optional<Vec2> startCollectableSize;
     bool subscribedToStore = false;
+    float lastPieceScreenWidth = 0;
 };
 
 }  // namespace twinless

@@ -115,14 +115,25 @@ void TimeChangeFloater::TimeChanged(float seconds) {
 
 void TimeChangeFloater::Update() {
     const float dt = GetTime().DeltaTime();
+    const bool calm = GetEngine().ReducedMotion();
+    const float step = stackStep > 0 ? stackStep : fontSize * 1.05f;
+    int slot = 0;
     for (Floating& floating : floats) {
         floating.age += dt;
         Node* node = floating.node.Get();
         if (!node) continue;
         const float t = std::clamp(floating.age / lifetime, 0.0f, 1.0f);
+        // Its place in the stack: under the texts still showing that came before it. A text that
+        // moves up when an older one goes glides there (jumps, with calm motion).
+        const float target = step * float(slot++);
+        if (floating.slotY < 0 || calm)
+            floating.slotY = target;
+        else
+            floating.slotY += (target - floating.slotY) * std::min(1.0f, dt * 14);
         // Calm motion: the text fades where it appears.
-        const float climb = GetEngine().ReducedMotion() ? 0 : rise;
-        node->SetLocalPosition({0, -climb * EaseOutCubic(t)});
+        const float climb = calm ? 0 : rise;
+        floating.risen = climb * EaseOutCubic(t);
+        node->SetLocalPosition({0, floating.slotY + climb - floating.risen});
         // Fully there for the first half, then fading as it leaves.
         if (CanvasGroup* group = floating.group.Get())
             group->SetAlpha(t < 0.5f ? 1 : 1 - (t - 0.5f) * 2);

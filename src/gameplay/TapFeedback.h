@@ -1,9 +1,10 @@
 #pragma once
 // Feedback that answers a selection in the frame it is made, around the board:
 // - ScorePop: the score label swells and flashes when the score rises;
-// - TimeChangeFloater: the time a selection gave back or took ("+4 s", "−5 s") floats up from the
-//   clock, with the seconds that really changed (both announcements of a correct selection make
-//   one text).
+// - TimeChangeFloater: the time a selection gave back or took ("+4 s", "−5 s") shows right under
+//   the clock's seconds and floats up a little towards them, with the seconds that really changed
+//   (both announcements of a correct selection make one text). Texts that overlap in time stack,
+//   the newest below; they never climb into the buttons above the clock.
 // Both only show: neither holds up the next board, the clock or the flow of the game.
 #include <cstdint>
 #include <string>
@@ -52,6 +53,8 @@ class TimeChangeFloater : public Component {
         float seconds = 0;  // the change it shows, in seconds (added above 0)
         float age = 0;
         int64_t frame = 0;  // the frame it was made in
+        float slotY = -1;   // where its place in the stack has got to (units below the first)
+        float risen = 0;    // how far it has climbed towards its place
     };
 
     // Set in the scene.
@@ -63,8 +66,9 @@ class TimeChangeFloater : public Component {
     Color gainColor = Color::FromBytes(255, 226, 120);  // the gold of the score's flash: a reward
     Color lossColor = Color::FromBytes(255, 110, 98);
     Color outlineColor = Color::FromBytes(46, 42, 71, 217);
-    float rise = 70;        // units it climbs over its life
+    float rise = 24;        // units it climbs over its life
     float lifetime = 0.9f;  // seconds
+    float stackStep = 0;    // units between stacked texts; 0: the text's own size
 
     const std::vector<Floating>& Floats() const { return floats; }
     // "4" or "1.5": whole seconds without a decimal point.

@@ -46,7 +46,9 @@ void TimerReadout::SetFillColor(Color color) {
 }
 
 Color TimerReadout::CurrentFillColor() const {
-    return MixColors(baseFill, warningColor, warning);
+    // Eased out: a second into the warning the bar is half way to red, two seconds in nearly red.
+    const float toRed = 1 - std::pow(1 - warning, 3.0f);
+    return MixColors(baseFill, warningColor, toRed);
 }
 
 void TimerReadout::Show(float timeLeft) {
@@ -68,25 +70,39 @@ void TimerReadout::Show(float timeLeft) {
                   ? std::clamp((warningSeconds - timeLeft) / warningSeconds, 0.0f, 1.0f)
                   : 0.0f;
     if (Image* image = fill.Get()) image->SetColor(CurrentFillColor());
+    if (Text* text = label.Get()) text->SetColor(Urgent() ? warningColor : labelColor);
+    // A new game's clock puts the number back at once.
+    if (!Urgent() && grown > 0) {
+        grown = 0;
+        ApplyScales();
+    }
 }
 
-void TimerReadout::ApplyPulse(float scale) {
+void TimerReadout::ApplyScales() {
+    float pulse = 1;
+    if (Pulsing()) {
+        // Out quickly (cubic ease-out to the peak in the first third), back gently.
+        const float t = pulseTime / pulseSeconds;
+        const float rise = t < 1.0f / 3 ? 1 - std::pow(1 - 3 * t, 3.0f) : 1 - (t - 1.0f / 3) * 1.5f;
+        pulse = 1 + (pulseScale - 1) * std::clamp(rise, 0.0f, 1.0f);
+    }
+    const Node* number = label ? &label->GetNode() : nullptr;
+    const float size = 1 + (urgentScale - 1) * (1 - std::pow(1 - grown, 3.0f));
     for (const Ref<Node>& node : pulsed) {
-        if (Node* target = node.Get()) target->SetLocalScale({scale, scale});
+        Node* target = node.Get();
+        if (!target) continue;
+        const float scale = pulse * (target == number ? size : 1);
+        target->SetLocalScale({scale, scale});
     }
 }
 
 void TimerReadout::Update() {
-    if (pulseTime >= pulseSeconds) return;
-    pulseTime += GetTime().DeltaTime();
-    if (pulseTime >= pulseSeconds) {
-        ApplyPulse(1);
-        return;
-    }
-    // Out quickly (cubic ease-out to the peak in the first third), back gently.
-    const float t = pulseTime / pulseSeconds;
-    const float rise = t < 1.0f / 3 ? 1 - std::pow(1 - 3 * t, 3.0f) : 1 - (t - 1.0f / 3) * 1.5f;
-    ApplyPulse(1 + (pulseScale - 1) * std::clamp(rise, 0.0f, 1.0f));
+    const bool growing = Urgent() && grown < 1 && !GetEngine().ReducedMotion();
+    if (!Pulsing() && !growing) return;
+    const float dt = GetTime().DeltaTime();
+    if (growing) grown = std::min(1.0f, grown + dt / std::max(growSeconds, 1e-3f));
+    if (Pulsing()) pulseTime += dt;
+    ApplyScales();
 }
 
 }  // namespace twinless

@@ -1,7 +1,9 @@
 #pragma once
 // TimerReadout: the clock at a glance, beside the timer's bar. It shows the whole seconds left,
-// and over the last few seconds it turns the bar's fill from the palette's colour towards a warm
-// red, pulses the bar and the number once a second and plays a soft tick with each second. The
+// and over the last few seconds it urges: the number grows to heading size and turns warm red,
+// the bar's fill moves from the palette's colour to that red (most of the way within the first
+// two seconds), the bar and the number pulse once a second and a soft tick plays with each
+// second. With reduced motion only the colours change and the tick plays. The
 // bar's display feeds it every frame the clock runs, so it stands still (and stays silent) while
 // a menu is open, exactly as the clock does.
 //
@@ -40,8 +42,13 @@ class TimerReadout : public Component {
     std::vector<Ref<Node>> pulsed;  // swell once a second in the last seconds
     float warningSeconds = 5;
     Color warningColor = kTimerWarningColor;
-    float pulseSeconds = 0.25f;
-    float pulseScale = 1.08f;
+    float pulseSeconds = 0.3f;
+    float pulseScale = 1.12f;
+    // The number in the last seconds: this many times its size (heading over number size), in
+    // the warning colour, growing there in growSeconds.
+    float urgentScale = 1.5f;
+    float growSeconds = 0.2f;
+    Color labelColor{1, 1, 1, 1};
 
     // The fill's colour while time is plentiful (from the palette).
     void SetFillColor(Color color);
@@ -53,17 +60,21 @@ class TimerReadout : public Component {
     float Warning() const { return warning; }
     bool Pulsing() const { return pulseTime < pulseSeconds; }
     Color CurrentFillColor() const;
+    // How far the number has grown to its urgent size (0 at rest, 1 grown).
+    float Grown() const { return grown; }
 
   protected:
     void Update() override;
 
   private:
-    void ApplyPulse(float scale);
+    void ApplyScales();
+    bool Urgent() const { return warning > 0; }
 
     Color baseFill{1, 1, 1, 1};
     int shownSeconds = -1;
     float warning = 0;
     float pulseTime = 1e9f;
+    float grown = 0;
 };
 
 }  // namespace twinless

@@ -5,6 +5,7 @@
 #include "gameplay/CorrectSelectionManager.h"
 #include "platform/core/Engine.h"
 #include "presentation/PieceFeedback.h"
+#include "presentation/PiecePop.h"
 
 namespace twinless {
 
@@ -75,7 +76,9 @@ void BoardDisplay::HighlightUnquie() {
 void BoardDisplay::ShowCorrectSelection() {
     Collectable* unique = UniqueCollectable();
     CorrectSelectionManager* effect = correctSelectionManager.Get();
-    if (unique && effect) effect->PlaySystem(unique->Transform(), unique->Transform());
+    if (!unique) return;
+    if (Node* layer = popLayer.Get()) PiecePop::Play(*layer, *unique);
+    if (effect) effect->PlaySystem(unique->Transform(), unique->Transform());
 }
 
 }  // namespace twinless

@@ -19,6 +19,9 @@ class BoardDisplay : public Component, public IBoardDisplay {
     Ref<CollectableGridDisplay> collectableGridDisplay;  // set in the scene
     // Set in the scene: how much later each next row or column of a new board pops in.
     float dealStagger = 0.02f;
+    // Set in the scene: where a correctly tapped piece pops over the new board (drawn above the
+    // board, covering the screen); none: no pop.
+    Ref<Node> popLayer;
 
     void MakeBoard(std::shared_ptr<IBoardState> state) override;
     void UpdateBoard(std::shared_ptr<IBoardState> state) override;

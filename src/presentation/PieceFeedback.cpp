@@ -3,22 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/Tween.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Image.h"
 #include "presentation/BoardDisplay.h"
 #include "presentation/Collectable.h"
 #include "presentation/CollectableDisplay.h"
+#include "presentation/SpriteCatalog.h"
 
 namespace twinless {
 
 namespace {
-float EaseOutBack(float t) {
-    // A light overshoot (about 4 %) before settling.
-    const float c1 = 1.1f, c3 = c1 + 1;
-    const float u = t - 1;
-    return 1 + c3 * u * u * u + c1 * u * u;
-}
+// The share of the deal-in spent growing to the peak; the rest settles back to rest.
+constexpr float kDealRise = 0.6f;
+// The ✕ badge sits this far in from the piece layer's top right: the art keeps a margin there.
+constexpr float kCrossInset = 0.08f;
 }  // namespace
 
 void PieceFeedback::Awake() {
@@ -42,29 +43,69 @@ void PieceFeedback::DealIn(float wait) {
     Wake();
 }
 
-void PieceFeedback::ApplyDeal() {
+float PieceFeedback::DealScale() const {
+    // Calm motion: the new board simply shows.
+    if (!Dealing() || GetEngine().ReducedMotion()) return 1;
     const float t = std::clamp((dealTime - delay) / dealSeconds, 0.0f, 1.0f);
-    // Calm motion: the item only fades in.
-    const float scale =
-        GetEngine().ReducedMotion() ? 1 : dealFromScale + (1 - dealFromScale) * EaseOutBack(t);
+    if (t < kDealRise)
+        return dealFromScale +
+               (dealPeakScale - dealFromScale) * Eased(Ease::OutCubic, t / kDealRise);
+    return dealPeakScale +
+           (1 - dealPeakScale) * Eased(Ease::InOutCubic, (t - kDealRise) / (1 - kDealRise));
+}
+
+void PieceFeedback::ApplyDeal() {
+    const float scale = DealScale();
     GetNode().SetLocalScale({scale, scale});
-    // Waiting items show faintly, so a new board never flashes empty between two boards.
-    if (CanvasGroup* fade = group.Get())
-        fade->SetAlpha(dealFromAlpha + (1 - dealFromAlpha) * std::min(1.0f, t * 1.6f));
+    // Waiting items show whole at their smallest: a board never looks dimmed or disabled.
+    if (CanvasGroup* fade = group.Get()) fade->SetAlpha(1);
 }
 
 Node* PieceFeedback::EnsureFlashLayer() {
     if (Node* layer = flashLayer.Get()) return layer;
     const Collectable* item = GetComponent<Collectable>();
     if (!item || !item->State() || !flashMaterial) return nullptr;
-    // Made on demand: a board's items would otherwise all carry a third copy of their art.
-    Node& layer = GetNode().AddChild("Flash");
+    // Made on demand: a board's items would otherwise all carry a third copy of their art. It goes
+    // into the piece's own layer right above the picture, so the colour symbols stay on top and
+    // everything shakes as one.
+    const CollectableDisplay* face = item->collectableDisplay.Get();
+    Node& host = face ? face->GetNode() : GetNode();
+    Node& layer = host.AddChild("Flash");
     layer.Stretch();
+    layer.SetSiblingIndex(1);
     flashGroup = layer.AddComponent<CanvasGroup>();
-    CollectableDisplay& display = layer.AddComponent<CollectableDisplay>();
-    display.parentRectTransform = layer;
+    Node& dim = layer.AddChild("Dim");
+    dim.Stretch();
+    CollectableDisplay& display = dim.AddComponent<CollectableDisplay>();
+    display.parentRectTransform = dim;
     display.SetMaterial(flashMaterial, Color{1, 1, 1, 1});
     display.Display(item->State());
+    // The ✕ badge, square whatever the piece's shape, in its top right corner.
+    Node& cross = host.AddChild("Cross");
+    const Rect shown = host.WorldRect();
+    const float down = crossSize * shown.width / std::max(shown.height, 1.0f);
+    cross.SetAnchors({1 - kCrossInset - crossSize, kCrossInset},
+                     {1 - kCrossInset, kCrossInset + down});
+    cross.SetSizeDelta({0, 0});
+    crossGroup = cross.AddComponent<CanvasGroup>();
+    crossGroup->SetBlocksRaycasts(false);
+    // A white rim keeps the ink disc apart from the darkened piece under it.
+    Image& rim = cross.AddComponent<Image>();
+    rim.SetSprite(Sprites(GetEngine()).Find("ui/round"));
+    rim.SetRaycastTarget(false);
+    Node& discNode = cross.AddChild("Disc");
+    discNode.SetAnchors({0.08f, 0.08f}, {0.92f, 0.92f});
+    discNode.SetSizeDelta({0, 0});
+    Image& disc = discNode.AddComponent<Image>();
+    disc.SetSprite(Sprites(GetEngine()).Find("ui/round"));
+    disc.SetColor(crossPlate);
+    disc.SetRaycastTarget(false);
+    Node& glyph = discNode.AddChild("Glyph");
+    glyph.SetAnchors({0.2f, 0.2f}, {0.8f, 0.8f});
+    glyph.SetSizeDelta({0, 0});
+    Image& mark = glyph.AddComponent<Image>();
+    mark.SetSprite(Sprites(GetEngine()).Find("ui/close"));
+    mark.SetRaycastTarget(false);
     flashLayer = layer;
     return &layer;
 }
@@ -83,6 +124,7 @@ void PieceFeedback::FlashWrong() {
 }
 
 void PieceFeedback::SetLayerOffset(float x) {
+    // The piece and its shadow move as one; the mark and the symbols are inside the piece's layer.
     Node& root = GetNode();
     for (size_t i = 0; i < root.ChildCount(); ++i) {
         Node& layer = root.Child(i);
@@ -91,10 +133,10 @@ void PieceFeedback::SetLayerOffset(float x) {
 }
 
 void PieceFeedback::ApplyFlash() {
-    if (CanvasGroup* red = flashGroup.Get()) {
-        const float t = std::clamp(flashTime / flashSeconds, 0.0f, 1.0f);
-        red->SetAlpha(flashAlpha * (1 - t * t));
-    }
+    // Dark at once and held: the piece fades away with its hiding right after.
+    const bool on = Flashing();
+    if (CanvasGroup* dim = flashGroup.Get()) dim->SetAlpha(on ? flashAlpha : 0);
+    if (CanvasGroup* cross = crossGroup.Get()) cross->SetAlpha(on ? 1 : 0);
     if (Shaking()) {
         // A damped sideways shake, about five swings.
         const float t = flashTime / shakeSeconds;

@@ -138,8 +138,9 @@ std::string ViewName(const char* set, const AttributeValue& key) {
 
 PieceMaterials PieceMaterials::Make() {
     auto flash = std::make_shared<Material>(MaterialKind::Shadow);
-    // A warm, clear red: read as "no" on every set's colours, the same red as the clock's warning.
-    flash->SetColor(Collectable::shadowColorProperty, Color::FromBytes(235, 64, 52));
+    // The ink colour: laid over a piece it darkens it, which reads on pieces of every hue (a red
+    // flash did not on a ruby or a red crayon).
+    flash->SetColor(Collectable::shadowColorProperty, Color::FromBytes(46, 42, 71));
     return {std::make_shared<Material>(MaterialKind::Locked),
             std::make_shared<Material>(MaterialKind::Shadow), flash};
 }
@@ -255,7 +256,7 @@ AnimatorControllerPtr HidingController() {
     AnimationState hidden;
     hidden.name = kHiddenState;
     // A quick fade and shrink: the piece is plainly gone, and its place stays, so nothing else
-    // moves. It waits 0.3 s first, long enough to see a wrong tap's red flash and shake on it.
+    // moves. It waits 0.3 s first, long enough to see a wrong tap's mark and shake on it.
     hidden.tracks.push_back(
         {"", TrackProperty::Alpha, {{0, {1}}, {0.3f, {1}}, {0.5f, {0}}}, false});
     hidden.tracks.push_back(

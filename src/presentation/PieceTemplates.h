@@ -20,7 +20,7 @@ namespace twinless {
 struct PieceMaterials {
     MaterialPtr lockedMaterial;
     MaterialPtr shadowMaterial;
-    MaterialPtr flashMaterial;  // the red silhouette of a wrong tap
+    MaterialPtr flashMaterial;  // the ink silhouette of a wrong tap
     static PieceMaterials Make();
 };
 

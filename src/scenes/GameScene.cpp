@@ -345,20 +345,25 @@ void BuildGame(Node& root) {
     readout.label = secondsText;
     readout.fill = bar.sliderFill;
     readout.pulsed = {timerNode, seconds};
+    readout.labelColor = secondsText.GetColor();
+    // In the last seconds the number grows from its own size to a heading's.
+    readout.urgentScale = TextSize(TextRole::Heading) / secondsText.FontSize();
     // From 5 s left the bar warms to red and pulses with a tick each second: late enough not to
     // nag through a normal game, early enough to hurry a last find.
     readout.warningSeconds = 5;
     bar.readout = readout;
-    // The time a selection gives or takes rises from the bar's end, beside the seconds, and fades
-    // over 0.9 s.
+    // The time a selection gives or takes shows at button size right under the seconds, rises a
+    // little towards them and fades over 0.9 s; texts at once stack downwards, clear of the
+    // buttons above the clock.
     Node& timeChanges = safe.AddChild("TimeChanges");
-    PlaceOriented(timeChanges, {{0.62f, 0.083f}, {0.84f, 0.127f}},
-                  InColumn(0.375f, 0.465f, 0.7f, 0.86f));
+    PlaceOriented(timeChanges, {{0.7f, 0.128f}, {0.99f, 0.17f}},
+                  InColumn(0.47f, 0.54f, 0.72f, kColumnRight));
     TimeChangeFloater& floater = timeChanges.AddComponent<TimeChangeFloater>();
     floater.gainKey = "Game/TimeGained";
     floater.lossKey = "Game/TimeLost";
-    floater.fontSize = 52;
-    floater.largerFontSize = StepUp(52, true);
+    floater.fontSize = TextSize(TextRole::Button);
+    floater.largerFontSize = StepUp(floater.fontSize, true);
+    floater.outlineColor = InkOutline();
 
     Node& holder = safe.AddChild("BoardHolder");
     // Anchored at a point: the board scaler sets the height when it starts, before the first
@@ -395,6 +400,10 @@ void BuildGame(Node& root) {
     Template<Collectable> item = CollectableTemplate(PieceMaterials::Make());
     board.collectableGridDisplay = AddCollectableGrid(boardNode, kBoardGrid, item);
 
+    // A correctly tapped piece pops over the new board, and the sparks fly over both.
+    Node& pops = canvasNode.AddChild("Pops");
+    pops.Stretch();
+    board.popLayer = pops;
     Node& particles = canvasNode.AddChild("Particles");
     particles.Stretch();
     Node& startSpot = EffectSpot(canvasNode, "StartSpot", kStartPlace);

@@ -1,5 +1,8 @@
 #include "scenes/GameSceneContent.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/BuiltInAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/media/MediaDevices.h"
@@ -15,37 +18,65 @@ namespace twinless {
 
 namespace {
 
+// The colour at full strength: saturation raised to at least `saturation` and the value to at
+// least `value`, the hue kept. The palettes' accents are pastels; sparks in them look dull.
+Color Vivid(Color c, float saturation, float value) {
+    const float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+    if (high <= 0) return c;
+    const float s = std::max((high - low) / high, saturation), v = std::max(high, value);
+    // Each channel keeps its place between the lowest and the highest.
+    const auto channel = [&](float x) {
+        const float share = high > low ? (x - low) / (high - low) : 1.0f;
+        return v * (1 - s) + v * s * share;
+    };
+    return {channel(c.r), channel(c.g), channel(c.b), c.a};
+}
+
+// A burst flying out fast and settling: sparks born at the piece's centre reach `reach` units from
+// it by the end of their life (the fastest of them; the slowest a little over half as far).
+void Burst(ParticleSettings& s, float reach, float lifetime, int count) {
+    s.loop = false;
+    s.duration = lifetime + 0.1f;
+    s.emissionRate = 0;
+    s.bursts = {{0, count}};
+    s.startLifetime = lifetime;
+    s.drag = 4.5f;
+    s.startSpeed = reach * s.drag / (1 - std::exp(-s.drag * lifetime));
+    s.speedVariation = 0.45f;
+    s.maxParticles = count;
+}
+
 Template<ParticleSystem> CorrectBurst(CollectableType type) {
     ColorSettings palette = ColorSettingLibrary::instance().SettingsForCollectable(type);
-    Color accent = palette.accent.ToColor();
-    // A pale accent (the tea sets' light blue) vanishes on its own pale board: deepened towards
-    // the palette's dark colour, the sparks still stand out.
-    if (ContrastRatio(accent, palette.lightBase.ToColor()) < 1.8f)
-        accent = MixColors(accent, palette.darkBase.ToColor(), 0.45f);
-    Color highlight = palette.highlight.ToColor();
-    return Template<ParticleSystem>(
-        "CorrectParticles", [accent, highlight](Node& node) -> ParticleSystem& {
-            ParticleSystem& system = node.AddComponent<ParticleSystem>();
-            ParticleSettings& s = system.settings;
-            // One burst of 32 soft round sparks in the set's accent, fading to its highlight in
-            // half a second; their speeds and sizes differ, so they fill a disc around the piece.
-            s.loop = false;
-            s.duration = 0.6f;
-            s.emissionRate = 0;
-            s.bursts = {{0, 32}};
-            s.startLifetime = 0.5f;
-            s.startSpeed = 560;
-            s.speedVariation = 0.75f;
-            s.startSize = 64;  // the dot's soft rim makes it look smaller than its square
-            s.sizeVariation = 0.5f;
-            s.sizeStart = 1;
-            s.sizeEnd = 0.25f;
-            s.sprite = SoftDotSprite(Devices(node.GetEngine()).Renderer());
-            s.colorStart = accent;
-            s.colorEnd = {highlight.r, highlight.g, highlight.b, 0.2f};
-            s.maxParticles = 64;
-            return system;
-        });
+    const Color accent = Vivid(palette.accent.ToColor(), 0.7f, 0.95f);
+    return Template<ParticleSystem>("CorrectParticles", [accent](Node& node) -> ParticleSystem& {
+        // Round sparks in the set's accent at full strength and gold stars, thrown about 1.6
+        // first pieces out from the centre (the first board's pieces are 250 to 310 units wide),
+        // so that at its widest the burst spans three pieces; they shrink and fade as they settle.
+        ParticleSystem& system = node.AddComponent<ParticleSystem>();
+        ParticleSettings& s = system.settings;
+        Burst(s, 460, 0.6f, 26);
+        s.startSize = 78;  // the dot's soft rim makes it look smaller than its square
+        s.sizeVariation = 0.4f;
+        s.sizeStart = 1;
+        s.sizeEnd = 0.35f;
+        s.sprite = SoftDotSprite(Devices(node.GetEngine()).Renderer());
+        s.colorStart = accent;
+        s.colorEnd = {accent.r, accent.g, accent.b, 0};
+        Node& starsNode = node.AddChild("Stars");
+        starsNode.Stretch();
+        ParticleSystem& stars = starsNode.AddComponent<ParticleSystem>();
+        ParticleSettings& g = stars.settings;
+        Burst(g, 420, 0.55f, 14);
+        g.startSize = 64;
+        g.sizeVariation = 0.35f;
+        g.sizeStart = 1;
+        g.sizeEnd = 0.4f;
+        g.sprite = Sprites(node.GetEngine()).Find("ui/star");
+        g.colorStart = {1, 1, 1, 1};
+        g.colorEnd = {1, 1, 1, 0};
+        return system;
+    });
 }
 
 AnimationState Scale(const char* name, std::vector<Keyframe> keys) {

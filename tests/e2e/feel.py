@@ -95,6 +95,26 @@ def correct_tap(binary, cli):
         check("the burst plays in that frame at the piece tapped",
               burst.get("playing") and burst.get("particles", 0) > 0 and math.dist(at, piece) < 2, (burst, piece))
         check("the next board deals in and takes taps at once", fb["dealing"] > 0 and after["inputEnabled"], fb["dealing"])
+        check("the new board is drawn at full opacity from its first frame", fb["faintest"] == 1, fb["faintest"])
+        pops = fb.get("pops", [])
+        check("the tapped piece pops over the new board in that frame, flashing white",
+              len(pops) == 1 and pops[0]["flash"] > 0.5 and pops[0]["alpha"] == 1, pops)
+        # Frame by frame until the sparks are gone: the pop swells to about 1.2 and is over within
+        # 0.2 s; the burst spans at least two and a half piece widths at its widest; no frame of
+        # the new board is dimmed.
+        widest, peak, popped_for, faintest = 0, 0, 0, 1
+        for frame in range(1, 50):
+            game.do("frames 1")
+            fb = game.state()["feedback"]
+            widest = max(widest, fb["burst"]["pieces"] or 0)
+            faintest = min(faintest, fb["faintest"])
+            if fb["pops"]:
+                peak = max(peak, fb["pops"][0]["scale"])
+                popped_for = frame
+        check("the pop swells to about 1.2 times the piece", 1.15 <= peak <= 1.21, peak)
+        check("the pop is over within 0.2 s", 0 < popped_for <= 12, popped_for)
+        check("the burst reaches at least 2.5 piece widths across at its widest", widest >= 2.5, widest)
+        check("no frame of the new board is dimmed", faintest == 1, faintest)
         nxt = game.do("tap-unique")
         check("a tap on a board still dealing in counts", game.state()["play"]["score"] == 2, nxt)
         game.close()
@@ -159,6 +179,7 @@ def clock(binary, cli):
         check("the bar's fill stands 3:1 from its track", bar["contrast"] >= 3, bar)
         label_ok = True
         ticks = []  # time left at each state that heard a tick
+        urgent_texts, calm_text, fill_at_3 = [], None, None
         menu_checked = False
         for _ in range(400):
             game.do("wait 0.1")
@@ -167,6 +188,13 @@ def clock(binary, cli):
                 break
             left = s["timeLeft"]
             label_ok &= s["labels"]["timeLeft"] == str(math.ceil(left - 1e-4))
+            seconds_text = next((t for t in s.get("texts", []) if t["path"] == "Canvas/Safe/TimeLeft"), None)
+            if seconds_text and 0 < left < 4.7 and not s["menus"]:
+                urgent_texts.append(seconds_text)
+            elif seconds_text and left > 6:
+                calm_text = seconds_text
+            if fill_at_3 is None and left <= 3:
+                fill_at_3 = s["feedback"]["timer"]["fill"]
             heard = [x for x in s.get("sounds", []) if x["sound"] == "lowTimeTick"]
             ticks += [left] * len(heard)
             if heard:
@@ -195,6 +223,13 @@ def clock(binary, cli):
         warm = end["feedback"]["timer"]
         check("the spent clock reads 0 in warm red", end["labels"]["timeLeft"] == "0" and warm["warning"] == 1 and
               warm["fill"][0] > warm["fill"][1] + 60, warm)
+        urgent = [(t["size"], t["face"]) for t in urgent_texts]
+        check("in the last five seconds the seconds are at heading size (44 px) in warm red",
+              urgent and all(size >= 43 and face[0] > 200 and face[0] > face[1] + 80 for size, face in urgent), urgent)
+        check("with time to spare they are smaller and white", calm_text and calm_text["size"] < 36 and
+              min(calm_text["face"]) > 200, calm_text)
+        check("two seconds into the warning the bar's fill is mostly red", fill_at_3 and fill_at_3[0] > fill_at_3[1] + 60,
+              fill_at_3)
         check("the warm red stands 3:1 from the track too", warm["contrast"] >= 3, warm)
         game.close()
 

@@ -179,12 +179,19 @@ TEST_F(BoardDisplayTest, ANewBoardDealsInAsAWaveThatTakesTapsFromItsFirstFrame) 
     board->MakeBoard(state);
     const auto& items = board->BoardCollectables();
     ASSERT_EQ(items.size(), 5u);  // two columns, three rows
-    // Before any frame every item is dealing, the top left one first and the bottom one last.
-    for (const auto& item : items) EXPECT_TRUE(item->GetComponent<PieceFeedback>()->Dealing());
+    // Before any frame every item is dealing, the top left one first and the bottom one last, each
+    // at full opacity from the start: a new board never looks dimmed.
+    for (const auto& item : items) {
+        EXPECT_TRUE(item->GetComponent<PieceFeedback>()->Dealing());
+        EXPECT_FLOAT_EQ(item->GetNode().GetComponent<CanvasGroup>()->Alpha(), 1);
+        EXPECT_NEAR(item->GetNode().LocalScale().x, 0.6f, 0.01f);
+    }
     items[4]->DidSelect();
     ASSERT_EQ(listener->selected.size(), 1u) << "a tap on an item still dealing in counts";
-    Frames(8);  // 0.13 s: the first item is well on its way, the last (0.04 s later) behind it
+    Frames(6);  // 0.1 s: the first item is well on its way, the last (0.04 s later) behind it
     EXPECT_GT(items[0]->GetNode().LocalScale().x, items[4]->GetNode().LocalScale().x);
+    Frames(2);  // past its peak the first one stands a little larger than at rest
+    EXPECT_GT(items[0]->GetNode().LocalScale().x, 1.02f);
     Frames(10);  // 0.3 s in all: the wave (0.04 s of stagger and 0.2 s each) is over
     for (const auto& item : items) {
         EXPECT_FALSE(item->GetComponent<PieceFeedback>()->Dealing());
@@ -211,9 +218,10 @@ TEST_F(BoardDisplayTest, AWrongTapFlashesAndShakesTheTappedPieceAndItsTwinOnly) 
         const PieceFeedback* feedback = items[i]->GetComponent<PieceFeedback>();
         EXPECT_EQ(feedback->Flashing(), twins[i]);
         EXPECT_EQ(feedback->Shaking(), twins[i]);
-        // The red silhouette is made only for the pieces that flash, and the piece moves, not its
-        // place.
-        EXPECT_EQ(items[i]->GetNode().Find("Flash") != nullptr, twins[i]);
+        // The ink mark and the ✕ badge are made only for the pieces that flash, inside the piece's
+        // own layer so that they shake with it; the piece moves, not its place.
+        EXPECT_EQ(items[i]->GetNode().Find("Piece/Flash") != nullptr, twins[i]);
+        EXPECT_EQ(items[i]->GetNode().Find("Piece/Cross") != nullptr, twins[i]);
         EXPECT_EQ(items[i]->GetNode().Find("Piece")->LocalPosition().x != 0, twins[i]);
     }
     Frames(30);

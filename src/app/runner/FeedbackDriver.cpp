@@ -2,7 +2,9 @@
 // on screen in the frame it is reported in: the score's pop, the time changes floating from the
 // clock, the correct-selection burst, the board items' flashes, shakes and deal-in, the praise
 // showing, and the clock's readout.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/runner/App.h"
 #include "app/runner/ColorJson.h"
@@ -18,6 +20,7 @@
 #include "presentation/BoardDisplay.h"
 #include "presentation/Collectable.h"
 #include "presentation/PieceFeedback.h"
+#include "presentation/PiecePop.h"
 #include "presentation/PlayerInterationEffect.h"
 #include "theme/Contrast.h"
 
@@ -32,6 +35,14 @@ Json ScreenPoint(const Node& node) {
     const Vec2 pivot = node.Pivot();
     const Vec2 at = placement.ToScreen({placement.size.x * pivot.x, placement.size.y * pivot.y});
     return Json::array({Rounded(at.x, 1), Rounded(at.y, 1)});
+}
+
+// The opacity a node is drawn with: its canvas groups' and those above it, multiplied.
+float DrawnAlpha(const Node& node) {
+    float alpha = 1;
+    for (const Node* n = &node; n; n = n->Parent())
+        if (const CanvasGroup* group = n->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
+    return alpha;
 }
 
 bool Displaced(const Collectable& item) {
@@ -62,20 +73,51 @@ void AddFeedbackMembers(App& app, Json& state) {
             changes.push_back({{"text", text->GetText()},
                                {"seconds", Rounded(f.seconds)},
                                {"age", Rounded(f.age)},
-                               {"risen", Rounded(-f.node->LocalPosition().y)}});
+                               {"risen", Rounded(f.risen)}});
         }
     }
     feedback["timeChanges"] = changes;
     if (CorrectSelectionManager* correct = engine.FindFirst<CorrectSelectionManager>()) {
         if (ParticleSystem* system = correct->CurrentParticleSystem()) {
-            feedback["burst"] = {{"playing", system->IsPlaying()},
-                                 {"particles", system->ParticleCount()},
-                                 {"at", ScreenPoint(system->GetNode())},
-                                 {"travel", Rounded(system->FarthestTravel())}};
+            // The effect's systems: the first and those below it (sparks of other kinds).
+            std::vector<ParticleSystem*> systems{system};
+            Node& node = system->GetNode();
+            for (size_t i = 0; i < node.ChildCount(); ++i)
+                if (ParticleSystem* part = node.Child(i).GetComponent<ParticleSystem>())
+                    systems.push_back(part);
+            bool playing = false;
+            size_t particles = 0;
+            float travel = 0, across = 0;
+            for (ParticleSystem* part : systems) {
+                playing = playing || part->IsPlaying();
+                particles += part->ParticleCount();
+                travel = std::max(travel, part->FarthestTravel());
+                across = std::max(across, 2 * part->FarthestTravel() *
+                                              std::fabs(part->GetNode().WorldPlacement().scale.x));
+            }
+            const float piece = correct->LastPieceScreenWidth();
+            feedback["burst"] = {{"playing", playing},
+                                 {"particles", particles},
+                                 {"at", ScreenPoint(node)},
+                                 {"travel", Rounded(travel)},
+                                 {"across", Rounded(across, 1)},
+                                 {"pieces", piece > 0 ? Json(Rounded(across / piece, 2)) : Json()}};
         }
     }
+    Json pops = Json::array();
+    std::vector<PiecePop*> popping;
+    engine.FindAll(popping);
+    for (PiecePop* pop : popping) {
+        if (pop->IsDestroyed() || !pop->Playing()) continue;
+        pops.push_back({{"scale", Rounded(pop->CurrentScale())},
+                        {"alpha", Rounded(pop->CurrentAlpha())},
+                        {"flash", Rounded(pop->FlashAlpha())},
+                        {"rect", RectJson(pop->GetNode().WorldRect())}});
+    }
+    feedback["pops"] = pops;
     Json flashing = Json::array(), shaking = Json::array(), moving = Json::array();
     int dealing = 0;
+    float faintest = 1;
     Json uniqueAt = nullptr;
     std::vector<Collectable*> items = BoardItems(engine);
     const BoardDisplay* board = engine.FindFirst<BoardDisplay>();
@@ -88,7 +130,9 @@ void AddFeedbackMembers(App& app, Json& state) {
         if (piece->Shaking()) shaking.push_back(i);
         if (Displaced(*items[i])) moving.push_back(i);
         if (piece->Dealing()) ++dealing;
+        if (items[i]->Selectable()) faintest = std::min(faintest, DrawnAlpha(items[i]->GetNode()));
     }
+    feedback["faintest"] = Rounded(faintest, 2);
     feedback["flashing"] = flashing;
     feedback["shaking"] = shaking;
     // Items drawn away from their rest: grown or shrunk, or a layer shifted sideways.
@@ -110,6 +154,7 @@ void AddFeedbackMembers(App& app, Json& state) {
         Json timer = {{"seconds", readout->ShownSeconds()},
                       {"warning", Rounded(readout->Warning())},
                       {"pulsing", readout->Pulsing()},
+                      {"grown", Rounded(readout->Grown())},
                       {"fill", RgbJson(readout->CurrentFillColor())}};
         if (BoardTimerDisplay* bar = engine.FindFirst<BoardTimerDisplay>()) {
             if (Image* empty = bar->sliderBackground.Get()) {

@@ -17,11 +17,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json RectJson(const Rect& r) {
-    return Json::array(
-        {Rounded(r.x, 1), Rounded(r.y, 1), Rounded(r.width, 1), Rounded(r.height, 1)});
-}
-
 Rect Clipped(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.width, b.x + b.width),

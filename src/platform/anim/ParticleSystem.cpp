@@ -82,10 +82,12 @@ void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
     // Calm motion: the particles stay where they are born and fade there.
     const bool still = GetEngine().ReducedMotion();
+    const float slowing = settings.drag > 0 ? std::exp(-settings.drag * dt) : 1.0f;
     for (auto& p : particles) {
         p.age += dt;
         if (still) continue;
-        p.velocity.y += settings.gravity * dt;
+        p.velocity.x *= slowing;
+        p.velocity.y = p.velocity.y * slowing + settings.gravity * dt;
         p.position.x += p.velocity.x * dt;
         p.position.y += p.velocity.y * dt;
     }

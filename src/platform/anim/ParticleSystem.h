@@ -38,6 +38,9 @@ struct ParticleSettings {
     float direction = 0;
     float spread = 360;
     float gravity = 0;  // units per second squared, downwards
+    // How quickly particles slow down: each second their speed is cut by the factor e^-drag (0:
+    // not at all). A burst that flies out fast and settles reads as a pop rather than a spray.
+    float drag = 0;
     float sizeStart = 1, sizeEnd = 1;
     Color colorStart{1, 1, 1, 1}, colorEnd{1, 1, 1, 1};
     int maxParticles = 256;

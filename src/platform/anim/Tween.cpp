@@ -17,6 +17,10 @@ float Eased(Ease ease, float t) {
             return 1 - (1 - t) * (1 - t);
         case Ease::InOutQuad:
             return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::OutCubic:
+            return 1 - (1 - t) * (1 - t) * (1 - t);
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
         case Ease::OutBack: {
             const float c1 = 1.70158f, c3 = c1 + 1;
             float u = t - 1;

@@ -13,7 +13,8 @@
 
 namespace twinless {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack };
+// OutCubic: the ease-out of things that appear; InOutCubic: a smooth settle.
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutCubic, OutBack };
 
 float Eased(Ease ease, float t);
 
