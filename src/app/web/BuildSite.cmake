@@ -8,7 +8,8 @@
 # digests (the worker checks what it downloads against them) and the page with their sizes (its
 # loading bar counts the bytes).
 # Run as: cmake -DSOURCE=<web folder> -DSITE=<site folder> -DLOCALES=<locale folder>
-#               -DGAME_VERSION=<x.y.z> -P BuildSite.cmake
+#               -DATLAS=<atlas.json> -DSPRITES=<sprites folder> -DGAME_VERSION=<x.y.z>
+#               -P BuildSite.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(script ${SITE}/twinless.js)
@@ -20,6 +21,57 @@ string(REGEX REPLACE "\"package_uuid\":\"[^\"]*\"" "\"package_uuid\":\"${package
 string(REPLACE "${SITE}/twinless.data" "twinless.data" stamped "${stamped}")
 if(NOT stamped STREQUAL text)
   file(WRITE ${script} "${stamped}")
+endif()
+
+# first-page.json: the atlas page of what the first frame shows (the group "menu"), its sprites'
+# places and their SVG sources, which the page shell draws while the binary downloads. Without
+# ATLAS the site's own is kept (a site assembled again after a change to its files).
+if(DEFINED ATLAS)
+  file(READ ${ATLAS} atlas)
+  string(JSON page_count LENGTH "${atlas}" pages)
+  set(first_page -1)
+  math(EXPR last_page "${page_count} - 1")
+  foreach(i RANGE ${last_page})
+    string(JSON group GET "${atlas}" pages ${i} group)
+    if(group STREQUAL "menu")
+      set(first_page ${i})
+      break()
+    endif()
+  endforeach()
+  set(first "{}")
+  if(first_page GREATER_EQUAL 0)
+    string(JSON width GET "${atlas}" pages ${first_page} width)
+    string(JSON height GET "${atlas}" pages ${first_page} height)
+    set(first "{\"width\": ${width}, \"height\": ${height}, \"sprites\": [], \"sources\": {}}")
+    string(JSON sprite_count LENGTH "${atlas}" sprites)
+    math(EXPR last_sprite "${sprite_count} - 1")
+    set(n 0)
+    foreach(i RANGE ${last_sprite})
+      string(JSON page GET "${atlas}" sprites ${i} page)
+      if(NOT page EQUAL first_page)
+        continue()
+      endif()
+      string(JSON name GET "${atlas}" sprites ${i} name)
+      set(path "/assets/sprites/${name}.svg")
+      set(entry "{\"path\": \"${path}\"}")
+      foreach(field x y width height)
+        string(JSON value GET "${atlas}" sprites ${i} ${field})
+        string(JSON entry SET "${entry}" ${field} ${value})
+      endforeach()
+      string(JSON first SET "${first}" sprites ${n} "${entry}")
+      math(EXPR n "${n} + 1")
+      file(READ ${SPRITES}/${name}.svg source)
+      string(REPLACE "\\" "\\\\" source "${source}")
+      string(REPLACE "\"" "\\\"" source "${source}")
+      string(REPLACE "\n" "\\n" source "${source}")
+      string(REPLACE "\r" "\\r" source "${source}")
+      string(REPLACE "\t" "\\t" source "${source}")
+      string(JSON first SET "${first}" sources "${path}" "\"${source}\"")
+    endforeach()
+  endif()
+  file(WRITE ${SITE}/first-page.json.tmp "${first}\n")
+  file(COPY_FILE ${SITE}/first-page.json.tmp ${SITE}/first-page.json ONLY_IF_DIFFERENT)
+  file(REMOVE ${SITE}/first-page.json.tmp)
 endif()
 
 configure_file(${SOURCE}/manifest.webmanifest ${SITE}/manifest.webmanifest COPYONLY)
@@ -46,7 +98,7 @@ file(REMOVE ${SITE}/icon-rounded.svg.tmp)
 
 # What the worker keeps for an offline start: the page and what it loads. The icons stay out: the
 # browser fetches the manifest's icons itself when the game is added to a home screen.
-set(kept twinless.js twinless.wasm twinless.data manifest.webmanifest icon.svg)
+set(kept twinless.js twinless.wasm twinless.data first-page.json manifest.webmanifest icon.svg)
 set(digests "")
 foreach(file IN LISTS kept)
   file(SHA256 ${SITE}/${file} digest)
@@ -87,7 +139,7 @@ configure_file(${SOURCE}/sw.js ${SITE}/sw.js @ONLY)
 # names or dates inside, so that they too come out the same every time.
 find_program(ZOPFLI zopfli)
 find_program(GZIP gzip REQUIRED)
-foreach(file index.html twinless.js twinless.wasm twinless.data manifest.webmanifest sw.js)
+foreach(file index.html twinless.js twinless.wasm twinless.data first-page.json manifest.webmanifest sw.js)
   set(source ${SITE}/${file})
   if(EXISTS ${source}.gz AND NOT ${source} IS_NEWER_THAN ${source}.gz)
     continue()

@@ -129,8 +129,10 @@ class WebApp {
         };
     }
 
-    // The interface's pages are drawn at the canvas's density while the storage mounts; a set's
-    // pages when the game first shows it.
+    // The pages of what the first frame shows (the group "menu", which the atlas tool found by
+    // running the start scene) are drawn at the canvas's density before it; the rest of the
+    // interface's and the selected set's after it, in the background, and any other set's when
+    // the game first shows it.
     void StartSprites() {
         std::string error;
         std::optional<AtlasIndex> index = WebSpriteAtlas::ReadIndex(kAssetsDirectory, &error);
@@ -149,7 +151,7 @@ class WebApp {
         pageSource->OnMade([this] {
             if (!atlasReady && pageSource->Drawing() == 0) SpritesReady();
         });
-        atlas.Prefetch("ui");
+        atlas.Prefetch("menu");
         if (pageSource->Drawing() == 0) SpritesReady();
     }
 
@@ -180,10 +182,21 @@ class WebApp {
         return true;
     }
 
+    // The game is made as soon as the renderer is there (and the storage, when it waits for it),
+    // while the first frame's sprites may still be on their way; the frames run once they are in.
     void StartWhenReady() {
-        if ((storageFirst && !storageReady) || !atlasReady || !mediaReady || runner) return;
-        Log::Message(storageReady ? "Storage and sprites ready"
-                                  : "Sprites ready, the storage still mounting");
+        if ((storageFirst && !storageReady) || !mediaReady) return;
+        if (!runner) MakeGame();
+        if (!atlasReady || running) return;
+        running = true;
+        // The frames run now: a page drawn later is finished a few ms a frame.
+        if (pageSource) pageSource->FinishInSlices();
+        WebPage::RunFrameLoop([this] { Frame(); });
+    }
+
+    void MakeGame() {
+        Log::Message(storageReady ? "Storage ready, the game is made"
+                                  : "The game is made, the storage still mounting");
         SetDataWrittenListener([this] { storage.Sync(); });
         // The language the player chose at an earlier visit, which the page keeps.
         AppOptions options;
@@ -206,8 +219,6 @@ class WebApp {
         runner = std::make_unique<Runner>(std::move(options),
                                           RunnerMedia{renderer.get(), audio.get(), &atlas}, false);
         Log::Message("Game made");
-        // The frames run now: a page drawn later is finished a few ms a frame.
-        if (pageSource) pageSource->FinishInSlices();
         // The page's lang attribute and its next loading text follow the player's language.
         TextOptions& texts = runner->GetApp().GetTextOptions();
         auto tellPage = [&texts] {
@@ -215,7 +226,6 @@ class WebApp {
         };
         texts.Subscribe(tellPage);
         tellPage();
-        WebPage::RunFrameLoop([this] { Frame(); });
     }
 
     void Frame() {
@@ -253,7 +263,11 @@ class WebApp {
         waitingFor = 0;
         lastFrame = now;
         runner->Frame();
-        if (runner->Frames() == 1) WebPage::FirstFrameShown();
+        if (runner->Frames() == 1) {
+            WebPage::FirstFrameShown();
+            // After the selected set, which the runner asked for.
+            atlas.Prefetch("ui");
+        }
     }
 
     void Handle(const PlatformEvent& event) {
@@ -436,6 +450,7 @@ class WebApp {
     WebSpriteAtlas* pageSource = nullptr;  // the atlas's
     std::vector<std::string> atlasGroups;
     bool mediaReady = false;  // the renderer and the sound output are made
+    bool running = false;     // the frame loop
     // In the order of their making: the renderer's textures go before the device, and the game,
     // whose scene holds sprites and clips, before both.
     std::unique_ptr<GlesGpuDevice> gpu;
