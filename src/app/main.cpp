@@ -26,7 +26,9 @@
 #include "persistence/SaveServerAddress.h"
 #include "platform/backends/desktop/CurlHttpClient.h"
 #include "platform/core/Log.h"
+#include "platform/core/StopSignal.h"
 #include "platform/io/DataDirectory.h"
+#include "platform/io/DataFolderLock.h"
 #include "platform/io/InstalledAssets.h"
 #include "platform/io/MotionPreference.h"
 #include "scenes/GalleryScene.h"
@@ -339,6 +341,20 @@ int main(int argc, char** argv) {
     // A new player's reduced motion follows the desktop's choice.
     AccessSettings::SetSystemPrefersReducedMotion(
         DesktopPrefersReducedMotion(MotionPreferenceEnvironment::FromProcess()));
+    // Taken when the store starts, before it reads the folder: a second game waits there, then
+    // reads what the first one left. Held until the process ends.
+    std::unique_ptr<DataFolderLock> folderLock;
+    arguments.options.claimDataFolder = [&folderLock](const std::filesystem::path& folder) {
+        if (folderLock) return;
+        try {
+            folderLock = DataFolderLock::Take(folder, [](const std::string& line) {
+                std::cerr << "twinless: " << line << std::endl;
+            });
+        } catch (const std::exception& error) {
+            Log::Warning(std::string("The data folder cannot be kept to this game alone: ") +
+                         error.what());
+        }
+    };
     std::unique_ptr<CurlHttpClient> saveServer;
     try {
         saveServer = UseSaveServer(arguments);
@@ -364,13 +380,15 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // The window leaves SIGINT and SIGTERM to SDL, which makes them a quit event.
+    StopOnSignals();
     try {
         App app(arguments.options);
         HeadlessDriver driver(app);
         const int status = arguments.autoplay > 0 ? Autoplay(driver, arguments.autoplay, std::cout)
                                                   : driver.Run(std::cin, std::cout);
         if (GameStateComponent* store = FindStore(app.GetEngine())) store->FlushSaves();
-        return status;
+        return StopSignalled() ? 128 + StopSignalNumber() : status;
     } catch (const std::exception& error) {
         std::cerr << "twinless: " << error.what() << '\n';
         return 1;

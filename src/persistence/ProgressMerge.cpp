@@ -1,8 +1,14 @@
 #include "persistence/ProgressMerge.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
+#include "model/AttributeValue.h"
 #include "persistence/AccessSettings.h"
 #include "persistence/CollectionData.h"
 #include "persistence/GameData.h"
@@ -70,18 +76,55 @@ void Merge(GameData& mine, const GameData& other, bool mineIsTheDevicesOwn) {
     if (!mineIsTheDevicesOwn) mine.selectedType = other.selectedType;
 }
 
-void Merge(CollectionData& mine, const CollectionData& other) {
-    for (const CollectionStateDataPtr& record : other.collectedCollectables) {
-        if (!record) continue;
-        bool known =
-            std::any_of(mine.collectedCollectables.begin(), mine.collectedCollectables.end(),
-                        [&record](const CollectionStateDataPtr& own) {
-                            return own && own->collectableType == record->collectableType &&
-                                   own->Equals(*record);
-                        });
-        if (!known)
-            mine.collectedCollectables.push_back(std::make_shared<CollectionStateData>(*record));
+// A record the game could have made: a set that exists, and attributes that are values the game
+// knows. Anything else (a set number from nowhere, a value misspelt, no attributes at all) names
+// no piece a player can have found, and is dropped by a merge.
+bool NamesAKnownPiece(const CollectionStateData& record) {
+    const int32_t type = static_cast<int32_t>(record.collectableType);
+    if (type < 0 || type >= kCollectableTypeCount || record.collectionElements.empty())
+        return false;
+    return std::all_of(record.collectionElements.begin(), record.collectionElements.end(),
+                       [](const CollectionStateData::CollectableElement& element) {
+                           const std::optional<Enumeration> enumeration =
+                               ParseEnumeration(element.type);
+                           return enumeration && ParseMember(*enumeration, element.value);
+                       });
+}
+
+struct RecordHash {
+    size_t operator()(const CollectionStateData* record) const {
+        size_t hash = size_t(record->collectableType);
+        for (const auto& element : record->collectionElements) {
+            hash = hash * 1000003u ^ std::hash<std::string>{}(element.type);
+            hash = hash * 1000003u ^ std::hash<std::string>{}(element.value);
+        }
+        return hash;
     }
+};
+
+struct SameRecord {
+    bool operator()(const CollectionStateData* a, const CollectionStateData* b) const {
+        return a->collectableType == b->collectableType && a->Equals(*b);
+    }
+};
+
+// One pass over each side with a hash set of the records kept so far: a collection at the size
+// cap (16 MiB of text, some 150,000 records) merges in milliseconds. Repeats within either copy go
+// too. Records never change once collected, so the server's are shared rather than copied.
+void Merge(CollectionData& mine, const CollectionData& other) {
+    std::unordered_set<const CollectionStateData*, RecordHash, SameRecord> held;
+    held.reserve(mine.collectedCollectables.size() + other.collectedCollectables.size());
+    std::vector<CollectionStateDataPtr> merged;
+    merged.reserve(mine.collectedCollectables.size() + other.collectedCollectables.size());
+    auto keep = [&](const std::vector<CollectionStateDataPtr>& side) {
+        for (const CollectionStateDataPtr& record : side) {
+            if (record && NamesAKnownPiece(*record) && held.insert(record.get()).second)
+                merged.push_back(record);
+        }
+    };
+    keep(mine.collectedCollectables);
+    keep(other.collectedCollectables);
+    mine.collectedCollectables = std::move(merged);
 }
 
 void Merge(UnlockData& mine, const UnlockData& other) {

@@ -24,6 +24,7 @@
 #include "gameplay/ScoreManager.h"
 #include "gameplay/TapFeedback.h"
 #include "gameplay/TimerReadout.h"
+#include "menus/DailyViews.h"
 #include "menus/GameSceneButtonManager.h"
 #include "menus/GameScoreLabel.h"
 #include "menus/GameView.h"
@@ -225,6 +226,28 @@ Template<Menu> GameOverScoreMenuTemplate() {
         sets.OnClick().Subscribe([self] {
             if (self) self->ShowCollectableSelectMenu();
         });
+        // A daily game's results offer Share in the place of the set choice: another set would end
+        // the daily game.
+        DailyResultsView& daily = root.AddComponent<DailyResultsView>();
+        Button& share = AddDialogButton(dialog, DialogSlot::Right, "Share", "Daily/ShareButton");
+        share.GetNode().SetActive(false);
+        daily.share = share;
+        daily.sets = sets;
+        Ref<DailyResultsView> dailyRef = daily;
+        share.OnClick().Subscribe([dailyRef] {
+            if (dailyRef) dailyRef->Share();
+        });
+        Node& toastNode = dialog.card->AddChild("Toast");
+        Place(toastNode, {0.2f, 1}, {0.8f, 1}, {0, -330}, {0, -220});
+        Image& pill = toastNode.AddComponent<Image>();
+        pill.SetColor(Ink());
+        pill.SetRaycastTarget(false);
+        Plate(pill, kPillCorner);
+        Toast& toast = toastNode.AddComponent<Toast>();
+        toast.text = AddText(toastNode, "", TextRole::Body);
+        toastNode.AddComponent<ReportedLabel>("toast");
+        toastNode.SetActive(false);
+        daily.toast = toast;
         return menu;
     });
 }
@@ -417,6 +440,7 @@ void BuildGame(Node& root) {
     menus.accessMenu = AccessMenuTemplate();
     menus.pauseGameMenu = PauseGameMenuTemplate();
     menus.collectableScoreMenu = CollectableScoreMenuTemplate();
+    menus.statisticsMenu = StatisticsMenuTemplate();
     menus.collectableSelectionMenu = CollectableSelectionMenuTemplate();
     menus.tutorialMenu = TutorialMenuTemplate();
     menus.tutorialListMenu = TutorialListMenuTemplate();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "flow/BackButton.h"
+#include "menus/DailyViews.h"
 #include "menus/MainMenuView.h"
 #include "menus/MainTitleView.h"
 #include "menus/MenuManager.h"
@@ -80,11 +81,31 @@ void BuildMainMenu(Node& root) {
     };
     Button& play = AddButton(buttons, "Play", "Menu/Play", {600, 170});
     bind(play, &MainMenuView::PlayGame);
+    // The daily game's button writes its own label, the day's date in it, and ticks a played day.
+    Button& daily = AddButton(buttons, "Daily", "", {600, 170});
+    bind(daily, &MainMenuView::PlayDaily);
+    DailyButtonView& dailyView = daily.GetNode().AddComponent<DailyButtonView>();
+    dailyView.label = daily.GetNode().Find("Label")->GetComponent<Text>();
+    daily.GetNode().Find("Label")->AddComponent<ReportedLabel>("daily");
+    Node& tick = daily.GetNode().AddChild("Tick");
+    Place(tick, {1, 0.5f}, {1, 0.5f}, {-100, -36}, {-28, 36});
+    Image& tickImage = tick.AddComponent<Image>();
+    tickImage.SetSprite(UiSprite(tickImage.GetEngine(), "tick"));
+    tickImage.SetPreserveAspect(true);
+    tickImage.SetRaycastTarget(false);
+    tick.SetActive(false);
+    dailyView.tick = tick;
+    dailyView.tickRoom = 100;
+    dailyView.labelOffsetMin = dailyView.label->GetNode().OffsetMin();
+    dailyView.labelOffsetMax = dailyView.label->GetNode().OffsetMax();
+    Button& statistics = AddButton(buttons, "Statistics", "Menu/Statistics", {600, 170});
+    bind(statistics, &MainMenuView::ShowStatistics);
     Button& collection = AddButton(buttons, "Collection", "Menu/Collection", {600, 170});
     bind(collection, &MainMenuView::GoToCollection);
     Button& credits = AddButton(buttons, "Credits", "Menu/Credits", {600, 170});
     bind(credits, &MainMenuView::ShowCredits);
-    std::vector<Node*> column = {&play.GetNode(), &collection.GetNode(), &credits.GetNode()};
+    std::vector<Node*> column = {&play.GetNode(), &daily.GetNode(), &statistics.GetNode(),
+                                 &collection.GetNode(), &credits.GetNode()};
     if (kCanQuit) {
         Button& exit = AddButton(buttons, "Exit", "Menu/Exit", {600, 170});
         exit.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
@@ -103,6 +124,7 @@ void BuildMainMenu(Node& root) {
     MenuManager& menus = AddMenuLayer(canvasNode, managers);
     // Without an exit menu the back key on the main menu asks nothing.
     if (kCanQuit) menus.exitGameMenu = ExitGameMenuTemplate();
+    menus.statisticsMenu = StatisticsMenuTemplate();
     BackButtonMainMenuCoordinator& back = managers.AddComponent<BackButtonMainMenuCoordinator>();
     back.menuManager = menus;
     managers.AddComponent<BackButtonManager>();

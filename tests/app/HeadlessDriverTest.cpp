@@ -52,8 +52,11 @@ TEST(HeadlessDriverTest, SessionTapsAButtonByPathAndReadsState) {
     const auto& state = answers[4];
     EXPECT_EQ(state["frame"], 2 + 30);
     EXPECT_NEAR(state["time"].get<double>(), 32.0 / 60, 1e-3);
-    // The title is drawn art and the closed question took its label with it.
-    EXPECT_FALSE(state.contains("labels"));
+    // The title is drawn art and the closed question took its label with it: the daily button's
+    // is the one left.
+    ASSERT_TRUE(state.contains("labels"));
+    EXPECT_EQ(state["labels"].size(), 1u);
+    EXPECT_TRUE(state["labels"].contains("daily"));
     EXPECT_EQ(state["menus"], nlohmann::json::array());
     ASSERT_TRUE(state["sounds"].is_array());
     EXPECT_EQ(state["sounds"].back()["sound"], "menuNegitive");

@@ -23,8 +23,8 @@ std::set<std::string> FirstFrameSprites(const std::string& assetsDir) {
     for (const Vec2& screen : screens) {
         // A first visit's data folder: nothing saved.
         std::error_code ignored;
-        const std::filesystem::path data =
-            std::filesystem::temp_directory_path() / ("twinless-first-frame-" + std::to_string(::getpid()));
+        const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                           ("twinless-first-frame-" + std::to_string(::getpid()));
         std::filesystem::remove_all(data, ignored);
         {
             AppOptions options;

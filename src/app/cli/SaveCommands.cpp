@@ -112,6 +112,16 @@ void Write(const std::string& file, std::istream& in) {
     }
     std::string text = TrimmedText(
         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    // What the game would refuse to read is not written: the file would only be moved aside.
+    if (const size_t nul = text.find('\0'); nul != std::string::npos) {
+        throw std::runtime_error("not written, the input holds a NUL byte (byte " +
+                                 std::to_string(nul) + "), which no document text has");
+    }
+    if (NrbfStringMessage::Encode(text).size() > FileSaveLoad::kLargestFile) {
+        throw std::runtime_error("not written, the input is larger than the game reads (" +
+                                 std::to_string(FileSaveLoad::kLargestFile) + " bytes as a file, " +
+                                 std::to_string(text.size()) + " bytes given)");
+    }
     Json given;
     try {
         given = Json::parse(text);

@@ -52,6 +52,12 @@ const std::vector<Subcommand>& Subcommands() {
            "N boards (default 1) as the game deals them at that difficulty; a seed repeats them",
            "twinless-cli boards --set gem --difficulty 20 --count 3 --seed 7"}},
          cli::RunBoards},
+        {"daily",
+         {{"daily --date YYYY-MM-DD [--count N]",
+           "the day's set and its first N boards (default 30), board k as the daily game deals it "
+           "once k pieces have been found: every device shows the same",
+           "twinless-cli daily --date 2027-01-03"}},
+         cli::RunDaily},
         {"save",
          {{"save read FILE", "the JSON text a .dat file holds",
            "twinless-cli save read ~/.local/share/twinless/gameData.dat"},

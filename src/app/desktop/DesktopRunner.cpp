@@ -19,6 +19,7 @@
 #include "app/runner/Runner.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/backends/sdl/DesktopMedia.h"
+#include "platform/backends/sdl/SdlShareSheet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -119,8 +120,10 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
 
     SdlWindow& window = media->Window();
     synthesis.get();
+    SdlShareSheet clipboard;  // outlives the runner, whose engine holds it
     Runner runner(appOptions, {&media->Renderer(), &media->Audio(), &media->Atlas()}, true);
     App& app = runner.GetApp();
+    app.GetEngine().GetServices().Provide<ShareSheet>(clipboard);
     runner.Handle({PlatformEventKind::Resized,
                    0,
                    {float(window.DrawableWidth()), float(window.DrawableHeight())}});
