@@ -1,5 +1,6 @@
 // twinless: the game. Without options it opens the desktop window on the main menu;
-// `--screenshot FILE --frames N` renders N frames and writes the last as a PNG;
+// `--screenshot FILE --frames N` renders N frames and writes the last as a PNG (a second's worth
+// without --frames);
 // `--exit-after-first-frame` prints the time from process start to the first presented frame.
 // `--headless` runs it without a window or sound, driven by automation commands on stdin
 // (docs/automation.md). `--gallery SET` (or `all`) opens the gallery of a set's pieces, or the
@@ -188,7 +189,9 @@ const std::vector<Option>& Options() {
              out.autoplay = int(games);
              return error;
          }},
-        {"--screenshot", "FILE", "window only: write the last frame drawn as a PNG and exit",
+        {"--screenshot", "FILE",
+         "window only: write the last frame drawn as a PNG and exit (without --frames: a "
+         "second in, once the scene has come in)",
          [](const std::string& v, Arguments& out) {
              out.screenshot = v;
              return std::string();
@@ -364,13 +367,13 @@ int main(int argc, char** argv) {
     if (!arguments.headless) {
         if (soundCache) UseSoundCache(*soundCache);
         try {
-            // A screenshot without a frame count is of the first frame; a gallery lays its pieces
-            // out once the screen's size is known and draws them a frame later, so its picture is
-            // of the fifth.
-            const int firstShown = arguments.gallery ? 5 : 1;
-            const int frames = arguments.frames > 0 || arguments.screenshot.empty()
-                                   ? arguments.frames
-                                   : firstShown;
+            // A screenshot without a frame count is of the scene once it has come in: a second of
+            // frames, by which the main menu's title has dropped in (0.4 s) and its buttons show.
+            // A gallery lays its pieces out once the screen's size is known and draws them a
+            // frame later, so its picture is of the fifth.
+            const int cameIn = arguments.gallery ? 5 : 60;
+            const int frames =
+                arguments.frames > 0 || arguments.screenshot.empty() ? arguments.frames : cameIn;
             return RunDesktop(
                 arguments.options,
                 {arguments.screenshot, frames, arguments.exitAfterFirstFrame, arguments.drive,

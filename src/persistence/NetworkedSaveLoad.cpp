@@ -1,6 +1,7 @@
 #include "persistence/NetworkedSaveLoad.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "persistence/ProgressMerge.h"
@@ -11,6 +12,8 @@ namespace twinless {
 namespace {
 // Refusals (412) in a row that are read and merged at once; after them each waits like a failure.
 constexpr int kRefusalsBeforePause = 3;
+// Loads in a row answered with JSON that is no such document before the player is told.
+constexpr int kUnusableLoadsBeforeTelling = 3;
 }  // namespace
 
 // The store as the local copy sees it: everything goes to the store, and each load's answer also
@@ -273,9 +276,11 @@ void NetworkedSaveLoad::LoadAnswered(const std::string& path, const HttpResponse
         // A 200 that is no document (a Wi-Fi sign-in page, a proxy's error text, `{}`, another
         // document's text) says nothing of what the server holds: a failed load, not an empty
         // one.
-        Log::Warning("error on path " + path + ": " + failure.what());
+        NoteUnusableCopy(path, response, failure.what());
         return LoadFailed(path);
     }
+    remote.unusableInARow = 0;
+    remote.serverCopyUnusable = false;
     // Repaired like a file: a stored number that names no set would otherwise make later lookups
     // fail. A failing repair leaves the document as it was read.
     try {
@@ -287,6 +292,54 @@ void NetworkedSaveLoad::LoadAnswered(const std::string& path, const HttpResponse
     remote.etag = response.etag;
     remote.tagKnown = true;
     Loaded(path, std::move(document));
+}
+
+void NetworkedSaveLoad::NoteUnusableCopy(const std::string& path, const HttpResponse& response,
+                                         const std::string& why) {
+    Remote& remote = documents[path];
+    // A page (not JSON at all) is what a sign-in portal or a proxy answers for a moment. JSON
+    // that is no such document, answered load after load, is what the server holds.
+    if (!nlohmann::json::accept(response.body)) {
+        remote.unusableInARow = 0;
+        Log::Warning("error on path " + path + ": " + why);
+        return;
+    }
+    remote.unusableTag = response.etag;
+    if (remote.serverCopyUnusable) return;  // said once; asked again quietly
+    Log::Warning("error on path " + path + ": " + why);
+    if (++remote.unusableInARow < kUnusableLoadsBeforeTelling) return;
+    remote.serverCopyUnusable = true;
+    Log::Warning("The save server's copy of " + path +
+                 " cannot be read; the device's is kept, and the options offer to replace it");
+}
+
+std::vector<std::string> NetworkedSaveLoad::UnusableServerCopies() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, remote] : documents) {
+        if (remote.serverCopyUnusable) paths.push_back(path);
+    }
+    return paths;
+}
+
+void NetworkedSaveLoad::ReplaceServerCopy(const std::string& path) {
+    auto found = documents.find(path);
+    if (found == documents.end() || !found->second.serverCopyUnusable || !gameState) return;
+    Remote& remote = found->second;
+    std::shared_ptr<ISaveable> current = remote.kind->Current(*gameState);
+    if (!current) return;
+    if (remote.get) http.Cancel(*remote.get);
+    remote.get.reset();
+    remote.serverCopyUnusable = false;
+    remote.unusableInARow = 0;
+    // The copy read last is the one replaced, and only that one.
+    remote.answered = remote.loaded = true;
+    remote.serverEmpty = false;
+    remote.etag = remote.unusableTag;
+    remote.tagKnown = true;
+    remote.pause = std::chrono::milliseconds(0);
+    remote.nextTry = {};
+    Log::Message("The save server's copy of " + path + " is replaced by the device's");
+    Send(path, JsonOf(*current));
 }
 
 void NetworkedSaveLoad::LoadFailed(const std::string& path) {

@@ -34,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "persistence/IGameState.h"
 #include "persistence/ISaveLoad.h"
@@ -83,6 +84,13 @@ class NetworkedSaveLoad final : public ISaveLoad {
     // loaded and no save waits to be sent or is on its way.
     bool InStep() const;
 
+    // Documents whose copy on the server is JSON but no document of that name, three loads in a
+    // row (a page, which a sign-in portal answers for a while, does not count): their sync waits
+    // for the player, who is shown this in the options and may have the device's copy replace it.
+    std::vector<std::string> UnusableServerCopies() const;
+    // Sends the device's copy over the server's unusable one (the copy last read, by its tag).
+    void ReplaceServerCopy(const std::string& path);
+
   protected:
     void LoadDocument(const std::string& path, const DocumentKind& kind) override;
 
@@ -103,7 +111,10 @@ class NetworkedSaveLoad final : public ISaveLoad {
         bool serverEmpty = false;
         std::string etag;
         bool tagKnown = true;
-        int refusals = 0;  // 412 replies in a row
+        int refusals = 0;                 // 412 replies in a row
+        int unusableInARow = 0;           // loads answered with JSON that is no such document
+        bool serverCopyUnusable = false;  // ... often enough to tell the player
+        std::string unusableTag;          // the tag of that copy
         std::optional<HttpRequestId> get;
         std::optional<HttpRequestId> put;
         std::optional<std::string> unsent;  // the latest text the server has not been sent
@@ -114,6 +125,8 @@ class NetworkedSaveLoad final : public ISaveLoad {
     void StartLoad(const std::string& path);
     void LoadAnswered(const std::string& path, const HttpResponse& response);
     void LoadFailed(const std::string& path);
+    void NoteUnusableCopy(const std::string& path, const HttpResponse& response,
+                          const std::string& why);
     void Loaded(const std::string& path, std::shared_ptr<ISaveable> remote);
     void Send(const std::string& path, std::string json);
     void StartSave(const std::string& path);

@@ -134,6 +134,26 @@ void Merge(UnlockData& mine, const UnlockData& other) {
     mine.purchasePoints = std::max(mine.purchasePoints, other.purchasePoints);
 }
 
+// Two lists sorted by a key, each key once (repair sorts them so), meet in one pass: `less` orders
+// two entries by their keys, `pick` makes one entry of two with the same key.
+template <class Entry, class Less, class Pick>
+std::vector<Entry> MergeSorted(const std::vector<Entry>& mine, const std::vector<Entry>& other,
+                               Less less, Pick pick) {
+    std::vector<Entry> merged;
+    merged.reserve(mine.size() + other.size());
+    auto own = mine.begin(), theirs = other.begin();
+    while (own != mine.end() || theirs != other.end()) {
+        if (theirs == other.end() || (own != mine.end() && less(*own, *theirs))) {
+            merged.push_back(*own++);
+        } else if (own == mine.end() || less(*theirs, *own)) {
+            merged.push_back(*theirs++);
+        } else {
+            merged.push_back(pick(*own++, *theirs++));
+        }
+    }
+    return merged;
+}
+
 // Counts are merged by the larger of the two: both copies usually hold the same games already,
 // so adding them would count those twice. A day played on both keeps the device's own result.
 void Merge(Statistics& mine, const Statistics& other) {
@@ -144,24 +164,22 @@ void Merge(Statistics& mine, const Statistics& other) {
             mine.sets.push_back({theirs.type, {}});
             set = std::prev(mine.sets.end());
         }
-        for (const Statistics::ScoreCount& count : theirs.scores) {
-            auto at = std::lower_bound(set->scores.begin(), set->scores.end(), count.score,
-                                       [](const Statistics::ScoreCount& entry, int32_t value) {
-                                           return entry.score < value;
-                                       });
-            if (at != set->scores.end() && at->score == count.score) {
-                at->count = std::max(at->count, count.count);
-            } else {
-                set->scores.insert(at, count);
-            }
-        }
+        set->scores = MergeSorted(
+            set->scores, theirs.scores,
+            [](const Statistics::ScoreCount& a, const Statistics::ScoreCount& b) {
+                return a.score < b.score;
+            },
+            [](Statistics::ScoreCount own, const Statistics::ScoreCount& count) {
+                own.count = std::max(own.count, count.count);
+                return own;
+            });
     }
-    for (const Statistics::DailyResult& result : other.daily) {
-        auto at = std::lower_bound(mine.daily.begin(), mine.daily.end(), result.date,
-                                   [](const Statistics::DailyResult& entry,
-                                      const std::string& date) { return entry.date < date; });
-        if (at == mine.daily.end() || at->date != result.date) mine.daily.insert(at, result);
-    }
+    mine.daily = MergeSorted(
+        mine.daily, other.daily,
+        [](const Statistics::DailyResult& a, const Statistics::DailyResult& b) {
+            return a.date < b.date;
+        },
+        [](const Statistics::DailyResult& own, const Statistics::DailyResult&) { return own; });
 }
 
 }  // namespace

@@ -11,8 +11,12 @@
 #include "menus/ScreenFitting.h"
 #include "navigation/SceneCoordinator.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ReportedLabel.h"
+#include "presentation/DriftingPieces.h"
+#include "presentation/PieceTemplates.h"
+#include "presentation/PlayerProgressLabel.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/SharedMenus.h"
 #include "theme/ColoredView.h"
@@ -49,8 +53,20 @@ AnimatorControllerPtr OpeningController() {
     return controller;
 }
 
+// Where the drifting pieces float: the margins beside and between the title and the buttons in
+// portrait, above and below the title in landscape (the buttons take the right of the screen).
+// Fractions of the safe area, with each piece's width in canvas units.
+const std::vector<DriftingPieces::Spot> kPortraitSpots = {
+    {{0.1f, 0.045f}, 180}, {{0.9f, 0.05f}, 160}, {{0.09f, 0.42f}, 160}, {{0.91f, 0.53f}, 180},
+    {{0.1f, 0.71f}, 170},  {{0.9f, 0.84f}, 160}, {{0.27f, 0.94f}, 170}, {{0.73f, 0.945f}, 160}};
+const std::vector<DriftingPieces::Spot> kLandscapeSpots = {
+    {{0.07f, 0.11f}, 200}, {{0.27f, 0.09f}, 180}, {{0.48f, 0.11f}, 200},
+    {{0.05f, 0.88f}, 180}, {{0.27f, 0.9f}, 200},  {{0.49f, 0.88f}, 180}};
+
 void BuildMainMenu(Node& root) {
     AddSharedObjects(root);
+    Node& content = root.AddChild("Content");
+    AddDisplayFactory(content);
     Ref<Image> background;
     Node& canvasNode = AddSceneCanvas(root, &background);
     Node& managers = root.AddChild("Managers");
@@ -64,15 +80,43 @@ void BuildMainMenu(Node& root) {
     safe.Stretch();
     safe.AddComponent<SafeAreaRect>();
 
+    // Pieces of the selected set, behind the title and the buttons.
+    Node& drift = safe.AddChild("Pieces");
+    drift.Stretch();
+    DriftingPieces& pieces = drift.AddComponent<DriftingPieces>();
+    pieces.item = CollectableTemplate(PieceMaterials::Make());
+    pieces.portraitSpots = kPortraitSpots;
+    pieces.landscapeSpots = kLandscapeSpots;
+
     Node& title = safe.AddChild("Title");
-    PlaceOriented(title, {{0.1f, 0.1f}, {0.9f, 0.32f}}, {{0.04f, 0.2f}, {0.52f, 0.7f}});
+    PlaceOriented(title, {{0.1f, 0.07f}, {0.9f, 0.27f}}, {{0.04f, 0.14f}, {0.52f, 0.6f}});
     // The title is drawn art, its rim, face and word in the palette's dark, mid and light base.
     MainTitleView& titleView = title.AddComponent<MainTitleView>();
     AddTitleArt(title, &titleView.titleBackground, &titleView.titleForground, &titleView.titleText);
 
+    // The player's progress under the title, on a pill of the ink colour as the game's score is:
+    // pieces found of all, and the points to spend.
+    const Anchors progressPortrait{{0.14f, 0.275f}, {0.86f, 0.38f}};
+    const Anchors progressLandscape{{0.08f, 0.63f}, {0.48f, 0.79f}};
+    Node& chip = safe.AddChild("ProgressChip");
+    PlaceOriented(chip, progressPortrait, progressLandscape);
+    Image& chipImage = chip.AddComponent<Image>();
+    Color chipColor = Ink();
+    chipColor.a = 0.55f;
+    chipImage.SetColor(chipColor);
+    chipImage.SetRaycastTarget(false);
+    InsetPlate(chipImage, kPillCorner);
+    Node& progress = safe.AddChild("Progress");
+    PlaceOriented(progress, progressPortrait, progressLandscape);
+    PlayerProgressLabel& progressLabel = progress.AddComponent<PlayerProgressLabel>();
+    progressLabel.text = AddText(progress, "", TextRole::Body);
+    progress.AddComponent<ColoredText>();
+    progress.AddComponent<ReportedLabel>("progress");
+
     Node& buttons = safe.AddChild("Buttons");
-    // In landscape the title takes the left half and the buttons a column on the right.
-    PlaceOriented(buttons, {{0.2f, 0.4f}, {0.8f, 0.88f}}, {{0.56f, 0.04f}, {0.96f, 0.96f}});
+    // In landscape the title takes the left half and the buttons a column on the right, over
+    // nearly all of the height: six buttons keep a finger's height on a phone turned on its side.
+    PlaceOriented(buttons, {{0.2f, 0.4f}, {0.8f, 0.87f}}, {{0.56f, 0.02f}, {0.96f, 0.98f}});
     Ref<MainMenuView> target = view;
     auto bind = [target](Button& button, void (MainMenuView::*action)()) {
         button.OnClick().Subscribe([target, action] {
@@ -112,7 +156,9 @@ void BuildMainMenu(Node& root) {
         bind(exit, &MainMenuView::ExitGame);
         column.push_back(&exit.GetNode());
     }
-    PlaceColumn(column, 40);
+    // Tighter gaps on a screen wider than tall, where the column has a third of the height.
+    const Vec2 screen = root.GetEngine().ScreenSize();
+    PlaceColumn(column, screen.x > screen.y ? 16 : 40);
     // Hidden until the title has dropped in.
     buttons.SetActive(false);
     view.startObjects = {buttons};

@@ -1,6 +1,7 @@
 #include "scenes/SharedMenus.h"
 #include "scenes/OrientedPlacement.h"
 
+#include "gameplay/TimerReadout.h"
 #include "menus/AccessOptionsMenu.h"
 #include "menus/CollectableScoreMenu.h"
 #include "menus/ExitGameMenu.h"
@@ -97,16 +98,15 @@ Template<ScoreLabel> ScoreRowTemplate() {
     });
 }
 
-// The high-score effect: a banner in a white pill between two stars, over the table's title. Its
-// letters take the accent, which some palettes make dark: ringed in ink on white, they read in
-// every one.
+// The high-score effect: a warm red ribbon between two stars, over the table's title, its white
+// letters ringed in ink.
 void AddNewBestBanner(ScoreMenu& table, Node& title) {
     Node& banner = title.Parent()->AddChild("NewBest");
     // A little inside its share: the card's heading band above and the first row below come
     // close to it with larger text.
     Place(banner, {0.06f, 0.01f}, {0.94f, 0.1f});
     Image& pill = banner.AddComponent<Image>();
-    pill.SetColor({1, 1, 1, 0.92f});
+    pill.SetColor(kTimerWarningColor);
     pill.SetRaycastTarget(false);
     Plate(pill, kPillCorner);
     for (float left : {0.02f, 0.86f}) {
@@ -275,10 +275,21 @@ Template<Menu> PauseMenuTemplate() {
         }
         PlaceColumn(rows, 16);
 
-        Node& saveAddress = body.AddChild("SaveAddress");
-        PlaceOriented(saveAddress, {{0, 0.5f}, {1, 0.57f}}, {{0, 0.85f}, {0.5f, 1}});
+        // The save server's row: its address, or a note that the server's copy of a document
+        // cannot be read, beside a button that replaces it (the menu places the two).
+        Node& saveRow = body.AddChild("SaveServer");
+        PlaceOriented(saveRow, {{0, 0.5f}, {1, 0.57f}}, {{0, 0.85f}, {0.5f, 1}});
+        Node& saveAddress = saveRow.AddChild("SaveAddress");
+        saveAddress.Stretch();
         volumes.saveAddress = AddText(saveAddress, "", 38);
         saveAddress.AddComponent<ColoredText>();
+        Button& replace = AddButton(saveRow, "ReplaceServerCopy", "Pause/ReplaceServerCopy",
+                                    {300, kMinTouchUnits});
+        Place(replace.GetNode(), {0.64f, 0.5f}, {1, 0.5f}, {0, -kMinTouchUnits / 2},
+              {0, kMinTouchUnits / 2});
+        replace.GetNode().SetActive(false);
+        Bind(replace, volumes, &OptionsMenu::ReplaceServerCopies);
+        volumes.replaceServerCopy = &replace;
 
         // The ways out of the game, two by two; resuming it is the dialog's main button.
         Node& choices = body.AddChild("Choices");

@@ -240,6 +240,34 @@ TEST(NetworkedSaveLoad, AnUpdateNamesItsCopyAndARefusalIsMergedAndSentAgain) {
     EXPECT_EQ(unlocks->purchasePoints, 7);
 }
 
+// The server holds JSON that is no collection: the device keeps its own, says so once (and not at
+// every retry), and replaces that copy when the player asks, and only then.
+TEST(NetworkedSaveLoad, AnUnusableServerCopyIsToldOnceAndReplacedWhenAsked) {
+    NginxSaveServer server;
+    server.Store("CollectionData", R"({"status":"ok"})");
+    LogCapture log;
+    Device device(server.LocationUrl());
+    device.Start();
+    ASSERT_TRUE(device.PumpUntil([&] { return !device.network->UnusableServerCopies().empty(); }));
+    EXPECT_EQ(device.network->UnusableServerCopies(), std::vector<std::string>{"CollectionData"});
+    for (int frame = 0; frame < 300; ++frame) {
+        device.network->Pump();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(ReadWholeFile(server.StoredFile("CollectionData")), R"({"status":"ok"})");
+    const auto told = std::count_if(log.entries.begin(), log.entries.end(), [](const LogEntry& e) {
+        return e.text.find("copy of CollectionData cannot be read") != std::string::npos;
+    });
+    EXPECT_EQ(told, 1);
+    EXPECT_LE(log.Count(LogLevel::warning), 4) << "three failed loads and the one that tells";
+
+    device.network->ReplaceServerCopy("CollectionData");
+    ASSERT_TRUE(device.PumpUntilInStep());
+    EXPECT_TRUE(device.network->UnusableServerCopies().empty());
+    EXPECT_EQ(ReadWholeFile(server.StoredFile("CollectionData")),
+              R"({"collectedCollectables":[]})");
+}
+
 TEST(NetworkedSaveLoad, TheLocalCopyKeepsProgressWhileTheServerIsDown) {
     const std::string nowhere =
         "http://127.0.0.1:" + std::to_string(testsupport::UnusedPort()) + "/saves/k/{0}.php";

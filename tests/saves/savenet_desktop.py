@@ -10,6 +10,7 @@ Prints one line per case and closes with "savenet: N passed, N failed".
 """
 import concurrent.futures
 import http.client
+import json
 import subprocess
 import sys
 import tempfile
@@ -92,6 +93,68 @@ def server_checks(nginx):
     statuses = [request(nginx.port, "GET", path).status for _ in range(80)]
     checks.append(("an address is slowed down", 429 in statuses, f"80 quick GETs: {statuses.count(429)} answered 429"))
     return checks
+
+
+NOTE = "The server's copy of your collection could not be read; yours is kept"
+
+
+def unusable_server_copy(binary, nginx):
+    """The server holds JSON that is no collection: the game keeps its own, says so once in the log
+    and in the options' save server row, and replaces that copy when the player asks, only then."""
+    key = "e" * 32
+    nginx.store(key, "gameData", SEED["gameData"])  # every tutorial seen: none holds the game
+    nginx.store(key, "CollectionData", {"status": "ok"})
+    problems = []
+    with tempfile.TemporaryDirectory() as data_dir:
+        game = subprocess.Popen([binary, "--headless", "--seed", "3", "--scene", "Game", "--data-dir", data_dir,
+                                 "--save-server",
+                                 f"{nginx.address()}/saves/{key}"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+
+        def do(command):
+            game.stdin.write(command + "\n")
+            game.stdin.flush()
+            return json.loads(game.stdout.readline())
+
+        def pause_texts():
+            do("back")
+            do("wait 0.3")
+            texts = do("state").get("texts", [])
+            do("back")
+            return texts
+
+        # The loads of a start-up are retried after 1, 2 and 4 s: the third in a row tells.
+        deadline = time.time() + 20
+        texts = []
+        while time.time() < deadline and NOTE not in json.dumps(texts):
+            time.sleep(0.5)
+            do("wait 0.1")
+            texts = pause_texts()
+        if NOTE not in json.dumps(texts):
+            problems.append(f"the options never said so: {texts}")
+        if nginx.document(key, "CollectionData") != {"status": "ok"}:
+            problems.append("the server's copy was replaced before the player asked")
+        do("back")
+        do("wait 0.3")
+        button = [e for e in do("interactables")["elements"] if e["path"].endswith("/ReplaceServerCopy")]
+        if button:
+            do("tap " + button[0]["path"])
+        else:
+            problems.append("no button to replace the server's copy")
+        deadline = time.time() + 10
+        while time.time() < deadline and nginx.document(key, "CollectionData") == {"status": "ok"}:
+            time.sleep(0.2)
+            do("wait 0.1")
+        replaced = nginx.document(key, "CollectionData")
+        if replaced != {"collectedCollectables": []}:
+            problems.append(f"the server's copy was not replaced: {replaced}")
+        do("quit")
+        _, err = game.communicate(timeout=30)
+    told = err.count("copy of CollectionData cannot be read")
+    if told != 1:
+        problems.append(f"the log told it {told} times")
+    return [(("FAIL " if problems else "ok   ") + "unusable server copy: " +
+             ("; ".join(problems) or "told once, in the options too, and replaced when asked"), not problems)]
 
 
 # The faults that leave requests hanging take the whole timeout per run; they run beside the others.
@@ -178,6 +241,10 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(len(lanes)) as pool:
             for future in [pool.submit(play_lane, lane) for lane in lanes if lane]:
                 future.result()
+        if not sys.argv[2:] or "unusable" in sys.argv[2:]:
+            for line, ok in unusable_server_copy(binary, nginx):
+                print(line, flush=True)
+                results.append((ok, [line]))
         for number, fault in numbered:
             if fault == "restart":
                 results.append(play_case(binary, nginx, proxy, number, fault))

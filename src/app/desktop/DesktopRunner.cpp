@@ -84,8 +84,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     if (interactive && !DisplayAvailable()) {
         // Decided before anything opens, so that this is the one line printed.
         std::cerr << "twinless: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
-                     "unset); "
-                     "run it with --headless, or with --screenshot FILE\n";
+                     "unset); run it with --headless\n";
         return 2;
     }
     KeepLargeBuffersReturnable();
@@ -113,8 +112,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         // Rendering off screen serves screenshots; a game nobody can see or quit does not.
         synthesis.wait();
         std::cerr << "twinless: there is no display to show the window on (video driver "
-                  << media->Window().VideoDriver()
-                  << "); run it with --headless, or with --screenshot FILE\n";
+                  << media->Window().VideoDriver() << "); run it with --headless\n";
         return 2;
     }
 
