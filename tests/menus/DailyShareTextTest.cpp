@@ -18,10 +18,10 @@ class PageSheet final : public ShareSheet {
 
 TEST(DailyShareText, SaysTheDaysResultAndTheStreakAsItStoodThenAndNothingElse) {
     UiEngine engine;
-    Texts(engine).SetTable(
-        "en", {{"Daily/Share", "Twinless daily {[DATE]} · {[SET]} · {[FOUND]} found · "
-                               "{[STREAK]}-day streak"},
-               {"Daily/ShareRelaxed", "{[TEXT]} · relaxed pace"}});
+    Texts(engine).SetTable("en", {{"Daily/Share",
+                                   "Twinless daily {[DATE]} · {[SET]} · {[FOUND]} found · "
+                                   "{[STREAK]}-day streak"},
+                                  {"Daily/ShareRelaxed", "{[TEXT]} · relaxed pace"}});
     Texts(engine).SetLanguage("en");
     Statistics statistics;
     for (int day : {1, 2, 3, 5, 6})
