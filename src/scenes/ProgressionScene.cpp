@@ -290,6 +290,7 @@ Template<Menu> TutorialMenuTemplate() {
         fit.heading = menu.title;
         fit.words = menu.description;
         fit.picture = picture;
+        fit.buttons = *dialog.buttons;
         TutorialIllustration& illustration = picture.AddComponent<TutorialIllustration>();
         illustration.item = CollectableTemplate(PieceMaterials::Make());
         Ref<TutorialIllustration> drawn = illustration;

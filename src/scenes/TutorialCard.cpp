@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/media/MediaDevices.h"
+#include "platform/ui/Button.h"
 #include "scenes/OrientedPlacement.h"
 #include "scenes/SceneWidgets.h"
 
@@ -37,10 +38,11 @@ void TutorialCardFit::Fit() {
     Text* title = heading.Get();
     Text* text = words.Get();
     Node* shown = picture.Get();
+    Node* row = buttons.Get();
     Node& card = GetNode();
     Node* parent = card.Parent();
     OrientedPlacement* placement = card.GetComponent<OrientedPlacement>();
-    if (!title || !text || !shown || !parent || !placement) return;
+    if (!title || !text || !shown || !row || !parent || !placement) return;
     Node& band = title->GetNode();
     Node& wordsNode = text->GetNode();
     Node* body = wordsNode.Parent();
@@ -48,12 +50,30 @@ void TutorialCardFit::Fit() {
     if (bandBottom < 0) {
         bandBottom = band.OffsetMax().y;
         bodyTop = body->OffsetMin().y;
+        bodyBottom = body->OffsetMax().y;
+        rowTop = row->OffsetMin().y;
+        rowBottom = row->OffsetMax().y;
     }
+    // The row's height under its lowest shown button.
+    const float rowHeight = rowBottom - rowTop;
+    float lowest = 0;
+    for (size_t i = 0; i < row->ChildCount(); ++i) {
+        const Node& button = row->Child(i);
+        if (!button.ActiveSelf() || !button.GetComponent<Button>()) continue;
+        lowest = std::max(lowest, button.AnchorMax().y * rowHeight + button.OffsetMax().y);
+    }
+    const float unused = lowest > 0 ? std::max(0.0f, rowHeight - lowest) : 0;
 
     const Anchors room = placement->Wanted();
     const Vec2 parentSize = parent->Size();
-    const Fitted now{title->GetText(), text->GetText(), title->FontSize(), text->FontSize(),
-                     parentSize,       {room.min.y, room.max.y}};
+    Fitted now;
+    now.title = title->GetText();
+    now.text = text->GetText();
+    now.titleSize = title->FontSize();
+    now.fontSize = text->FontSize();
+    now.parentSize = parentSize;
+    now.roomRows = {room.min.y, room.max.y};
+    now.unusedRow = unused;
     // The placement puts the card back in its whole room when the screen turns: fit it again.
     const bool intact = card.AnchorMin().y == 0 && card.AnchorMax().y == 0;
     if (intact && now == fitted) return;
@@ -78,8 +98,12 @@ void TutorialCardFit::Fit() {
                             : 0;
     band.SetOffsetMax({band.OffsetMax().x, bandBottom + grown});
     body->SetOffsetMin({body->OffsetMin().x, bodyTop + grown});
-    // Above the body and under it, as the dialog placed them.
-    const float chrome = bodyTop + grown - body->OffsetMax().y;
+    // The row's empty part hangs below the card, out of sight.
+    row->SetOffsetMin({row->OffsetMin().x, rowTop + unused});
+    row->SetOffsetMax({row->OffsetMax().x, rowBottom + unused});
+    body->SetOffsetMax({body->OffsetMax().x, bodyBottom + unused});
+    // Above the body and under it.
+    const float chrome = bodyTop + grown - bodyBottom - unused;
 
     // The words' lines with a little air for rounding; the picture as large as it likes to be,
     // given way first when the room is short, down to its smallest; then the words shrink, by the

@@ -4,7 +4,8 @@
 // be measured in the pixels: a wrong tap on a red piece changes the piece's colour by at least 25
 // (mean CIEDE2000 between the frame before and the marked one) while its colour symbol stays as
 // it was. On every tutorial page the card holds what it shows without wide empty bands or
-// anything spilling out, and leaves the clock's seconds uncovered.
+// anything spilling out, leaves the clock's seconds uncovered and has its way on as the primary
+// button, as Play again is on the results.
 //   feel_check OUT_DIR TWINLESS_CLI WIDTHxHEIGHT SET [LANGUAGE [larger]]
 // (SET: seashell, gem, art, tea, ...). Writes
 // OUT_DIR/WIDTHxHEIGHT/SET/{correct,wrong,low-time,results,results-new-best,tutorials}.png; with a
@@ -31,6 +32,7 @@
 #include "platform/backends/sdl/DesktopMedia.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiEngine.h"
+#include "scenes/SceneWidgets.h"
 
 using namespace twinless;
 using namespace twinless::e2e;
@@ -328,6 +330,7 @@ class Feel {
         Save("low-time", Burst({0, 4, 9, 18, 60, 120, 180}));
         WaitFor([](const Json& j) { return AtStage(j, "results"); }, 100);
         Quietly("wait 1");
+        CheckResultsRow();
         std::vector<Bitmap> results{Shot()};
         Next(results, {6, 18, 40});
         Next(results, {30});
@@ -395,6 +398,35 @@ class Feel {
             return;
         }
         tally.Check(false, where + ": no red piece with a twin came up");
+    }
+
+    // The kit's kind of the button at `path` (none when it is not there or not shown).
+    std::optional<ButtonKind> KindOf(const std::string& path) {
+        Node* node = session->app->GetEngine().FindNode(path);
+        if (!node || !node->ActiveInHierarchy()) return std::nullopt;
+        const KitButton* kit = node->GetComponent<KitButton>();
+        return kit ? std::optional(kit->kind) : std::nullopt;
+    }
+
+    // The results' row: playing again is the one primary button, on the right and the widest;
+    // stepping back and on are secondary.
+    void CheckResultsRow() {
+        const std::string row = "Canvas/NavArea/Nav/";
+        tally.Check(KindOf(row + "PlayAgain") == ButtonKind::Primary &&
+                        KindOf(row + "Previous") == ButtonKind::Secondary &&
+                        KindOf(row + "Next") == ButtonKind::Secondary,
+                    where +
+                        ": on the results Play again is the primary button, the others "
+                        "secondary");
+        Engine& engine = session->app->GetEngine();
+        Node* again = engine.FindNode(row + "PlayAgain");
+        Node* back = engine.FindNode(row + "Previous");
+        Node* next = engine.FindNode(row + "Next");
+        if (!again || !back || !next) return;
+        const Rect a = again->WorldRect(), b = back->WorldRect(), n = next->WorldRect();
+        tally.Check(
+            a.x >= b.x + b.width && a.x >= n.x + n.width && a.width > b.width && a.width > n.width,
+            where + ": Play again is on the right of the others and wider");
     }
 
     // The card of the tutorial on show against what it holds. Its elements (the heading's and the
@@ -490,6 +522,12 @@ class Feel {
             seconds && (seconds->x >= box.x + box.width || seconds->x + seconds->width <= box.x ||
                         seconds->y >= box.y + box.height || seconds->y + seconds->height <= box.y);
         tally.Check(clear, what + ": the card leaves the clock's seconds uncovered");
+        // The way on (next, or continue on a one-page book) is the primary button; back is not.
+        const auto next = KindOf(path + "/Buttons/Next"), done = KindOf(path + "/Buttons/Continue");
+        const auto back = KindOf(path + "/Buttons/Previous");
+        tally.Check((next ? next : done) == ButtonKind::Primary &&
+                        back.value_or(ButtonKind::Secondary) == ButtonKind::Secondary,
+                    what + ": the way on is the primary button, back a secondary one");
     }
 
     // Every page of every tutorial, the main rules as a first game opens them.
