@@ -400,10 +400,11 @@ class Feel {
         tally.Check(false, where + ": no red piece with a twin came up");
     }
 
-    // The kit's kind of the button at `path` (none when it is not there or not shown).
-    std::optional<ButtonKind> KindOf(const std::string& path) {
+    // The kit's kind of the button at `path` (none when it is not there, or with `shown` not
+    // shown).
+    std::optional<ButtonKind> KindOf(const std::string& path, bool shown = false) {
         Node* node = session->app->GetEngine().FindNode(path);
-        if (!node || !node->ActiveInHierarchy()) return std::nullopt;
+        if (!node || (shown && !node->ActiveInHierarchy())) return std::nullopt;
         const KitButton* kit = node->GetComponent<KitButton>();
         return kit ? std::optional(kit->kind) : std::nullopt;
     }
@@ -523,7 +524,8 @@ class Feel {
                         seconds->y >= box.y + box.height || seconds->y + seconds->height <= box.y);
         tally.Check(clear, what + ": the card leaves the clock's seconds uncovered");
         // The way on (next, or continue on a one-page book) is the primary button; back is not.
-        const auto next = KindOf(path + "/Buttons/Next"), done = KindOf(path + "/Buttons/Continue");
+        const auto next = KindOf(path + "/Buttons/Next", true);
+        const auto done = KindOf(path + "/Buttons/Continue", true);
         const auto back = KindOf(path + "/Buttons/Previous");
         tally.Check((next ? next : done) == ButtonKind::Primary &&
                         back.value_or(ButtonKind::Secondary) == ButtonKind::Secondary,
