@@ -60,23 +60,37 @@ def request(port, method, path, body=None, headers=None):
     return reply
 
 
-def server_checks(nginx):
-    """What the deployed configuration lets through: (what, passed, detail)."""
+def server_checks(nginx, objects):
+    """What a deployed configuration lets through: (what, passed, detail). OBJECTS: the one in
+    front of the object store, which compares every condition; else the files-only one."""
     key = "ab" * 16
     path = f"/saves/{key}/unlocked.php"
     page = {"Origin": PAGE_ORIGIN}
     checks = []
+    stored, replaced = (200, 200) if objects else (201, 204)
 
     def check(what, method, target, status, body=None, headers=None, cors=None):
         reply = request(nginx.port, method, target, body, headers)
         allowed = reply.getheader("Access-Control-Allow-Origin")
         ok = reply.status == status and (cors is None or allowed == cors)
         checks.append((what, ok, f"{method} {target}: {reply.status}, CORS {allowed}"))
+        return reply
 
-    check("a document is created", "PUT", path, 201, b"{}", {**page, "If-None-Match": "*"}, PAGE_ORIGIN)
-    check("and read back", "GET", path, 200, None, page, PAGE_ORIGIN)
+    check("a document is created", "PUT", path, stored, b"{}", {**page, "If-None-Match": "*"}, PAGE_ORIGIN)
+    tag = check("and read back", "GET", path, 200, None, page, PAGE_ORIGIN).getheader("ETag")
     check("a create never replaces it", "PUT", path, 412, b"[]", {**page, "If-None-Match": "*"}, PAGE_ORIGIN)
-    check("an update does", "PUT", path, 204, b"{}", page, PAGE_ORIGIN)
+    if objects:
+        # Tags as every client sends them, quoted.
+        check("an update naming the copy held does", "PUT", path, replaced, b'{"a":1}',
+              {**page, "If-Match": tag}, PAGE_ORIGIN)
+        check("an update naming an older copy does not", "PUT", path, 412, b'{"a":2}', {**page, "If-Match": tag},
+              PAGE_ORIGIN)
+        check("a read naming the copy held is answered 304", "GET", path, 304, None,
+              {**page, "If-None-Match": request(nginx.port, "GET", path).getheader("ETag")})
+        check("no query reaches the store", "GET", f"/saves/{key}/unlocked.php?acl", 200)
+        check("no listing", "GET", f"/saves/{key}/", 404)
+    else:
+        check("an update does", "PUT", path, replaced, b"{}", page, PAGE_ORIGIN)
     check("the page's preflight", "OPTIONS", path, 204, None,
           {**page, "Access-Control-Request-Method": "PUT", "Access-Control-Request-Headers": "content-type,if-match"},
           PAGE_ORIGIN)
@@ -86,9 +100,11 @@ def server_checks(nginx):
     check("no path outside the keys", "GET", "/saves/../nginx.conf", 404)
     check("no other methods", "DELETE", path, 403)
     check("bodies over 16 MiB are refused", "PUT", path, 413, b" " * ((16 << 20) + 1))
-    # One address making key after key: ten at once (one is made above), then one a minute.
+    # One address making key after key: ten at once, then one a minute (the files-only server
+    # counts new key folders; the object store every PUT that names no copy, two of them above).
     made = [request(nginx.port, "PUT", f"/saves/{n:032x}/unlocked.php", b"{}").status for n in range(1, 13)]
-    checks.append(("new keys from one address are limited", made[:9] == [201] * 9 and made[-1] == 429,
+    first = 8 if objects else 9
+    checks.append(("new keys from one address are limited", made[:first] == [stored] * first and made[-1] == 429,
                    f"12 new keys: {made}"))
     statuses = [request(nginx.port, "GET", path).status for _ in range(80)]
     checks.append(("an address is slowed down", 429 in statuses, f"80 quick GETs: {statuses.count(429)} answered 429"))
