@@ -143,20 +143,29 @@ class ObjectStore:
         self.run("start-osd", str(self.folder), str(number))
 
     def healthy(self, seconds=60):
-        """Waits until every placement group holds its three copies again; False after SECONDS."""
+        """Waits until the three OSDs are up and the gateway stores and reads again (without the
+        manager, which the gateway does not need, the monitor tells no placement group states):
+        objects spread over every placement group are written and read back. False after SECONDS."""
         deadline = time.time() + seconds
         while time.time() < deadline:
-            done = subprocess.run(["ceph", "-c", str(self.folder / "ceph.conf"), "pg", "stat", "-f", "json"],
+            done = subprocess.run(["ceph", "-c", str(self.folder / "ceph.conf"), "osd", "stat", "-f", "json"],
                                   capture_output=True, text=True, timeout=20)
             try:
-                summary = json.loads(done.stdout)["pg_summary"]
-                states = {s["name"]: s["num"] for s in summary["num_pg_by_state"]}
-                if states.get("active+clean", 0) == summary["num_pgs"]:
-                    return True
+                if json.loads(done.stdout)["num_up_osds"] == 3:
+                    break
             except (ValueError, KeyError):
                 pass
-            time.sleep(0.5)
-        return False
+            time.sleep(0.3)
+        pending = [f"{n:032x}" for n in range(64)]
+        while pending and time.time() < deadline:
+            try:
+                for key in list(pending):
+                    if self.gateway("PUT", key, "probe", b"{}", timeout=3)[0] == 200 and \
+                            self.gateway("GET", key, "probe", timeout=3)[0] == 200:
+                        pending.remove(key)
+            except OSError:
+                time.sleep(0.2)
+        return not pending
 
     def close(self):
         if (self.folder / "ceph.conf").exists():
@@ -166,8 +175,8 @@ class ObjectStore:
     def address(self):
         return f"http://127.0.0.1:{self.port}"
 
-    def gateway(self, method, key, name, body=None):
-        connection = http.client.HTTPConnection("127.0.0.1", self.gateway_port, timeout=30)
+    def gateway(self, method, key, name, body=None, timeout=30):
+        connection = http.client.HTTPConnection("127.0.0.1", self.gateway_port, timeout=timeout)
         connection.request(method, f"/twinless/saves/{key}/{name}.php", body=body)
         reply = connection.getresponse()
         data = reply.read()
