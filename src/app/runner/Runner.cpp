@@ -10,6 +10,7 @@
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Log.h"
 #include "platform/media/SpriteAtlas.h"
+#include "presentation/SpriteCatalog.h"
 
 namespace twinless {
 
@@ -40,6 +41,13 @@ Runner::Runner(const AppOptions& options, RunnerMedia media, bool soundsMade)
       renderer(media.renderer),
       soundsPending(!soundsMade && media.audio) {
     app->UseBackends(media.renderer, media.audio);
+    // A game waits for its set's pictures, so that no board shows a piece before it is drawn.
+    if (SpriteAtlas* pages = atlas) {
+        Sprites(app->GetEngine()).UseReadiness([pages](std::string_view group) {
+            pages->Prefetch(group);
+            return pages->GroupReady(group);
+        });
+    }
     last = std::chrono::steady_clock::now();
 }
 
