@@ -17,8 +17,8 @@ struct DesktopMediaOptions {
     // The density the sprites are drawn at (SpriteAtlas::SetDensity).
     float spriteDensity = 1;
     // Paged: a page is read when its sprites are first drawn, and the runner pumps the atlas.
-    // Otherwise every page is read at once (checks, tools and driven runs, whose pictures must
-    // not wait for a page).
+    // Otherwise every page is read at once (checks and tools, whose pictures must not wait for a
+    // page).
     bool pagedSprites = false;
 };
 
