@@ -44,7 +44,7 @@ for set in seashell:0 tea:6; do
         echo "wait 6"
         echo "screenshot $dir/low-time.png"
         echo "quit"
-    } | DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null timeout 180 \
+    } | DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy timeout 180 \
         "$binary" --drive --scene Game --data-dir "$data" --seed 5 >"$dir/answers.jsonl" 2>"$dir/stderr.log"
     [ $? -eq 0 ] || status=1
     [ "$(grep -c '"file"' "$dir/answers.jsonl")" -eq 37 ] || status=1
