@@ -1,7 +1,8 @@
 // Saving and loading the documents. A crash-safe save (temporary file, flush, rename, flush of the
 // directory) against the bare minimum a save must do (write, flush, rename), on the same bytes;
-// start-up's load of all four documents; and what a save of a 16 MiB document costs the frame that
-// asks for it, against what writing it whole costs the writer thread. Disk timings drift with the
+// start-up's load of all four documents; the merge of a device's collection with the server's;
+// and what a save of a 16 MiB document costs the frame that asks for it, against what writing it
+// whole costs the writer thread. Disk timings drift with the
 // machine's load: compare them with --benchmark_enable_random_interleaving=true.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -11,8 +12,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "model/AttributeList.h"
 #include "persistence/FileSaveLoad.h"
 #include "persistence/GameState.h"
+#include "persistence/ProgressMerge.h"
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
 
@@ -183,8 +186,57 @@ void LoadLongDocument(benchmark::State& state) {
     }
 }
 
+// A collection of `records` records as a long-played or tampered copy holds them: every piece the
+// game has, over and over, and records that name no piece (values no set has, `junk` in each).
+std::shared_ptr<CollectionData> CrowdedCollection(size_t records, const std::string& junk) {
+    const AttributeList sets;
+    std::vector<CollectionStateDataPtr> pieces;
+    for (const auto& set : sets.AllAttributes()) {
+        for (const auto& piece : sets.AllCombonations(*set))
+            pieces.push_back(std::make_shared<CollectionStateData>(*piece));
+    }
+    auto collection = CollectionData::_DefaultValue();
+    for (size_t i = 0; i < records; ++i) {
+        if (i % 2 == 0) {
+            collection->collectedCollectables.push_back(pieces[(i / 2) % pieces.size()]);
+        } else {
+            auto record = std::make_shared<CollectionStateData>();
+            record->collectableType = CollectableType::gem;
+            record->collectionElements = {{"GemShape", "dimond"},
+                                          {"GemColor", junk + std::to_string(i)}};
+            collection->collectedCollectables.push_back(record);
+        }
+    }
+    return collection;
+}
+
+// The device's collection meets the server's at start-up, on the main thread. Arg: records a
+// side, half of them junk: 80,000 hold 40,000 junk records a side, and 131,000 come to the 16 MiB
+// of text a file may hold (the label gives one side's size).
+void MergeCollections(benchmark::State& state) {
+    const size_t records = size_t(state.range(0));
+    const auto mine = CrowdedCollection(records, "mine");
+    const auto theirs = CrowdedCollection(records, "theirs");
+    for (auto _ : state) {
+        state.PauseTiming();
+        CollectionData merged = *mine;
+        state.ResumeTiming();
+        MergeProgress(merged, *theirs, true);
+        benchmark::DoNotOptimize(merged.collectedCollectables.data());
+    }
+    state.SetLabel(std::to_string(JsonTranslator().TranslateToJson(mine.get()).size() >> 10) +
+                   " KiB a side");
+}
+
 }  // namespace
 
+BENCHMARK(MergeCollections)
+    ->ArgName("records")
+    ->Arg(80000)
+    ->Arg(131000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(SaveLongDocumentInAFrame)
     ->ArgName("scores")
     ->Arg(0)

@@ -104,6 +104,13 @@ deb $mirror bookworm-updates main
 deb $security bookworm-security main
 EOF
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# Where this machine reaches the npm registry through a proxy that its own certificate authority
+# signs for (NODE_EXTRA_CA_CERTS names it), the system inside reaches it the same way.
+extra_ca=""
+if [ -n "${NODE_EXTRA_CA_CERTS:-}" ] && [ -f "$NODE_EXTRA_CA_CERTS" ]; then
+    extra_ca=/root/extra-ca-certificates.crt
+    cp "$NODE_EXTRA_CA_CERTS" "$root$extra_ca"
+fi
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod +x "$root/usr/sbin/policy-rc.d"
 
@@ -126,6 +133,7 @@ inside() {
     local log=$1 command=$2 start=$SECONDS
     set +e
     chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb OMP_NUM_THREADS="${OMP_NUM_THREADS:-}" \
+        ${extra_ca:+NODE_EXTRA_CA_CERTS=$extra_ca} \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         /bin/bash -c "cd /root/twinless && $command" >"$log" 2>&1
     status=$?

@@ -641,6 +641,12 @@ def ui():
             'stroke-linejoin="round"/>')
     svg("ui/new_label", badge + star, w=176, h=128)
 
+    # Tick: a white check on an ink disc, the mark of a day whose daily game is played; it reads
+    # on every palette's button, as the colour symbols do on the pieces.
+    svg("ui/tick", f'<circle cx="128" cy="128" r="116" fill="#2E2A47" stroke="#ffffff" stroke-width="10"/>'
+        '<path d="M72 132 L112 172 L188 90" fill="none" stroke="#ffffff" stroke-width="26" '
+        'stroke-linecap="round" stroke-linejoin="round"/>')
+
     # Lock: a padlock in white and greys, tinted by the unlock buttons in the palette's highlight.
     svg("ui/lock", '<path d="M78 116 L78 84 Q78 34 128 34 Q178 34 178 84 L178 116" fill="none" stroke="#d6d6d6" '
         'stroke-width="26" stroke-linecap="round"/>'

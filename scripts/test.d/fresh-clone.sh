@@ -48,6 +48,9 @@ check "./play exits 0 after quit" '[ "$code" -eq 0 ] || { tail -30 "$tmp/play.ou
 check "./play answers from the main menu" 'answers_main_menu "$tmp/play.out" || { tail -5 "$tmp/play.out"; false; }'
 check "the player's build holds no tests and turns no warning into an error" \
     '[ ! -e build/release/tests ] && [ ! -e build/release/bench ] && ! grep -q -- "-Werror" build/release/build.ninja'
+check "the player's build packs the game's atlas and not the test sprites'" \
+    '[ -s build/release/assets/atlas/atlas.json ] && [ ! -e build/release/test-assets ] &&
+     ! grep -q "\"test/" build/release/assets/atlas/atlas.json'
 
 prefix="$tmp/prefix"
 check "the README's install commands succeed" \

@@ -1,5 +1,6 @@
 // twinless: the game. Without options it opens the desktop window on the main menu;
-// `--screenshot FILE --frames N` renders N frames and writes the last as a PNG;
+// `--screenshot FILE --frames N` renders N frames and writes the last as a PNG (a second's worth
+// without --frames);
 // `--exit-after-first-frame` prints the time from process start to the first presented frame.
 // `--headless` runs it without a window or sound, driven by automation commands on stdin
 // (docs/automation.md). `--gallery SET` (or `all`) opens the gallery of a set's pieces, or the
@@ -26,7 +27,9 @@
 #include "persistence/SaveServerAddress.h"
 #include "platform/backends/desktop/CurlHttpClient.h"
 #include "platform/core/Log.h"
+#include "platform/core/StopSignal.h"
 #include "platform/io/DataDirectory.h"
+#include "platform/io/DataFolderLock.h"
 #include "platform/io/InstalledAssets.h"
 #include "platform/io/MotionPreference.h"
 #include "scenes/GalleryScene.h"
@@ -186,7 +189,9 @@ const std::vector<Option>& Options() {
              out.autoplay = int(games);
              return error;
          }},
-        {"--screenshot", "FILE", "window only: write the last frame drawn as a PNG and exit",
+        {"--screenshot", "FILE",
+         "window only: write the last frame drawn as a PNG and exit (without --frames: a "
+         "second in, once the scene has come in)",
          [](const std::string& v, Arguments& out) {
              out.screenshot = v;
              return std::string();
@@ -339,6 +344,20 @@ int main(int argc, char** argv) {
     // A new player's reduced motion follows the desktop's choice.
     AccessSettings::SetSystemPrefersReducedMotion(
         DesktopPrefersReducedMotion(MotionPreferenceEnvironment::FromProcess()));
+    // Taken when the store starts, before it reads the folder: a second game waits there, then
+    // reads what the first one left. Held until the process ends.
+    std::unique_ptr<DataFolderLock> folderLock;
+    arguments.options.claimDataFolder = [&folderLock](const std::filesystem::path& folder) {
+        if (folderLock) return;
+        try {
+            folderLock = DataFolderLock::Take(folder, [](const std::string& line) {
+                std::cerr << "twinless: " << line << std::endl;
+            });
+        } catch (const std::exception& error) {
+            Log::Warning(std::string("The data folder cannot be kept to this game alone: ") +
+                         error.what());
+        }
+    };
     std::unique_ptr<CurlHttpClient> saveServer;
     try {
         saveServer = UseSaveServer(arguments);
@@ -348,13 +367,13 @@ int main(int argc, char** argv) {
     if (!arguments.headless) {
         if (soundCache) UseSoundCache(*soundCache);
         try {
-            // A screenshot without a frame count is of the first frame; a gallery lays its pieces
-            // out once the screen's size is known and draws them a frame later, so its picture is
-            // of the fifth.
-            const int firstShown = arguments.gallery ? 5 : 1;
-            const int frames = arguments.frames > 0 || arguments.screenshot.empty()
-                                   ? arguments.frames
-                                   : firstShown;
+            // A screenshot without a frame count is of the scene once it has come in: a second of
+            // frames, by which the main menu's title has dropped in (0.4 s) and its buttons show.
+            // A gallery lays its pieces out once the screen's size is known and draws them a
+            // frame later, so its picture is of the fifth.
+            const int cameIn = arguments.gallery ? 5 : 60;
+            const int frames =
+                arguments.frames > 0 || arguments.screenshot.empty() ? arguments.frames : cameIn;
             return RunDesktop(
                 arguments.options,
                 {arguments.screenshot, frames, arguments.exitAfterFirstFrame, arguments.drive,
@@ -364,13 +383,15 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // The window leaves SIGINT and SIGTERM to SDL, which makes them a quit event.
+    StopOnSignals();
     try {
         App app(arguments.options);
         HeadlessDriver driver(app);
         const int status = arguments.autoplay > 0 ? Autoplay(driver, arguments.autoplay, std::cout)
                                                   : driver.Run(std::cin, std::cout);
         if (GameStateComponent* store = FindStore(app.GetEngine())) store->FlushSaves();
-        return status;
+        return StopSignalled() ? 128 + StopSignalNumber() : status;
     } catch (const std::exception& error) {
         std::cerr << "twinless: " << error.what() << '\n';
         return 1;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "flow/ResultsCardColors.h"
 #include "gameplay/CollectionManager.h"
 #include "platform/core/Engine.h"
 #include "presentation/CollectableGridDisplay.h"
@@ -31,8 +32,8 @@ void CollectablesFoundMenu::ShowCollectablesFound(const std::vector<ICollectable
 
 void CollectablesFoundMenu::DisplayColors(const ColorSettings& colors) {
     if (Text* text = noCollectablesText.Get()) text->SetColor(colors.darkBase.ToColor());
-    if (Image* image = backgroundImage.Get()) image->SetColor(colors.darkBase.ToColor());
-    if (Image* image = insideImage.Get()) image->SetColor(colors.lightBase.ToColor());
+    if (Image* image = backgroundImage.Get()) image->SetColor(ResultsCardColor(colors));
+    if (Image* image = insideImage.Get()) image->SetColor(ResultsPanelColor(colors));
     if (Text* text = titleText.Get()) text->SetColor(colors.highlight.ToColor());
 }
 

@@ -1,6 +1,10 @@
 #pragma once
-// EndMessageMenu: the first results menu, the end message with one of the pieces found.
+// EndMessageMenu: the first results menu. The score is its hero: at title size, counting up from
+// 0 in about 0.6 s, the set's best under it; a new best then gets its ribbon across the score,
+// with the fanfare and a second of confetti in the palette's colours (none with reduced motion).
+// Below them the end message with one of the pieces found.
 #include "menus/ColoredMenu.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -12,8 +16,11 @@ class EndMessages;
 
 class EndMessageMenu : public ColoredMenu {
   public:
+    static constexpr float kCountSeconds = 0.6f;
+
     void ShowMessage();
     void ShowRandomPeice();
+    void ShowScore();
     void DisplayColors(const ColorSettings& colorSettings) override;
 
     // Set in the scene.
@@ -22,9 +29,27 @@ class EndMessageMenu : public ColoredMenu {
     Ref<Collectable> collectable;
     Ref<Text> message;
     Ref<EndMessages> endMessages;
+    Ref<Text> scoreText;  // the number counting up
+    Ref<Text> scoreTitle;
+    Ref<Text> bestText;  // "Best: N"
+    Ref<Node> ribbon;    // shown on a new best (its NewBestBanner rings the fanfare)
+    Ref<ParticleSystem> confetti;
+
+    int Shown() const { return shown; }
+    bool NewBest() const { return newBest; }
 
   protected:
     void Start() override;
+    void Update() override;
+
+  private:
+    void Celebrate();
+
+    int score = 0;
+    int shown = 0;
+    bool newBest = false;
+    bool counted = false;
+    float time = 0;
 };
 
 }  // namespace twinless

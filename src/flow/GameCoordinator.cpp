@@ -2,9 +2,11 @@
 
 #include "flow/GameOverManager.h"
 #include "gameplay/BoardManager.h"
+#include "gameplay/DailyPlay.h"
 #include "menus/MenuManager.h"
 #include "persistence/GameState.h"
 #include "persistence/GameStateAccess.h"
+#include "persistence/GameStateComponent.h"
 #include "presentation/StartEndCoordinator.h"
 #include "theme/ColorContextManager.h"
 
@@ -30,6 +32,8 @@ void GameCoordinator::Start() {
 
 void GameCoordinator::OnDestroy() {
     if (subscribed && !started) SceneStore(GetEngine()).Unsubscribe<GameData>(*this);
+    // Leaving the game scene ends a daily game: the player's own set is theirs again.
+    if (GameStateComponent* store = FindStore(GetEngine())) Daily(GetEngine()).End(store->Store());
 }
 
 IGameFlowState* GameCoordinator::CurrentStage() const {
@@ -92,6 +96,7 @@ void GameCoordinator::SelectCollectable(CollectableType collectable) {
 }
 
 void GameCoordinator::SwitchToCollectable() {
+    Daily(GetEngine()).Abandon();
     if (BoardManager* board = boardManager.Get())
         board->SetBoardCollectable(lastSelectedCollectable);
     if (ColorContextManager* colors = colorContextManager.Get())

@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "content/GameAssets.h"
+#include "flow/ResultsCardColors.h"
 #include "gameplay/SceneObjects.h"
 #include "gameplay/ScoreManager.h"
 #include "menus/MenuManager.h"
@@ -96,7 +97,7 @@ void GameOverScoreMenu::ShowCollectableSelectMenu() {
 }
 
 void GameOverScoreMenu::DisplayColors(const ColorSettings& colors) {
-    if (Image* image = background.Get()) image->SetColor(colors.darkBase.ToColor());
+    if (Image* image = background.Get()) image->SetColor(ResultsCardColor(colors));
     if (Text* text = collectableText.Get()) text->SetColor(colors.highlight.ToColor());
 }
 

@@ -1,6 +1,9 @@
 #include "gameplay/BoardManager.h"
 
 #include "audio/AudioManager.h"
+#include "board/DailyBoards.h"
+#include "gameplay/DailyPlay.h"
+#include "model/DailyGame.h"
 #include "persistence/GameState.h"
 #include "persistence/GameStateAccess.h"
 #include "platform/core/Log.h"
@@ -41,9 +44,17 @@ void BoardManager::SetBoardCollectable(CollectableType collectable) {
     ReadPace();
     playState.collectableType = collectable;
     UpdateStateListeners();
-    boardFactory =
-        factoryMaker ? factoryMaker(collectable) : std::make_unique<BoardFactory>(collectable);
+    boardFactory = MakeFactory(collectable);
     MakeBoard();
+}
+
+std::unique_ptr<IBoardFactory> BoardManager::MakeFactory(CollectableType collectable) const {
+    if (factoryMaker) return factoryMaker(collectable);
+    // The daily game deals the date's boards, the same on every device.
+    const DailyPlay& daily = Daily(GetEngine());
+    if (daily.Active() && DailySet(daily.Date()) == collectable)
+        return std::make_unique<DailyBoards>(daily.Date());
+    return std::make_unique<BoardFactory>(collectable);
 }
 
 void BoardManager::StartBoard() {
@@ -119,6 +130,11 @@ void BoardManager::BoardLost() {
 
 void BoardManager::SaveScore() {
     GameState& store = SceneStore(GetEngine());
+    if (std::shared_ptr<GameData> progress = store.GameProgress()) {
+        Daily(GetEngine())
+            .RecordGame(store, playState.collectableType.value_or(progress->selectedType),
+                        playState.score, playState.relaxedPace);
+    }
     if (playState.relaxedPace) {
         // A relaxed game's score is kept apart: the best five stay those of the normal pace.
         std::shared_ptr<AccessSettings> settings = store.AccessSettings();

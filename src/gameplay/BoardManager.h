@@ -47,6 +47,7 @@ class BoardManager : public Component,
     void Awake() override;
 
   private:
+    std::unique_ptr<IBoardFactory> MakeFactory(CollectableType collectable) const;
     void StartBoard();
     void MakeBoard();
     void SelectedCorrectCollectable(const ICollectableStatePtr& piece);

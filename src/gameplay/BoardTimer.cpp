@@ -6,8 +6,6 @@
 #include "model/Attributes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/media/MediaDevices.h"
-#include "theme/GradientMaker.h"
 
 namespace twinless {
 
@@ -20,8 +18,11 @@ void BoardTimerDisplay::SetSliderToPercentFull(float percent) {
     percentFull = percent;
     Node* fill = sliderRectTrans.Get();
     if (!fill) return;
-    float width = fill->Size().x;
-    fill->SetLocalPosition({-(1 - percent) * width, fill->LocalPosition().y});
+    // The fill covers the full part of the track from its left end.
+    const float full = std::clamp(percent, 0.0f, 1.0f);
+    fill->SetAnchors({0, 0}, {full, 1});
+    fill->SetOffsetMin({0, 0});
+    fill->SetOffsetMax({0, 0});
     // An empty bar is a stopped clock: its number reads 0.
     if (TimerReadout* seconds = readout.Get(); seconds && percent <= 0) seconds->Show(0);
 }
@@ -32,13 +33,7 @@ void BoardTimerDisplay::DisplayColors(const ColorSettings& colors) {
     const TimerBarColors bar = TimerBarColorsFor(colors);
     if (Image* holder = sliderHolder.Get()) holder->SetColor(bar.holder);
     if (Image* background = sliderBackground.Get()) background->SetColor(bar.empty);
-    if (Image* fill = sliderFill.Get()) {
-        // A light top edge on the fill, in white and grey so that its tint sets the colour.
-        ColorList shading{{222, 222, 222, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}};
-        fill->SetSprite(
-            GradientMaker(Devices(GetEngine()).Renderer()).GraidentWithColors(&shading));
-        fill->SetColor(bar.fill);
-    }
+    if (Image* fill = sliderFill.Get()) fill->SetColor(bar.fill);
     if (TimerReadout* seconds = readout.Get()) seconds->SetFillColor(bar.fill);
 }
 

@@ -18,7 +18,7 @@ class BoardTimerDisplay : public ColoredView {
   public:
     void DisplayColors(const ColorSettings& colorSettings) override;
     void UpdateTimerDisplay(float percentFull, float timeLeft);
-    // Shifts the fill left by the empty part of its width: full sits at 0.
+    // Narrows the fill to the full part of the track, from its left end.
     void SetSliderToPercentFull(float percentFull);
     float PercentFull() const { return percentFull; }
 

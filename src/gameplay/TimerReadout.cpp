@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
+#include "platform/media/PerceptualBlend.h"
 #include "theme/Contrast.h"
 
 namespace twinless {
@@ -28,7 +29,7 @@ TimerBarColors TimerBarColorsFor(const ColorSettings& palette, Color warningColo
     auto least = [&] {
         float lowest = 1e9f;
         for (float t = 0; t <= 1.001f; t += 0.125f)
-            lowest = std::min(lowest, ContrastRatio(MixColors(fill, warningColor, t), empty));
+            lowest = std::min(lowest, ContrastRatio(BlendPerceptual(fill, warningColor, t), empty));
         return lowest;
     };
     const float wanted = TimerReadout::minimumContrast + 0.2f;
@@ -46,9 +47,10 @@ void TimerReadout::SetFillColor(Color color) {
 }
 
 Color TimerReadout::CurrentFillColor() const {
-    // Eased out: a second into the warning the bar is half way to red, two seconds in nearly red.
+    // Eased out: a second into the warning the bar is half way to red, two seconds in nearly red;
+    // round the hue circle (through orange from a green), never through a muddy brown.
     const float toRed = 1 - std::pow(1 - warning, 3.0f);
-    return MixColors(baseFill, warningColor, toRed);
+    return BlendPerceptual(baseFill, warningColor, toRed);
 }
 
 void TimerReadout::Show(float timeLeft) {

@@ -14,6 +14,8 @@ class GameView : public GradientView {
     // Set in the scene.
     Ref<Image> gameBackground;
     Ref<Image> gridBackground;
+    // The board's rim around the grid background, in the dark base.
+    Ref<Image> boardRim;
 };
 
 }  // namespace twinless

@@ -1,13 +1,30 @@
 #include "menus/MainMenuView.h"
 
 #include "audio/AudioManager.h"
+#include "gameplay/DailyPlay.h"
+#include "menus/MenuManager.h"
 #include "navigation/SceneCoordinator.h"
+#include "persistence/GameStateAccess.h"
+#include "persistence/GameStateComponent.h"
 
 namespace twinless {
 
 void MainMenuView::PlayGame() {
     PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
+    if (GameStateComponent* store = FindStore(GetEngine())) Daily(GetEngine()).End(store->Store());
     if (SceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToGame();
+}
+
+void MainMenuView::PlayDaily() {
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
+    if (GameStateComponent* store = FindStore(GetEngine()))
+        Daily(GetEngine()).Begin(store->Store());
+    if (SceneCoordinator* scenes = sceneCoordinator.Get()) scenes->GoToGame();
+}
+
+void MainMenuView::ShowStatistics() {
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
+    if (MenuManager* menus = GetEngine().FindFirst<MenuManager>()) menus->ShowStatisticsMenu();
 }
 
 void MainMenuView::GoToCollection() {

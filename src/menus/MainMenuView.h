@@ -14,7 +14,10 @@ class SceneCoordinator;
 class MainMenuView : public GradientView {
   public:
     void PlayGame();
+    // Today's daily game: the day's set, the day's boards.
+    void PlayDaily();
     void GoToCollection();
+    void ShowStatistics();
     void ShowCredits();
     void ExitGame();
     void StartShown();

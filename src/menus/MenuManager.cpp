@@ -74,6 +74,10 @@ void MenuManager::ShowAllScoreMenu() {
     ShowIfPresent(collectableScoreMenu, "score menu of all sets");
 }
 
+void MenuManager::ShowStatisticsMenu() {
+    ShowIfPresent(statisticsMenu, "statistics");
+}
+
 void MenuManager::ShowScoreMenu(std::vector<int32_t> scores, int newScore) {
     if (auto* menu = dynamic_cast<ScoreMenu*>(ShowIfPresent(scoreMenu, "score menu"))) {
         menu->ShowScores(scores, newScore, std::nullopt);

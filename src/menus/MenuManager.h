@@ -31,6 +31,7 @@ class MenuManager : public Component {
     void ShowTutorialMenu(const TutorialBook& book, bool isOptional);
     void ShowCollectableSelection();
     void ShowAllScoreMenu();
+    void ShowStatisticsMenu();
     void ShowScoreMenu(std::vector<int32_t> scores, int newScore);
     void DisplayWarningMenu(WarningMenu::MenuSettings settings);
     void Back();
@@ -50,6 +51,7 @@ class MenuManager : public Component {
     Template<Menu> scoreMenu;
     Template<Menu> collectableScoreMenu;
     Template<Menu> accessMenu;
+    Template<Menu> statisticsMenu;
     // What back does with no menu open; set by the scene's back-key coordinator.
     BackMenu backMenu;
 

@@ -15,7 +15,7 @@ void NewBestBanner::OnEnable() {
     played = true;
     time = 0;
     GetNode().SetLocalScale({CurrentScale(), CurrentScale()});
-    PlayGameSound(GetEngine(), AudioManager::Sound::newBest);
+    if (fanfare) PlayGameSound(GetEngine(), AudioManager::Sound::newBest);
 }
 
 void NewBestBanner::OnDisable() {

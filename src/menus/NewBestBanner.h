@@ -13,6 +13,8 @@ class NewBestBanner : public Component {
     // Set in the scene: the line the banner stands in for while it shows (may be empty).
     Ref<Node> replaces;
     float seconds = 0.3f;
+    // Off where another part of the results has already rung the fanfare for this game.
+    bool fanfare = true;
 
     bool Played() const { return played; }
     float CurrentScale() const;

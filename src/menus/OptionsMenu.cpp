@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "persistence/GameStateComponent.h"
+#include "persistence/NetworkedSaveLoad.h"
 #include "platform/core/Engine.h"
 #include "platform/l10n/Localization.h"
 #include "platform/l10n/TextOptions.h"
@@ -30,6 +31,11 @@ void OptionsMenu::Start() {
     store->Store().Subscribe<PlayerSettings>(*this);
 }
 
+void OptionsMenu::OnEnable() {
+    ColoredView::OnEnable();
+    if (textOptions) ShowTextOptions();
+}
+
 void OptionsMenu::OnDestroy() {
     textWatch.Drop();
     textOptions = nullptr;
@@ -38,9 +44,36 @@ void OptionsMenu::OnDestroy() {
     subscribed = false;
 }
 
+namespace {
+
+NetworkedSaveLoad* SaveServerOf(Engine& engine) {
+    GameStateComponent* store = FindStore(engine);
+    return store ? dynamic_cast<NetworkedSaveLoad*>(store->Store().SaveLoad()) : nullptr;
+}
+
+}  // namespace
+
+void OptionsMenu::ReplaceServerCopies() {
+    NetworkedSaveLoad* server = SaveServerOf(GetEngine());
+    if (!server) return;
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
+    for (const std::string& path : server->UnusableServerCopies()) server->ReplaceServerCopy(path);
+    ShowTextOptions();
+}
+
 void OptionsMenu::ShowTextOptions() {
     const Localization& texts = Texts(GetEngine());
-    if (Text* label = saveAddress.Get()) {
+    NetworkedSaveLoad* server = SaveServerOf(GetEngine());
+    const std::vector<std::string> unusable =
+        server ? server->UnusableServerCopies() : std::vector<std::string>();
+    if (Button* button = replaceServerCopy.Get()) button->GetNode().SetActive(!unusable.empty());
+    if (Text* label = saveAddress.Get(); label && !unusable.empty()) {
+        // The note keeps to the left of the button.
+        label->GetNode().SetAnchors({0, 0}, {0.62f, 1});
+        label->GetNode().SetActive(true);
+        label->SetText(texts.Get("Pause/ServerCopyUnusable/" + unusable.front()));
+    } else if (label) {
+        label->GetNode().SetAnchors({0, 0}, {1, 1});
         GameStateComponent* located = FindStore(GetEngine());
         const std::string address = located ? located->SaveServerAddress() : std::string();
         label->GetNode().SetActive(!address.empty());

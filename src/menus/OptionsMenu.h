@@ -6,10 +6,12 @@
 // game speaks, each named in its own words) and larger text (on or off); both apply at once,
 // through the engine's text options, to the menu and the scene beneath it.
 // With a save server it also shows the server and the player's key there, so that another device
-// can be given the same (as SERVER/saves/KEY).
+// can be given the same (as SERVER/saves/KEY); or, when the server holds a copy of a document that
+// cannot be read, that the device's copy is kept, with a button that replaces the server's.
 #include "persistence/IGameState.h"
 #include "platform/l10n/TextOptions.h"
 #include "platform/media/Sprite.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -50,9 +52,16 @@ class OptionsMenu : public ColoredView, public IGameStateListener<PlayerSettings
     Ref<Text> largerTextValue;
     // Hidden without a save server.
     Ref<Text> saveAddress;
+    // Shown in the save server's row when the server holds a copy that is no document: the row
+    // says so instead of the address, and this replaces that copy with the device's.
+    Ref<Button> replaceServerCopy;
+    void ReplaceServerCopies();
 
   protected:
     void Start() override;
+    // The save server's row is written again at every opening: what the server holds may have
+    // changed since.
+    void OnEnable() override;
     void OnDestroy() override;
 
   private:

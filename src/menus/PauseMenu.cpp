@@ -35,6 +35,11 @@ void PauseMenu::OpenScoreboard() {
     if (MenuManager* menus = menuManager.Get()) menus->ShowAllScoreMenu();
 }
 
+void PauseMenu::OpenStatistics() {
+    PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
+    if (MenuManager* menus = menuManager.Get()) menus->ShowStatisticsMenu();
+}
+
 void PauseMenu::OpenAccessOptions() {
     PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
     if (MenuManager* menus = menuManager.Get()) menus->ShowAccessMenu();

@@ -16,6 +16,7 @@ class PauseMenu : public ColoredMenu {
   public:
     void CloseMenu();
     void OpenScoreboard();
+    void OpenStatistics();
     void OpenAccessOptions();
     void GoToHomeMenu();
     void GoToCollection();

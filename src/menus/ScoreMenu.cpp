@@ -57,7 +57,8 @@ void ScoreMenu::DisplayColors(const ColorSettings& colors) {
     if (Text* title = scoreTitle.Get()) title->SetColor(colors.highlight.ToColor());
     if (Image* front = forground.Get()) front->SetColor(colors.midBase.ToColor());
     if (Image* back = background.Get()) back->SetColor(colors.darkBase.ToColor());
-    if (Text* text = highScoreText.Get()) text->SetColor(colors.accent.ToColor());
+    // The new best's ribbon is warm red in every palette: its letters white in their ink ring.
+    if (Text* text = highScoreText.Get()) text->SetColor({1, 1, 1, 1});
 }
 
 void ScoreMenu::ShowScores(std::vector<int32_t>& scores, int numScoreSaved,

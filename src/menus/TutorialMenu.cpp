@@ -47,6 +47,7 @@ void TutorialMenu::ShowCurrentPageIndex() {
     const TutorialPage& page = tutorialPages[size_t(currentPageIndex)];
     if (Text* text = title.Get()) text->SetText(page.GetPageTitle(Texts(GetEngine())));
     if (Text* text = description.Get()) text->SetText(page.GetPageText(Texts(GetEngine())));
+    if (pageShown) pageShown(page);
 }
 
 void TutorialMenu::NextPage() {

@@ -3,6 +3,7 @@
 // last page, closes the menu; the previous button turns back; a one-page book shows only a
 // continue button. A first-time tutorial can only be left by reading to its end (the back key
 // turns pages back); a reread one (optional) also closes with the back key.
+#include <functional>
 #include <vector>
 
 #include "content/GameAssets.h"
@@ -42,6 +43,8 @@ class TutorialMenu : public ColoredMenu, public IBackListener {
     Ref<Button> nextButton;
     Ref<Button> prevButton;
     Ref<Button> continueButton;
+    // Told each page as it shows (the page's picture follows it).
+    std::function<void(const TutorialPage&)> pageShown;
 
   protected:
     void Start() override;

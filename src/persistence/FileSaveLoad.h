@@ -6,10 +6,10 @@
 // missing file (every first launch has four), which is a message.
 //
 // Something under a document's name that exists but cannot be read (a damaged file, one the game
-// may not open, a pipe, a device, a link that loops or leads nowhere, a file over 16 MiB) is
-// never overwritten: the first save after such a load moves it aside as
-// "NAME.dat.unreadable-STAMP" and says so in the log; the last five such copies of a document are
-// kept. A data folder removed while the game runs is made again by the next save.
+// may not open, a pipe, a device, a link that loops or leads nowhere, a file over 16 MiB) is never
+// overwritten: the first save after such a load moves it aside as "NAME.dat.unreadable-SEQUENCE-
+// STAMP" and says so in the log; the newest five such copies of a document are kept. A data folder
+// removed while the game runs is made again by the next save.
 //
 // Long documents are written by a thread of their own (not on the web, which has none), so that a
 // save never costs the frame that asks for it more than a copy of the document: the thread makes
@@ -48,7 +48,7 @@ class FileSaveLoad : public ISaveLoad {
     static constexpr size_t kKeptAside = 5;
     // Documents whose text is expected to be longer than this are written by the writer thread.
     static constexpr size_t kBackgroundTextBytes = size_t(64) << 10;
-    // The label of aside copies: "NAME.dat.unreadable-STAMP".
+    // The label of aside copies: "NAME.dat.unreadable-SEQUENCE-STAMP".
     static constexpr const char* kAsideLabel = "unreadable";
 
     FileSaveLoad(IGameState& gameState, std::filesystem::path dataDirectory);

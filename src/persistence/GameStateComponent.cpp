@@ -60,6 +60,7 @@ void GameStateComponent::Awake() {
         // memory.
         Log::Error(std::string("The data directory cannot be made: ") + e.what());
     }
+    if (location && location->claimFolder) location->claimFolder(dataDirectory);
     if (location && location->saveServerHttp) {
         // The device's files stay the player's copy; the server is kept in step with them.
         saveServerAddress = location->saveServerAddress;

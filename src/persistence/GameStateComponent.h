@@ -35,6 +35,10 @@ struct StoreLocation {
     // through `saveServerHttp`, which must outlive the store. Null: no server.
     IHttpClient* saveServerHttp = nullptr;
     std::string saveServerAddress;
+    // Called with the data directory once it has been made, before the documents are read from
+    // it: the program's chance to keep the folder to itself (DataFolderLock). Empty: nothing.
+    using FolderClaim = std::function<void(const std::filesystem::path& dataDirectory)>;
+    FolderClaim claimFolder;
 };
 
 class GameStateComponent : public Component, public IGameStateHolder {

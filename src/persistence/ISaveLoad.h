@@ -21,8 +21,10 @@ class DocumentKind {
     template <class T>
     static const DocumentKind& Of() {
         static const DocumentKind kind{
-            [](const JsonTranslator& translator, std::optional<std::string_view> json)
-                -> std::shared_ptr<ISaveable> { return translator.TranslateToObject<T>(json); },
+            [](const JsonTranslator& translator, std::optional<std::string_view> json,
+               JsonTranslator::Members members) -> std::shared_ptr<ISaveable> {
+                return translator.TranslateToObject<T>(json, members);
+            },
             [](IGameState& store, std::shared_ptr<ISaveable> document) {
                 store.LoadData(std::static_pointer_cast<T>(std::move(document)));
             },
@@ -31,9 +33,10 @@ class DocumentKind {
     }
 
     // Throws JsonTranslationFailure for text that is no document of this kind.
-    std::shared_ptr<ISaveable> Translate(const JsonTranslator& translator,
-                                         std::optional<std::string_view> json) const {
-        return translate(translator, json);
+    std::shared_ptr<ISaveable> Translate(
+        const JsonTranslator& translator, std::optional<std::string_view> json,
+        JsonTranslator::Members members = JsonTranslator::Members::anyObject) const {
+        return translate(translator, json, members);
     }
     // Hands the store a document of this kind, or nothing (a failed load).
     void Deliver(IGameState& store, std::shared_ptr<ISaveable> document) const {
@@ -44,7 +47,8 @@ class DocumentKind {
 
   private:
     using TranslateFunction = std::shared_ptr<ISaveable> (*)(const JsonTranslator&,
-                                                             std::optional<std::string_view>);
+                                                             std::optional<std::string_view>,
+                                                             JsonTranslator::Members);
     using DeliverFunction = void (*)(IGameState&, std::shared_ptr<ISaveable>);
     using CurrentFunction = std::shared_ptr<ISaveable> (*)(const IGameState&);
     DocumentKind(TranslateFunction translate, DeliverFunction deliver, CurrentFunction current)

@@ -327,8 +327,27 @@ std::string JsonTranslator::TranslateToJson(const ISaveable* objectData) const {
     throw JsonTranslationFailure("no JSON form for the document " + objectData->PathName());
 }
 
+namespace {
+
+// Throws unless `parsed` is an object holding at least one of T's own members.
 template <class T>
-std::shared_ptr<T> JsonTranslator::TranslateToObject(std::optional<std::string_view> json) const {
+void RequireOwnMember(const Json& parsed) {
+    if (!parsed.is_object()) return;  // the reader says what it is instead
+    const Json form = ToJson(T{});
+    std::string names;
+    for (const auto& [name, value] : form.items()) {
+        if (parsed.contains(name)) return;
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    throw JsonTranslationFailure("the text is no " + std::string(T::pathName) +
+                                 " document: it holds none of its members (" + names + ")");
+}
+
+}  // namespace
+
+template <class T>
+std::shared_ptr<T> JsonTranslator::TranslateToObject(std::optional<std::string_view> json,
+                                                     Members members) const {
     if (!json)
         throw JsonTranslationFailure("Json string attemping to translate into an object is null");
     Json parsed;
@@ -337,22 +356,23 @@ std::shared_ptr<T> JsonTranslator::TranslateToObject(std::optional<std::string_v
     } catch (const Json::exception& error) {
         throw JsonTranslationFailure(error.what());
     }
+    if (members == Members::atLeastOneOwn) RequireOwnMember<T>(parsed);
     auto data = std::make_shared<T>();
     FromJson(parsed, *data);
     return data;
 }
 
 template std::shared_ptr<GameData> JsonTranslator::TranslateToObject<GameData>(
-    std::optional<std::string_view>) const;
+    std::optional<std::string_view>, Members) const;
 template std::shared_ptr<PlayerSettings> JsonTranslator::TranslateToObject<PlayerSettings>(
-    std::optional<std::string_view>) const;
+    std::optional<std::string_view>, Members) const;
 template std::shared_ptr<CollectionData> JsonTranslator::TranslateToObject<CollectionData>(
-    std::optional<std::string_view>) const;
+    std::optional<std::string_view>, Members) const;
 template std::shared_ptr<UnlockData> JsonTranslator::TranslateToObject<UnlockData>(
-    std::optional<std::string_view>) const;
+    std::optional<std::string_view>, Members) const;
 template std::shared_ptr<AccessSettings> JsonTranslator::TranslateToObject<AccessSettings>(
-    std::optional<std::string_view>) const;
+    std::optional<std::string_view>, Members) const;
 template std::shared_ptr<Statistics> JsonTranslator::TranslateToObject<Statistics>(
-    std::optional<std::string_view>) const;
+    std::optional<std::string_view>, Members) const;
 
 }  // namespace twinless

@@ -20,13 +20,20 @@ struct JsonTranslationFailure : std::runtime_error {
 
 class JsonTranslator {
   public:
+    // What a text must hold to be read as a document. The game's own files are read leniently, an
+    // absent member getting its empty value; a text from elsewhere (a server's reply) must name
+    // at least one member of the document, or `{}`, `{"status":"ok"}` and another document's text
+    // would all read as an empty document and be merged, then sent, over the real one.
+    enum class Members { anyObject, atLeastOneOwn };
+
     // Throws JsonTranslationFailure for no document or a kind without a JSON form.
     std::string TranslateToJson(const ISaveable* objectData) const;
 
     // T is one of the six documents. No text at all (as opposed to empty text) and text that is
     // not a document of kind T throw JsonTranslationFailure. The document is not repaired.
     template <class T>
-    std::shared_ptr<T> TranslateToObject(std::optional<std::string_view> json) const;
+    std::shared_ptr<T> TranslateToObject(std::optional<std::string_view> json,
+                                         Members members = Members::anyObject) const;
 };
 
 }  // namespace twinless

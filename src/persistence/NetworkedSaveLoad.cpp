@@ -1,12 +1,20 @@
 #include "persistence/NetworkedSaveLoad.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "persistence/ProgressMerge.h"
 #include "platform/core/Log.h"
 
 namespace twinless {
+
+namespace {
+// Refusals (412) in a row that are read and merged at once; after them each waits like a failure.
+constexpr int kRefusalsBeforePause = 3;
+// Loads in a row answered with JSON that is no such document before the player is told.
+constexpr int kUnusableLoadsBeforeTelling = 3;
+}  // namespace
 
 // The store as the local copy sees it: everything goes to the store, and each load's answer also
 // tells this back-end whether the device had a document of its own.
@@ -251,6 +259,9 @@ void NetworkedSaveLoad::LoadAnswered(const std::string& path, const HttpResponse
     remote.get.reset();
     if (response.status == 404) {
         Log::Message("The save server has no " + path + " yet");
+        remote.serverEmpty = true;
+        remote.etag.clear();
+        remote.tagKnown = true;
         return Loaded(path, nullptr);
     }
     if (!response.succeeded) {
@@ -259,13 +270,17 @@ void NetworkedSaveLoad::LoadAnswered(const std::string& path, const HttpResponse
     }
     std::shared_ptr<ISaveable> document;
     try {
-        document = remote.kind->Translate(jsonTraslator, response.body);
+        document = remote.kind->Translate(jsonTraslator, response.body,
+                                          JsonTranslator::Members::atLeastOneOwn);
     } catch (const std::exception& failure) {
-        // A 200 that is no document (a Wi-Fi sign-in page, a proxy's error text) says nothing of
-        // what the server holds: it is a failed load, not an empty one.
-        Log::Warning("error on path " + path + ": " + failure.what());
+        // A 200 that is no document (a Wi-Fi sign-in page, a proxy's error text, `{}`, another
+        // document's text) says nothing of what the server holds: a failed load, not an empty
+        // one.
+        NoteUnusableCopy(path, response, failure.what());
         return LoadFailed(path);
     }
+    remote.unusableInARow = 0;
+    remote.serverCopyUnusable = false;
     // Repaired like a file: a stored number that names no set would otherwise make later lookups
     // fail. A failing repair leaves the document as it was read.
     try {
@@ -273,7 +288,58 @@ void NetworkedSaveLoad::LoadAnswered(const std::string& path, const HttpResponse
     } catch (const std::exception& failure) {
         Log::Error("error on path " + path + ": " + failure.what());
     }
+    remote.serverEmpty = false;
+    remote.etag = response.etag;
+    remote.tagKnown = true;
     Loaded(path, std::move(document));
+}
+
+void NetworkedSaveLoad::NoteUnusableCopy(const std::string& path, const HttpResponse& response,
+                                         const std::string& why) {
+    Remote& remote = documents[path];
+    // A page (not JSON at all) is what a sign-in portal or a proxy answers for a moment. JSON
+    // that is no such document, answered load after load, is what the server holds.
+    if (!nlohmann::json::accept(response.body)) {
+        remote.unusableInARow = 0;
+        Log::Warning("error on path " + path + ": " + why);
+        return;
+    }
+    remote.unusableTag = response.etag;
+    if (remote.serverCopyUnusable) return;  // said once; asked again quietly
+    Log::Warning("error on path " + path + ": " + why);
+    if (++remote.unusableInARow < kUnusableLoadsBeforeTelling) return;
+    remote.serverCopyUnusable = true;
+    Log::Warning("The save server's copy of " + path +
+                 " cannot be read; the device's is kept, and the options offer to replace it");
+}
+
+std::vector<std::string> NetworkedSaveLoad::UnusableServerCopies() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, remote] : documents) {
+        if (remote.serverCopyUnusable) paths.push_back(path);
+    }
+    return paths;
+}
+
+void NetworkedSaveLoad::ReplaceServerCopy(const std::string& path) {
+    auto found = documents.find(path);
+    if (found == documents.end() || !found->second.serverCopyUnusable || !gameState) return;
+    Remote& remote = found->second;
+    std::shared_ptr<ISaveable> current = remote.kind->Current(*gameState);
+    if (!current) return;
+    if (remote.get) http.Cancel(*remote.get);
+    remote.get.reset();
+    remote.serverCopyUnusable = false;
+    remote.unusableInARow = 0;
+    // The copy read last is the one replaced, and only that one.
+    remote.answered = remote.loaded = true;
+    remote.serverEmpty = false;
+    remote.etag = remote.unusableTag;
+    remote.tagKnown = true;
+    remote.pause = std::chrono::milliseconds(0);
+    remote.nextTry = {};
+    Log::Message("The save server's copy of " + path + " is replaced by the device's");
+    Send(path, JsonOf(*current));
 }
 
 void NetworkedSaveLoad::LoadFailed(const std::string& path) {
@@ -308,6 +374,9 @@ void NetworkedSaveLoad::Loaded(const std::string& path, std::shared_ptr<ISaveabl
         MergeProgress(*current, *server, remote.ownCopy || remote.savedThisRun);
     }
     const std::string merged = JsonOf(*current);
+    // The server has none and this side has nothing of its own to give: sending the default could
+    // only replace a copy that a 404 hid.
+    if (!server && merged == JsonOf(*current->DefaultValue())) return;
     if (merged != before) {
         // The store writes the merged document to the device and to the server, and tells the game.
         gameState->SaveData(current);
@@ -340,14 +409,28 @@ void NetworkedSaveLoad::Send(const std::string& path, std::string json) {
     if (!remote.put && Clock::now() >= remote.nextTry) StartSave(path);
 }
 
+void NetworkedSaveLoad::ReadAgain(const std::string& path) {
+    Remote& remote = documents[path];
+    remote.unsent.reset();  // the merge sends the document in play, which is at least as new
+    remote.loaded = false;
+    if (!remote.get && Clock::now() >= remote.nextTry) StartLoad(path);
+}
+
 void NetworkedSaveLoad::StartSave(const std::string& path) {
     Remote& remote = documents[path];
     if (!remote.unsent) return;
+    // A document this back-end never loaded has no copy to name: it is sent as it is.
+    if (remote.kind && !remote.tagKnown) return ReadAgain(path);
+    HttpPrecondition precondition;
+    if (remote.kind) {
+        precondition.onlyIfAbsent = remote.serverEmpty;
+        if (!remote.serverEmpty) precondition.ifMatch = remote.etag;
+    }
     std::string body = std::move(*remote.unsent);
     remote.unsent.reset();
     try {
-        remote.put = http.Put(AddressFor(path), body, "application/json", options.timeout,
-                              [this, path, body](const HttpResponse& response) {
+        remote.put = http.Put(AddressFor(path), body, "application/json", precondition,
+                              options.timeout, [this, path, body](const HttpResponse& response) {
                                   SaveAnswered(path, body, response);
                               });
     } catch (const std::exception& failure) {
@@ -362,6 +445,16 @@ void NetworkedSaveLoad::SaveAnswered(const std::string& path, std::string body,
                                      const HttpResponse& response) {
     Remote& remote = documents[path];
     remote.put.reset();
+    if (response.status == 412 && remote.kind) {
+        // The server holds a copy this side has not merged: another device stored one meanwhile,
+        // or a create met a copy that a 404 had hidden.
+        ++remote.refusals;
+        Log::Message("The save server's " + path +
+                     " changed meanwhile: it is read and merged again");
+        remote.serverEmpty = false;
+        if (remote.refusals > kRefusalsBeforePause) WaitBeforeRetry(remote);
+        return ReadAgain(path);
+    }
     // A server that stored the document says so without a body (201 Created, 204 No Content, or
     // an empty 200). A 2xx carrying a page is something else answering, a Wi-Fi sign-in page
     // say, which stored nothing.
@@ -379,6 +472,10 @@ void NetworkedSaveLoad::SaveAnswered(const std::string& path, std::string body,
     }
     remote.pause = std::chrono::milliseconds(0);
     remote.nextTry = {};
+    remote.refusals = 0;
+    remote.serverEmpty = false;
+    remote.etag = response.etag;
+    remote.tagKnown = !response.etag.empty();
     if (remote.unsent) StartSave(path);
 }
 

@@ -5,11 +5,19 @@
 // fails after its timeout (10 s unless told otherwise) instead of hanging.
 //
 // The server's copy is never overwritten by a document that has not seen it. Until a document's
-// load has succeeded (a 2xx reply holding a document, or a 404 saying the server has none), its
-// saves stay on this side; a failed load (no reply, another status, a reply that is no document,
-// such as a sign-in page) is asked again with a growing pause while the game plays on. When the
-// load succeeds, the server's copy is merged into the one in play (ProgressMerge.h) and the merged
-// document is written back wherever it differs.
+// load has succeeded (a 2xx reply holding a document of that name, or a 404), its saves stay on
+// this side; a failed load (no reply, another status, a reply that is no such document: a
+// sign-in page, `{}`, another document's text) is asked again with a growing pause while the game
+// plays on. When the load succeeds, the server's copy is merged into the one in play
+// (ProgressMerge.h) and the merged document is written back wherever it differs.
+//
+// Every PUT says which copy it replaces. After a 404 it is a create ("If-None-Match: *"), which a
+// server that does hold the document after all (a proxy or a restart answered the 404) refuses;
+// a device whose copy is still the default sends nothing after a 404. Otherwise it names the
+// entity tag of the copy last read ("If-Match"). A refusal (412) makes this side read the
+// server's copy again, merge it and send the result; after a few refusals in a row it waits like
+// any failed request. A store whose reply names no tag leaves this side not knowing the server's
+// copy any more, so the next save reads it first.
 //
 // With a local copy (UseLocalCopy), every document is read from the device first and every save
 // is written there too, so progress survives a server that is down: the device's files stay the
@@ -26,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "persistence/IGameState.h"
 #include "persistence/ISaveLoad.h"
@@ -75,6 +84,13 @@ class NetworkedSaveLoad final : public ISaveLoad {
     // loaded and no save waits to be sent or is on its way.
     bool InStep() const;
 
+    // Documents whose copy on the server is JSON but no document of that name, three loads in a
+    // row (a page, which a sign-in portal answers for a while, does not count): their sync waits
+    // for the player, who is shown this in the options and may have the device's copy replace it.
+    std::vector<std::string> UnusableServerCopies() const;
+    // Sends the device's copy over the server's unusable one (the copy last read, by its tag).
+    void ReplaceServerCopy(const std::string& path);
+
   protected:
     void LoadDocument(const std::string& path, const DocumentKind& kind) override;
 
@@ -89,6 +105,16 @@ class NetworkedSaveLoad final : public ISaveLoad {
         bool loaded = false;    // the server's copy has been merged in, or it has none
         bool ownCopy = false;   // the local copy held a document of its own
         bool savedThisRun = false;
+        // What the server holds: nothing (it answered 404, so the next PUT creates), or the copy
+        // tagged `etag` (empty when the server tags nothing). `tagKnown` is false after a store
+        // whose reply named no tag: the next save reads the server's copy first.
+        bool serverEmpty = false;
+        std::string etag;
+        bool tagKnown = true;
+        int refusals = 0;                 // 412 replies in a row
+        int unusableInARow = 0;           // loads answered with JSON that is no such document
+        bool serverCopyUnusable = false;  // ... often enough to tell the player
+        std::string unusableTag;          // the tag of that copy
         std::optional<HttpRequestId> get;
         std::optional<HttpRequestId> put;
         std::optional<std::string> unsent;  // the latest text the server has not been sent
@@ -99,9 +125,13 @@ class NetworkedSaveLoad final : public ISaveLoad {
     void StartLoad(const std::string& path);
     void LoadAnswered(const std::string& path, const HttpResponse& response);
     void LoadFailed(const std::string& path);
+    void NoteUnusableCopy(const std::string& path, const HttpResponse& response,
+                          const std::string& why);
     void Loaded(const std::string& path, std::shared_ptr<ISaveable> remote);
     void Send(const std::string& path, std::string json);
     void StartSave(const std::string& path);
+    // Reads the server's copy again; the merge after it sends what this side has.
+    void ReadAgain(const std::string& path);
     void SaveAnswered(const std::string& path, std::string body, const HttpResponse& response);
     void WaitBeforeRetry(Remote& remote);
     std::string JsonOf(const ISaveable& document) const;

@@ -1,8 +1,14 @@
 #include "persistence/ProgressMerge.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
+#include "model/AttributeValue.h"
 #include "persistence/AccessSettings.h"
 #include "persistence/CollectionData.h"
 #include "persistence/GameData.h"
@@ -70,18 +76,55 @@ void Merge(GameData& mine, const GameData& other, bool mineIsTheDevicesOwn) {
     if (!mineIsTheDevicesOwn) mine.selectedType = other.selectedType;
 }
 
-void Merge(CollectionData& mine, const CollectionData& other) {
-    for (const CollectionStateDataPtr& record : other.collectedCollectables) {
-        if (!record) continue;
-        bool known =
-            std::any_of(mine.collectedCollectables.begin(), mine.collectedCollectables.end(),
-                        [&record](const CollectionStateDataPtr& own) {
-                            return own && own->collectableType == record->collectableType &&
-                                   own->Equals(*record);
-                        });
-        if (!known)
-            mine.collectedCollectables.push_back(std::make_shared<CollectionStateData>(*record));
+// A record the game could have made: a set that exists, and attributes that are values the game
+// knows. Anything else (a set number from nowhere, a value misspelt, no attributes at all) names
+// no piece a player can have found, and is dropped by a merge.
+bool NamesAKnownPiece(const CollectionStateData& record) {
+    const int32_t type = static_cast<int32_t>(record.collectableType);
+    if (type < 0 || type >= kCollectableTypeCount || record.collectionElements.empty())
+        return false;
+    return std::all_of(record.collectionElements.begin(), record.collectionElements.end(),
+                       [](const CollectionStateData::CollectableElement& element) {
+                           const std::optional<Enumeration> enumeration =
+                               ParseEnumeration(element.type);
+                           return enumeration && ParseMember(*enumeration, element.value);
+                       });
+}
+
+struct RecordHash {
+    size_t operator()(const CollectionStateData* record) const {
+        size_t hash = size_t(record->collectableType);
+        for (const auto& element : record->collectionElements) {
+            hash = hash * 1000003u ^ std::hash<std::string>{}(element.type);
+            hash = hash * 1000003u ^ std::hash<std::string>{}(element.value);
+        }
+        return hash;
     }
+};
+
+struct SameRecord {
+    bool operator()(const CollectionStateData* a, const CollectionStateData* b) const {
+        return a->collectableType == b->collectableType && a->Equals(*b);
+    }
+};
+
+// One pass over each side with a hash set of the records kept so far: a collection at the size
+// cap (16 MiB of text, some 150,000 records) merges in milliseconds. Repeats within either copy go
+// too. Records never change once collected, so the server's are shared rather than copied.
+void Merge(CollectionData& mine, const CollectionData& other) {
+    std::unordered_set<const CollectionStateData*, RecordHash, SameRecord> held;
+    held.reserve(mine.collectedCollectables.size() + other.collectedCollectables.size());
+    std::vector<CollectionStateDataPtr> merged;
+    merged.reserve(mine.collectedCollectables.size() + other.collectedCollectables.size());
+    auto keep = [&](const std::vector<CollectionStateDataPtr>& side) {
+        for (const CollectionStateDataPtr& record : side) {
+            if (record && NamesAKnownPiece(*record) && held.insert(record.get()).second)
+                merged.push_back(record);
+        }
+    };
+    keep(mine.collectedCollectables);
+    keep(other.collectedCollectables);
+    mine.collectedCollectables = std::move(merged);
 }
 
 void Merge(UnlockData& mine, const UnlockData& other) {
@@ -89,6 +132,26 @@ void Merge(UnlockData& mine, const UnlockData& other) {
         if (!mine.CollectableUnlocked(type)) mine.unlockedTypes.push_back(type);
     }
     mine.purchasePoints = std::max(mine.purchasePoints, other.purchasePoints);
+}
+
+// Two lists sorted by a key, each key once (repair sorts them so), meet in one pass: `less` orders
+// two entries by their keys, `pick` makes one entry of two with the same key.
+template <class Entry, class Less, class Pick>
+std::vector<Entry> MergeSorted(const std::vector<Entry>& mine, const std::vector<Entry>& other,
+                               Less less, Pick pick) {
+    std::vector<Entry> merged;
+    merged.reserve(mine.size() + other.size());
+    auto own = mine.begin(), theirs = other.begin();
+    while (own != mine.end() || theirs != other.end()) {
+        if (theirs == other.end() || (own != mine.end() && less(*own, *theirs))) {
+            merged.push_back(*own++);
+        } else if (own == mine.end() || less(*theirs, *own)) {
+            merged.push_back(*theirs++);
+        } else {
+            merged.push_back(pick(*own++, *theirs++));
+        }
+    }
+    return merged;
 }
 
 // Counts are merged by the larger of the two: both copies usually hold the same games already,
@@ -101,24 +164,22 @@ void Merge(Statistics& mine, const Statistics& other) {
             mine.sets.push_back({theirs.type, {}});
             set = std::prev(mine.sets.end());
         }
-        for (const Statistics::ScoreCount& count : theirs.scores) {
-            auto at = std::lower_bound(set->scores.begin(), set->scores.end(), count.score,
-                                       [](const Statistics::ScoreCount& entry, int32_t value) {
-                                           return entry.score < value;
-                                       });
-            if (at != set->scores.end() && at->score == count.score) {
-                at->count = std::max(at->count, count.count);
-            } else {
-                set->scores.insert(at, count);
-            }
-        }
+        set->scores = MergeSorted(
+            set->scores, theirs.scores,
+            [](const Statistics::ScoreCount& a, const Statistics::ScoreCount& b) {
+                return a.score < b.score;
+            },
+            [](Statistics::ScoreCount own, const Statistics::ScoreCount& count) {
+                own.count = std::max(own.count, count.count);
+                return own;
+            });
     }
-    for (const Statistics::DailyResult& result : other.daily) {
-        auto at = std::lower_bound(mine.daily.begin(), mine.daily.end(), result.date,
-                                   [](const Statistics::DailyResult& entry,
-                                      const std::string& date) { return entry.date < date; });
-        if (at == mine.daily.end() || at->date != result.date) mine.daily.insert(at, result);
-    }
+    mine.daily = MergeSorted(
+        mine.daily, other.daily,
+        [](const Statistics::DailyResult& a, const Statistics::DailyResult& b) {
+            return a.date < b.date;
+        },
+        [](const Statistics::DailyResult& own, const Statistics::DailyResult&) { return own; });
 }
 
 }  // namespace

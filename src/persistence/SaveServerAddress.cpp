@@ -14,6 +14,9 @@ namespace twinless {
 
 namespace {
 
+// How many aside copies of an unusable settings file are kept.
+constexpr size_t kKeptSettingsCopies = 5;
+
 struct Settings {
     std::string server;
     std::string key;
@@ -30,18 +33,29 @@ Settings ReadSettings(const std::filesystem::path& file) {
     try {
         const std::string text = ReadWholeFile(file);
         nlohmann::ordered_json json = nlohmann::ordered_json::parse(std::string_view(text));
+        if (!json.is_object()) throw std::runtime_error("it is not a JSON object");
         if (json.contains("server") && json["server"].is_string()) settings.server = json["server"];
-        if (json.contains("key") && json["key"].is_string() &&
-            IsSaveKey(json["key"].get<std::string>())) {
+        if (json.contains("key")) {
+            if (!json["key"].is_string() || !IsSaveKey(json["key"].get<std::string>()))
+                throw std::runtime_error("its key is not 32 lower-case hex digits");
             settings.key = json["key"];
         }
     } catch (const std::exception& failure) {
-        // The key in it may be the only link to the player's documents on a server: kept aside,
-        // never written over.
-        std::error_code ignored;
-        std::filesystem::rename(file, file.string() + ".unreadable", ignored);
-        Log::Warning(Log::Format("{0} cannot be read and is kept as {0}.unreadable: {1}",
-                                 file.string(), failure.what()));
+        // The key in it may be the only link to the player's documents on a server, even when
+        // it is misspelt: kept aside (never over an earlier copy), never written over.
+        settings.key.clear();
+        try {
+            const std::filesystem::path aside = MoveAside(file, "unreadable", kKeptSettingsCopies);
+            Log::Warning(
+                Log::Format("{0} cannot be used ({1}) and is kept as {2}; a new key is made for "
+                            "the save server",
+                            file.filename().string(), failure.what(), aside.filename().string()));
+        } catch (const std::exception& moving) {
+            // Not moved, so it must not be written over either: this run uses no key of its own.
+            Log::Error(Log::Format("{0} cannot be used ({1}) nor kept aside: {2}",
+                                   file.filename().string(), failure.what(), moving.what()));
+            throw;
+        }
     }
     return settings;
 }

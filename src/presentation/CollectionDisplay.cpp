@@ -1,5 +1,9 @@
 #include "presentation/CollectionDisplay.h"
 
+#include <string>
+
+#include "platform/l10n/Localization.h"
+
 #include <memory>
 
 #include "audio/AudioManager.h"
@@ -101,12 +105,21 @@ void CollectionDisplay::DisplayCollection(CollectableType collectableType) {
     grid->ResetGrid();
     std::vector<Ref<Collectable>> items = grid->SetGridObjects(states, nullptr);
     bool complete = true;
+    int found = 0;
     for (const Ref<Collectable>& ref : items) {
         Collectable* item = ref.Get();
-        if (!item || !collectionData->IsNewCollectable(item->State().get())) continue;
+        if (!item) continue;
+        if (!collectionData->IsNewCollectable(item->State().get())) {
+            ++found;
+            continue;
+        }
         item->ShowLocked();
         complete = false;
     }
+    if (Text* count = collectionCount.Get())
+        count->SetText(Texts(GetEngine())
+                           .Get("Collection/Count", {{"found", std::to_string(found)},
+                                                     {"total", std::to_string(pieces.size())}}));
     if (Node* medal = collectionCompleted.Get()) medal->SetActive(complete);
 }
 

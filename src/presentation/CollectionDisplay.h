@@ -45,6 +45,8 @@ class CollectionDisplay : public Component,
     // Set in the scene.
     Ref<UnlockCollectionView> unlockCollectionView;
     Ref<Text> collectionTitle;
+    // Optional: how many of the set's pieces have been found ("12 of 16 found").
+    Ref<Text> collectionCount;
     Ref<ProgressEffectManager> progressEffectManager;
     Ref<CollectableGridDisplay> collectableGrid;
     Ref<Node> collectionCompleted;

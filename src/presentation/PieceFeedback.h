@@ -32,7 +32,7 @@ class PieceFeedback : public Component {
     float dealFromScale = 0.6f;
     float dealPeakScale = 1.05f;
     float flashSeconds = 0.45f;
-    float flashAlpha = 0.55f;  // the piece's face still shows through, much darker
+    float flashAlpha = 0.62f;  // the piece's face still shows through, much darker
     Color crossPlate = Color::FromBytes(46, 42, 71);  // the badge: a white ✕ on an ink disc
     float crossSize = 0.34f;                          // of the item's width
     float shakeSeconds = 0.3f;

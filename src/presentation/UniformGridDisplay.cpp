@@ -55,8 +55,9 @@ void UniformGridDisplay::SetGridObjects(const std::vector<IGridDisplayable*>& gr
 
 void UniformGridDisplay::MakeGrid(const std::vector<IGridDisplayable*>& gridDisplayables,
                                   int width) {
+    laidOutFor = GridSize();
     const GridLayout layout = LayoutFor(static_cast<int>(gridDisplayables.size()), width,
-                                        spriteHeightWidthRatio, GridSize(), spacing, maxSize);
+                                        spriteHeightWidthRatio, laidOutFor, spacing, maxSize);
     Node& column = verticalLayoutGroup->GetNode();
     HorizontalLayoutGroup* row = nullptr;
     for (size_t i = 0; i < gridDisplayables.size(); ++i) {
@@ -69,6 +70,42 @@ void UniformGridDisplay::MakeGrid(const std::vector<IGridDisplayable*>& gridDisp
         gridDisplayables[i]->SetTransformParent(row->GetNode());
         gridDisplayables[i]->SetSize(layout.cellWidth, layout.cellHeight);
     }
+}
+
+void UniformGridDisplay::OnRectResized() {
+    Resize();
+}
+
+void UniformGridDisplay::Update() {
+    // The first size an area is laid out at is not told as a change.
+    if (!horizontalLayoutGroups.empty() && !(GridSize() == laidOutFor)) Resize();
+}
+
+void UniformGridDisplay::Resize() {
+    laidOutFor = GridSize();
+    std::vector<IGridDisplayable*> cells;
+    int columns = 0;
+    for (const Ref<HorizontalLayoutGroup>& row : horizontalLayoutGroups) {
+        const HorizontalLayoutGroup* group = row.Get();
+        if (!group) continue;
+        const Node& node = group->GetNode();
+        int inRow = 0;
+        for (size_t i = 0; i < node.ChildCount(); ++i) {
+            Node& child = node.Child(i);
+            if (child.IsDestroyed()) continue;
+            for (size_t c = 0; c < child.ComponentCount(); ++c)
+                if (auto* cell = dynamic_cast<IGridDisplayable*>(&child.ComponentAt(c))) {
+                    cells.push_back(cell);
+                    ++inRow;
+                    break;
+                }
+        }
+        columns = std::max(columns, inRow);
+    }
+    if (cells.empty()) return;
+    const GridLayout layout =
+        LayoutFor(int(cells.size()), columns, spriteHeightWidthRatio, GridSize(), spacing, maxSize);
+    for (IGridDisplayable* cell : cells) cell->SetSize(layout.cellWidth, layout.cellHeight);
 }
 
 void UniformGridDisplay::ResetGrid() {

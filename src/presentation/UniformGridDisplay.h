@@ -50,10 +50,16 @@ class UniformGridDisplay : public Component, public IGridDisplay {
 
   protected:
     void Start() override;
+    // A grid made before its area had its final size (a menu laid out for the screen's shape
+    // after it was filled) sizes its cells again, so that they stay inside the area.
+    void OnRectResized() override;
+    void Update() override;
 
   private:
+    void Resize();
     std::vector<Ref<HorizontalLayoutGroup>> horizontalLayoutGroups;
     float spriteHeightWidthRatio = 1;
+    Vec2 laidOutFor;  // the area's size the cells were sized for
 };
 
 }  // namespace twinless

@@ -60,10 +60,20 @@ void BuildCollection(Node& root) {
     Node& header = safe.AddChild("Header");
     PlaceOriented(header, {{0.03f, 0.02f}, {0.97f, 0.12f}}, {{0.03f, 0}, {0.97f, 0.14f}});
     Node& title = header.AddChild("Title");
-    Place(title, {0, 0}, {1, 1}, {170, 0}, {-170, 0});
+    // The set's name with its count under it; on a short landscape header the count stands
+    // beside the name.
+    PlaceOriented(title, {{0, 0}, {1, 0.56f}, {170, 0}, {-170, 0}},
+                  {{0, 0}, {0.58f, 1}, {170, 0}, {0, 0}});
     Text& titleText = AddText(title, "", TextRole::Heading);
     title.AddComponent<ReportedLabel>("collectionTitle");
     view.collectionType = titleText;
+    // Under the set's name, how much of it has been found.
+    Node& count = header.AddChild("Count");
+    PlaceOriented(count, {{0, 0.62f}, {1, 1}, {170, 0}, {-170, 0}},
+                  {{0.6f, 0}, {1, 1}, {0, 0}, {-170, 0}});
+    Text& countText = AddText(count, "", TextRole::Body);
+    count.AddComponent<ColoredText>();
+    count.AddComponent<ReportedLabel>("collectionCount");
     Button& previous = AddIconButton(header, "Previous", "arrow_left", {150, 150});
     Place(previous.GetNode(), {0, 0.5f}, {0, 0.5f}, {0, -75}, {150, 75});
     Button& next = AddIconButton(header, "Next", "arrow_right", {150, 150});
@@ -151,6 +161,7 @@ void BuildCollection(Node& root) {
     CollectionDisplay& display = managers.AddComponent<CollectionDisplay>();
     display.unlockCollectionView = unlockView;
     display.collectionTitle = titleText;
+    display.collectionCount = countText;
     display.progressEffectManager = effectManager;
     display.collectableGrid = grid;
     display.collectionCompleted = medal;

@@ -8,6 +8,7 @@
 #include "menus/CreditsView.h"
 #include "menus/ScreenFitting.h"
 #include "navigation/SceneCoordinator.h"
+#include "platform/core/Engine.h"
 #include "platform/l10n/Localization.h"
 #include "platform/l10n/TextOptions.h"
 #include "platform/media/Utf8.h"
@@ -91,9 +92,16 @@ void BuildCredits(Node& root) {
     // 0.6 of their size wide on average), with a line to spare: the languages and the text sizes
     // differ in length.
     const bool larger = LargerText(root.GetEngine());
-    auto tall = [](const std::string& words, float size) {
-        const float perLine = std::floor(870 / (0.6f * size));
-        const float lines = std::ceil(float(DecodeUtf8(words).size()) / perLine) + 1;
+    // A landscape screen's list is at least 1600 units wide (4:3 and wider): the entries take
+    // fewer lines there, so more of them show at once,
+    const Vec2 screen = root.GetEngine().ScreenSize();
+    // fewer lines there, and the wide lines leave less to spare.
+    const bool wide = screen.x > screen.y;
+    const float lineUnits = wide ? 1600 : 870;
+    const float spare = wide ? 0.4f : 1;
+    auto tall = [lineUnits, spare](const std::string& words, float size) {
+        const float perLine = std::floor(lineUnits / (0.6f * size));
+        const float lines = std::ceil(float(DecodeUtf8(words).size()) / perLine) + spare;
         return lines * 1.25f * size;
     };
     float height = 60;
@@ -117,11 +125,19 @@ void BuildCredits(Node& root) {
     }
     content.SetSizeDelta({0, height});
     scroll.SetContent(&content);
-    AddScrollFades(scroll);
+    ScrollFades& fades = AddScrollFades(scroll, kPanelCorner * kUnitsPerReferencePixel);
 
     Button& home = AddButton(safe, "MainMenu", "Credits/MainMenu", {500, 150});
     PlaceOriented(home.GetNode(), {{0.25f, 0.88f}, {0.75f, 0.97f}},
                   {{0.3f, 0.84f}, {0.7f, 0.995f}});
+    // The list is longer than the screen: a chevron beside the way back, under the list's lower
+    // right corner, says so and turns the page.
+    Node& more = safe.AddChild("MoreBelow");
+    constexpr float kHint = kMinTouchUnits;
+    PlaceOriented(
+        more, {{0.88f, 0.925f}, {0.88f, 0.925f}, {-kHint / 2, -kHint / 2}, {kHint / 2, kHint / 2}},
+        {{0.84f, 0.9175f}, {0.84f, 0.9175f}, {-kHint / 2, -kHint / 2}, {kHint / 2, kHint / 2}});
+    AddMoreBelowHint(fades, more);
     Ref<CreditsView> target = view;
     home.OnClick().Subscribe([target] {
         if (target) target->GoToMainMenu();

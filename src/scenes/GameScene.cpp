@@ -24,11 +24,14 @@
 #include "gameplay/ScoreManager.h"
 #include "gameplay/TapFeedback.h"
 #include "gameplay/TimerReadout.h"
+#include "menus/DailyViews.h"
 #include "menus/GameSceneButtonManager.h"
 #include "menus/GameScoreLabel.h"
 #include "menus/GameView.h"
 #include "menus/GameViewButton.h"
+#include "menus/HiddenUnderMenus.h"
 #include "menus/MenuManager.h"
+#include "menus/NewBestBanner.h"
 #include "menus/PointsCollectedLabel.h"
 #include "menus/ScoreMenu.h"
 #include "menus/ScreenFitting.h"
@@ -70,15 +73,19 @@ namespace {
 // The board grid: the spacing keeps neighbouring pieces apart at the largest boards, and no piece
 // grows beyond 300 units so a four-piece board does not look bloated.
 constexpr GridSettings kBoardGrid{20, 300};
+// The board's rim, in canvas units, as wide as a dialog's.
+constexpr float kBoardRim = 16;
 // The found-pieces grid of the results: a few pieces found show large in the middle of their
 // panel (a celebration, not a thumbnail); a few dozen still fit as small ones.
 constexpr GridSettings kFoundGrid{12, 360};
 
-// On a screen wider than tall the board takes the left of the safe area at its full height and
-// the HUD moves to a column on its right: the round buttons on top, the score, the timer with its
-// seconds, then the praise; in the results the navigation stands at the column's foot. Fractions
-// of the safe area.
-constexpr float kBoardRight = 0.56f;
+// On a screen wider than tall the board takes the left of the safe area at its full height, as
+// far from the screen's edge as from the column, and the HUD moves to a column on its right,
+// spread over its height: the round buttons on top, the score, the timer with its seconds, then
+// the praise; in the results the navigation stands at the column's foot. Fractions of the safe
+// area.
+constexpr float kBoardLeft = 0.03f;
+constexpr float kBoardRight = 0.57f;
 constexpr float kColumnLeft = 0.6f;
 constexpr float kColumnRight = 0.97f;
 
@@ -122,10 +129,19 @@ void StandAt(Node& root, GameEffect& effect, const EffectPlace& place, Node* spo
         effect.desiredPostion = {0, place.height};
         return;
     }
-    const Rect r = spot->LocalRect();
-    const Vec2 canvas = spot->Parent()->Size();
-    root.SetSize({r.width, r.height});
-    effect.desiredPostion = {r.x + r.width / 2 - canvas.x / 2, r.y + r.height / 2 - canvas.y / 2};
+    // On a wide screen the effect takes its spot's place in the safe area, laid out with the
+    // canvas: read from the spot now, the size was the canvas's before the scene's first layout
+    // (none), and a banner of no width broke its words letter by letter.
+    const Vec2 half{place.size.x / 2, place.size.y / 2};
+    PlaceOrientedInSafeArea(root,
+                            {{0.5f, 0.5f},
+                             {0.5f, 0.5f},
+                             {-half.x, place.height - half.y},
+                             {half.x, place.height + half.y}},
+                            place.landscape);
+    // In place from the frame it is made in, before its placement's first frame.
+    root.GetComponent<OrientedPlacement>()->Apply();
+    effect.desiredPostion = {0, 0};
 }
 
 // The praise and the end banner over the board's top edge, clear of the pieces (and never over
@@ -133,8 +149,8 @@ void StandAt(Node& root, GameEffect& effect, const EffectPlace& place, Node* spo
 // centre, before any piece is there. In landscape the praise and the end banner go to the
 // column, under the timer, and the start banner to the board's middle.
 const EffectPlace kStartPlace{{1000, 300}, -200, {{0.04f, 0.36f}, {kBoardRight - 0.02f, 0.64f}}};
-const EffectPlace kPraisePlace{{800, 200}, -700, InColumn(0.52f, 0.7f)};
-const EffectPlace kEndPlace{{1000, 300}, -700, InColumn(0.5f, 0.74f)};
+const EffectPlace kPraisePlace{{800, 200}, -700, InColumn(0.66f, 0.84f)};
+const EffectPlace kEndPlace{{1000, 300}, -700, InColumn(0.64f, 0.86f)};
 
 // The results' cards end above their navigation row, which stays in use under them, and all
 // three stand in the same place, so stepping through them moves nothing but their insides. In
@@ -145,11 +161,33 @@ DialogPlan ResultsCard(std::optional<std::string> heading, bool buttons) {
     DialogPlan plan;
     plan.heading = heading;
     plan.portrait = kResultsCard;
-    plan.landscape = {{0.02f, 0.03f}, {kBoardRight, 0.97f}};
+    plan.landscape = {{kBoardLeft, 0.03f}, {kBoardRight, 0.97f}};
     plan.landscapeInSafeArea = true;
     plan.buttons = buttons;
     plan.face = false;
     return plan;
+}
+
+// Confetti for a new best: a second of paper in the palette's colours (the menu paints them),
+// thrown up from the score and falling under its own weight.
+ParticleSettings Confetti() {
+    ParticleSettings s;
+    s.loop = false;
+    s.duration = 1.1f;
+    s.emissionRate = 0;
+    s.bursts = {{0, 60}, {0.15f, 40}};
+    s.startLifetime = 1.1f;
+    s.startSpeed = 2600;
+    s.speedVariation = 0.7f;
+    s.spread = 170;
+    s.drag = 2.5f;
+    s.gravity = 1800;
+    s.startSize = 40;
+    s.sizeVariation = 0.5f;
+    s.colorStart = {1, 1, 1, 1};
+    s.colorEnd = {1, 1, 1, 0.6f};
+    s.maxParticles = 110;
+    return s;
 }
 
 Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
@@ -157,21 +195,61 @@ Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
         EndMessageMenu& menu = root.AddComponent<EndMessageMenu>();
         Dialog dialog = AddDialog(root, ResultsCard(std::nullopt, false));
         menu.background = *dialog.rim;
-        // A square frame at the top of the card, whatever the screen's shape, the message under it.
+        // The score on top as the hero: a small title, the number at title size, the set's best
+        // under it; a new best's ribbon across them.
+        Node& title = dialog.body->AddChild("ScoreTitle");
+        PlaceOriented(title, {{0, 0}, {1, 0}, {10, 0}, {-10, 56}},
+                      {{0, 0}, {1, 0}, {10, 0}, {-10, 48}});
+        menu.scoreTitle = AddText(title, "", TextRole::Body);
+        Node& score = dialog.body->AddChild("Score");
+        PlaceOriented(score, {{0, 0}, {1, 0}, {10, 76}, {-10, 232}},
+                      {{0, 0}, {1, 0}, {10, 64}, {-10, 204}});
+        menu.scoreText = AddText(score, "0", TextRole::Title);
+        menu.scoreText->SetColor({1, 1, 1, 1});
+        score.AddComponent<ReportedLabel>("resultScore");
+        Node& best = dialog.body->AddChild("Best");
+        PlaceOriented(best, {{0, 0}, {1, 0}, {10, 226}, {-10, 290}},
+                      {{0, 0}, {1, 0}, {10, 196}, {-10, 252}});
+        menu.bestText = AddText(best, "", TextRole::Body);
+        best.AddComponent<ReportedLabel>("best");
+        Node& ribbon = dialog.body->AddChild("NewBest");
+        PlaceOriented(ribbon, {{0.1f, 0}, {0.9f, 0}, {0, 292}, {0, 392}},
+                      {{0.12f, 0}, {0.88f, 0}, {0, 256}, {0, 340}});
+        Image& band = ribbon.AddComponent<Image>();
+        band.SetColor(kTimerWarningColor);
+        band.SetRaycastTarget(false);
+        Plate(band, kPillCorner);
+        Node& ribbonText = ribbon.AddChild("Text");
+        ribbonText.Stretch();
+        AddLabel(ribbonText, "Game/NewBest", TextRole::Heading).SetColor({1, 1, 1, 1});
+        ribbonText.AddComponent<ReportedLabel>("newBestRibbon");
+        ribbon.AddComponent<NewBestBanner>();
+        ribbon.SetActive(false);
+        menu.ribbon = ribbon;
+        Node& confetti = dialog.body->AddChild("Confetti");
+        PlaceOriented(confetti, {{0.5f, 0}, {0.5f, 0}, {-10, 140}, {10, 160}},
+                      {{0.5f, 0}, {0.5f, 0}, {-10, 120}, {10, 140}});
+        ParticleSystem& paper = confetti.AddComponent<ParticleSystem>();
+        paper.settings = Confetti();
+        paper.settings.useUnscaledTime = true;
+        menu.confetti = paper;
+        // A square frame under them, whatever the screen's shape, the message under it.
         Node& frame = dialog.body->AddChild("PieceFrame");
-        PlaceOriented(frame, {{0.5f, 0}, {0.5f, 0}, {-270, 10}, {270, 550}},
-                      {{0.5f, 0}, {0.5f, 0}, {-230, 0}, {230, 460}});
+        PlaceOriented(frame, {{0.5f, 0}, {0.5f, 0}, {-200, 410}, {200, 810}},
+                      {{0.5f, 0}, {0.5f, 0}, {-160, 352}, {160, 672}});
         menu.collectableBackground = frame.AddComponent<Image>();
         InsetPlate(*menu.collectableBackground, kPanelCorner);
         Collectable& piece = item.Instantiate(frame);
-        piece.GetNode().SetSize({400, 400});
+        piece.GetNode().SetSize({300, 300});
         menu.collectable = piece;
         Node& message = dialog.body->AddChild("Message");
-        PlaceOriented(message, {{0, 0}, {1, 1}, {10, 580}, {-10, 0}},
-                      {{0, 0}, {1, 1}, {10, 480}, {-10, 0}});
+        PlaceOriented(message, {{0, 0}, {1, 1}, {10, 830}, {-10, 0}},
+                      {{0, 0}, {1, 1}, {10, 690}, {-10, 0}});
         menu.message = AddText(message, "", TextRole::Body);
         message.AddComponent<ReportedLabel>("endMessage");
         menu.endMessages = root.GetEngine().FindFirst<EndMessages>();
+        // The confetti flies over the rest of the card.
+        confetti.SetSiblingIndex(int(dialog.body->ChildCount()) - 1);
         return menu;
     });
 }
@@ -211,6 +289,10 @@ Template<Menu> GameOverScoreMenuTemplate() {
         PlaceOriented(tableNode, {{0, 0}, {1, 0.86f}}, {{0, 0}, {0.7f, 1}});
         ScoreMenu& table = AddScoreTable(tableNode);
         menu.scoreMenu = table;
+        // The end message has rung the new best's fanfare as its score counted up.
+        if (Node* banner = table.highScore.Get())
+            if (NewBestBanner* effect = banner->GetComponent<NewBestBanner>())
+                effect->fanfare = false;
         Node& points = dialog.body->AddChild("Points");
         PlaceOriented(points, {{0, 0.87f}, {1, 1}}, {{0.72f, 0.3f}, {1, 0.7f}});
         PointsCollectedLabel& label = points.AddComponent<PointsCollectedLabel>();
@@ -225,6 +307,28 @@ Template<Menu> GameOverScoreMenuTemplate() {
         sets.OnClick().Subscribe([self] {
             if (self) self->ShowCollectableSelectMenu();
         });
+        // A daily game's results offer Share in the place of the set choice: another set would end
+        // the daily game.
+        DailyResultsView& daily = root.AddComponent<DailyResultsView>();
+        Button& share = AddDialogButton(dialog, DialogSlot::Right, "Share", "Daily/ShareButton");
+        share.GetNode().SetActive(false);
+        daily.share = share;
+        daily.sets = sets;
+        Ref<DailyResultsView> dailyRef = daily;
+        share.OnClick().Subscribe([dailyRef] {
+            if (dailyRef) dailyRef->Share();
+        });
+        Node& toastNode = dialog.card->AddChild("Toast");
+        Place(toastNode, {0.2f, 1}, {0.8f, 1}, {0, -330}, {0, -220});
+        Image& pill = toastNode.AddComponent<Image>();
+        pill.SetColor(Ink());
+        pill.SetRaycastTarget(false);
+        Plate(pill, kPillCorner);
+        Toast& toast = toastNode.AddComponent<Toast>();
+        toast.text = AddText(toastNode, "", TextRole::Body);
+        toastNode.AddComponent<ReportedLabel>("toast");
+        toastNode.SetActive(false);
+        daily.toast = toast;
         return menu;
     });
 }
@@ -236,7 +340,11 @@ Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string
     return Template<GameFlowEffect>(name, [=](Node& root) -> GameFlowEffect& {
         GameFlowEffect& effect = root.AddComponent<GameFlowEffect>();
         StandAt(root, effect, place, marker.Get());
-        AddLabel(root, key, TextRole::Title);
+        // Too long for its place at the title's size, it is drawn smaller rather than broken in
+        // the middle of a word.
+        AddLabel(root, key, TextRole::Title).SetSmallestSize(TextSize(TextRole::Body));
+        // Out of sight under a menu (the first game's tutorial card) while it plays on unseen.
+        root.AddComponent<HiddenUnderMenus>();
         Animator& animator = root.AddComponent<Animator>();
         animator.SetController(BannerController(seconds));
         return effect;
@@ -294,7 +402,7 @@ void BuildGame(Node& root) {
     // The score sits in a pill of the ink colour: whatever the palette makes its letters, they
     // read against it.
     Node& pill = safe.AddChild("ScorePill");
-    PlaceOriented(pill, {{0.03f, 0.02f}, {0.55f, 0.08f}}, InColumn(0.2f, 0.31f));
+    PlaceOriented(pill, {{0.03f, 0.02f}, {0.55f, 0.08f}}, InColumn(0.3f, 0.41f));
     Image& pillImage = pill.AddComponent<Image>();
     Color pillColor = Ink();
     pillColor.a = 0.55f;
@@ -303,7 +411,7 @@ void BuildGame(Node& root) {
     Plate(pillImage, kPillCorner);
     Node& score = safe.AddChild("Score");
     PlaceOriented(score, {{0.06f, 0.02f}, {0.53f, 0.08f}},
-                  InColumn(0.2f, 0.31f, kColumnLeft + 0.03f, kColumnRight - 0.02f));
+                  InColumn(0.3f, 0.41f, kColumnLeft + 0.03f, kColumnRight - 0.02f));
     GameScoreLabel& scoreLabel = score.AddComponent<GameScoreLabel>();
     scoreLabel.scoreKey = "Game/Score";
     scoreLabel.scoreText = AddText(score, "", TextRole::Number);
@@ -320,8 +428,7 @@ void BuildGame(Node& root) {
     Node& timerNode = safe.AddChild("Timer");
     // The bar leaves the right end of its row to the whole seconds left.
     PlaceOriented(timerNode, {{0.05f, 0.09f}, {0.84f, 0.12f}},
-                  InColumn(0.39f, 0.45f, kColumnLeft, 0.86f));
-    timerNode.AddComponent<RectMask>();
+                  InColumn(0.5f, 0.56f, kColumnLeft, 0.86f));
     BoardTimerDisplay& bar = timerNode.AddComponent<BoardTimerDisplay>();
     bar.sliderHolder = timerNode.AddComponent<Image>();
     InsetPlate(*bar.sliderHolder, kPillCorner);
@@ -329,13 +436,16 @@ void BuildGame(Node& root) {
     Place(barBackground, {0, 0}, {1, 1}, {6, 6}, {-6, -6});
     bar.sliderBackground = barBackground.AddComponent<Image>();
     InsetPlate(*bar.sliderBackground, kPillCorner);
+    // The fill grows from the track's left end inside it, round at both ends; nearly empty it is
+    // a shrinking disc in the track's round end, and nothing at 0.
     Node& fill = barBackground.AddChild("Fill");
     fill.Stretch();
     bar.sliderFill = fill.AddComponent<Image>();
     InsetPlate(*bar.sliderFill, kPillCorner);
+    bar.sliderFill->SetRoundFill(true);
     bar.sliderRectTrans = fill;
     Node& seconds = safe.AddChild("TimeLeft");
-    PlaceOriented(seconds, {{0.85f, 0.083f}, {0.95f, 0.127f}}, InColumn(0.375f, 0.465f, 0.87f));
+    PlaceOriented(seconds, {{0.85f, 0.083f}, {0.95f, 0.127f}}, InColumn(0.485f, 0.575f, 0.87f));
     // Light on the palette's pastels: white in an ink outline reads on every set's background.
     Text& secondsText = AddText(seconds, "", 60);
     secondsText.SetColor({1, 1, 1, 1});
@@ -357,7 +467,7 @@ void BuildGame(Node& root) {
     // buttons above the clock.
     Node& timeChanges = safe.AddChild("TimeChanges");
     PlaceOriented(timeChanges, {{0.7f, 0.128f}, {0.99f, 0.17f}},
-                  InColumn(0.47f, 0.54f, 0.72f, kColumnRight));
+                  InColumn(0.58f, 0.65f, 0.72f, kColumnRight));
     TimeChangeFloater& floater = timeChanges.AddComponent<TimeChangeFloater>();
     floater.gainKey = "Game/TimeGained";
     floater.lossKey = "Game/TimeLost";
@@ -371,10 +481,23 @@ void BuildGame(Node& root) {
     holder.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     holder.SetSize({1020, 1300});
     holder.SetLocalPosition({0, 10});
-    Image& gridBackground = holder.AddComponent<Image>();
-    // A plain rectangle, not a rounded plate: the sliced plate drawn under the whole board cost
-    // four in ten more of a drawn frame in a software rasteriser.
+    // The board lies on a rounded plate like every other surface: a rim in the dark base with the
+    // kit's shadow, the light face inside it (the light base at 0.6 over the rim, mixed into one
+    // opaque colour). The face's middle is a plain opaque rectangle, and the rim and its shadow
+    // leave out the middle the face hides: a software rasteriser fills that faster than the one
+    // blended rectangle the board once had.
+    Image& rim = holder.AddComponent<Image>();
+    rim.SetRaycastTarget(false);
+    Plate(rim, kPanelCorner);
+    SolidMiddle(rim);
+    rim.SetHollow(kBoardRim);
+    view.boardRim = rim;
+    Node& face = holder.AddChild("Face");
+    Place(face, {0, 0}, {1, 1}, {kBoardRim, kBoardRim}, {-kBoardRim, -kBoardRim});
+    Image& gridBackground = face.AddComponent<Image>();
     gridBackground.SetRaycastTarget(false);
+    InsetPlate(gridBackground, kPanelCorner - kBoardRim / kUnitsPerReferencePixel);
+    SolidMiddle(gridBackground);
     view.gridBackground = gridBackground;
     Animator& frameAnimator = holder.AddComponent<Animator>();
     frameAnimator.useUnscaledTime = true;  // the frame hides while the game is frozen by a menu
@@ -391,7 +514,7 @@ void BuildGame(Node& root) {
     boardScaler.minRatio = 4.0f / 3;
     // In landscape the board takes the left of the screen at its full height (after the scaler,
     // so that it has the last word there).
-    PlaceInLandscape(holder, {{0.02f, 0.03f}, {kBoardRight, 0.97f}});
+    PlaceInLandscape(holder, {{kBoardLeft, 0.03f}, {kBoardRight, 0.97f}});
     Node& boardNode = holder.AddChild("Board");
     Place(boardNode, {0, 0}, {1, 1}, {24, 24}, {-24, -24});
     BoardDisplay& board = boardNode.AddComponent<BoardDisplay>();
@@ -417,6 +540,7 @@ void BuildGame(Node& root) {
     menus.accessMenu = AccessMenuTemplate();
     menus.pauseGameMenu = PauseGameMenuTemplate();
     menus.collectableScoreMenu = CollectableScoreMenuTemplate();
+    menus.statisticsMenu = StatisticsMenuTemplate();
     menus.collectableSelectionMenu = CollectableSelectionMenuTemplate();
     menus.tutorialMenu = TutorialMenuTemplate();
     menus.tutorialListMenu = TutorialListMenuTemplate();
@@ -455,12 +579,14 @@ void BuildGame(Node& root) {
     // In the narrower column "Play again" takes a larger share, so that it keeps to one line.
     PlaceOriented(nav, {{0.03f, 0.87f}, {0.97f, 0.97f}},
                   InColumn(0.84f, 0.97f, kColumnLeft, 0.98f));
+    // Back and next step through the results on the left; playing again is the main choice, on
+    // the right and wider.
     Button& previous = AddButton(nav, "Previous", "Game/Previous", {300, 140});
-    PlaceOriented(previous.GetNode(), {{0, 0}, {0.3f, 1}}, {{0, 0}, {0.27f, 1}});
-    Button& playAgain = AddButton(nav, "PlayAgain", "Game/PlayAgain", {360, 140});
-    PlaceOriented(playAgain.GetNode(), {{0.33f, 0}, {0.67f, 1}}, {{0.3f, 0}, {0.7f, 1}});
+    PlaceOriented(previous.GetNode(), {{0, 0}, {0.27f, 1}}, {{0, 0}, {0.27f, 1}});
     Button& next = AddButton(nav, "Next", "Game/Next", {300, 140});
-    PlaceOriented(next.GetNode(), {{0.7f, 0}, {1, 1}}, {{0.73f, 0}, {1, 1}});
+    PlaceOriented(next.GetNode(), {{0.29f, 0}, {0.56f, 1}}, {{0.29f, 0}, {0.56f, 1}});
+    Button& playAgain = AddButton(nav, "PlayAgain", "Game/PlayAgain", {420, 140});
+    PlaceOriented(playAgain.GetNode(), {{0.58f, 0}, {1, 1}}, {{0.58f, 0}, {1, 1}});
 
     BoardTimer& timer = managers.AddComponent<BoardTimer>();
     timer.display = bar;

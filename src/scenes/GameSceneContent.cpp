@@ -40,7 +40,7 @@ void Burst(ParticleSettings& s, float reach, float lifetime, int count) {
     s.emissionRate = 0;
     s.bursts = {{0, count}};
     s.startLifetime = lifetime;
-    s.drag = 4.5f;
+    s.drag = 6;
     s.startSpeed = reach * s.drag / (1 - std::exp(-s.drag * lifetime));
     s.speedVariation = 0.45f;
     s.maxParticles = count;
@@ -55,8 +55,8 @@ Template<ParticleSystem> CorrectBurst(CollectableType type) {
         // so that at its widest the burst spans three pieces; they shrink and fade as they settle.
         ParticleSystem& system = node.AddComponent<ParticleSystem>();
         ParticleSettings& s = system.settings;
-        Burst(s, 460, 0.6f, 26);
-        s.startSize = 78;  // the dot's soft rim makes it look smaller than its square
+        Burst(s, 460, 0.6f, 30);
+        s.startSize = 96;  // the dot's soft rim makes it look smaller than its square
         s.sizeVariation = 0.4f;
         s.sizeStart = 1;
         s.sizeEnd = 0.35f;
@@ -67,8 +67,8 @@ Template<ParticleSystem> CorrectBurst(CollectableType type) {
         starsNode.Stretch();
         ParticleSystem& stars = starsNode.AddComponent<ParticleSystem>();
         ParticleSettings& g = stars.settings;
-        Burst(g, 420, 0.55f, 14);
-        g.startSize = 64;
+        Burst(g, 430, 0.55f, 16);
+        g.startSize = 84;
         g.sizeVariation = 0.35f;
         g.sizeStart = 1;
         g.sizeEnd = 0.4f;

@@ -4,14 +4,19 @@
 #include <vector>
 
 #include "flow/BackButton.h"
+#include "menus/DailyViews.h"
 #include "menus/MainMenuView.h"
 #include "menus/MainTitleView.h"
 #include "menus/MenuManager.h"
 #include "menus/ScreenFitting.h"
 #include "navigation/SceneCoordinator.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ReportedLabel.h"
+#include "presentation/DriftingPieces.h"
+#include "presentation/PieceTemplates.h"
+#include "presentation/PlayerProgressLabel.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/SharedMenus.h"
 #include "theme/ColoredView.h"
@@ -48,8 +53,20 @@ AnimatorControllerPtr OpeningController() {
     return controller;
 }
 
+// Where the drifting pieces float: the margins beside and between the title and the buttons in
+// portrait, above and below the title in landscape (the buttons take the right of the screen).
+// Fractions of the safe area, with each piece's width in canvas units.
+const std::vector<DriftingPieces::Spot> kPortraitSpots = {
+    {{0.1f, 0.045f}, 180}, {{0.9f, 0.05f}, 160}, {{0.09f, 0.42f}, 160}, {{0.91f, 0.53f}, 180},
+    {{0.1f, 0.71f}, 170},  {{0.9f, 0.84f}, 160}, {{0.27f, 0.94f}, 170}, {{0.73f, 0.945f}, 160}};
+const std::vector<DriftingPieces::Spot> kLandscapeSpots = {
+    {{0.07f, 0.11f}, 200}, {{0.27f, 0.09f}, 180}, {{0.48f, 0.11f}, 200},
+    {{0.05f, 0.88f}, 180}, {{0.27f, 0.9f}, 200},  {{0.49f, 0.88f}, 180}};
+
 void BuildMainMenu(Node& root) {
     AddSharedObjects(root);
+    Node& content = root.AddChild("Content");
+    AddDisplayFactory(content);
     Ref<Image> background;
     Node& canvasNode = AddSceneCanvas(root, &background);
     Node& managers = root.AddChild("Managers");
@@ -63,15 +80,43 @@ void BuildMainMenu(Node& root) {
     safe.Stretch();
     safe.AddComponent<SafeAreaRect>();
 
+    // Pieces of the selected set, behind the title and the buttons.
+    Node& drift = safe.AddChild("Pieces");
+    drift.Stretch();
+    DriftingPieces& pieces = drift.AddComponent<DriftingPieces>();
+    pieces.item = CollectableTemplate(PieceMaterials::Make());
+    pieces.portraitSpots = kPortraitSpots;
+    pieces.landscapeSpots = kLandscapeSpots;
+
     Node& title = safe.AddChild("Title");
-    PlaceOriented(title, {{0.1f, 0.1f}, {0.9f, 0.32f}}, {{0.04f, 0.2f}, {0.52f, 0.7f}});
+    PlaceOriented(title, {{0.1f, 0.07f}, {0.9f, 0.27f}}, {{0.04f, 0.14f}, {0.52f, 0.6f}});
     // The title is drawn art, its rim, face and word in the palette's dark, mid and light base.
     MainTitleView& titleView = title.AddComponent<MainTitleView>();
     AddTitleArt(title, &titleView.titleBackground, &titleView.titleForground, &titleView.titleText);
 
+    // The player's progress under the title, on a pill of the ink colour as the game's score is:
+    // pieces found of all, and the points to spend.
+    const Anchors progressPortrait{{0.14f, 0.275f}, {0.86f, 0.38f}};
+    const Anchors progressLandscape{{0.08f, 0.63f}, {0.48f, 0.79f}};
+    Node& chip = safe.AddChild("ProgressChip");
+    PlaceOriented(chip, progressPortrait, progressLandscape);
+    Image& chipImage = chip.AddComponent<Image>();
+    Color chipColor = Ink();
+    chipColor.a = 0.55f;
+    chipImage.SetColor(chipColor);
+    chipImage.SetRaycastTarget(false);
+    InsetPlate(chipImage, kPillCorner);
+    Node& progress = safe.AddChild("Progress");
+    PlaceOriented(progress, progressPortrait, progressLandscape);
+    PlayerProgressLabel& progressLabel = progress.AddComponent<PlayerProgressLabel>();
+    progressLabel.text = AddText(progress, "", TextRole::Body);
+    progress.AddComponent<ColoredText>();
+    progress.AddComponent<ReportedLabel>("progress");
+
     Node& buttons = safe.AddChild("Buttons");
-    // In landscape the title takes the left half and the buttons a column on the right.
-    PlaceOriented(buttons, {{0.2f, 0.4f}, {0.8f, 0.88f}}, {{0.56f, 0.04f}, {0.96f, 0.96f}});
+    // In landscape the title takes the left half and the buttons a column on the right, over
+    // nearly all of the height: six buttons keep a finger's height on a phone turned on its side.
+    PlaceOriented(buttons, {{0.2f, 0.4f}, {0.8f, 0.87f}}, {{0.56f, 0.02f}, {0.96f, 0.98f}});
     Ref<MainMenuView> target = view;
     auto bind = [target](Button& button, void (MainMenuView::*action)()) {
         button.OnClick().Subscribe([target, action] {
@@ -80,18 +125,40 @@ void BuildMainMenu(Node& root) {
     };
     Button& play = AddButton(buttons, "Play", "Menu/Play", {600, 170});
     bind(play, &MainMenuView::PlayGame);
+    // The daily game's button writes its own label, the day's date in it, and ticks a played day.
+    Button& daily = AddButton(buttons, "Daily", "", {600, 170});
+    bind(daily, &MainMenuView::PlayDaily);
+    DailyButtonView& dailyView = daily.GetNode().AddComponent<DailyButtonView>();
+    dailyView.label = daily.GetNode().Find("Label")->GetComponent<Text>();
+    daily.GetNode().Find("Label")->AddComponent<ReportedLabel>("daily");
+    Node& tick = daily.GetNode().AddChild("Tick");
+    Place(tick, {1, 0.5f}, {1, 0.5f}, {-100, -36}, {-28, 36});
+    Image& tickImage = tick.AddComponent<Image>();
+    tickImage.SetSprite(UiSprite(tickImage.GetEngine(), "tick"));
+    tickImage.SetPreserveAspect(true);
+    tickImage.SetRaycastTarget(false);
+    tick.SetActive(false);
+    dailyView.tick = tick;
+    dailyView.tickRoom = 100;
+    dailyView.labelOffsetMin = dailyView.label->GetNode().OffsetMin();
+    dailyView.labelOffsetMax = dailyView.label->GetNode().OffsetMax();
+    Button& statistics = AddButton(buttons, "Statistics", "Menu/Statistics", {600, 170});
+    bind(statistics, &MainMenuView::ShowStatistics);
     Button& collection = AddButton(buttons, "Collection", "Menu/Collection", {600, 170});
     bind(collection, &MainMenuView::GoToCollection);
     Button& credits = AddButton(buttons, "Credits", "Menu/Credits", {600, 170});
     bind(credits, &MainMenuView::ShowCredits);
-    std::vector<Node*> column = {&play.GetNode(), &collection.GetNode(), &credits.GetNode()};
+    std::vector<Node*> column = {&play.GetNode(), &daily.GetNode(), &statistics.GetNode(),
+                                 &collection.GetNode(), &credits.GetNode()};
     if (kCanQuit) {
         Button& exit = AddButton(buttons, "Exit", "Menu/Exit", {600, 170});
         exit.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
         bind(exit, &MainMenuView::ExitGame);
         column.push_back(&exit.GetNode());
     }
-    PlaceColumn(column, 40);
+    // Tighter gaps on a screen wider than tall, where the column has a third of the height.
+    const Vec2 screen = root.GetEngine().ScreenSize();
+    PlaceColumn(column, screen.x > screen.y ? 16 : 40);
     // Hidden until the title has dropped in.
     buttons.SetActive(false);
     view.startObjects = {buttons};
@@ -103,6 +170,7 @@ void BuildMainMenu(Node& root) {
     MenuManager& menus = AddMenuLayer(canvasNode, managers);
     // Without an exit menu the back key on the main menu asks nothing.
     if (kCanQuit) menus.exitGameMenu = ExitGameMenuTemplate();
+    menus.statisticsMenu = StatisticsMenuTemplate();
     BackButtonMainMenuCoordinator& back = managers.AddComponent<BackButtonMainMenuCoordinator>();
     back.menuManager = menus;
     managers.AddComponent<BackButtonManager>();

@@ -25,9 +25,10 @@ class OrientedPlacement : public Component {
 
     void Start() override { Apply(); }
     void Update() override { Apply(); }
+    // Places the node for the screen's shape now, as it does from its first frame on.
+    void Apply();
 
   private:
-    void Apply();
     int shown = -1;  // 0 portrait, 1 landscape
     Rect shownSafe{};
 };

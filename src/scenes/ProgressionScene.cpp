@@ -1,4 +1,7 @@
 #include "scenes/ProgressionScene.h"
+
+#include "presentation/PieceTemplates.h"
+#include "presentation/TutorialIllustration.h"
 #include "scenes/OrientedPlacement.h"
 #include "scenes/ScrollFades.h"
 
@@ -31,10 +34,24 @@ constexpr BookPlan kBooks[] = {{TutorialType::mainGameplay, "MainGameplay", 3},
                                {TutorialType::pointsCollected, "PointsCollected", 2},
                                {TutorialType::switchCollectables, "SwitchCollectables", 2}};
 
-// Sizes of the list rows: eight set rows and a margin fill a tall phone's list without crowding.
+// Sizes of the list rows: eight set rows and a margin fill a tall phone's list without crowding;
+// on a screen wider than tall the rows are a little lower (still a finger's width), so that five
+// and more of them show in the short list.
 constexpr float kSetRowHeight = 160;
+constexpr float kLandscapeSetRowHeight = kMinTouchUnits;
 constexpr float kRowSpacing = 18;
 constexpr float kListPadding = 20;
+
+bool Landscape(Engine& engine) {
+    const Vec2 screen = engine.ScreenSize();
+    return screen.x > screen.y;
+}
+float SetRowHeight(Engine& engine) {
+    return Landscape(engine) ? kLandscapeSetRowHeight : kSetRowHeight;
+}
+float SetRowSpacing(Engine& engine) {
+    return Landscape(engine) ? 12 : kRowSpacing;
+}
 
 // A label in a palette colour; `key` gives its words, or its owner writes them ("").
 Text& ColoredLabel(Node& node, const std::string& key, float size,
@@ -45,7 +62,8 @@ Text& ColoredLabel(Node& node, const std::string& key, float size,
 }
 
 // A vertical list that scrolls inside `area`: the returned node is the content the rows go into.
-Node& ScrollList(Node& area, float contentHeight, Ref<ScrollView>& scroll) {
+Node& ScrollList(Node& area, float contentHeight, Ref<ScrollView>& scroll,
+                 float spacing = kRowSpacing) {
     Node& viewport = area.AddChild("List");
     Place(viewport, {0, 0}, {1, 1}, {10, 10}, {-10, -10});
     viewport.AddComponent<RectMask>();
@@ -59,9 +77,10 @@ Node& ScrollList(Node& area, float contentHeight, Ref<ScrollView>& scroll) {
     content.SetOffsetMin({0, 0});
     content.SetOffsetMax({0, contentHeight});
     view.SetContent(&content);
-    AddScrollFades(view);
+    // The viewport stands 10 units inside its panel's rounded plate.
+    AddScrollFades(view, kPanelCorner * kUnitsPerReferencePixel - 10);
     auto& column = content.AddComponent<VerticalLayoutGroup>();
-    column.spacing = kRowSpacing;
+    column.spacing = spacing;
     column.padding = {kListPadding, kListPadding, kListPadding, kListPadding};
     column.childAlignment = TextAlign::UpperCenter;
     column.childControlWidth = true;
@@ -69,23 +88,46 @@ Node& ScrollList(Node& area, float contentHeight, Ref<ScrollView>& scroll) {
     return content;
 }
 
+// On a screen wider than tall a list menu's rows need the height: the points stand at the left of
+// the heading band, the button row shrinks to its right end, and the body reaches down to the
+// card's bottom margin.
+void PlaceHeadingSidesInLandscape(const Dialog& dialog, Node& points) {
+    constexpr float kSide = 420;
+    Node& heading = *dialog.heading;
+    Node& body = *dialog.body;
+    const float margin = heading.OffsetMin().y;
+    const float bandTop = heading.OffsetMin().y, bandBottom = heading.OffsetMax().y;
+    PlaceInLandscape(heading, {heading.AnchorMin(),
+                               heading.AnchorMax(),
+                               {heading.OffsetMin().x + kSide, bandTop},
+                               {heading.OffsetMax().x - kSide, bandBottom}});
+    PlaceInLandscape(*dialog.buttons,
+                     {{1, 0}, {1, 0}, {-margin - kSide, bandTop}, {-margin, bandBottom}});
+    PlaceInLandscape(
+        body,
+        {body.AnchorMin(), body.AnchorMax(), body.OffsetMin(), {body.OffsetMax().x, -margin}});
+    const float top = body.OffsetMin().y;
+    PlaceInLandscape(points, {{0, 0}, {0, 0}, {0, bandTop - top}, {kSide, bandBottom - top}});
+}
+
 Template<CollectableSelectButton> SelectButtonTemplate() {
     return Template<CollectableSelectButton>(
         "SelectButton", [](Node& root) -> CollectableSelectButton& {
-            root.SetSize({820, kSetRowHeight});
+            const float rowHeight = SetRowHeight(root.GetEngine());
+            root.SetSize({820, rowHeight});
             Image& image = root.AddComponent<Image>();
             InsetPlate(image, kButtonCorner);
             Button& button = root.AddComponent<Button>();
             CollectableSelectButton& view = root.AddComponent<CollectableSelectButton>();
             view.buttonImage = image;
             Node& icon = root.AddChild("Icon");
-            Place(icon, {0, 0}, {0, 1}, {16, 12}, {16 + kSetRowHeight - 24, -12});
+            Place(icon, {0, 0}, {0, 1}, {16, 12}, {16 + rowHeight - 24, -12});
             Image& iconImage = icon.AddComponent<Image>();
             iconImage.SetPreserveAspect(true);
             iconImage.SetRaycastTarget(false);
             view.collectableIcon = iconImage;
             Node& name = root.AddChild("Name");
-            Place(name, {0, 0}, {1, 1}, {kSetRowHeight + 10, 0}, {-20, 0});
+            Place(name, {0, 0}, {1, 1}, {rowHeight + 10, 0}, {-20, 0});
             view.collectableText = AddText(name, "", 60).SetAlignment(TextAlign::MiddleLeft);
             Ref<CollectableSelectButton> ref = view;
             button.OnClick().Subscribe([ref] {
@@ -98,21 +140,22 @@ Template<CollectableSelectButton> SelectButtonTemplate() {
 Template<CollectableUnlockButton> UnlockButtonTemplate() {
     return Template<CollectableUnlockButton>(
         "UnlockButton", [](Node& root) -> CollectableUnlockButton& {
-            root.SetSize({820, kSetRowHeight});
+            const float rowHeight = SetRowHeight(root.GetEngine());
+            root.SetSize({820, rowHeight});
             Image& image = root.AddComponent<Image>();
             InsetPlate(image, kButtonCorner);
             Button& button = root.AddComponent<Button>();
             CollectableUnlockButton& view = root.AddComponent<CollectableUnlockButton>();
             view.buttonBackground = image;
             Node& lock = root.AddChild("Lock");
-            Place(lock, {0, 0}, {0, 1}, {30, 28}, {30 + kSetRowHeight - 56, -28});
+            Place(lock, {0, 0}, {0, 1}, {30, 28}, {30 + rowHeight - 56, -28});
             Image& lockImage = lock.AddComponent<Image>();
             lockImage.SetSprite(Sprites(root.GetEngine()).Find("ui/lock"));
             lockImage.SetPreserveAspect(true);
             lockImage.SetRaycastTarget(false);
             view.lockedIcon = lockImage;
             Node& name = root.AddChild("Name");
-            Place(name, {0, 0}, {0.72f, 1}, {kSetRowHeight + 10, 0}, {0, 0});
+            Place(name, {0, 0}, {0.72f, 1}, {rowHeight + 10, 0}, {0, 0});
             view.collectableTitle = AddText(name, "", 60).SetAlignment(TextAlign::MiddleLeft);
             Node& cost = root.AddChild("Cost");
             Place(cost, {0.72f, 0}, {1, 1}, {0, 0}, {-24, 0});
@@ -185,16 +228,20 @@ Template<Menu> CollectableSelectionMenuTemplate() {
             menu.pointText = label;
             Node& inside = dialog.body->AddChild("Inside");
             Place(inside, {0, 0}, {1, 1}, {0, 100}, {0, 0});
+            PlaceInLandscape(inside, {{0, 0}, {1, 1}});
             menu.forground = inside.AddComponent<Image>();
             InsetPlate(*menu.forground, kPanelCorner);
-            float height = 2 * kListPadding + kCollectableTypeCount * kSetRowHeight +
-                           (kCollectableTypeCount - 1) * kRowSpacing;
-            menu.contentHolder = ScrollList(inside, height, menu.scrollRect);
+            Engine& engine = root.GetEngine();
+            const float spacing = SetRowSpacing(engine);
+            float height = 2 * kListPadding + kCollectableTypeCount * SetRowHeight(engine) +
+                           (kCollectableTypeCount - 1) * spacing;
+            menu.contentHolder = ScrollList(inside, height, menu.scrollRect, spacing);
             menu.selectButtonBase = SelectButtonTemplate();
             menu.unlockButtonBase = UnlockButtonTemplate();
             Button& close = AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close", true,
                                             ButtonType::Negitive);
             menu.closeButton = close.GetNode().GetComponent<Image>();
+            PlaceHeadingSidesInLandscape(dialog, points);
             Ref<CollectableSelectionMenu> ref = menu;
             close.OnClick().Subscribe([ref] {
                 if (ref) ref->Close();
@@ -208,18 +255,33 @@ Template<Menu> TutorialMenuTemplate() {
         TutorialMenu& menu = root.AddComponent<TutorialMenu>();
         DialogPlan plan;
         plan.heading = "";
-        // Room for the longest page of every language; in landscape most of the height.
-        plan.portrait = kTallCard;
-        plan.landscape = kLandscapeTallCard;
+        // Clear of the clock's seconds above the board (a notch's inset included), with room for
+        // the longest page of every language and its picture; in landscape over the board, clear
+        // of the column with the clock.
+        plan.portrait = {{0.06f, 0.19f}, {0.94f, 0.88f}};
+        plan.landscape = {{0.02f, 0.03f}, {0.56f, 0.97f}};
+        plan.landscapeInSafeArea = true;
         Dialog dialog = AddDialog(root, plan);
         menu.background = *dialog.rim;
         menu.forground = *dialog.face;
         menu.title = *dialog.headingText;
         dialog.heading->AddComponent<ColoredText>();
         dialog.heading->AddComponent<ReportedLabel>("tutorialTitle");
-        menu.description = ColoredLabel(*dialog.body, "", TextSize(TextRole::Body));
+        // The words on top, the page's picture under them.
+        // On a wide screen, short, the words take more of the card and the picture less.
+        Node& words = dialog.body->AddChild("Words");
+        PlaceOriented(words, {{0, 0}, {1, 0.46f}}, {{0, 0}, {1, 0.64f}});
+        menu.description = ColoredLabel(words, "", TextSize(TextRole::Body));
         menu.description->SetAlignment(TextAlign::UpperCenter);
-        dialog.body->AddComponent<ReportedLabel>("tutorialText");
+        words.AddComponent<ReportedLabel>("tutorialText");
+        Node& picture = dialog.body->AddChild("Picture");
+        PlaceOriented(picture, {{0.05f, 0.48f}, {0.95f, 1}}, {{0.05f, 0.66f}, {0.95f, 1}});
+        TutorialIllustration& illustration = picture.AddComponent<TutorialIllustration>();
+        illustration.item = CollectableTemplate(PieceMaterials::Make());
+        Ref<TutorialIllustration> drawn = illustration;
+        menu.pageShown = [drawn](const TutorialPage& page) {
+            if (drawn) drawn->Show(TutorialIllustration::ForPage(page.title));
+        };
         // Back on the left, on to the next page on the right; a one-page book's lone button in
         // the middle.
         Button& previous = AddDialogButton(dialog, DialogSlot::Left, "Previous",

@@ -85,6 +85,10 @@ void InsetPlate(Image& image, float cornerPixels) {
     image.SetSliced(0.5f, cornerPixels * kUnitsPerReferencePixel);
 }
 
+void SolidMiddle(Image& plate) {
+    plate.SetSliced(0.5f, plate.SliceCorner(), true);
+}
+
 void Plate(Image& image, float cornerPixels) {
     InsetPlate(image, cornerPixels);
     // One soft shadow under every panel and button: 6 px down, 14 px of blur, black at 22 %.
@@ -148,6 +152,7 @@ SliderParts AddSlider(Node& parent, const std::string& name) {
     Image& fillImage = fill.AddComponent<Image>();
     fillImage.SetRaycastTarget(false);
     InsetPlate(fillImage, kPillCorner);
+    fillImage.SetRoundFill(true);
     Node& handle = node.AddChild("Handle");
     handle.SetSize({kMinTouchUnits, kMinTouchUnits});
     Image& knob = handle.AddComponent<Image>();

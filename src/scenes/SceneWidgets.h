@@ -69,6 +69,10 @@ void Plate(Image& image, float cornerPixels);
 // The same rounded shape without a shadow: the plates that sit on another plate (a dialog's
 // face, a list's inside, a score row, a slider's track and fill, a button's well).
 void InsetPlate(Image& image, float cornerPixels);
+// A plate as large as the board: its middle (the round sprite is a solid disc) is drawn as a plain
+// rectangle, which a software rasteriser fills far faster than a textured one of that size. Small
+// plates keep theirs textured, so that each stays one batch with its corners.
+void SolidMiddle(Image& plate);
 
 // The game's title as drawn art filling `node`: four layers of one canvas, the rim and the face of
 // a soft cloud, the word's ink ring (never tinted) and the word. The images that the palette paints

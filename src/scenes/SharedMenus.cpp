@@ -1,6 +1,7 @@
 #include "scenes/SharedMenus.h"
 #include "scenes/OrientedPlacement.h"
 
+#include "gameplay/TimerReadout.h"
 #include "menus/AccessOptionsMenu.h"
 #include "menus/CollectableScoreMenu.h"
 #include "menus/ExitGameMenu.h"
@@ -9,6 +10,7 @@
 #include "menus/OptionsMenu.h"
 #include "menus/PauseGameMenu.h"
 #include "menus/PauseMenu.h"
+#include "menus/StatisticsMenu.h"
 #include "menus/WarningMenu.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/LayoutGroup.h"
@@ -96,16 +98,15 @@ Template<ScoreLabel> ScoreRowTemplate() {
     });
 }
 
-// The high-score effect: a banner in a white pill between two stars, over the table's title. Its
-// letters take the accent, which some palettes make dark: ringed in ink on white, they read in
-// every one.
+// The high-score effect: a warm red ribbon between two stars, over the table's title, its white
+// letters ringed in ink.
 void AddNewBestBanner(ScoreMenu& table, Node& title) {
     Node& banner = title.Parent()->AddChild("NewBest");
     // A little inside its share: the card's heading band above and the first row below come
     // close to it with larger text.
     Place(banner, {0.06f, 0.01f}, {0.94f, 0.1f});
     Image& pill = banner.AddComponent<Image>();
-    pill.SetColor({1, 1, 1, 0.92f});
+    pill.SetColor(kTimerWarningColor);
     pill.SetRaycastTarget(false);
     Plate(pill, kPillCorner);
     for (float left : {0.02f, 0.86f}) {
@@ -274,16 +275,29 @@ Template<Menu> PauseMenuTemplate() {
         }
         PlaceColumn(rows, 16);
 
-        Node& saveAddress = body.AddChild("SaveAddress");
-        PlaceOriented(saveAddress, {{0, 0.5f}, {1, 0.57f}}, {{0, 0.85f}, {0.5f, 1}});
+        // The save server's row: its address, or a note that the server's copy of a document
+        // cannot be read, beside a button that replaces it (the menu places the two).
+        Node& saveRow = body.AddChild("SaveServer");
+        PlaceOriented(saveRow, {{0, 0.5f}, {1, 0.57f}}, {{0, 0.85f}, {0.5f, 1}});
+        Node& saveAddress = saveRow.AddChild("SaveAddress");
+        saveAddress.Stretch();
         volumes.saveAddress = AddText(saveAddress, "", 38);
         saveAddress.AddComponent<ColoredText>();
+        Button& replace = AddButton(saveRow, "ReplaceServerCopy", "Pause/ReplaceServerCopy",
+                                    {300, kMinTouchUnits});
+        Place(replace.GetNode(), {0.64f, 0.5f}, {1, 0.5f}, {0, -kMinTouchUnits / 2},
+              {0, kMinTouchUnits / 2});
+        replace.GetNode().SetActive(false);
+        Bind(replace, volumes, &OptionsMenu::ReplaceServerCopies);
+        volumes.replaceServerCopy = &replace;
 
         // The ways out of the game, two by two; resuming it is the dialog's main button.
         Node& choices = body.AddChild("Choices");
         PlaceOriented(choices, {{0, 0.6f}, {1, 1}}, {{0.54f, 0}, {1, 1}});
         Button& scores = AddButton(choices, "Scores", "Pause/Scores", {600, 150});
         Bind(scores, menu, &PauseMenu::OpenScoreboard);
+        Button& statistics = AddButton(choices, "Statistics", "Pause/Statistics", {600, 150});
+        Bind(statistics, menu, &PauseMenu::OpenStatistics);
         Button& access = AddButton(choices, "Access", "Pause/Access", {600, 150});
         Bind(access, menu, &PauseMenu::OpenAccessOptions);
         Button& collection = AddButton(choices, "Collection", "Pause/Collection", {600, 150});
@@ -291,20 +305,23 @@ Template<Menu> PauseMenuTemplate() {
         Button& home = AddButton(choices, "Home", "Pause/Home", {600, 150});
         home.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
         Bind(home, menu, &PauseMenu::GoToHomeMenu);
-        // Two by two on a tall screen; in landscape, beside the options, one above the other, so
-        // that long words keep to their lines.
+        // Two by two on a tall screen, the way home alone across the last row; in landscape,
+        // beside the options, one above the other, so that long words keep to their lines.
         const float half = 12;  // half the gap between two buttons, in canvas units
-        Node* ways[] = {&scores.GetNode(), &access.GetNode(), &collection.GetNode(),
-                        &home.GetNode()};
-        for (int i = 0; i < 4; ++i) {
-            const float column = float(i % 2) * 0.5f, row = float(i / 2) * 0.5f;
-            const float top = float(i) / 4, bottom = float(i + 1) / 4;
+        Node* ways[] = {&scores.GetNode(), &statistics.GetNode(), &access.GetNode(),
+                        &collection.GetNode(), &home.GetNode()};
+        constexpr int count = 5;
+        for (int i = 0; i < count; ++i) {
+            const bool alone = i == count - 1;
+            const float column = alone ? 0 : float(i % 2) * 0.5f, row = float(i / 2) / 3;
+            const float width = alone ? 1 : 0.5f;
+            const float top = float(i) / count, bottom = float(i + 1) / count;
             PlaceOriented(*ways[i],
                           {{column, row},
-                           {column + 0.5f, row + 0.5f},
-                           {i % 2 ? half : 0, i / 2 ? half : 0},
-                           {i % 2 ? 0 : -half, i / 2 ? 0 : -half}},
-                          {{0, top}, {1, bottom}, {0, i ? half : 0}, {0, i < 3 ? -half : 0}});
+                           {column + width, row + 1.0f / 3},
+                           {i % 2 && !alone ? half : 0, i / 2 ? half : 0},
+                           {i % 2 || alone ? 0 : -half, i / 2 < 2 ? -half : 0}},
+                          {{0, top}, {1, bottom}, {0, i ? half : 0}, {0, alone ? 0 : -half}});
         }
         Bind(AddDialogButton(dialog, DialogSlot::Single, "Resume", "Pause/Resume"), menu,
              &PauseMenu::CloseMenu);
@@ -346,6 +363,106 @@ Template<Menu> AccessMenuTemplate() {
         PlaceColumn(column, 24);
         Bind(AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close"), menu,
              &AccessOptionsMenu::CloseMenu);
+        return menu;
+    });
+}
+
+namespace {
+
+// A chart on a plate of its own: `slots` columns, each a bar with its number above it in the
+// plot, and a caption beneath.
+BarChart& AddBarChart(Node& parent, const std::string& name, int slots, Ref<Image>* plate) {
+    Node& chartNode = parent.AddChild(name);
+    Image& inset = chartNode.AddComponent<Image>();
+    inset.SetRaycastTarget(false);
+    InsetPlate(inset, kPanelCorner - 8);
+    *plate = inset;
+    BarChart& chart = chartNode.AddComponent<BarChart>();
+    Node& columns = chartNode.AddChild("Columns");
+    Place(columns, {0, 0}, {1, 1}, {12, 12}, {-12, -8});
+    for (int i = 0; i < slots; ++i) {
+        Node& column = columns.AddChild("Column" + std::to_string(i));
+        Place(column, {float(i) / float(slots), 0}, {float(i + 1) / float(slots), 1});
+        Node& plot = column.AddChild("Plot");
+        Place(plot, {0, 0}, {1, 0.8f});
+        Node& bar = plot.AddChild("Bar");
+        Image& image = bar.AddComponent<Image>();
+        image.SetRaycastTarget(false);
+        InsetPlate(image, kButtonCorner / 2);
+        Node& number = plot.AddChild("Number");
+        Text& value = AddText(number, "", kSmallestTextUnits);
+        Node& captionNode = column.AddChild("Caption");
+        Place(captionNode, {-0.1f, 0.8f}, {1.1f, 1});
+        Text& caption = AddText(captionNode, "", kSmallestTextUnits);
+        chart.slots.push_back({column, image, value, caption});
+    }
+    return chart;
+}
+
+}  // namespace
+
+Template<Menu> StatisticsMenuTemplate() {
+    return Template<StatisticsMenu>("StatisticsMenu", [](Node& root) -> StatisticsMenu& {
+        StatisticsMenu& menu = root.AddComponent<StatisticsMenu>();
+        DialogPlan plan;
+        plan.headingKey = "Stats/Title";
+        plan.portrait = kTallCard;
+        plan.landscape = kLandscapeTallCard;
+        Dialog dialog = AddDialog(root, plan);
+        menu.background = *dialog.rim;
+        menu.forground = *dialog.face;
+        dialog.heading->AddComponent<ColoredText>();
+        Node& body = *dialog.body;
+
+        // All games and the daily ones on top (the left half in landscape); one set below it (the
+        // right half).
+        Node& all = body.AddChild("All");
+        PlaceOriented(all, {{0, 0}, {1, 0.47f}}, {{0, 0}, {0.49f, 1}});
+        Node& totals = all.AddChild("Totals");
+        Place(totals, {0, 0}, {1, 0.15f});
+        menu.totals = AddText(totals, "", TextRole::Body);
+        totals.AddComponent<ReportedLabel>("statsTotals");
+        Node& streaks = all.AddChild("Streaks");
+        Place(streaks, {0, 0.16f}, {1, 0.31f});
+        menu.streaks = AddText(streaks, "", TextRole::Body);
+        streaks.AddComponent<ReportedLabel>("statsStreaks");
+        Node& dailyTitle = all.AddChild("DailyTitle");
+        Place(dailyTitle, {0, 0.33f}, {1, 0.45f});
+        AddLabel(dailyTitle, "Stats/LastDays", TextRole::Body);
+        Ref<Image> dailyPlate;
+        BarChart& daily = AddBarChart(all, "DailyChart", 14, &dailyPlate);
+        Place(daily.GetNode(), {0, 0.46f}, {1, 1});
+        menu.dailyChart = daily;
+
+        Node& one = body.AddChild("Set");
+        PlaceOriented(one, {{0, 0.5f}, {1, 1}}, {{0.51f, 0}, {1, 1}});
+        Node& header = one.AddChild("Header");
+        Place(header, {0, 0}, {1, 0.17f});
+        Button& previous = AddIconButton(header, "Previous", "arrow_left", {110, 110});
+        Place(previous.GetNode(), {0, 0.5f}, {0, 0.5f}, {0, -55}, {110, 55});
+        Bind(previous, menu, &StatisticsMenu::PreviousSet);
+        Button& next = AddIconButton(header, "Next", "arrow_right", {110, 110});
+        Place(next.GetNode(), {1, 0.5f}, {1, 0.5f}, {-110, -55}, {0, 55});
+        Bind(next, menu, &StatisticsMenu::NextSet);
+        Node& name = header.AddChild("Name");
+        Place(name, {0, 0}, {1, 1}, {130, 0}, {-130, 0});
+        menu.setName = AddText(name, "", TextRole::Button);
+        name.AddComponent<ReportedLabel>("statsSet");
+        Node& figures = one.AddChild("Figures");
+        Place(figures, {0, 0.19f}, {1, 0.33f});
+        menu.setFigures = AddText(figures, "", TextRole::Body);
+        figures.AddComponent<ReportedLabel>("statsSetFigures");
+        Node& scoresTitle = one.AddChild("ScoresTitle");
+        Place(scoresTitle, {0, 0.35f}, {1, 0.45f});
+        AddLabel(scoresTitle, "Stats/Spread", TextRole::Body);
+        Ref<Image> scoresPlate;
+        BarChart& scores = AddBarChart(one, "ScoreChart", 6, &scoresPlate);
+        Place(scores.GetNode(), {0, 0.46f}, {1, 1});
+        menu.scoreChart = scores;
+        menu.chartPlates = {dailyPlate, scoresPlate};
+
+        Bind(AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close"), menu,
+             static_cast<void (StatisticsMenu::*)()>(&StatisticsMenu::Close));
         return menu;
     });
 }

@@ -17,6 +17,8 @@ Template<Menu> PauseMenuTemplate();
 // The accessibility switches the pause menu opens.
 Template<Menu> AccessMenuTemplate();
 Template<Menu> PauseGameMenuTemplate();
+// The player's statistics with their two charts; the main menu and the pause menu open it.
+Template<Menu> StatisticsMenuTemplate();
 Template<Menu> ExitGameMenuTemplate();
 
 }  // namespace twinless

@@ -52,8 +52,12 @@ TEST(HeadlessDriverTest, SessionTapsAButtonByPathAndReadsState) {
     const auto& state = answers[4];
     EXPECT_EQ(state["frame"], 2 + 30);
     EXPECT_NEAR(state["time"].get<double>(), 32.0 / 60, 1e-3);
-    // The title is drawn art and the closed question took its label with it.
-    EXPECT_FALSE(state.contains("labels"));
+    // The title is drawn art and the closed question took its label with it: the daily button's
+    // and the player's progress are the ones left.
+    ASSERT_TRUE(state.contains("labels"));
+    EXPECT_EQ(state["labels"].size(), 2u);
+    EXPECT_TRUE(state["labels"].contains("daily"));
+    EXPECT_TRUE(state["labels"].contains("progress"));
     EXPECT_EQ(state["menus"], nlohmann::json::array());
     ASSERT_TRUE(state["sounds"].is_array());
     EXPECT_EQ(state["sounds"].back()["sound"], "menuNegitive");
@@ -118,6 +122,37 @@ TEST(HeadlessDriverTest, ATapWaitsUpToASecondForItsNodeToShow) {
     EXPECT_LT(tapped, 60);  // ...no longer than the button took to show
     EXPECT_EQ(answers[2]["error"], "no node at \"Canvas/Safe/Nowhere\"");
     EXPECT_EQ(answers[3]["frame"], tapped + 60);
+}
+
+// A first game opens the rules' tutorial over the dealt board: every tap command is still made,
+// and answers an error naming what took it and the frame, never an ok a script could count.
+TEST(HeadlessDriverTest, TapsThatATutorialTakesAnswerAnError) {
+    twinless::testsupport::TempDirectory data;
+    const std::vector<std::string> taps = {"tap-unique", "tap-piece 0", "tap-twin",
+                                           "tap Canvas/Safe/HelpButton",
+                                           "tap-at Canvas/Safe/HelpButton 0.5 0.5"};
+    std::vector<std::string> commands = {"tap Canvas/Safe/Buttons/Play", "wait 2"};
+    commands.insert(commands.end(), taps.begin(), taps.end());
+    commands.insert(commands.end(), {"state", "quit"});
+    auto answers = RunDriver(commands, "--seed 3 --data-dir " + (data.path / "data").string());
+    ASSERT_EQ(answers.size(), commands.size());
+    int frame = answers[1]["frame"];
+    for (size_t i = 0; i < taps.size(); ++i) {
+        const auto& answer = answers[2 + i];
+        SCOPED_TRACE(taps[i] + ": " + answer.dump());
+        EXPECT_FALSE(answer.contains("ok"));
+        ASSERT_TRUE(answer["hit"].is_string());
+        const std::string hit = answer["hit"];
+        EXPECT_EQ(hit.rfind("Canvas/Menus/", 0), 0u);
+        EXPECT_EQ(answer["frame"], ++frame);
+        const std::string error = answer["error"];
+        EXPECT_NE(error.find("was taken by " + hit + " (frame " + std::to_string(frame) + ")"),
+                  std::string::npos);
+    }
+    const auto& state = answers[2 + taps.size()];
+    EXPECT_EQ(state["frame"], frame);
+    EXPECT_EQ(state["play"]["score"], 0);
+    EXPECT_TRUE(state["labels"].contains("tutorialTitle"));
 }
 
 }  // namespace

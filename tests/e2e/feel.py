@@ -234,8 +234,43 @@ def clock(binary, cli):
         game.close()
 
 
+def results(binary, cli):
+    """The end message makes the score the hero: at title size, counting up from 0 in about 0.6 s,
+    the best under it; the first scoring game of a set is a new best, with its ribbon and fanfare."""
+    with tempfile.TemporaryDirectory() as data:
+        returning_player(cli, data)
+        game = Game(binary, data, 25)
+        game.wait_for_play()
+        for _ in range(3):
+            game.do("tap-unique")
+        for _ in range(300):
+            if game.state().get("flow") == "results":
+                break
+            game.do("wait 0.2")
+        game.do("wait 1")
+        game.do("tap Canvas/NavArea/Nav/Next")
+        shown, sizes, heard = [], [], []
+        for _ in range(50):
+            s = game.state()
+            heard += [x["sound"] for x in s.get("sounds", [])]
+            label = next((t for t in s.get("texts", []) if t["path"].endswith("EndMessageMenu/Panel/Body/Score")), None)
+            if label:
+                shown.append(int(label["text"]))
+                sizes.append(label["size"])
+            game.do("frames 1")
+        final = game.state()
+        check("the score shows at title size (64 px) once its card is in", sizes and sizes[-1] >= 63, sizes[-3:])
+        check("it counts up from 0 to the score in about 0.6 s",
+              shown and shown[0] <= 1 and shown == sorted(shown) and shown[-1] == 3 and 30 <= shown.index(3) <= 42,
+              shown)
+        check("the set's best shows under it", final["labels"].get("best") == "Best: 3", final["labels"].get("best"))
+        check("a new best gets its ribbon and its fanfare once counted",
+              final["labels"].get("newBestRibbon") == "New best!" and heard.count("newBest") == 1, heard)
+        game.close()
+
+
 def main(binary, cli):
-    return tally.run_each((correct_tap, wrong_tap, one_praise, clock), binary, cli)
+    return tally.run_each((correct_tap, wrong_tap, one_praise, clock, results), binary, cli)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs the real game over data folders holding things it cannot read, over a folder removed
-while it plays, and over a collection long enough to be written off the main thread.
+while it plays, two games at once on one folder, and over a collection long enough to be written
+off the main thread.
 
 usage: hostile_files.py TWINLESS TWINLESS_CLI
 For each thing planted under a save file's name the game must start at once, stay small, play its
@@ -124,8 +125,12 @@ def planted_temporary_links(binary, cli):
         with open(victim, "w") as f:
             f.write("precious")
         nowhere = os.path.join(root, "not-there")
-        os.symlink(victim, os.path.join(data, "gameData.dat.tmp"))
-        os.symlink(nowhere, os.path.join(data, "unlocked.dat.tmp"))
+        # Temporary files carry their writer's process id: these look left by a write of a
+        # process that has ended, which the game tidies away (never writing through them).
+        ended = subprocess.Popen(["true"])
+        ended.wait()
+        os.symlink(victim, os.path.join(data, "gameData.dat.tmp-%d" % ended.pid))
+        os.symlink(nowhere, os.path.join(data, "unlocked.dat.tmp-%d" % ended.pid))
         summary, _ = run_autoplay(binary, data, 2)
         check("links planted as temporary files: the games are played and saved",
               summary is not None and saved_scores(cli, data) == 2)
@@ -135,6 +140,32 @@ def planted_temporary_links(binary, cli):
         check("links planted as temporary files: the saves are files of their own",
               kind(os.path.join(data, "gameData.dat")) == stat.S_IFREG and
               kind(os.path.join(data, "unlocked.dat")) == stat.S_IFREG)
+        check("links planted as temporary files: those of ended processes are tidied away",
+              not any(".tmp-" in name for name in os.listdir(data)))
+
+
+def two_games_on_one_folder(binary, cli):
+    """Two games started at once on one folder: the second says so and waits for the first, then
+    goes on from what the first one saved, so the folder ends with every game of both."""
+    with tempfile.TemporaryDirectory() as data:
+        runs = [subprocess.Popen([binary, "--headless", "--autoplay", "2", "--seed", str(seed), "--data-dir", data],
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True) for seed in (3, 4)]
+        outputs = [run.communicate(timeout=HANG_SECONDS * 2) for run in runs]
+        finished = [json.loads(out.splitlines()[0])["games"] == 2 if out else False for out, _ in outputs]
+        check("two games on one folder: both play their games", all(finished))
+        waited = [line for _, err in outputs for line in err.splitlines() if "is in use by another Twinless" in line]
+        check("two games on one folder: the second says in one line that it waits (%s)" %
+              (waited[0] if waited else "no such line"), len(waited) == 1)
+        check("two games on one folder: the folder holds the games of both (%s of 4)" % saved_scores(cli, data),
+              saved_scores(cli, data) == 4)
+
+
+def returning_player(cli, data):
+    """A returning player, so that no first-time tutorial holds the clock."""
+    seen = {"seenTutorials": [{"seen": True, "tutorialType": t} for t in range(4)], "selectedType": 0,
+            "scores": [{"type": t, "scores": []} for t in range(8)]}
+    subprocess.run([cli, "save", "write", os.path.join(data, "gameData.dat")], input=json.dumps(seen), text=True,
+                   check=True, capture_output=True)
 
 
 class Driver:
@@ -166,11 +197,7 @@ def folder_removed_mid_run(binary, cli):
     with tempfile.TemporaryDirectory() as root:
         data = os.path.join(root, "share", "twinless")
         os.makedirs(data)
-        # A returning player, so that no first-time tutorial holds the clock.
-        seen = {"seenTutorials": [{"seen": True, "tutorialType": t} for t in range(4)], "selectedType": 0,
-                "scores": [{"type": t, "scores": []} for t in range(8)]}
-        subprocess.run([cli, "save", "write", os.path.join(data, "gameData.dat")], input=json.dumps(seen), text=True,
-                       check=True, capture_output=True)
+        returning_player(cli, data)
         game = Driver(binary, data)
         game.do("tap-unique")
         first = game.play_to_results()
@@ -188,6 +215,28 @@ def folder_removed_mid_run(binary, cli):
         check("folder removed mid-run: the next save makes it again", os.path.isdir(data))
         check("folder removed mid-run: both games are saved", saved_scores(cli, data) == 2)
         check("folder removed mid-run: no save failed", errors == [])
+
+
+def stop_signals(binary, cli):
+    """SIGINT, SIGTERM and SIGHUP end a run the way quitting does: the game leaves through its
+    ordinary way out, which waits for the saves on their way (exit status 128 + the signal), rather
+    than dying with them."""
+    import signal
+    for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        with tempfile.TemporaryDirectory() as data:
+            returning_player(cli, data)
+            game = Driver(binary, data)
+            game.do("tap-unique")
+            first = game.play_to_results()
+            game.proc.send_signal(number)
+            try:
+                status = game.proc.wait(timeout=HANG_SECONDS)
+            except subprocess.TimeoutExpired:
+                game.proc.kill()
+                status = None
+            check("%s: the run ends through its way out, saves flushed (status %s)" % (number.name, status),
+                  first is not None and status == 128 + number)
+            check("%s: the finished game is saved" % number.name, saved_scores(cli, data) == 1)
 
 
 def long_collection_saved_at_exit(binary, cli):
@@ -210,7 +259,9 @@ def long_collection_saved_at_exit(binary, cli):
 def main(binary, cli):
     hostile_cases(binary, cli)
     planted_temporary_links(binary, cli)
+    two_games_on_one_folder(binary, cli)
     folder_removed_mid_run(binary, cli)
+    stop_signals(binary, cli)
     long_collection_saved_at_exit(binary, cli)
 
 

@@ -421,8 +421,7 @@ def record_game(binary, cli, out, data, name, music=True):
         pages.append(w.at("tap Canvas/NavArea/Nav/Next"))
         w.do("wait 1.5")
     marks["pages"] = pages
-    # The first game of a set is its best: the score table's banner rings its fanfare once it has
-    # opened (0.2 s after its page's turn).
+    # The first game of a set is its best: the score table shows its banner too.
     marks["newBestShown"] = "newBest" in w.state().get("labels", {})
     # On past the loop's seam.
     while music and time.monotonic() - w.started < LOOP_SECONDS + 6:
@@ -548,7 +547,8 @@ def main(binary, cli, out):
     for t in marks["pages"]:
         measure("results", t, 0.5)
     check("the score table of a first game shows the new best", marks.get("newBestShown"))
-    measure("newBest", marks["pages"][-1] + 0.2, 1.0)
+    # The end message rings the new best's fanfare as its score has counted up (0.6 s in).
+    measure("newBest", marks["pages"][0] + 0.62, 1.0)
     figures["effects"] = effects
 
     def level(name, key="lufs"):

@@ -61,9 +61,17 @@ struct Documents {
     std::shared_ptr<Statistics> fewer = Played(3, 4), more = Played(1200, 9);
 };
 
+// A child that ends by itself says that one of its saves failed.
+constexpr int kSaveFailed = 3;
+
 // Starts over the folder (whose unlocked.dat it cannot read) and saves for ever.
 [[noreturn]] void SaveForever(const std::filesystem::path& directory, const Documents& documents) {
     Log::SetEcho(false);
+    static int failures = Log::AddSink([](const LogEntry& entry) {
+        if (entry.level == LogLevel::error && entry.text.rfind("error on path", 0) != 0)
+            ::_exit(kSaveFailed);
+    });
+    (void)failures;
     GameState store;
     store.Start(std::make_unique<SaveLoadMobile>(store, directory));
     for (;;) {
@@ -134,8 +142,9 @@ TEST(CrashSafety, KilledWhileSavingLeavesTheOldOrTheNewDocumentAndLosesNothingUn
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the child ended by itself";
 
-        if (SomethingAt(TemporaryPathFor(game)) || SomethingAt(TemporaryPathFor(collection)) ||
-            SomethingAt(TemporaryPathFor(statistics)))
+        if (SomethingAt(TemporaryPathFor(game, child)) ||
+            SomethingAt(TemporaryPathFor(collection, child)) ||
+            SomethingAt(TemporaryPathFor(statistics, child)))
             ++killedMidWrite;
         std::string json;
         ASSERT_NO_THROW(json = JsonIn<GameData>(translator, game))
@@ -153,4 +162,45 @@ TEST(CrashSafety, KilledWhileSavingLeavesTheOldOrTheNewDocumentAndLosesNothingUn
     RecordProperty("killedMidWrite", killedMidWrite);
     std::cout << "kills that left a temporary file behind: " << killedMidWrite << " of " << kills
               << "\n";
+}
+
+// Two processes saving into one folder at once (the CLI beside a game, or two games where the
+// folder's lock could not be taken) each write through a temporary file of their own: neither
+// removes or renames the other's, so no save fails and every file is one whole document.
+TEST(CrashSafety, TwoProcessesSavingIntoOneFolderNeverSpoilEachOthersWrites) {
+    testsupport::TempDirectory directory;
+    const JsonTranslator translator;
+    const Documents documents;
+    const std::filesystem::path game = directory.path / "gameData.dat";
+    const std::filesystem::path collection = directory.path / "CollectionData.dat";
+    const std::string games[] = {JsonOf(translator, documents.shorter.get()),
+                                 JsonOf(translator, documents.longer.get())};
+    const std::string collections[] = {JsonOf(translator, documents.first.get()),
+                                       JsonOf(translator, documents.second.get())};
+    WriteFileAtomically(game, FileSaveLoad::FileBytes(translator, documents.longer.get()));
+    WriteFileAtomically(collection, FileSaveLoad::FileBytes(translator, documents.second.get()));
+    Pcg32 moments(20270103);
+    for (int kill = 0; kill < 150; ++kill) {
+        pid_t children[2];
+        for (pid_t& child : children) {
+            child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) SaveForever(directory.path, documents);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(5000 + moments.Bounded(25000)));
+        for (pid_t child : children) ::kill(child, SIGKILL);
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == kSaveFailed)
+                << "a save failed at round " << kill;
+            ASSERT_TRUE(WIFSIGNALED(status)) << "a child ended by itself at round " << kill;
+        }
+        std::string json;
+        ASSERT_NO_THROW(json = JsonIn<GameData>(translator, game)) << "torn file at round " << kill;
+        ASSERT_TRUE(json == games[0] || json == games[1]) << "round " << kill << ": " << json;
+        ASSERT_NO_THROW(json = JsonIn<CollectionData>(translator, collection))
+            << "torn file at round " << kill;
+        ASSERT_TRUE(json == collections[0] || json == collections[1]) << "round " << kill;
+    }
 }

@@ -33,6 +33,8 @@ class FaultyHttpClient final : public IHttpClient {
     }
     // The bodies of the PUTs that reached the server, in order.
     const std::vector<std::string>& Sent() const { return sent; }
+    // The precondition header of every PUT asked for ("" when none), in order.
+    const std::vector<std::string>& Preconditions() const { return preconditions; }
 
     HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout,
                       Completion done) override {
@@ -42,12 +44,14 @@ class FaultyHttpClient final : public IHttpClient {
             std::move(done));
     }
     HttpRequestId Put(const std::string& url, std::string body, std::string contentType,
-                      std::chrono::milliseconds timeout, Completion done) override {
+                      HttpPrecondition precondition, std::chrono::milliseconds timeout,
+                      Completion done) override {
+        preconditions.push_back(precondition.Header());
         return Start(
             "PUT",
             [=, this](Completion finished) {
                 sent.push_back(body);
-                return real.Put(url, body, contentType, timeout, std::move(finished));
+                return real.Put(url, body, contentType, precondition, timeout, std::move(finished));
             },
             std::move(done));
     }
@@ -105,6 +109,7 @@ class FaultyHttpClient final : public IHttpClient {
     std::map<HttpRequestId, Completion> completions;
     std::map<HttpRequestId, HttpRequestId> realIds;
     std::vector<std::string> sent;
+    std::vector<std::string> preconditions;
 };
 
 }  // namespace twinless::testsupport

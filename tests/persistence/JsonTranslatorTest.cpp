@@ -133,6 +133,31 @@ TEST(JsonTranslator, TextThatIsNoDocumentOfTheKindFails) {
                  JsonTranslationFailure);
 }
 
+// A text from a server must name a member of the document asked for: an empty object, a status
+// reply and another document's text are no such document, though each reads as an empty one.
+TEST(JsonTranslator, ATextFromElsewhereMustHoldAMemberOfItsDocument) {
+    constexpr auto strict = JsonTranslator::Members::atLeastOneOwn;
+    const std::string unlocks = Json(UnlockData::_DefaultValue());
+    for (const std::string& text :
+         {std::string("{}"), std::string(R"({"status":"ok"})"), Json(GameData::_DefaultValue())}) {
+        EXPECT_NO_THROW(translator.TranslateToObject<UnlockData>(text)) << text;
+        try {
+            translator.TranslateToObject<UnlockData>(text, strict);
+            ADD_FAILURE() << text << ": accepted";
+        } catch (const JsonTranslationFailure& failure) {
+            EXPECT_STREQ(failure.what(),
+                         "the text is no unlocked document: it holds none of its members "
+                         "(unlockedTypes, purchasePoints)");
+        }
+    }
+    EXPECT_EQ(translator.TranslateToObject<UnlockData>(R"({"purchasePoints":3,"later":1})", strict)
+                  ->purchasePoints,
+              3)
+        << "one member is enough; members it does not know are still ignored";
+    EXPECT_THROW(translator.TranslateToObject<PlayerSettings>(unlocks, strict),
+                 JsonTranslationFailure);
+}
+
 TEST(JsonTranslator, NoTextAndNoObjectFailWithTheirMessages) {
     try {
         translator.TranslateToObject<UnlockData>(std::nullopt);

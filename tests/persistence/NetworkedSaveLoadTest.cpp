@@ -94,7 +94,7 @@ std::shared_ptr<GameData> StoredProgress(const NginxSaveServer& server,
 
 HttpResponse Reply(long status, std::string body) {
     bool ok = status >= 200 && status <= 299;
-    return {ok, status, std::move(body), ok ? "" : "GET: HTTP error " + std::to_string(status)};
+    return {ok, status, std::move(body), ok ? "" : "GET: HTTP error " + std::to_string(status), ""};
 }
 
 }  // namespace
@@ -141,8 +141,12 @@ TEST(NetworkedSaveLoad, AFailedFirstLoadNeverOverwritesTheServersProgress) {
         {"sign-in page", Reply(200, "<html><body>Sign in to the Wi-Fi</body></html>")},
         {"garbage", Reply(200, "\x01\x02{{{")},
         {"empty 200", Reply(200, "")},
-        {"no reply", {false, 0, "", "GET: Connection refused"}},
-        {"oversized", {false, 200, "", "GET: the reply is larger than 16777216 bytes"}},
+        // JSON, but no document of the name asked for: read as one, it would be an empty document
+        // merged and sent over the real one.
+        {"empty object", Reply(200, "{}")},
+        {"a status", Reply(200, R"({"status":"ok"})")},
+        {"no reply", {false, 0, "", "GET: Connection refused", ""}},
+        {"oversized", {false, 200, "", "GET: the reply is larger than 16777216 bytes", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -182,6 +186,86 @@ TEST(NetworkedSaveLoad, AFailedFirstLoadNeverOverwritesTheServersProgress) {
         EXPECT_EQ(device.store.GameProgress()->ScoreForCollectable(CollectableType::tea),
                   std::vector<int32_t>{12});
     }
+}
+
+// A proxy, a restart or an unmounted volume answers 404 for a document the server holds: what the
+// device sends then is a create, which the server refuses, so the device reads and merges instead.
+// A device that has nothing of its own after a 404 sends nothing at all.
+TEST(NetworkedSaveLoad, A404ThatHidesTheServersCopyNeverReplacesIt) {
+    NginxSaveServer server;
+    const std::string earned = R"({"unlockedTypes":[0,1,2,3,4],"purchasePoints":9000})";
+    server.Store("unlocked", earned);
+    Device device(server.LocationUrl());
+    device.faulty.Spoil("GET", Reply(404, ""), 5);
+    device.Start();
+    for (int frame = 0; frame < 30; ++frame) device.network->Pump();
+    ASSERT_TRUE(device.PumpUntilInStep());
+    EXPECT_TRUE(device.faulty.Sent().empty()) << "the device's copy is the default";
+    EXPECT_EQ(ReadWholeFile(server.StoredFile("unlocked")), earned);
+
+    device.Play(3, CollectableType::tea);
+    ASSERT_TRUE(device.PumpUntilInStep());
+    ASSERT_FALSE(device.faulty.Preconditions().empty());
+    EXPECT_EQ(device.faulty.Preconditions().front(), "If-None-Match: *");
+    auto unlocks = StoredUnlocks(server);
+    EXPECT_EQ(unlocks->purchasePoints, 9000);
+    EXPECT_EQ(unlocks->unlockedTypes.size(), 6u) << "the five sets and the one just bought";
+    EXPECT_EQ(device.store.UnlockData()->purchasePoints, 9000);
+}
+
+// Every update names the copy it was merged with; when another device stored one meanwhile (the
+// server answers 412), the device reads it, merges, and sends the union.
+TEST(NetworkedSaveLoad, AnUpdateNamesItsCopyAndARefusalIsMergedAndSentAgain) {
+    NginxSaveServer server;
+    server.Store("unlocked", R"({"unlockedTypes":[0],"purchasePoints":5})");
+    Device device(server.LocationUrl());
+    device.Start();
+    ASSERT_TRUE(device.PumpUntilInStep());
+    // Another device buys a set.
+    server.Store("unlocked", R"({"unlockedTypes":[0,7],"purchasePoints":6})");
+    // The first two PUTs (the game's progress, a create, and the unlocks) are refused.
+    device.faulty.Spoil("PUT", {false, 412, "", "PUT: HTTP error 412", ""}, 2);
+    device.Play(2, CollectableType::gem);
+    ASSERT_TRUE(device.PumpUntilInStep());
+    const auto& asked = device.faulty.Preconditions();
+    EXPECT_GE(std::count_if(
+                  asked.begin(), asked.end(),
+                  [](const std::string& header) { return header.rfind("If-Match: \"", 0) == 0; }),
+              2)
+        << "the unlocks' update and its retry name the tag nginx gave";
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), ""), 0);
+    auto unlocks = StoredUnlocks(server);
+    EXPECT_TRUE(unlocks->CollectableUnlocked(CollectableType::gem));
+    EXPECT_TRUE(unlocks->CollectableUnlocked(CollectableType::alien));
+    EXPECT_EQ(unlocks->purchasePoints, 7);
+}
+
+// The server holds JSON that is no collection: the device keeps its own, says so once (and not at
+// every retry), and replaces that copy when the player asks, and only then.
+TEST(NetworkedSaveLoad, AnUnusableServerCopyIsToldOnceAndReplacedWhenAsked) {
+    NginxSaveServer server;
+    server.Store("CollectionData", R"({"status":"ok"})");
+    LogCapture log;
+    Device device(server.LocationUrl());
+    device.Start();
+    ASSERT_TRUE(device.PumpUntil([&] { return !device.network->UnusableServerCopies().empty(); }));
+    EXPECT_EQ(device.network->UnusableServerCopies(), std::vector<std::string>{"CollectionData"});
+    for (int frame = 0; frame < 300; ++frame) {
+        device.network->Pump();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(ReadWholeFile(server.StoredFile("CollectionData")), R"({"status":"ok"})");
+    const auto told = std::count_if(log.entries.begin(), log.entries.end(), [](const LogEntry& e) {
+        return e.text.find("copy of CollectionData cannot be read") != std::string::npos;
+    });
+    EXPECT_EQ(told, 1);
+    EXPECT_LE(log.Count(LogLevel::warning), 4) << "three failed loads and the one that tells";
+
+    device.network->ReplaceServerCopy("CollectionData");
+    ASSERT_TRUE(device.PumpUntilInStep());
+    EXPECT_TRUE(device.network->UnusableServerCopies().empty());
+    EXPECT_EQ(ReadWholeFile(server.StoredFile("CollectionData")),
+              R"({"collectedCollectables":[]})");
 }
 
 TEST(NetworkedSaveLoad, TheLocalCopyKeepsProgressWhileTheServerIsDown) {
@@ -227,7 +311,7 @@ TEST(NetworkedSaveLoad, AFailedSaveIsSentAgain) {
     device.Start();
     ASSERT_TRUE(device.PumpUntilInStep());
     LogCapture log;
-    device.faulty.Spoil("PUT", {false, 503, "", "PUT: HTTP error 503"}, 1);
+    device.faulty.Spoil("PUT", {false, 503, "", "PUT: HTTP error 503", ""}, 1);
     device.faulty.Spoil("PUT", Reply(200, "<html>Sign in</html>"), 2);
     device.Play(4, CollectableType::flower);
     ASSERT_TRUE(device.PumpUntilInStep());
@@ -354,8 +438,8 @@ class RefusingHttpClient final : public IHttpClient {
     HttpRequestId Get(const std::string&, std::chrono::milliseconds, Completion) override {
         Refuse();
     }
-    HttpRequestId Put(const std::string&, std::string, std::string, std::chrono::milliseconds,
-                      Completion) override {
+    HttpRequestId Put(const std::string&, std::string, std::string, HttpPrecondition,
+                      std::chrono::milliseconds, Completion) override {
         Refuse();
     }
     void Cancel(HttpRequestId) override {}

@@ -65,16 +65,35 @@ TEST(ProgressMerge, EarningsAreUnitedAndChoicesStayTheDevicesOwn) {
     EXPECT_EQ(settings.soundVolume, 0.2f);
 }
 
-TEST(ProgressMerge, CollectionsAreUnitedWithoutRepeats) {
+TEST(ProgressMerge, CollectionsAreUnitedWithoutRepeatsOrRecordsOfNoPiece) {
     JsonTranslator json;
-    auto mine = json.TranslateToObject<CollectionData>(
-        R"({"collectedCollectables":[{"collectableType":1,"collectionElements":[{"type":"GemShape","value":"dimond"}]}]})");
-    auto theirs = json.TranslateToObject<CollectionData>(
-        R"({"collectedCollectables":[{"collectableType":1,"collectionElements":[{"type":"GemShape","value":"heart"}]},)"
-        R"({"collectableType":1,"collectionElements":[{"type":"GemShape","value":"dimond"}]}]})");
+    auto record = [](int type, const char* enumeration, const char* value) {
+        return std::string(R"({"collectableType":)") + std::to_string(type) +
+               R"(,"collectionElements":[{"type":")" + enumeration + R"(","value":")" + value +
+               R"("}]})";
+    };
+    auto collection = [](const std::vector<std::string>& records) {
+        std::string text = R"({"collectedCollectables":[)";
+        for (size_t i = 0; i < records.size(); ++i) text += (i ? "," : "") + records[i];
+        return text + "]}";
+    };
+    const std::string dimond = record(1, "GemShape", "dimond"),
+                      oval = record(1, "GemShape", "oval"), tea = record(6, "TeaDish", "pot");
+    auto mine = json.TranslateToObject<CollectionData>(collection({
+        dimond, record(99, "GemShape", "oval"),  // no such set
+        dimond,                                  // a repeat
+        record(1, "GemShape", "heart"),          // no such value
+    }));
+    auto theirs = json.TranslateToObject<CollectionData>(collection({
+        oval,
+        record(1, "GemShade", "oval"),  // no such attribute
+        R"({"collectableType":2,"collectionElements":[]})",
+        dimond,
+        tea,
+    }));
     MergeProgress(*mine, *theirs, true);
-    ASSERT_EQ(mine->collectedCollectables.size(), 2u);
-    EXPECT_EQ(mine->collectedCollectables[1]->collectionElements[0].value, "heart");
+    EXPECT_EQ(json.TranslateToJson(mine.get()), collection({dimond, oval, tea}))
+        << "the device's first, then the server's, in their order";
     const std::string once = json.TranslateToJson(mine.get());
     MergeProgress(*mine, *theirs, true);
     EXPECT_EQ(json.TranslateToJson(mine.get()), once);

@@ -174,18 +174,23 @@ TEST(SaveCli, CheckTellsEachDocumentsStateAndFailsOnAFolderThatWouldNotLoad) {
 TEST(SaveCli, WriteRefusesTextThatIsNotTheNamedDocumentsForm) {
     struct Case {
         const char* file;
-        const char* text;
+        std::string text;
         const char* mentions;
     };
-    const std::vector<Case> cases{
+    std::vector<Case> cases{
         {"gameData.dat", "{\"unlockedTypes\":[0],\"purchasePoints\":0}", "'unlockedTypes'"},
         {"gameData.dat", "{\"scores\":[{\"type\":1,\"scores\":[3],\"best\":3}]}",
          "'scores[0].best'"},
         {"unlocked.dat", "{\"purchasePoints\":\"many\"}", "not a unlocked document"},
         {"playerSettings.dat", "[0.5,0.5]", "not a playerSettings document"},
     };
+    // What the game would not read: junk behind a NUL, and more than it reads of a file.
+    const std::string afterNul = std::string("{\"purchasePoints\":3}") + '\0' + "junk";
+    const std::string tooLong = "{\"unlockedTypes\":[0" + std::string(size_t(17) << 20, ' ') + "]}";
+    cases.push_back({"unlocked.dat", afterNul, "NUL byte (byte 20)"});
+    cases.push_back({"unlocked.dat", tooLong, "larger than the game reads"});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 80));
         testsupport::TempDirectory directory;
         auto refused = Cli({"save", "write", (directory.path / c.file).string()}, c.text);
         EXPECT_EQ(refused.exitCode, 1);

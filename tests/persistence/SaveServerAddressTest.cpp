@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/core/Log.h"
+
 #include "persistence/TempDirectory.h"
 #include "platform/io/AtomicFile.h"
 
@@ -43,9 +47,36 @@ TEST(SaveServerAddress, OnlyWebAddressesAndWellShapedKeysAreTaken) {
     auto address = PlayerSaveAddress(folder.path, upper);
     ASSERT_TRUE(address);
     EXPECT_EQ(address->rfind(upper + "/saves/", 0), 0u) << *address;
-    // An unreadable settings file is kept aside, not written over.
-    WriteFileAtomically(folder.path / kSaveServerFileName, "{not json");
-    EXPECT_TRUE(PlayerSaveAddress(folder.path, "http://h:1"));
-    EXPECT_EQ(ReadWholeFile(folder.path / (std::string(kSaveServerFileName) + ".unreadable")),
-              "{not json");
+}
+
+// A settings file the game cannot use may still hold the only link to the player's documents on a
+// server (a key misspelt by hand): each one is kept aside, none over another, before a new key is
+// made, and the log says where.
+TEST(SaveServerAddress, AnUnusableSettingsFileIsKeptAsideEveryTime) {
+    testsupport::TempDirectory folder;
+    const std::vector<std::string> unusable = {
+        "{not json",
+        R"({"server":"http://h:1","key":"0123456789ABCDEF0123456789ABCDEF"})",
+        R"({"key":" 0123456789abcdef0123456789abcdef"})",
+        "[]",
+    };
+    LogCapture log;
+    for (const std::string& text : unusable) {
+        WriteFileAtomically(folder.path / kSaveServerFileName, text);
+        auto address = PlayerSaveAddress(folder.path, "http://h:1");
+        ASSERT_TRUE(address) << text;
+        EXPECT_TRUE(IsSaveKey(address->substr(address->size() - 32))) << *address;
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(std::string(kSaveServerFileName) + ".unreadable-", 0) == 0)
+            kept.push_back(ReadWholeFile(entry.path()));
+    }
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> expected = unusable;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(log.Count(LogLevel::warning), int(unusable.size()));
+    EXPECT_TRUE(log.Contains("its key is not 32 lower-case hex digits"));
 }

@@ -97,8 +97,8 @@ SIGN_IN_PAGE = b"<!DOCTYPE html><html><body><form>Sign in to use this Wi-Fi</for
 
 
 class Misbehaving:
-    """Our own server in front of nginx. Modes: 500, 404, timeout, drip, html, garbage, redirect,
-    oversized. `port` may be given to start it later on a port that refused until then."""
+    """Our own server in front of nginx. Modes: 500, 404, timeout, drip, html, garbage, notdoc,
+    redirect, oversized. `port` may be given to start it later on a port that refused until then."""
 
     def __init__(self, upstream_port, port=None, client_timeout=10):
         self.upstream = upstream_port
@@ -174,7 +174,7 @@ class Misbehaving:
     def forward(self, request, body):
         upstream = http.client.HTTPConnection("127.0.0.1", self.upstream, timeout=10)
         headers = {k: v for k, v in request.headers.items() if k.lower() in ("content-type", "origin",
-                   "access-control-request-method", "access-control-request-headers")}
+                   "if-match", "if-none-match", "access-control-request-method", "access-control-request-headers")}
         upstream.request(request.command, request.path, body=body if request.command == "PUT" else None, headers=headers)
         reply = upstream.getresponse()
         data = reply.read()
@@ -208,6 +208,17 @@ class Misbehaving:
 
     def spoil_garbage(self, request):
         self.reply(request, 200, os.urandom(300) + b"{\"unlockedTypes\":[", "application/json")
+
+    # JSON, but no document of the name asked for: an empty object, a status, another document.
+    NOT_DOCUMENTS = [b"{}", b'{"status":"ok"}', b'{"soundVolume":0.3,"musicVolume":0.5}']
+
+    def spoil_notdoc(self, request):
+        with self.lock:
+            self.notdoc = getattr(self, "notdoc", -1) + 1
+            body = self.NOT_DOCUMENTS[self.notdoc % len(self.NOT_DOCUMENTS)]
+        if "playerSettings" in request.path and b"soundVolume" in body:
+            body = self.NOT_DOCUMENTS[0]
+        self.reply(request, 200, body, "application/json")
 
     def spoil_redirect(self, request):
         # Elsewhere, a server that would happily take the documents and answer defaults.

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Fault injection for the networked saves, on the desktop game: for each way a save server can fail
 during start-up, two runs of the game (two whole games each) against a real nginx, after which the
-server's documents must hold the progress of every finished game, and the progress it held before
-(except where the server itself said it had none).
+server's documents must hold the progress of every finished game and the progress it held before
+(a 404 included: a proxy or a restart answers one for documents the server holds), and the
+player's key must not appear in anything the game printed.
 
 usage: savenet_desktop.py TWINLESS [CASE...]
 Prints one line per case and closes with "savenet: N passed, N failed".
 """
 import concurrent.futures
 import http.client
+import json
 import subprocess
 import sys
 import tempfile
@@ -71,19 +73,88 @@ def server_checks(nginx):
         ok = reply.status == status and (cors is None or allowed == cors)
         checks.append((what, ok, f"{method} {target}: {reply.status}, CORS {allowed}"))
 
-    check("a document is stored", "PUT", path, 201, b"{}", page, PAGE_ORIGIN)
+    check("a document is created", "PUT", path, 201, b"{}", {**page, "If-None-Match": "*"}, PAGE_ORIGIN)
     check("and read back", "GET", path, 200, None, page, PAGE_ORIGIN)
+    check("a create never replaces it", "PUT", path, 412, b"[]", {**page, "If-None-Match": "*"}, PAGE_ORIGIN)
+    check("an update does", "PUT", path, 204, b"{}", page, PAGE_ORIGIN)
     check("the page's preflight", "OPTIONS", path, 204, None,
-          {**page, "Access-Control-Request-Method": "PUT", "Access-Control-Request-Headers": "content-type"}, PAGE_ORIGIN)
+          {**page, "Access-Control-Request-Method": "PUT", "Access-Control-Request-Headers": "content-type,if-match"},
+          PAGE_ORIGIN)
     check("no CORS for another origin", "OPTIONS", path, 204, None, {"Origin": "http://elsewhere.example"}, None)
     check("other names are not found", "PUT", f"/saves/{key}/notes.php", 404, b"{}")
     check("keys of another shape are not found", "PUT", "/saves/AB" + "ab" * 15 + "/unlocked.php", 404, b"{}")
     check("no path outside the keys", "GET", "/saves/../nginx.conf", 404)
     check("no other methods", "DELETE", path, 403)
     check("bodies over 16 MiB are refused", "PUT", path, 413, b" " * ((16 << 20) + 1))
+    # One address making key after key: ten at once (one is made above), then one a minute.
+    made = [request(nginx.port, "PUT", f"/saves/{n:032x}/unlocked.php", b"{}").status for n in range(1, 13)]
+    checks.append(("new keys from one address are limited", made[:9] == [201] * 9 and made[-1] == 429,
+                   f"12 new keys: {made}"))
     statuses = [request(nginx.port, "GET", path).status for _ in range(80)]
     checks.append(("an address is slowed down", 429 in statuses, f"80 quick GETs: {statuses.count(429)} answered 429"))
     return checks
+
+
+NOTE = "The server's copy of your collection could not be read; yours is kept"
+
+
+def unusable_server_copy(binary, nginx):
+    """The server holds JSON that is no collection: the game keeps its own, says so once in the log
+    and in the options' save server row, and replaces that copy when the player asks, only then."""
+    key = "e" * 32
+    nginx.store(key, "gameData", SEED["gameData"])  # every tutorial seen: none holds the game
+    nginx.store(key, "CollectionData", {"status": "ok"})
+    problems = []
+    with tempfile.TemporaryDirectory() as data_dir:
+        game = subprocess.Popen([binary, "--headless", "--seed", "3", "--scene", "Game", "--data-dir", data_dir,
+                                 "--save-server",
+                                 f"{nginx.address()}/saves/{key}"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+
+        def do(command):
+            game.stdin.write(command + "\n")
+            game.stdin.flush()
+            return json.loads(game.stdout.readline())
+
+        def pause_texts():
+            do("back")
+            do("wait 0.3")
+            texts = do("state").get("texts", [])
+            do("back")
+            return texts
+
+        # The loads of a start-up are retried after 1, 2 and 4 s: the third in a row tells.
+        deadline = time.time() + 20
+        texts = []
+        while time.time() < deadline and NOTE not in json.dumps(texts):
+            time.sleep(0.5)
+            do("wait 0.1")
+            texts = pause_texts()
+        if NOTE not in json.dumps(texts):
+            problems.append(f"the options never said so: {texts}")
+        if nginx.document(key, "CollectionData") != {"status": "ok"}:
+            problems.append("the server's copy was replaced before the player asked")
+        do("back")
+        do("wait 0.3")
+        button = [e for e in do("interactables")["elements"] if e["path"].endswith("/ReplaceServerCopy")]
+        if button:
+            do("tap " + button[0]["path"])
+        else:
+            problems.append("no button to replace the server's copy")
+        deadline = time.time() + 10
+        while time.time() < deadline and nginx.document(key, "CollectionData") == {"status": "ok"}:
+            time.sleep(0.2)
+            do("wait 0.1")
+        replaced = nginx.document(key, "CollectionData")
+        if replaced != {"collectedCollectables": []}:
+            problems.append(f"the server's copy was not replaced: {replaced}")
+        do("quit")
+        _, err = game.communicate(timeout=30)
+    told = err.count("copy of CollectionData cannot be read")
+    if told != 1:
+        problems.append(f"the log told it {told} times")
+    return [(("FAIL " if problems else "ok   ") + "unusable server copy: " +
+             ("; ".join(problems) or "told once, in the options too, and replaced when asked"), not problems)]
 
 
 # The faults that leave requests hanging take the whole timeout per run; they run beside the others.
@@ -126,19 +197,20 @@ def play_case(binary, nginx, proxy, number, fault):
                 problems.append(f"run {run} exited {done.returncode}: {done.stderr[-300:]}")
             if '"games":2' not in done.stdout:
                 problems.append(f"run {run} did not finish two games: {done.stdout[-200:]}")
+            for stream, text in (("log", done.stderr), ("report", done.stdout)):
+                if key in text:
+                    line = next(l for l in text.splitlines() if key in l)
+                    problems.append(f"run {run}: the key is in the {stream}: {line[:160]}")
             lines.append(f"  {fault} run {run}: {seconds:.1f} s")
         server = {name: nginx.document(key, name) for name in KINDS}
         local = local_documents(data_dir)
         problems += ["game: " + p for p in missing_progress(server, local)]
-        # A 404 says the server has nothing, so what it had cannot be expected back.
-        if fault != "404":
-            problems += ["earlier progress: " + p for p in missing_progress(server, SEED)]
+        problems += ["earlier progress: " + p for p in missing_progress(server, SEED)]
     if problems:
         lines.append(f"FAIL {fault}: " + "; ".join(problems))
         return False, lines
     points = server["unlocked"]["purchasePoints"]
-    held = "every finished game" + ("" if fault == "404" else " and its earlier progress")
-    lines.append(f"ok   {fault}: the server holds {held} "
+    lines.append(f"ok   {fault}: the server holds every finished game and its earlier progress "
                  f"(points {points}, sets {server['unlocked']['unlockedTypes']})")
     return True, lines
 
@@ -152,7 +224,8 @@ def main():
             print(("ok   " if ok else "FAIL ") + f"server: {what} ({detail})")
             passed, failed = passed + ok, failed + (not ok)
         time.sleep(4)  # the rate limit's bucket drains before the games
-    cases = ["500", "404", "refused", "timeout", "drip", "html", "garbage", "redirect", "oversized", "restart"]
+    cases = ["500", "404", "refused", "timeout", "drip", "html", "garbage", "notdoc", "redirect", "oversized",
+             "restart"]
     numbered = [(number, fault) for number, fault in enumerate(cases) if fault in sys.argv[2:] or not sys.argv[2:]]
     proxy = Misbehaving(nginx.port)
     lanes = [[case for case in numbered if case[1] == fault] for fault in HANGING]
@@ -168,6 +241,10 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(len(lanes)) as pool:
             for future in [pool.submit(play_lane, lane) for lane in lanes if lane]:
                 future.result()
+        if not sys.argv[2:] or "unusable" in sys.argv[2:]:
+            for line, ok in unusable_server_copy(binary, nginx):
+                print(line, flush=True)
+                results.append((ok, [line]))
         for number, fault in numbered:
             if fault == "restart":
                 results.append(play_case(binary, nginx, proxy, number, fault))

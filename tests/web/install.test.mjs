@@ -105,6 +105,8 @@ test('the console stays quiet over a game and a reload; ?log=debug tells more', 
   await page.waitForTimeout(300);
   assert.deepEqual((await call(page, 'buttons')).map((button) => button.name), ['Play', 'Collection', 'Credits']);
 
+  // One tab of the site plays at a time.
+  await page.close();
   const debug = await context.newPage();
   const debugLines = [];
   debug.on('console', (message) => debugLines.push(message.text()));

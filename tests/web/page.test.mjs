@@ -192,7 +192,7 @@ describe('desktop browser', () => {
     await context.close();
   });
 
-  test('saved files survive a reload and reach a new tab; the last of quick saves wins', async () => {
+  test('saved files survive a reload and reach a new tab, which plays once it takes over; the last of quick saves wins', async () => {
     const context = await web.browser.newContext(desktop);
     const { page } = await openGame(context, web.site.url);
     assert.equal((await gameState(page)).storageMounted, true);
@@ -207,8 +207,28 @@ describe('desktop browser', () => {
     assert.deepEqual(await call(page, 'load', 'progress.txt'), { found: true, text: '{"points":15}' });
     assert.deepEqual(await call(page, 'load', 'counter.txt'), { found: true, text: '20' });
 
-    const { page: second } = await openGame(context, web.site.url);
+    // One tab plays: a second one says so, and its button takes over; the first then stops,
+    // saying the same, so the two never save over each other's progress.
+    const second = await context.newPage();
+    await second.goto(web.site.url);
+    // The tab that lost the lock reloads on its way to waiting: asked again until it shows.
+    const elsewhere = async (tab) => {
+      for (let tries = 0; tries < 100; tries++) {
+        const shown = await tab.evaluate(() => {
+          const panel = document.getElementById('elsewhere');
+          return panel && !panel.hidden && window.twinlessSite.oneTab === 'waiting' && !window.twinlessTest
+            ? panel.textContent : null;
+        }).catch(() => null);
+        if (shown) return shown;
+        await tab.waitForTimeout(100);
+      }
+      return null;
+    };
+    assert.equal(await elsewhere(second), 'Twinless is open in another tabPlay here');
+    await second.getByRole('button', { name: 'Play here' }).click();
+    await waitForFirstFrame(second);
     assert.deepEqual(await call(second, 'load', 'progress.txt'), { found: true, text: '{"points":15}' });
+    assert.equal(await elsewhere(page), 'Twinless is open in another tabPlay here');
     assert.equal((await call(second, 'save', '../escape.txt\nx')).error !== undefined, true,
                  'names outside the data directory are refused');
     await context.close();

@@ -1,6 +1,7 @@
 // The networked saves on the page, under the faults of scripts/test.d/savenet.sh: a real nginx save
 // server and the misbehaving server of tests/saves, two runs of the page per fault (a finished game
-// each), after which the server's documents must hold every finished game and what it held before.
+// each), after which the server's documents must hold every finished game and what it held before
+// (a 404 included), and the player's key must appear in neither the log nor the state report.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
@@ -112,13 +113,16 @@ async function twoRunsWith(fault) {
       await waitFor(page, async () => ((await call(page, 'state')).savesInStep ? true : undefined),
                     'the server to hold what the game has', 20000);
       await page.evaluate(() => window.twinlessTest.storageIdle());
+      const told = JSON.stringify(await page.evaluate(() => window.twinlessTest.log)) +
+        JSON.stringify(await call(page, 'state'));
+      assert.ok(!told.includes(key), `run ${run}: the key is in the log or the state report`);
       if (run === 2) {
         const local = {};
         for (const name of ['gameData', 'playerSettings', 'CollectionData', 'unlocked']) {
           local[name] = await localDocument(page, name);
         }
         assert.ok(local.gameData, 'the browser keeps its own copy');
-        const { problems } = await servers.do(`check ${key} ${fault !== '404'} ${JSON.stringify(local)}`);
+        const { problems } = await servers.do(`check ${key} true ${JSON.stringify(local)}`);
         assert.deepEqual(problems, []);
       }
       await page.close();
@@ -134,7 +138,7 @@ const title = (fault) => `page, save server fault "${fault}": after two runs the
 // on the game's clock and on network timeouts, but every page also draws: beyond a few pages per
 // core the frames slow down so much that the end of a game takes longer than its patience. The
 // ones that hang on the network longest go first.
-const faults = ['timeout', 'drip', 'oversized', '500', '404', 'refused', 'html', 'garbage', 'redirect'];
+const faults = ['timeout', 'drip', 'oversized', '500', '404', 'refused', 'html', 'garbage', 'notdoc', 'redirect'];
 const sideBySide = Math.min(faults.length, availableParallelism() + 2);
 describe('page, save server faults side by side', { concurrency: sideBySide }, () => {
   for (const fault of faults) test(title(fault), () => twoRunsWith(fault));

@@ -5,6 +5,8 @@
 
 #include "app/cli/CliArguments.h"
 #include "board/BoardFactory.h"
+#include "board/DailyBoards.h"
+#include "model/DailyGame.h"
 #include "platform/core/Random.h"
 
 namespace twinless::cli {
@@ -91,6 +93,38 @@ void RunCombinations(const std::vector<std::string>& args, std::ostream& out) {
     for (const auto& piece : registry.AllCombonations(set)) Print(out, PieceValues(*piece));
 }
 
+namespace {
+Json BoardJson(const IBoardState& board, const IBoardMaker* maker) {
+    std::map<const ICollectableState*, int> ids;
+    Json pieces = Json::array();
+    for (const auto& piece : board.CollectableStates()) {
+        auto [it, added] = ids.emplace(piece.get(), int(ids.size()));
+        pieces.push_back({{"id", it->second}, {"values", PieceValues(*piece)}});
+    }
+    return {{"maker", maker ? maker->Name() : ""},
+            {"uniqueIndex", board.IndexOfUnquie()},
+            {"pieces", pieces}};
+}
+}  // namespace
+
+void RunDaily(const std::vector<std::string>& args, std::ostream& out) {
+    CliArguments arguments(args, {"date", "count"});
+    if (!arguments.Has("date")) throw UsageError("missing argument '--date'");
+    const std::string text = arguments.Text("date");
+    const auto date = CalendarDate::Parse(text);
+    if (!date) throw UsageError("--date takes a date of the form YYYY-MM-DD, not '" + text + "'");
+    const int64_t count = arguments.Integer("count", 30, 0, 1000);
+    DailyBoards boards(*date);
+    Print(out, {{"date", date->ToString()}, {"set", CollectableTypeName(boards.Set())}});
+    for (int64_t found = 0; found < count; ++found) {
+        boards.SetDifficulty(int32_t(found));
+        auto board = boards.BuildBoard();
+        Json line = {{"found", found}};
+        line.update(BoardJson(*board, boards.Factory().LastMaker()));
+        Print(out, line);
+    }
+}
+
 void RunBoards(const std::vector<std::string>& args, std::ostream& out) {
     CliArguments arguments(args, {"set", "difficulty", "count", "seed"});
     CollectableType type = arguments.Set();
@@ -104,15 +138,7 @@ void RunBoards(const std::vector<std::string>& args, std::ostream& out) {
     factory.SetDifficulty(int32_t(level));
     for (int64_t b = 0; b < count; ++b) {
         auto board = factory.BuildBoard();
-        std::map<const ICollectableState*, int> ids;
-        Json pieces = Json::array();
-        for (const auto& piece : board->CollectableStates()) {
-            auto [it, added] = ids.emplace(piece.get(), int(ids.size()));
-            pieces.push_back({{"id", it->second}, {"values", PieceValues(*piece)}});
-        }
-        Print(out, {{"maker", factory.LastMaker()->Name()},
-                    {"uniqueIndex", board->IndexOfUnquie()},
-                    {"pieces", pieces}});
+        Print(out, BoardJson(*board, factory.LastMaker()));
     }
 }
 

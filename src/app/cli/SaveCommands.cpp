@@ -41,7 +41,9 @@ const std::vector<Document>& Documents() {
     return documents;
 }
 
-std::string FileNames() {
+}  // namespace
+
+std::string DocumentFileNames() {
     std::string names;
     for (size_t i = 0; i < Documents().size(); ++i) {
         names += (i == 0                        ? ""
@@ -51,6 +53,8 @@ std::string FileNames() {
     }
     return names;
 }
+
+namespace {
 
 std::string OneArgument(const std::vector<std::string>& args, const char* name) {
     if (args.size() != 2)
@@ -107,11 +111,21 @@ void Write(const std::string& file, std::istream& in) {
         if (fileName == std::string(candidate.pathName) + ".dat") document = &candidate;
     }
     if (!document) {
-        throw UsageError("'save write' needs a FILE named after its document (" + FileNames() +
-                         "), not '" + fileName + "'");
+        throw UsageError("'save write' needs a FILE named after its document (" +
+                         DocumentFileNames() + "), not '" + fileName + "'");
     }
     std::string text = TrimmedText(
         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    // What the game would refuse to read is not written: the file would only be moved aside.
+    if (const size_t nul = text.find('\0'); nul != std::string::npos) {
+        throw std::runtime_error("not written, the input holds a NUL byte (byte " +
+                                 std::to_string(nul) + "), which no document text has");
+    }
+    if (NrbfStringMessage::Encode(text).size() > FileSaveLoad::kLargestFile) {
+        throw std::runtime_error("not written, the input is larger than the game reads (" +
+                                 std::to_string(FileSaveLoad::kLargestFile) + " bytes as a file, " +
+                                 std::to_string(text.size()) + " bytes given)");
+    }
     Json given;
     try {
         given = Json::parse(text);
@@ -209,7 +223,7 @@ void Check(const std::filesystem::path& directory, std::ostream& out) {
     if (std::all_of(checked.begin(), checked.end(),
                     [](const CheckedDocument& c) { return c.state == "missing"; })) {
         throw std::runtime_error(directory.string() + " holds no saved documents (none of " +
-                                 FileNames() + ")");
+                                 DocumentFileNames() + ")");
     }
     std::string failures;
     for (const CheckedDocument& c : checked) {

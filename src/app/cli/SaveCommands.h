@@ -2,9 +2,9 @@
 // `twinless-cli save`: reading, writing and checking the game's .dat files.
 //   save read FILE    prints the JSON text a .dat file holds
 //   save write FILE   stores JSON text from stdin as a .dat file, replacing it in one step. FILE is
-//                     named after its document (gameData.dat, playerSettings.dat,
-//                     CollectionData.dat, unlocked.dat) and the text must be that document's form:
-//                     no member the document does not have, none of the wrong kind.
+//                     named after its document (DocumentFileNames) and the text must be that
+//                     document's form: no member the document does not have, none of the wrong
+//                     kind.
 //   save check [DIR]  reads the six documents as the game does at start-up and prints one JSON
 //   line
 //                     for each, in load order: its state (ok, repaired, missing, unreadable and
@@ -19,6 +19,8 @@
 namespace twinless::cli {
 
 void RunSave(const std::vector<std::string>& args, std::ostream& out);
+// The file names of the documents, "gameData.dat, ... or statistics.dat".
+std::string DocumentFileNames();
 // The same, with the input stream given (tests and main pass std::cin).
 void RunSave(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 

@@ -20,7 +20,7 @@ using Command = std::function<void(const std::vector<std::string>&, std::ostream
 // One form of a subcommand as the help shows it.
 struct Form {
     const char* synopsis;
-    const char* what;
+    std::string what;
     const char* example;
 };
 
@@ -49,16 +49,22 @@ const std::vector<Subcommand>& Subcommands() {
          cli::RunCombinations},
         {"boards",
          {{"boards --set SET --difficulty N [--count N] [--seed N]",
-           "N boards (default 1) as the game deals them at that difficulty; a seed repeats them",
+           "N boards (default 1) as the game deals them at that difficulty; a seed repeats them.\n"
+           "A piece's id is the one its twin has: look-alike pieces can differ in it",
            "twinless-cli boards --set gem --difficulty 20 --count 3 --seed 7"}},
          cli::RunBoards},
+        {"daily",
+         {{"daily --date YYYY-MM-DD [--count N]",
+           "the day's set and its first N boards (default 30), board k as the daily game deals it "
+           "once k pieces have been found: every device shows the same",
+           "twinless-cli daily --date 2027-01-03"}},
+         cli::RunDaily},
         {"save",
          {{"save read FILE", "the JSON text a .dat file holds",
            "twinless-cli save read ~/.local/share/twinless/gameData.dat"},
           {"save write FILE",
-           "stores the JSON on stdin in FILE, named after its document (gameData.dat, "
-           "playerSettings.dat,\n"
-           "CollectionData.dat, unlocked.dat); refuses text that is not that document's form",
+           "stores the JSON on stdin in FILE, named after its document:\n" +
+               cli::DocumentFileNames() + ";\nrefuses text that is not that document's form",
            "echo '{\"unlockedTypes\":[0,1],\"purchasePoints\":40}' | twinless-cli save write "
            "DIR/unlocked.dat"},
           {"save check [DIR | --data-dir DIR]",

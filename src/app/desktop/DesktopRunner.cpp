@@ -19,6 +19,7 @@
 #include "app/runner/Runner.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/backends/sdl/DesktopMedia.h"
+#include "platform/backends/sdl/SdlShareSheet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -83,8 +84,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     if (interactive && !DisplayAvailable()) {
         // Decided before anything opens, so that this is the one line printed.
         std::cerr << "twinless: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
-                     "unset); "
-                     "run it with --headless, or with --screenshot FILE\n";
+                     "unset); run it with --headless\n";
         return 2;
     }
     KeepLargeBuffersReturnable();
@@ -112,15 +112,16 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         // Rendering off screen serves screenshots; a game nobody can see or quit does not.
         synthesis.wait();
         std::cerr << "twinless: there is no display to show the window on (video driver "
-                  << media->Window().VideoDriver()
-                  << "); run it with --headless, or with --screenshot FILE\n";
+                  << media->Window().VideoDriver() << "); run it with --headless\n";
         return 2;
     }
 
     SdlWindow& window = media->Window();
     synthesis.get();
+    SdlShareSheet clipboard;  // outlives the runner, whose engine holds it
     Runner runner(appOptions, {&media->Renderer(), &media->Audio(), &media->Atlas()}, true);
     App& app = runner.GetApp();
+    app.GetEngine().GetServices().Provide<ShareSheet>(clipboard);
     runner.Handle({PlatformEventKind::Resized,
                    0,
                    {float(window.DrawableWidth()), float(window.DrawableHeight())}});

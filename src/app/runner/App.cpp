@@ -50,6 +50,7 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     storeLocation.backEnd = options.storeBackEnd;
     storeLocation.saveServerHttp = options.saveServerHttp;
     storeLocation.saveServerAddress = options.saveServerAddress;
+    storeLocation.claimFolder = options.claimDataFolder;
     engine.GetServices().Provide(storeLocation);
     engine.SetRenderer(&nullRenderer);
     engine.SetAudio(&audioRecorder);

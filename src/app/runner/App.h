@@ -16,6 +16,7 @@
 #include "persistence/GameStateComponent.h"
 #include "platform/backends/null/NullAudioDevice.h"
 #include "platform/backends/null/NullRenderer.h"
+#include "platform/core/StopSignal.h"
 #include "platform/l10n/Localization.h"
 #include "platform/l10n/TextOptions.h"
 #include "platform/media/Bitmap.h"
@@ -40,6 +41,9 @@ struct AppOptions {
     // the client that reaches it, which outlives the app; null: none.
     IHttpClient* saveServerHttp = nullptr;
     std::string saveServerAddress;
+    // Called with the data folder once it exists, before anything is read from it (the game's
+    // lock on it); empty: nothing.
+    StoreLocation::FolderClaim claimDataFolder;
     // The window's packed atlas, which outlives the app; null: the pieces draw as named
     // placeholders.
     const SpriteAtlas* atlas = nullptr;
@@ -65,7 +69,8 @@ class App {
     Engine& GetEngine() { return engine; }
     const AppOptions& Options() const { return options; }
     // The game's own quit (Engine::Quit) or the platform's.
-    bool QuitRequested() const { return engine.QuitRequested(); }
+    // Quit from within the game, or a stop signal (StopSignal.h).
+    bool QuitRequested() const { return engine.QuitRequested() || StopSignalled(); }
     void RequestQuit() { engine.Quit(); }
 
     // Replaces the null backends (the app does not own what it is given).

@@ -111,6 +111,23 @@ void AddAccess(App& app, Json& state) {
                        {"relaxedScores", relaxed}};
 }
 
+// The language the texts are in and whether larger text is on, as the player sees them.
+void AddText(App& app, Json& state) {
+    const TextOptions& options = app.GetTextOptions();
+    state["language"] = options.Language();
+    state["largerText"] = options.LargerText();
+}
+
+// Every node below the root, in tree order, with whether it is active in the hierarchy.
+void AddNodes(const Node& root, Json& list) {
+    for (size_t i = 0; i < root.ChildCount(); ++i) {
+        const Node& child = root.Child(i);
+        if (child.IsDestroyed()) continue;
+        list.push_back({{"path", child.Path()}, {"active", child.ActiveInHierarchy()}});
+        AddNodes(child, list);
+    }
+}
+
 Json Interactables(Engine& engine) {
     Json list = Json::array();
     for (const InteractableElement& entry : InteractableElements(engine)) {
@@ -135,12 +152,20 @@ void AddAppDriverMembers(HeadlessDriver& driver, App& app) {
     driver.State().Add("collection", AddCollection);
     driver.State().Add("audio", AddAudio);
     driver.State().Add("access", AddAccess);
+    driver.State().Add("text", AddText);
     driver.AddCommand("interactables", "interactables",
                       [&app](const HeadlessDriver::Arguments& args) {
                           if (!args.empty())
                               throw HeadlessDriver::CommandError("usage: interactables");
                           return Json{{"ok", true}, {"elements", Interactables(app.GetEngine())}};
                       });
+    driver.AddCommand("nodes", "nodes", [&app](const HeadlessDriver::Arguments& args) {
+        if (!args.empty()) throw HeadlessDriver::CommandError("usage: nodes");
+        Json list = Json::array();
+        AddNodes(app.GetEngine().SceneRoot(), list);
+        AddNodes(app.GetEngine().KeepAliveRoot(), list);
+        return Json{{"ok", true}, {"nodes", list}};
+    });
     // A tap at a point of a node given as fractions of its rectangle (0 0 its top left, 1 1 its
     // bottom right): where on a slider the finger lands.
     driver.AddCommand(
@@ -158,15 +183,7 @@ void AddAppDriverMembers(HeadlessDriver& driver, App& app) {
             }
             if (!(fx >= 0 && fx <= 1 && fy >= 0 && fy <= 1))
                 throw HeadlessDriver::CommandError("FX and FY are fractions from 0 to 1");
-            if (engine.LayoutDirty()) Ui(engine).Layout();
-            Rect rect = node->WorldRect();
-            Vec2 point{rect.x + fx * rect.width, rect.y + fy * rect.height};
-            Node* hit = Ui(engine).Raycast(point);
-            Json path = hit ? Json(hit->Path()) : Json(nullptr);
-            engine.GetInput().PointerDown(point);
-            engine.GetInput().PointerUp(point);
-            driver.RunFrames(1);
-            return Json{{"ok", true}, {"hit", path}};
+            return Json{{"ok", true}, {"hit", driver.Tap(*node, args[0], {fx, fy})}};
         });
     // Loads the scene N times; each time from the request to the end of the scene's first frame
     // (the frame that loads it, then the frame that starts, lays out and draws it), wall clock.

@@ -9,6 +9,7 @@
 #include "app/runner/HeadlessDriver.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/StopSignal.h"
 
 namespace twinless {
 
@@ -62,17 +63,17 @@ int Autoplay(HeadlessDriver& driver, int games, std::ostream& report) {
     // A game that has not ended after this much play is reported rather than waited for forever.
     const int maxFramesPerGame = 60 * 60 * 10;
     GoToGame(driver);
-    for (; played < games; ++played) {
+    for (; played < games && !StopSignalled(); ++played) {
         int frames = 0;
         // Wait for the play stage.
-        while (frames < maxFramesPerGame) {
+        while (frames < maxFramesPerGame && !StopSignalled()) {
             nlohmann::ordered_json state = State(driver);
             ReadTutorials(driver, state);
             if (state["flow"] == "game" && !state.contains("tutorial")) break;
             driver.RunFrames(10);
             frames += 10;
         }
-        while (frames < maxFramesPerGame) {
+        while (frames < maxFramesPerGame && !StopSignalled()) {
             nlohmann::ordered_json state = State(driver);
             if (state.contains("tutorial")) {
                 ReadTutorials(driver, state);
@@ -95,13 +96,14 @@ int Autoplay(HeadlessDriver& driver, int games, std::ostream& report) {
                 report << frames << " " << score << " " << answer << "\n";
         }
         // Results: next three times, then play again.
-        while (frames < maxFramesPerGame) {
+        while (frames < maxFramesPerGame && !StopSignalled()) {
             nlohmann::ordered_json state = State(driver);
             ReadTutorials(driver, state);
             if (state["flow"] == "results" && !state.contains("tutorial")) break;
             driver.RunFrames(10);
             frames += 10;
         }
+        if (StopSignalled()) break;
         if (frames >= maxFramesPerGame) {
             Log::Error("Autoplay: a game did not reach its results in time (stage " +
                        State(driver)["flow"].dump() + ", score " +

@@ -7,6 +7,7 @@ void AddGalleryDriverMembers(HeadlessDriver& driver);
 void AddProgressionDriverMembers(HeadlessDriver& driver, App& app);
 void AddAppDriverMembers(HeadlessDriver& driver, App& app);
 void AddFeedbackDriverMembers(HeadlessDriver& driver);
+void AddDailyDriverMembers(HeadlessDriver& driver, App& app);
 
 void AddGameDriverExtensions(HeadlessDriver& driver, App& app) {
 #ifndef __EMSCRIPTEN__
@@ -21,6 +22,7 @@ void AddGameDriverExtensions(HeadlessDriver& driver, App& app) {
     AddProgressionDriverMembers(driver, app);
 #endif
     AddAppDriverMembers(driver, app);
+    AddDailyDriverMembers(driver, app);
     // The game's scenes add their members (flow, play, board, menus, ...) and commands
     // (tap-piece, tap-unique, tap-twin) here.
 }

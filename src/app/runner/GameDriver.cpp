@@ -115,7 +115,9 @@ void AddGameDriverMembers(HeadlessDriver& driver, App& app) {
                                                " (the board shows " + std::to_string(items.size()) +
                                                ")");
         }
-        nlohmann::ordered_json hit = driver.Tap(items[size_t(index)]->Transform());
+        nlohmann::ordered_json hit =
+            driver.Tap(items[size_t(index)]->Transform(), "piece " + std::to_string(index),
+                       {0.5f, 0.5f}, true);
         return {{"ok", true}, {"piece", index}, {"hit", hit}};
     };
     driver.AddCommand(

@@ -104,18 +104,42 @@ Node* HeadlessDriver::WaitForActive(const std::function<Node*()>& find) {
     return node;
 }
 
-nlohmann::ordered_json HeadlessDriver::Tap(Node& node) {
+nlohmann::ordered_json HeadlessDriver::Tap(Node& node, const std::string& what, Vec2 at,
+                                           bool mustLand) {
     Engine& engine = app.GetEngine();
     UiSystem& ui = Ui(engine);
     if (engine.LayoutDirty()) ui.Layout();
-    Rect rect = node.WorldRect();
-    Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
-    Node* hit = ui.Raycast(centre);
+    const Rect rect = node.WorldRect();
+    const Vec2 point{rect.x + at.x * rect.width, rect.y + at.y * rect.height};
+    // Where the host runs the frames the press is handled after this answer: what the ray hits
+    // now is the best guess. Here the frame runs now, and the press itself tells what it hit (a
+    // board dealt in that frame's starts may take it where nothing would have a moment before).
+    Node* hit = ui.Raycast(point);
+    bool landed = hit && (hit == &node || node.IsAncestorOf(*hit));
     nlohmann::ordered_json hitPath =
         hit ? nlohmann::ordered_json(hit->Path()) : nlohmann::ordered_json(nullptr);
-    engine.GetInput().PointerDown(centre);
-    engine.GetInput().PointerUp(centre);
-    RunFrames(1);
+    const int64_t frame = int64_t(engine.GetTime().FrameCount()) + 1;
+    engine.GetInput().PointerDown(point);
+    engine.GetInput().PointerUp(point);
+    if (frames == Frames::Driven) {
+        ui.WatchPresses([&](Node* pressed) {
+            hit = pressed;
+            landed = pressed && (pressed == &node || node.IsAncestorOf(*pressed));
+            hitPath =
+                pressed ? nlohmann::ordered_json(pressed->Path()) : nlohmann::ordered_json(nullptr);
+        });
+        struct Unwatch {
+            UiSystem& ui;
+            ~Unwatch() { ui.WatchPresses({}); }
+        } unwatch{ui};
+        RunFrames(1);
+    }
+    if (!landed && (hit || mustLand)) {
+        const std::string by = hit ? "was taken by " + hitPath.get<std::string>() : "hit nothing";
+        throw CommandError("the tap on " + what + " " + by + " (frame " + std::to_string(frame) +
+                               "): " + what + " was not tapped",
+                           {{"hit", hitPath}, {"frame", frame}});
+    }
     return hitPath;
 }
 
@@ -142,7 +166,7 @@ void HeadlessDriver::AddEngineCommands() {
         if (!node->ActiveInHierarchy())
             throw CommandError("the node at \"" + args[0] + "\" is not active");
         nlohmann::ordered_json answer = Ok();
-        answer["hit"] = Tap(*node);
+        answer["hit"] = Tap(*node, args[0]);
         return answer;
     });
     AddCommand("back", "back", [this](const Arguments& args) {
@@ -234,6 +258,11 @@ std::string HeadlessDriver::Execute(const std::string& line) {
                              : rest.empty()        ? Arguments{}
                                                    : Arguments{rest};
             answer = it->second.command(args);
+        } catch (const CommandError& e) {
+            answer = {{"error", e.what()}};
+            if (e.details.is_object()) {
+                for (const auto& [key, value] : e.details.items()) answer[key] = value;
+            }
         } catch (const std::exception& e) {
             answer = {{"error", e.what()}};
         }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/runner/StateReport.h"
+#include "platform/core/Geometry.h"
 
 namespace twinless {
 
@@ -25,9 +26,13 @@ class Node;
 class HeadlessDriver {
   public:
     static constexpr float FrameSeconds = 1.0f / 60;
-    // Raised by a command for a bad argument or a request that cannot be met; answered as error.
+    // Raised by a command for a bad argument or a request that cannot be met; answered as error,
+    // with the members of `details` beside it.
     struct CommandError : std::runtime_error {
         using std::runtime_error::runtime_error;
+        CommandError(const std::string& message, nlohmann::ordered_json moreMembers)
+            : std::runtime_error(message), details(std::move(moreMembers)) {}
+        nlohmann::ordered_json details;  // an object, or null for none
     };
     using Arguments = std::vector<std::string>;
     using Command = std::function<nlohmann::ordered_json(const Arguments& args)>;
@@ -64,10 +69,16 @@ class HeadlessDriver {
     Node* WaitForActive(const std::function<Node*()>& find);
     // Refuses a command that is about running frames where the host runs them.
     void NeedOwnFrames(const std::string& command) const;
-    // Presses and releases the pointer at the centre of the node, then runs one frame; returns
-    // the path of the node the press hit, taken before the frame (the tap may destroy that node),
-    // or JSON null when nothing takes input there.
-    nlohmann::ordered_json Tap(Node& node);
+    // Presses and releases the pointer at a point of the node (fractions of its rectangle, its
+    // centre by default), then runs one frame; returns the path of the node the press hit (taken
+    // as the frame handles it: the tap may destroy that node; on the page, where the frame comes
+    // later, what is under the point now), or JSON null when nothing takes input there. A press
+    // that something else takes (a tutorial or menu opened over the node) is still made, as a
+    // finger's would be, and answered with a CommandError that names what took it and the frame
+    // that ran it, so that a script never counts it as landed; with mustLand, so is a press that
+    // nothing takes (a board piece always takes one). `what` names the target there.
+    nlohmann::ordered_json Tap(Node& node, const std::string& what, Vec2 at = {0.5f, 0.5f},
+                               bool mustLand = false);
 
   private:
     void AddEngineCommands();

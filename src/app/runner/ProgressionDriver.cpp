@@ -114,7 +114,7 @@ void AddProgressionDriverMembers(HeadlessDriver& driver, App& app) {
                                                    "\"");
             if (!node->ActiveInHierarchy())
                 throw HeadlessDriver::CommandError("the node at \"" + args[0] + "\" is not shown");
-            return {{"ok", true}, {"hit", driver.Tap(*node)}};
+            return {{"ok", true}, {"hit", driver.Tap(*node, args[0])}};
         });
 }
 

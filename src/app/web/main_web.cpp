@@ -29,6 +29,7 @@
 #include "platform/backends/web/WebSpriteAtlas.h"
 #include "platform/backends/web/WebStorage.h"
 #include "platform/core/Log.h"
+#include "platform/core/SecretText.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/DataWritten.h"
 #include "platform/l10n/TextOptions.h"
@@ -186,11 +187,15 @@ class WebApp {
         if (saveServer) {
             // The documents are kept in the browser and on the server, in the player's own space
             // there (SERVER/saves/KEY, the key kept in the browser's storage too).
-            if (auto address = PlayerSaveAddress(kDataDirectory, *saveServer)) {
-                http = std::make_unique<WebHttpClient>(fetch);
-                options.saveServerHttp = http.get();
-                options.saveServerAddress = *address;
-                Log::Message("Save server in use");
+            try {
+                if (auto address = PlayerSaveAddress(kDataDirectory, *saveServer)) {
+                    http = std::make_unique<WebHttpClient>(fetch);
+                    options.saveServerHttp = http.get();
+                    options.saveServerAddress = *address;
+                    Log::Message("Save server in use");
+                }
+            } catch (const std::exception& error) {
+                Log::Error(std::string("The save server cannot be used: ") + error.what());
             }
         }
         // The page has one thread: the sounds are made after the first frame is on screen.
@@ -308,9 +313,11 @@ class WebApp {
             state["webgl"] = canvas.HasContext();
             state["paused"] = runner->Hidden();
             state["storageMounted"] = storage.Mounted();
-            state["saveServer"] = saveServer ? Json(*saveServer) : Json(nullptr);
+            // The key, when one is in the address, is the player's credential: shortened here.
+            state["saveServer"] = saveServer ? Json(WithoutSecrets(*saveServer)) : Json(nullptr);
             GameStateComponent* store = FindStore(runner->GetApp().GetEngine());
-            state["saveAddress"] = store ? store->SaveServerAddress() : std::string();
+            state["saveAddress"] =
+                store ? WithoutSecrets(store->SaveServerAddress()) : std::string();
             state["savesInStep"] = SavesInStep();
             state["sprites"] = atlas.Size();
         });

@@ -68,7 +68,11 @@ void ParticleSystem::Emit(int count) {
         p.lifetime = std::max(settings.startLifetime, 1e-3f);
         p.size = settings.startSize *
                  (settings.sizeVariation > 0 ? 1 - settings.sizeVariation * RandomUnit() : 1.0f);
-        p.color = settings.startColor;
+        p.color = settings.startColors.empty()
+                      ? settings.startColor
+                      : settings.startColors[std::min(
+                            settings.startColors.size() - 1,
+                            size_t(RandomUnit() * float(settings.startColors.size())))];
         particles.push_back(p);
     }
 }

@@ -33,6 +33,8 @@ struct ParticleSettings {
     float speedVariation = 0;
     float sizeVariation = 0;
     Color startColor{};
+    // When not empty, each particle takes one of these colours at random instead of startColor.
+    std::vector<Color> startColors;
     float emissionRate = 10;
     std::vector<ParticleBurst> bursts;
     float direction = 0;

@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include "platform/core/NumberText.h"
+#include "platform/core/SecretText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -35,7 +36,10 @@ LogState& State() {
 
 namespace Log {
 
-void Write(LogLevel level, std::string_view text) {
+void Write(LogLevel level, std::string_view given) {
+    // Whatever a caller hands over, no save key reaches stderr, a sink or the state report.
+    const std::string scrubbed = WithoutSecrets(given);
+    const std::string_view text = scrubbed;
     LogState& state = State();
     if (state.echo) {
         std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), int(text.size()), text.data());

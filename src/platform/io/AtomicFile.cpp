@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,10 +74,37 @@ void SyncDirectoryOf(const std::filesystem::path& target) {
 
 }  // namespace
 
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
+namespace {
+constexpr std::string_view kTemporaryMark = ".tmp-";
+}  // namespace
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target, long processId) {
     std::filesystem::path temporary = target;
-    temporary += ".tmp";
+    temporary += std::string(kTemporaryMark) + std::to_string(processId);
     return temporary;
+}
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
+    return TemporaryPathFor(target, long(::getpid()));
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& directory) {
+    std::error_code listing;
+    for (std::filesystem::directory_iterator entry(directory, listing), end;
+         !listing && entry != end; entry.increment(listing)) {
+        const std::string name = entry->path().filename().string();
+        const size_t mark = name.rfind(kTemporaryMark);
+        if (mark == std::string::npos) continue;
+        const std::string digits = name.substr(mark + kTemporaryMark.size());
+        if (digits.empty() || digits.size() > 9 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const pid_t writer = pid_t(std::stol(digits));
+        // kill with no signal asks only whether the process exists.
+        if (writer == ::getpid() || writer <= 0 || ::kill(writer, 0) == 0 || errno != ESRCH)
+            continue;
+        ::unlink(entry->path().c_str());
+    }
 }
 
 namespace {
@@ -197,32 +225,77 @@ std::string Stamp(std::chrono::system_clock::time_point moment) {
 
 }  // namespace
 
-std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view label,
-                                size_t keep) {
-    const std::string prefix = file.filename().string() + "." + std::string(label) + "-";
-    auto moment = std::chrono::system_clock::now();
-    std::filesystem::path aside;
-    do {
-        aside = file.parent_path() / (prefix + Stamp(moment));
-        moment += std::chrono::microseconds(1);
-    } while (SomethingAt(aside));
-    if (::rename(file.c_str(), aside.c_str()) != 0) Fail("cannot move aside", file, errno);
-    SyncDirectoryOf(file);
+namespace {
 
+constexpr int kSequenceDigits = 8;
+
+// The sequence number of an aside copy's name (what follows the prefix), 0 for a name of the
+// older form without one.
+uint64_t SequenceOf(const std::string& rest) {
+    if (rest.size() <= size_t(kSequenceDigits) || rest[kSequenceDigits] != '-') return 0;
+    uint64_t sequence = 0;
+    for (int i = 0; i < kSequenceDigits; ++i) {
+        if (rest[i] < '0' || rest[i] > '9') return 0;
+        sequence = sequence * 10 + uint64_t(rest[i] - '0');
+    }
+    return sequence;
+}
+
+// Renames unless something has the new name already: false then, and nothing moved.
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST) return false;
+    // A file system that cannot do it answers EINVAL: the check below is the next best thing.
+    if (errno != EINVAL && errno != ENOSYS) Fail("cannot move aside", from, errno);
+#endif
+    if (SomethingAt(to)) return false;
+    if (::rename(from.c_str(), to.c_str()) != 0) Fail("cannot move aside", from, errno);
+    return true;
+}
+
+}  // namespace
+
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view label,
+                                size_t keep, std::chrono::system_clock::time_point moment) {
+    const std::string prefix = file.filename().string() + "." + std::string(label) + "-";
     std::filesystem::path directory = file.parent_path();
     if (directory.empty()) directory = ".";
-    std::vector<std::filesystem::path> copies;
+    // Copies are ordered by a sequence number in their names, one past the highest there: the
+    // time in the name is for people, and a clock set back would put the newest copy first.
+    struct Copy {
+        uint64_t sequence;
+        std::filesystem::path path;
+    };
+    std::vector<Copy> copies;
     std::error_code listing;
     for (std::filesystem::directory_iterator entry(directory, listing), end;
          !listing && entry != end; entry.increment(listing)) {
-        if (entry->path().filename().string().rfind(prefix, 0) == 0)
-            copies.push_back(entry->path());
+        const std::string name = entry->path().filename().string();
+        if (name.rfind(prefix, 0) == 0)
+            copies.push_back({SequenceOf(name.substr(prefix.size())), entry->path()});
     }
-    std::sort(copies.begin(), copies.end());
-    // Pruning is tidying: a copy that cannot go stays, and the move itself has succeeded.
-    for (size_t i = 0; i + keep < copies.size(); ++i) {
+    uint64_t sequence = 1;
+    for (const Copy& copy : copies) sequence = std::max(sequence, copy.sequence + 1);
+    std::filesystem::path aside;
+    for (;; ++sequence) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%0*llu-", kSequenceDigits,
+                      static_cast<unsigned long long>(sequence));
+        aside = file.parent_path() / (prefix + number + Stamp(moment));
+        if (RenameWithoutReplacing(file, aside)) break;
+    }
+    SyncDirectoryOf(file);
+
+    std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
+        return a.sequence != b.sequence ? a.sequence < b.sequence : a.path < b.path;
+    });
+    // Pruning is tidying: a copy that cannot go stays, and the move itself has succeeded. The one
+    // just made is the newest and is never among those that go.
+    for (size_t i = 0; i + keep < copies.size() + 1 && i < copies.size(); ++i) {
         std::error_code ignored;
-        std::filesystem::remove(copies[i], ignored);
+        std::filesystem::remove(copies[i].path, ignored);
     }
     return aside;
 }

@@ -14,8 +14,26 @@ struct HttpResponse {
     bool succeeded = false;
     long status = 0;  // 0 when no reply arrived
     std::string body;
-    // Why the request failed, naming the method and address; empty when it succeeded.
+    // Why the request failed, naming the method and the address (with any key in it shortened,
+    // see SecretText.h); empty when it succeeded.
     std::string error;
+    // The reply's entity tag (its ETag header, quotes included), or empty when it has none.
+    std::string etag;
+};
+
+// What a PUT asks of the copy the server holds before replacing it. A server that cannot grant it
+// answers 412 Precondition Failed and stores nothing.
+struct HttpPrecondition {
+    // "If-None-Match: *": store only when the server has nothing under the address yet.
+    bool onlyIfAbsent = false;
+    // "If-Match: TAG": store only over the copy with this entity tag.
+    std::string ifMatch;
+
+    // The request header that asks it ("Name: value"), or empty when nothing is asked.
+    std::string Header() const {
+        if (onlyIfAbsent) return "If-None-Match: *";
+        return ifMatch.empty() ? std::string() : "If-Match: " + ifMatch;
+    }
 };
 
 using HttpRequestId = uint64_t;
@@ -36,7 +54,8 @@ class IHttpClient {
     virtual HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout,
                               Completion done) = 0;
     virtual HttpRequestId Put(const std::string& url, std::string body, std::string contentType,
-                              std::chrono::milliseconds timeout, Completion done) = 0;
+                              HttpPrecondition precondition, std::chrono::milliseconds timeout,
+                              Completion done) = 0;
     // Stops a request; its completion is never called. Unknown or finished ids are ignored.
     virtual void Cancel(HttpRequestId id) = 0;
     // Advances every transfer as far as it can without waiting and runs the completions of those

@@ -22,11 +22,29 @@ class Image : public Graphic {
     // corners, edges and a middle; the corners keep a size of `corner` canvas units (at most half
     // the rectangle), edges and middle stretch. A round sprite cut at one half gives a rounded
     // rectangle whose corners never stretch, a pill when the corner is large.
-    void SetSliced(float border, float corner) {
+    // `solidMiddle` says the sprite is opaque over its middle (a disc): the middle is then drawn as
+    // a plain rectangle, which costs a software rasteriser far less than a textured one over a
+    // large plate, and a shadow under an opaque plate leaves out the part the plate hides.
+    void SetSliced(float border, float corner, bool solidMiddle = false) {
         sliceBorder = border;
         sliceCorner = corner;
+        sliceSolidMiddle = solidMiddle;
     }
     float SliceCorner() const { return sliceCorner; }
+    // An opaque plate covers this one but for its corners and its outer `edge` canvas units (a
+    // rim around its face): the middle and the inner part of the edges are left out.
+    void SetHollow(float edge) { hollow = edge; }
+    // A fill that grows along a round-ended track: while it is narrower than tall it is drawn as a
+    // disc of its width at the track's left end (which stays inside the track's round end and is
+    // nothing at all when empty) instead of a squeezed capsule as tall as the track.
+    void SetRoundFill(bool value) { roundFill = value; }
+    // A gradient (a shade over a rounded panel) drawn with its top and/or bottom corners rounded
+    // to `radius` canvas units, so that it stays inside the panel's corners.
+    void SetGradientCorners(float radius, bool top, bool bottom) {
+        gradientCorner = radius;
+        gradientTopCorners = top;
+        gradientBottomCorners = bottom;
+    }
     // A soft shadow drawn under the image: the sprite (a blurred disc, sliced at one half) spread
     // `blur` units around the rectangle and moved down by `drop`, in `color`.
     void SetShadow(SpritePtr softSprite, float drop, float blur, Color shadowColor) {
@@ -40,12 +58,19 @@ class Image : public Graphic {
 
   private:
     void DrawBlendedGradient(IRenderer& renderer, const std::vector<Color>& stops, const Rect& rect,
-                             Color drawColor);
+                             Color drawColor, float corner);
     void DrawSliced(IRenderer& renderer, const Sprite& from, const Rect& rect, float corner,
-                    float border, Color drawColor);
+                    float border, Color drawColor, bool plainMiddle, float keepEdge = -1);
+    void DrawRoundedStrip(IRenderer& renderer, const Rect& strip, const Rect& whole, float radius,
+                          Color top, Color bottom);
 
     float sliceBorder = 0;
     float sliceCorner = 0;
+    bool sliceSolidMiddle = false;
+    bool roundFill = false;
+    float hollow = -1;  // below 0: nothing covers the plate
+    float gradientCorner = 0;
+    bool gradientTopCorners = false, gradientBottomCorners = false;
     SpritePtr shadow;
     float shadowDrop = 0, shadowBlur = 0;
     Color shadowColor{};

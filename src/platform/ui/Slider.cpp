@@ -19,7 +19,8 @@ void Slider::SetValueWithoutNotify(float newValue) {
 
 void Slider::UpdateVisuals() {
     if (Node* node = fill.Get()) {
-        node->SetAnchors({0, 0}, {value, 1});
+        // The fill keeps the height its owner gave it (a track thinner than the touch area).
+        node->SetAnchors({0, node->AnchorMin().y}, {value, node->AnchorMax().y});
         node->SetSizeDelta({0, 0});
         node->SetLocalPosition({0, 0});
     }

@@ -288,6 +288,7 @@ void UiSystem::PointerDown(Vec2 position) {
     dragging = false;
     pressPosition = lastPosition = position;
     Node* hit = Raycast(position);
+    if (pressWatcher) pressWatcher(hit);
     Component* press = HandlerAbove<IPointerPressHandler>(hit);
     if (!press) press = HandlerAbove<IPointerClickHandler>(hit);
     pressHandler = press;

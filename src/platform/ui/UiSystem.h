@@ -38,6 +38,10 @@ class UiSystem {
     // The node of the topmost graphic under the screen point that takes input, or null.
     Node* Raycast(Vec2 screen);
     void DispatchPointer(const std::vector<PointerEvent>& events);
+    // Told what each press hits (null: nothing takes input there) as it is handled, until
+    // replaced or cleared with an empty function; automation learns from it where a tap went.
+    using PressWatcher = std::function<void(Node* hit)>;
+    void WatchPresses(PressWatcher watcher) { pressWatcher = std::move(watcher); }
 
     Color ClearColor() const { return clearColor; }
     void SetClearColor(Color value) { clearColor = value; }
@@ -79,6 +83,7 @@ class UiSystem {
     Vec2 lastPosition;
     bool pressing = false;
     bool dragging = false;
+    PressWatcher pressWatcher;
 };
 
 }  // namespace twinless

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -86,4 +87,25 @@ TEST(AtomicFile, ReadingStopsAtTheLimit) {
     } catch (const std::system_error& refused) {
         EXPECT_EQ(refused.code(), std::errc::file_too_large);
     }
+}
+
+// Aside copies are ordered by their sequence, not by the time in their names: with the clock set
+// back, the copy just made is still the newest, and the oldest goes.
+TEST(AtomicFile, MovingAsideKeepsTheNewestCopiesWhateverTheClockSays) {
+    TempDirectory directory;
+    const std::filesystem::path file = directory.path / "unlocked.dat";
+    const auto now = std::chrono::system_clock::now();
+    std::vector<std::filesystem::path> made;
+    for (int i = 0; i < 6; ++i) {
+        WriteFileAtomically(file, "copy " + std::to_string(i));
+        const auto moment = i < 5 ? now + std::chrono::seconds(i) : now - std::chrono::hours(24);
+        made.push_back(MoveAside(file, "unreadable", 3, moment));
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.path))
+        left.push_back(ReadWholeFile(entry.path()));
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"copy 3", "copy 4", "copy 5"}));
+    EXPECT_EQ(ReadWholeFile(made.back()), "copy 5");
+    EXPECT_LT(made[4].filename(), made[5].filename()) << "names sort oldest first";
 }

@@ -1,8 +1,10 @@
 #include "platform/backends/desktop/CurlHttpClient.h"
+#include "platform/core/SecretText.h"
 
 #include <curl/curl.h>
 #include <dlfcn.h>
 
+#include <cctype>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -76,10 +78,11 @@ const CurlLibrary& Curl() {
     return curl;
 }
 
-// Where libcurl's write callback puts the reply.
+// Where libcurl's write and header callbacks put the reply.
 struct ReplySink {
     std::string body;
     bool tooLarge = false;
+    std::string etag;
 };
 }  // namespace
 
@@ -89,6 +92,7 @@ struct CurlHttpClient::Transfer {
     std::string url;
     std::string requestBody;
     std::string contentTypeHeader;
+    std::string preconditionHeader;
     curl_slist* headers = nullptr;
     CURL* easy = nullptr;
     ReplySink reply;
@@ -119,6 +123,30 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
+// Keeps the ETag header of the final reply; every other header is skipped.
+size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
+    auto* reply = static_cast<ReplySink*>(user);
+    const size_t bytes = size * count;
+    std::string_view line(data, bytes);
+    constexpr std::string_view kName = "etag:";
+    if (line.rfind("HTTP/", 0) == 0) reply->etag.clear();  // a new reply begins
+    if (line.size() > kName.size()) {
+        bool named = true;
+        for (size_t i = 0; i < kName.size() && named; ++i)
+            named = std::tolower(static_cast<unsigned char>(line[i])) == kName[i];
+        if (named) {
+            std::string_view value = line.substr(kName.size());
+            while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+                value.remove_prefix(1);
+            while (!value.empty() && (value.back() == '\r' || value.back() == '\n' ||
+                                      value.back() == ' ' || value.back() == '\t'))
+                value.remove_suffix(1);
+            reply->etag = std::string(value);
+        }
+    }
+    return bytes;
+}
+
 }  // namespace
 
 CurlHttpClient::CurlHttpClient() {
@@ -142,12 +170,14 @@ HttpRequestId CurlHttpClient::Get(const std::string& url, std::chrono::milliseco
 }
 
 HttpRequestId CurlHttpClient::Put(const std::string& url, std::string body, std::string contentType,
-                                  std::chrono::milliseconds timeout, Completion done) {
+                                  HttpPrecondition precondition, std::chrono::milliseconds timeout,
+                                  Completion done) {
     auto transfer = std::make_unique<Transfer>();
     transfer->method = "PUT";
     transfer->url = url;
     transfer->requestBody = std::move(body);
     transfer->contentTypeHeader = "Content-Type: " + contentType;
+    transfer->preconditionHeader = precondition.Header();
     transfer->done = std::move(done);
     return Start(std::move(transfer), timeout);
 }
@@ -171,11 +201,17 @@ HttpRequestId CurlHttpClient::Start(std::unique_ptr<Transfer> transfer,
     Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
     // The transfer is owned through a unique_ptr, so the sink's address stays put.
     Curl().easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->reply);
+    Curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, ReadHeader);
+    Curl().easy_setopt(easy, CURLOPT_HEADERDATA, &transfer->reply);
     if (transfer->method == "PUT") {
         transfer->headers =
             Curl().slist_append(transfer->headers, transfer->contentTypeHeader.c_str());
         // No "Expect: 100-continue" round trip: the body is small and sent at once.
         transfer->headers = Curl().slist_append(transfer->headers, "Expect:");
+        if (!transfer->preconditionHeader.empty()) {
+            transfer->headers =
+                Curl().slist_append(transfer->headers, transfer->preconditionHeader.c_str());
+        }
         Curl().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
         Curl().easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->requestBody.data());
         Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
@@ -183,7 +219,7 @@ HttpRequestId CurlHttpClient::Start(std::unique_ptr<Transfer> transfer,
         Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     }
     if (Curl().multi_add_handle(Multi(multi), easy) != CURLM_OK) {
-        throw std::runtime_error("libcurl refused a request for " + transfer->url);
+        throw std::runtime_error("libcurl refused a request for " + WithoutSecrets(transfer->url));
     }
     HttpRequestId id = transfer->id;
     transfers.emplace(id, std::move(transfer));
@@ -200,15 +236,17 @@ void CurlHttpClient::Cancel(HttpRequestId id) {
 void CurlHttpClient::Finish(Transfer& transfer, int result) {
     HttpResponse& response = transfer.response;
     response.body = std::move(transfer.reply.body);
+    response.etag = std::move(transfer.reply.etag);
     Curl().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
-    const std::string prefix = transfer.method + " " + transfer.url + ": ";
+    const std::string prefix = transfer.method + " " + WithoutSecrets(transfer.url) + ": ";
     if (transfer.reply.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         response.error =
             prefix + "the reply is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
     } else if (result != CURLE_OK) {
         const char* detail =
             transfer.errorBuffer[0] ? transfer.errorBuffer : Curl().easy_strerror(CURLcode(result));
-        response.error = prefix + detail;
+        // libcurl's own text may name the address too.
+        response.error = prefix + WithoutSecrets(detail);
     } else if (response.status < 200 || response.status > 299) {
         // A redirect is not followed, so it delivers nothing: a PUT answered 301 stored nothing.
         response.error = prefix + "HTTP error " + std::to_string(response.status);

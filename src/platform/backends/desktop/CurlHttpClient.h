@@ -26,7 +26,8 @@ class CurlHttpClient final : public IHttpClient {
     HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout,
                       Completion done) override;
     HttpRequestId Put(const std::string& url, std::string body, std::string contentType,
-                      std::chrono::milliseconds timeout, Completion done) override;
+                      HttpPrecondition precondition, std::chrono::milliseconds timeout,
+                      Completion done) override;
     void Cancel(HttpRequestId id) override;
     void Pump() override;
     size_t PendingCount() const override { return transfers.size(); }

@@ -31,16 +31,18 @@ void twinless_bridge_storage_persist(TwinlessBridgeDone done, void* user);
 // in the order top, right, bottom, left.
 void twinless_bridge_safe_area_insets(double* insets);
 
-// Starts an HTTP request with the browser's fetch. `done` runs once, later, with the status (0: no
-// reply), the body and an error text; body and error are malloc'd and belong to the callee, which
-// frees them. A request that has not finished after timeoutMs is aborted. Redirects are refused
-// (status 0), and a reply body over maxReplyBytes is aborted (status 0) instead of read on.
+// Starts an HTTP request with the browser's fetch; `headers` holds further request headers, one
+// "Name: value" a line. `done` runs once, later, with the status (0: no reply), the body, an error
+// text and the reply's ETag (or null); body, error and tag are malloc'd and belong to the callee,
+// which frees them. A request that has not finished after timeoutMs is aborted. Redirects are
+// refused (status 0), and a reply body over maxReplyBytes is aborted (status 0) instead of read on.
 // Cancelled requests never call `done`.
 typedef void (*TwinlessBridgeHttpDone)(void* user, int id, int status, char* body, int bodyLength,
-                                       char* error);
+                                       char* error, char* etag);
 void twinless_bridge_http_start(int id, const char* method, const char* url, const char* body,
-                                int bodyLength, const char* contentType, int timeoutMs,
-                                int maxReplyBytes, TwinlessBridgeHttpDone done, void* user);
+                                int bodyLength, const char* contentType, const char* headers,
+                                int timeoutMs, int maxReplyBytes, TwinlessBridgeHttpDone done,
+                                void* user);
 void twinless_bridge_http_cancel(int id);
 
 // Draws SVG files of the file system into one RGBA page of width x height. `entries` holds a line

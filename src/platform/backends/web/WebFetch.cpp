@@ -11,26 +11,31 @@
 #include "platform/backends/web/Bridge.h"
 #include "platform/backends/web/WebPage.h"
 #include "platform/core/Log.h"
+#include "platform/core/SecretText.h"
 #include "platform/io/IHttpClient.h"
 
 namespace twinless {
 namespace {
 
-void OnFinished(void* user, int id, int status, char* body, int bodyLength, char* error) {
+void OnFinished(void* user, int id, int status, char* body, int bodyLength, char* error,
+                char* etag) {
     auto& state = *static_cast<WebFetchState*>(user);
     WebFetchResult result;
     result.status = status;
     if (body) result.body.assign(body, size_t(bodyLength));
+    if (etag) result.etag = etag;
     std::string reason = error ? error : "";
     std::free(body);
     std::free(error);
+    std::free(etag);
     auto request = state.pending.find(id);
     if (request == state.pending.end()) return;  // cancelled while the answer was on its way
     const std::string& method = request->second.method;
-    const std::string& url = request->second.url;
+    const std::string url = WithoutSecrets(request->second.url);
     result.succeeded = status >= 200 && status <= 299;
     if (status == 0) {
-        result.error = Log::Format("{0} {1} got no reply: {2}", method, url, reason);
+        result.error =
+            Log::Format("{0} {1} got no reply: {2}", method, url, WithoutSecrets(reason));
     } else if (!result.succeeded) {
         result.error = Log::Format("{0} {1} answered {2}", method, url, status);
     }
@@ -45,11 +50,12 @@ WebFetch::~WebFetch() {
 }
 
 int WebFetch::Start(const std::string& method, const std::string& url, const std::string& body,
-                    const std::string& contentType, int timeoutMilliseconds, Done done) {
+                    const std::string& contentType, int timeoutMilliseconds, Done done,
+                    const std::string& headers) {
     int id = state.nextId++;
     state.pending[id] = {method, url, std::move(done)};
     twinless_bridge_http_start(id, method.c_str(), url.c_str(), body.data(), int(body.size()),
-                               contentType.empty() ? nullptr : contentType.c_str(),
+                               contentType.empty() ? nullptr : contentType.c_str(), headers.c_str(),
                                timeoutMilliseconds, int(IHttpClient::kMaxReplyBytes), OnFinished,
                                &state);
     return id;

@@ -15,6 +15,7 @@ struct WebFetchResult {
     int status = 0;          // 0 when no reply arrived
     std::string body;
     std::string error;  // why it failed, naming the method and address; empty on success
+    std::string etag;   // the reply's ETag header, or empty
 };
 
 struct WebFetchState {
@@ -38,8 +39,10 @@ class WebFetch {
     WebFetch& operator=(const WebFetch&) = delete;
 
     // Starts a request; `done` runs exactly once from a later Pump(), unless it is cancelled.
+    // `headers` holds further request headers, one "Name: value" a line.
     int Start(const std::string& method, const std::string& url, const std::string& body,
-              const std::string& contentType, int timeoutMilliseconds, Done done);
+              const std::string& contentType, int timeoutMilliseconds, Done done,
+              const std::string& headers = "");
     // Stops a request; its completion never runs. Unknown or finished ids are ignored.
     void Cancel(int id);
     // Runs the completions of the requests that finished since the last call.

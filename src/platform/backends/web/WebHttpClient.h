@@ -13,15 +13,16 @@ class WebHttpClient final : public IHttpClient {
     HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout,
                       Completion done) override;
     HttpRequestId Put(const std::string& url, std::string body, std::string contentType,
-                      std::chrono::milliseconds timeout, Completion done) override;
+                      HttpPrecondition precondition, std::chrono::milliseconds timeout,
+                      Completion done) override;
     void Cancel(HttpRequestId id) override { fetch.Cancel(int(id)); }
     void Pump() override { fetch.Pump(); }
     size_t PendingCount() const override { return fetch.PendingCount(); }
 
   private:
     HttpRequestId Start(const std::string& method, const std::string& url, const std::string& body,
-                        const std::string& contentType, std::chrono::milliseconds timeout,
-                        Completion done);
+                        const std::string& contentType, const std::string& headers,
+                        std::chrono::milliseconds timeout, Completion done);
 
     WebFetch& fetch;
 };

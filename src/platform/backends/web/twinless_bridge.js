@@ -199,8 +199,8 @@ var TwinlessBridge = {
   },
 
   twinless_bridge_http_start__deps: ['malloc'],
-  twinless_bridge_http_start: function (id, method, url, body, bodyLength, contentType, timeoutMs, maxReplyBytes,
-                                       done, user) {
+  twinless_bridge_http_start: function (id, method, url, body, bodyLength, contentType, headers, timeoutMs,
+                                       maxReplyBytes, done, user) {
     var verb = UTF8ToString(method);
     var address = UTF8ToString(url);
     // A redirect would let another origin answer for the save server: it is an error, not followed.
@@ -209,6 +209,10 @@ var TwinlessBridge = {
       init['body'] = HEAPU8.slice(body, body + bodyLength);
       if (contentType) init['headers']['Content-Type'] = UTF8ToString(contentType);
     }
+    (headers ? UTF8ToString(headers) : '').split('\n').forEach(function (line) {
+      var colon = line.indexOf(':');
+      if (colon > 0) init['headers'][line.slice(0, colon).trim()] = line.slice(colon + 1).trim();
+    });
     var request = {'controller': typeof AbortController == 'function' ? new AbortController() : null,
                    'cancelled': false, 'timedOut': false, 'tooLarge': false};
     if (request.controller) init['signal'] = request.controller.signal;
@@ -217,13 +221,14 @@ var TwinlessBridge = {
       request.timedOut = true;
       if (request.controller) request.controller.abort();
     }, timeoutMs);
-    var finish = function (status, bytes, error) {
+    var finish = function (status, bytes, error, etag) {
       clearTimeout(timer);
       delete TWB.requests[id];
       if (request.cancelled) return;
       var text = new TextEncoder().encode(error + '\0');
-      {{{ makeDynCall('viiiiii', 'done') }}}(user, id, status, TWB.CopyIn(bytes), bytes.length,
-                                            error ? TWB.CopyIn(text) : 0);
+      var tag = etag ? TWB.CopyIn(new TextEncoder().encode(etag + '\0')) : 0;
+      {{{ makeDynCall('viiiiiii', 'done') }}}(user, id, status, TWB.CopyIn(bytes), bytes.length,
+                                             error ? TWB.CopyIn(text) : 0, tag);
     };
     var tooLarge = function () {
       request.tooLarge = true;
@@ -264,11 +269,13 @@ var TwinlessBridge = {
       return next();
     };
     fetch(address, init).then(function (response) {
-      return readCapped(response).then(function (bytes) { finish(response.status, bytes, ''); });
+      return readCapped(response).then(function (bytes) {
+        finish(response.status, bytes, '', response.headers.get('ETag'));
+      });
     }).catch(function (error) {
       var reason = request.tooLarge ? 'the reply is larger than ' + maxReplyBytes + ' bytes'
                  : request.timedOut ? 'timed out after ' + timeoutMs + ' ms' : String(error);
-      finish(0, new Uint8Array(0), reason);
+      finish(0, new Uint8Array(0), reason, null);
     });
   },
 

@@ -1,0 +1,437 @@
+// The moment of play as a player sees it, in a real window: bursts of screenshots after a correct
+// and a wrong tap, through the last five seconds, the results with and without a new best and
+// every tutorial page, laid side by side in contact sheets for a person to look at; and what can
+// be measured in the pixels: a wrong tap on a red piece changes the piece's colour by at least 25
+// (mean CIEDE2000 between the frame before and the marked one) while its colour symbol stays as
+// it was.
+//   feel_check OUT_DIR TWINLESS_CLI WIDTHxHEIGHT SET   (SET: seashell, gem, art, tea, ...)
+// Writes OUT_DIR/WIDTHxHEIGHT/SET/{correct,wrong,low-time,results,results-new-best,tutorials}.png
+// and prints one line per check and "feel shots: N passed, N failed".
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PixelChecks.h"
+#include "app/runner/App.h"
+#include "app/runner/HeadlessDriver.h"
+#include "app/runner/Runner.h"
+#include "content/GameAssets.h"
+#include "menus/MenuManager.h"
+#include "model/CollectableType.h"
+#include "platform/backends/sdl/DesktopMedia.h"
+#include "platform/ui/UiEngine.h"
+
+using namespace twinless;
+using namespace twinless::e2e;
+using Json = nlohmann::json;
+
+namespace {
+
+// CIE L*a*b* of an sRGB pixel (D65).
+struct Lab {
+    double l, a, b;
+};
+
+Lab ToLab(const uint8_t* p) {
+    auto linear = [](uint8_t c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(p[0]), g = linear(p[1]), b = linear(p[2]);
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    auto f = [](double t) {
+        return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
+    };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// The CIEDE2000 colour difference.
+double DeltaE2000(const Lab& c1, const Lab& c2) {
+    const double pi = 3.14159265358979323846;
+    const double deg = pi / 180;
+    const double cBar = (std::hypot(c1.a, c1.b) + std::hypot(c2.a, c2.b)) / 2;
+    const double g =
+        0.5 * (1 - std::sqrt(std::pow(cBar, 7) / (std::pow(cBar, 7) + std::pow(25.0, 7))));
+    const double a1 = (1 + g) * c1.a, a2 = (1 + g) * c2.a;
+    const double C1 = std::hypot(a1, c1.b), C2 = std::hypot(a2, c2.b);
+    auto hue = [&](double b, double a) {
+        if (a == 0 && b == 0) return 0.0;
+        double h = std::atan2(b, a) / deg;
+        return h < 0 ? h + 360 : h;
+    };
+    const double h1 = hue(c1.b, a1), h2 = hue(c2.b, a2);
+    const double dL = c2.l - c1.l, dC = C2 - C1;
+    double dh = 0;
+    if (C1 * C2 != 0) {
+        dh = h2 - h1;
+        if (dh > 180) dh -= 360;
+        if (dh < -180) dh += 360;
+    }
+    const double dH = 2 * std::sqrt(C1 * C2) * std::sin(dh / 2 * deg);
+    const double lBar = (c1.l + c2.l) / 2, CBar = (C1 + C2) / 2;
+    double hBar = h1 + h2;
+    if (C1 * C2 != 0) {
+        if (std::fabs(h1 - h2) <= 180)
+            hBar = (h1 + h2) / 2;
+        else
+            hBar = (h1 + h2 < 360) ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2;
+    }
+    const double t = 1 - 0.17 * std::cos((hBar - 30) * deg) + 0.24 * std::cos(2 * hBar * deg) +
+                     0.32 * std::cos((3 * hBar + 6) * deg) - 0.20 * std::cos((4 * hBar - 63) * deg);
+    const double dTheta = 30 * std::exp(-std::pow((hBar - 275) / 25, 2));
+    const double rc = 2 * std::sqrt(std::pow(CBar, 7) / (std::pow(CBar, 7) + std::pow(25.0, 7)));
+    const double sl = 1 + 0.015 * std::pow(lBar - 50, 2) / std::sqrt(20 + std::pow(lBar - 50, 2));
+    const double sc = 1 + 0.045 * CBar, sh = 1 + 0.015 * CBar * t;
+    const double rt = -std::sin(2 * dTheta * deg) * rc;
+    return std::sqrt(std::pow(dL / sl, 2) + std::pow(dC / sc, 2) + std::pow(dH / sh, 2) +
+                     rt * (dC / sc) * (dH / sh));
+}
+
+// The mean difference of two pictures over a box.
+double MeanDifference(const Bitmap& a, const Bitmap& b, const Rect& box) {
+    double sum = 0;
+    int count = 0;
+    for (int y = std::max(0, int(box.y)); y < std::min(a.height, int(box.y + box.height)); ++y)
+        for (int x = std::max(0, int(box.x)); x < std::min(a.width, int(box.x + box.width)); ++x) {
+            sum += DeltaE2000(ToLab(a.Pixel(x, y)), ToLab(b.Pixel(x, y)));
+            ++count;
+        }
+    return count ? sum / count : 0;
+}
+
+// Pictures side by side in one row, each shrunk to `height` pixels (by whole steps).
+Bitmap Sheet(const std::vector<Bitmap>& shots, int height) {
+    if (shots.empty()) return Bitmap::Blank(1, 1);
+    const int step = std::max(1, shots.front().height / height);
+    const int cw = shots.front().width / step, ch = shots.front().height / step, gap = 6;
+    Bitmap sheet = Bitmap::Blank(int(shots.size()) * (cw + gap) + gap, ch + 2 * gap);
+    for (size_t i = 3; i < sheet.rgba.size(); i += 4) sheet.rgba[i] = 255;
+    for (size_t k = 0; k < shots.size(); ++k) {
+        const Bitmap& shot = shots[k];
+        for (int y = 0; y < ch; ++y)
+            for (int x = 0; x < cw; ++x) {
+                int sum[3] = {0, 0, 0};
+                for (int dy = 0; dy < step; ++dy)
+                    for (int dx = 0; dx < step; ++dx) {
+                        const uint8_t* p = shot.Pixel(std::min(shot.width - 1, x * step + dx),
+                                                      std::min(shot.height - 1, y * step + dy));
+                        for (int c = 0; c < 3; ++c) sum[c] += p[c];
+                    }
+                uint8_t* q = sheet.Pixel(gap + int(k) * (cw + gap) + x, gap + y);
+                for (int c = 0; c < 3; ++c) q[c] = uint8_t(sum[c] / (step * step));
+                q[3] = 255;
+            }
+    }
+    return sheet;
+}
+
+bool AtStage(const Json& state, const char* stage) {
+    const auto it = state.find("flow");
+    return it != state.end() && it->is_string() && *it == stage;
+}
+
+double TimeLeft(const Json& state) {
+    const auto it = state.find("timeLeft");
+    return it != state.end() && it->is_number() ? it->get<double>() : 99.0;
+}
+
+class Feel {
+  public:
+    Feel(std::string out, std::string cli) : out(std::move(out)), cli(std::move(cli)) {}
+    Tally tally;
+
+    void Run(int width, int height, CollectableType set) {
+        const std::string setName(CollectableTypeName(set));
+        dir = out + "/" + std::to_string(width) + "x" + std::to_string(height) + "/" + setName;
+        std::filesystem::create_directories(dir);
+        where = std::to_string(width) + "x" + std::to_string(height) + " " + setName;
+        const int type = int(set);
+        const std::string seen =
+            "\"seenTutorials\":[{\"seen\":true,\"tutorialType\":0},{\"seen\":true,"
+            "\"tutorialType\":1},{\"seen\":true,\"tutorialType\":2},{\"seen\":true,"
+            "\"tutorialType\":3}],";
+        // A returning player with a best of 20 in the set and colour symbols on.
+        Data("returning",
+             "{" + seen + "\"selectedType\":" + std::to_string(type) +
+                 ",\"scores\":[{\"type\":" + std::to_string(type) + ",\"scores\":[4,9,12,15,20]}]}",
+             type, true);
+        Play(width, height);
+        // Colours measured without the shake, which would move the piece between the two frames.
+        if (set == CollectableType::gem || set == CollectableType::art) {
+            Data("calm", "{" + seen + "\"selectedType\":" + std::to_string(type) + "}", type, true,
+                 true);
+            WrongOnRed(width, height, set);
+        }
+        Data("first", "{\"selectedType\":" + std::to_string(type) + "}", type, false);
+        Tutorials(width, height);
+    }
+
+  private:
+    void Write(const std::string& path, const std::string& json) {
+        const std::string command = "'" + cli + "' save write '" + path + "' >/dev/null";
+        FILE* pipe = popen(command.c_str(), "w");
+        if (!pipe) return;
+        std::fputs(json.c_str(), pipe);
+        tally.Check(pclose(pipe) == 0, "wrote " + path);
+    }
+
+    void Data(const std::string& tag, const std::string& game, int type, bool symbols,
+              bool calm = false) {
+        dataDir = dir + "/data-" + tag;
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        Write(dataDir + "/gameData.dat", game);
+        Write(dataDir + "/unlocked.dat",
+              "{\"unlockedTypes\":[0," + std::to_string(type) + "],\"purchasePoints\":40}");
+        Write(dataDir + "/accessSettings.dat",
+              std::string("{\"colorSymbols\":") + (symbols ? "true" : "false") +
+                  ",\"reducedMotion\":" + (calm ? "true" : "false") + "}");
+    }
+
+    // A window and the app in it, driven by the automation's commands.
+    struct Session {
+        std::unique_ptr<DesktopMedia> media;
+        std::unique_ptr<App> app;
+        std::unique_ptr<HeadlessDriver> driver;
+    };
+
+    bool Open(Session& s, int width, int height) {
+        std::string error;
+        DesktopMediaOptions mediaOptions;
+        mediaOptions.window.width = width;
+        mediaOptions.window.height = height;
+        mediaOptions.window.vsync = false;
+        mediaOptions.spriteDensity = SpriteDensity({float(width), float(height)});
+        s.media = DesktopMedia::Open(mediaOptions, &error);
+        if (!s.media) {
+            tally.Check(false, where + ": the window opens: " + error);
+            return false;
+        }
+        AppOptions options;
+        options.dataDir = dataDir;
+        options.seed = 5;
+        options.scene = "Game";
+        options.atlas = &s.media->Atlas();
+        s.app = std::make_unique<App>(options);
+        s.app->UseBackends(&s.media->Renderer(), &s.media->Audio());
+        Engine& engine = s.app->GetEngine();
+        engine.SetScreen(
+            {float(s.media->Window().DrawableWidth()), float(s.media->Window().DrawableHeight())});
+        s.driver = std::make_unique<HeadlessDriver>(*s.app);
+        DesktopMedia* media = s.media.get();
+        s.app->SetBeforeFrame([media] {
+            std::vector<PlatformEvent> ignored;
+            media->Window().PollEvents(ignored);
+        });
+        session = &s;
+        return true;
+    }
+
+    Json Do(const std::string& command) {
+        Json answer = Json::parse(session->driver->Execute(command));
+        if (answer.contains("error"))
+            tally.Check(false, where + ": \"" + command + "\" answered " + answer.dump());
+        return answer;
+    }
+    // Frames that nobody looks at rasterise one pixel.
+    Json Quietly(const std::string& command) {
+        session->media->Renderer().SetFrameClip(Rect{0, 0, 1, 1});
+        Json answer = Do(command);
+        session->media->Renderer().SetFrameClip(std::nullopt);
+        return answer;
+    }
+    Bitmap Shot() {
+        // The frame as it was drawn last, whole.
+        Ui(session->app->GetEngine()).Draw(session->media->Renderer());
+        return session->media->Renderer().Screenshot();
+    }
+    // Screenshots at the given frames from now (the first one of the frame just run).
+    std::vector<Bitmap> Burst(const std::vector<int>& frames) {
+        std::vector<Bitmap> shots;
+        int at = 0;
+        for (int frame : frames) {
+            if (frame > at) Do("frames " + std::to_string(frame - at));
+            at = frame;
+            shots.push_back(Shot());
+        }
+        return shots;
+    }
+    void Save(const std::string& name, const std::vector<Bitmap>& shots) {
+        std::string error;
+        const int height = shots.empty() ? 1 : std::min(480, shots.front().height);
+        tally.Check(SavePng(dir + "/" + name + ".png", Sheet(shots, height), &error),
+                    where + ": contact sheet " + name + " " + error);
+    }
+    template <class Condition>
+    Json WaitFor(Condition reached, int tenths) {
+        Json s = Do("state");
+        for (int i = 0; i < tenths && !reached(s); ++i) {
+            Quietly("wait 0.1");
+            s = Do("state");
+        }
+        return s;
+    }
+    void Next(std::vector<Bitmap>& shots, const std::vector<int>& frames) {
+        Do("tap Canvas/NavArea/Nav/Next");
+        for (Bitmap& b : Burst(frames)) shots.push_back(std::move(b));
+    }
+
+    void Play(int width, int height) {
+        Session s;
+        if (!Open(s, width, height)) return;
+        WaitFor([](const Json& j) { return AtStage(j, "game"); }, 60);
+        for (int i = 0; i < 5; ++i) Quietly("tap-unique");
+        Quietly("wait 5");
+        std::vector<Bitmap> correct{Shot()};
+        Do("tap-unique");
+        for (Bitmap& b : Burst({0, 2, 4, 6, 9, 12, 18, 24, 36})) correct.push_back(std::move(b));
+        Save("correct", correct);
+        Quietly("wait 0.5");
+        std::vector<Bitmap> wrong{Shot()};
+        Do("tap-twin");
+        for (Bitmap& b : Burst({0, 2, 4, 6, 9, 12, 18})) wrong.push_back(std::move(b));
+        Save("wrong", wrong);
+        // The last five seconds: the tick at 5 s left, its pulse, and the seconds after.
+        WaitFor([](const Json& j) { return TimeLeft(j) < 5.3; }, 400);
+        for (int i = 0; i < 30 && TimeLeft(Do("state")) > 4.99; ++i) Quietly("frames 1");
+        Save("low-time", Burst({0, 4, 9, 18, 60, 120, 180}));
+        WaitFor([](const Json& j) { return AtStage(j, "results"); }, 100);
+        Quietly("wait 1");
+        std::vector<Bitmap> results{Shot()};
+        Next(results, {6, 18, 40});
+        Next(results, {30});
+        Next(results, {30});
+        Save("results", results);
+        // A second game beats the best of 20.
+        Do("tap Canvas/NavArea/Nav/PlayAgain");
+        Quietly("wait 2");
+        for (int i = 0; i < 21; ++i) Quietly("tap-unique");
+        WaitFor([](const Json& j) { return AtStage(j, "results"); }, 400);
+        Quietly("wait 1");
+        std::vector<Bitmap> best;
+        Next(best, {6, 18, 40, 60});
+        Next(best, {30});
+        Next(best, {30});
+        Save("results-new-best", best);
+    }
+
+    // A wrong tap on a red piece: its colour moves by at least 25 while its colour symbol stays.
+    void WrongOnRed(int width, int height, CollectableType set) {
+        Session s;
+        if (!Open(s, width, height)) return;
+        WaitFor([](const Json& j) { return AtStage(j, "game"); }, 60);
+        const std::string red = set == CollectableType::gem ? "ruby" : "red";
+        for (int round = 0; round < 12; ++round) {
+            const Json state = Do("state");
+            const Json& pieces = state["board"]["pieces"];
+            const int unique = state["board"]["uniqueIndex"].get<int>();
+            int target = -1;
+            for (int i = 0; i < int(pieces.size()); ++i) {
+                if (i == unique || pieces[i]["hidden"].get<bool>()) continue;
+                for (const auto& [key, value] : pieces[i]["values"].items())
+                    if (value == red) target = i;
+                if (target >= 0) break;
+            }
+            if (target < 0) {
+                Quietly("tap-unique");
+                Quietly("wait 0.3");
+                continue;
+            }
+            const Json& r = pieces[target]["rect"];
+            const Rect piece{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(),
+                             r[3].get<float>()};
+            const Bitmap before = Shot();
+            Do("tap-piece " + std::to_string(target));
+            Do("frames 1");
+            const Bitmap marked = Shot();
+            // The picture's middle (its art, not the empty corners of its square) and the
+            // symbol's corner, bottom right.
+            const Rect middle{piece.x + piece.width * 0.25f, piece.y + piece.height * 0.3f,
+                              piece.width * 0.5f, piece.height * 0.4f};
+            const float side = piece.width * 0.2f;
+            const Rect symbol{piece.x + piece.width * 0.97f - side,
+                              piece.y + piece.height * 0.97f - side, side * 0.8f, side * 0.8f};
+            const double change = MeanDifference(before, marked, middle);
+            const double kept = MeanDifference(before, marked, symbol);
+            char figure[160];
+            std::snprintf(figure, sizeof figure,
+                          "%s: a wrong tap on a red piece changes its colour by %.1f (CIEDE2000, "
+                          "needs 25); its colour symbol by %.1f (needs under 10)",
+                          where.c_str(), change, kept);
+            std::printf("figure: %s\n", figure);
+            tally.Check(change >= 25 && kept < 10, figure);
+            Save("wrong-red", {before, marked});
+            return;
+        }
+        tally.Check(false, where + ": no red piece with a twin came up");
+    }
+
+    // Every page of every tutorial, the main rules as a first game opens them.
+    void Tutorials(int width, int height) {
+        Session s;
+        if (!Open(s, width, height)) return;
+        Quietly("wait 0.6");
+        std::vector<Bitmap> pages{Shot()};
+        Engine& engine = s.app->GetEngine();
+        MenuManager& menus = engine.Require<MenuManager>();
+        auto turn = [&] {
+            const Json state = Do("state");
+            if (!state.contains("tutorial")) return false;
+            const bool last =
+                state["tutorial"]["continue"].get<bool>() ||
+                state["tutorial"]["page"].get<int>() + 1 >= state["tutorial"]["pages"].get<int>();
+            Do(std::string("tap-menu Panel/Buttons/") +
+               (state["tutorial"]["continue"].get<bool>() ? "Continue" : "Next"));
+            Quietly("wait 0.4");
+            if (!last) pages.push_back(Shot());
+            return !last;
+        };
+        while (turn()) {
+        }
+        for (int book = 1; book < 4; ++book) {
+            const TutorialBook* tutorial = FindAssets(engine)->GetTutorialBook(TutorialType(book));
+            if (!tutorial) continue;
+            menus.ShowTutorialMenu(*tutorial, true);
+            Quietly("wait 0.5");
+            pages.push_back(Shot());
+            while (turn()) {
+            }
+        }
+        Save("tutorials", pages);
+    }
+
+    std::string out, cli, dir, where, dataDir;
+    Session* session = nullptr;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: feel_check OUT_DIR TWINLESS_CLI WIDTHxHEIGHT SET\n");
+        return 2;
+    }
+    int width = 0, height = 0;
+    if (std::sscanf(argv[3], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+        std::fprintf(stderr, "feel_check: a size is WIDTHxHEIGHT, not %s\n", argv[3]);
+        return 2;
+    }
+    std::optional<CollectableType> set;
+    for (CollectableType type : AllCollectableTypes())
+        if (CollectableTypeName(type) == std::string_view(argv[4])) set = type;
+    if (!set) {
+        std::fprintf(stderr, "feel_check: no set named %s\n", argv[4]);
+        return 2;
+    }
+    Feel feel(argv[1], argv[2]);
+    feel.Run(width, height, *set);
+    std::printf("feel shots: %d passed, %d failed\n", feel.tally.passed, feel.tally.failed);
+    return feel.tally.failed == 0 ? 0 : 1;
+}
