@@ -10,9 +10,9 @@
 
 #include "platform/media/ClipStack.h"
 #include "platform/media/Font.h"
+#include "platform/media/FrameFill.h"
 #include "platform/media/GlyphAtlas.h"
 #include "platform/media/GpuDevice.h"
-#include "platform/media/FrameFill.h"
 #include "platform/media/Renderer.h"
 #include "platform/media/SpriteBatcher.h"
 

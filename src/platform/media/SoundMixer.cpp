@@ -104,8 +104,8 @@ void SoundMixer::Start(const AudioClipPtr& clip, float volumeScale, float pitch)
         for (size_t i = 0; i < samples.size(); ++i)
             samples[i] = int16_t(std::lround(std::clamp(clip->samples[i], -1.0f, 1.0f) * 32767.0f));
         found = clips
-                    .emplace(clip.get(), std::make_unique<Clip>(Clip{clip, std::move(samples),
-                                                                     RemainingPeaks(*clip)}))
+                    .emplace(clip.get(), std::make_unique<Clip>(
+                                             Clip{clip, std::move(samples), RemainingPeaks(*clip)}))
                     .first;
     }
     // A free voice, else the one that started longest ago.
@@ -133,8 +133,7 @@ void SoundMixer::Start(const AudioClipPtr& clip, float volumeScale, float pitch)
 float SoundMixer::ComingPeak() const {
     float coming = 0;
     for (const Voice& voice : voices)
-        if (voice.clip)
-            coming += voice.clip->peaks.From(size_t(voice.position)) * VoiceGain(voice);
+        if (voice.clip) coming += voice.clip->peaks.From(size_t(voice.position)) * VoiceGain(voice);
     float queued = 0;
     for (const QueuedPeak& entry : musicPeaks) queued = std::max(queued, entry.peak);
     return coming + queued;
@@ -231,8 +230,8 @@ void SoundMixer::Render(float* out, size_t frames) {
     for (Voice& voice : voices)
         if (voice.clip) RenderVoice(voice, out, frames);
     // The master glides to the limiter's gain: a cut within a millisecond, a rise over the block.
-    const size_t span = std::max<size_t>(
-        1, masterTarget < master ? std::min(frames, kCutFrames) : frames);
+    const size_t span =
+        std::max<size_t>(1, masterTarget < master ? std::min(frames, kCutFrames) : frames);
     const float glide = (masterTarget - master) / float(span);
     for (size_t frame = 0; frame < frames; ++frame) {
         if (frame < span) master += glide;

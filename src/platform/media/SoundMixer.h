@@ -70,7 +70,7 @@ class SoundMixer {
         double position = 0;         // in the clip's frames
         double step = 1;             // clip frames per output frame: its rate and pitch
         float volumeScale = 1;
-        float gain = 0;  // applied now; glides to the source's volume times the scale
+        float gain = 0;    // applied now; glides to the source's volume times the scale
         size_t delay = 0;  // output frames of silence first, while the master's cut is made
         uint64_t startedAt = 0;
     };

@@ -11,7 +11,7 @@ TEST(FrameFill, CountsWhatEachQuadWritesInsideTheFrameAndItsClip) {
     BatchRenderer renderer(gpu, nullptr);
     Sprite sprite{"test/a", 7, {0, 0, 1, 1}, {32, 32}};
     renderer.BeginFrame(100, 100, {});
-    renderer.DrawSprite(nullptr, {0, 0, 100, 100}, {1, 1, 1, 1}, nullptr);  // opaque, all of it
+    renderer.DrawSprite(nullptr, {0, 0, 100, 100}, {1, 1, 1, 1}, nullptr);    // opaque, all of it
     renderer.DrawSprite(&sprite, {50, 50, 100, 100}, {1, 1, 1, 1}, nullptr);  // a quarter inside
     renderer.PushClip({0, 0, 20, 20});
     renderer.DrawSprite(nullptr, {10, 10, 20, 20}, {1, 0, 0, 0.5f}, nullptr);  // 10 x 10 shown
