@@ -82,8 +82,9 @@ void EndMessageMenu::Celebrate() {
     counted = true;
     if (!newBest) return;
     if (Node* line = ribbon.Get()) line->SetActive(true);
-    if (ParticleSystem* burst = confetti.Get(); burst && !GetEngine().ReducedMotion())
-        burst->Play();
+    if (GetEngine().ReducedMotion()) return;
+    for (const Ref<ParticleSystem>& paper : {confetti, moreConfetti})
+        if (ParticleSystem* burst = paper.Get()) burst->Play();
 }
 
 void EndMessageMenu::Update() {
@@ -106,11 +107,11 @@ void EndMessageMenu::DisplayColors(const ColorSettings& colors) {
     if (Image* image = background.Get()) image->SetColor(ResultsCardColor(colors));
     if (Image* image = collectableBackground.Get()) image->SetColor(ResultsPanelColor(colors));
     if (Text* text = message.Get()) text->SetColor(colors.highlight.ToColor());
-    if (ParticleSystem* burst = confetti.Get()) {
-        burst->settings.startColors = {colors.accent.ToColor(), colors.negitiveAccent.ToColor(),
-                                       colors.lightBase.ToColor(), colors.midBase.ToColor(),
-                                       Color::FromBytes(255, 201, 64)};
-    }
+    for (const Ref<ParticleSystem>& paper : {confetti, moreConfetti})
+        if (ParticleSystem* burst = paper.Get())
+            burst->settings.startColors = {colors.accent.ToColor(), colors.negitiveAccent.ToColor(),
+                                           colors.lightBase.ToColor(), colors.midBase.ToColor(),
+                                           Color::FromBytes(255, 201, 64)};
 }
 
 }  // namespace twinless

@@ -31,9 +31,10 @@ class EndMessageMenu : public ColoredMenu {
     Ref<EndMessages> endMessages;
     Ref<Text> scoreText;  // the number counting up
     Ref<Text> scoreTitle;
-    Ref<Text> bestText;  // "Best: N"
-    Ref<Node> ribbon;    // shown on a new best (its NewBestBanner rings the fanfare)
-    Ref<ParticleSystem> confetti;
+    Ref<Text> bestText;                // "Best: N"
+    Ref<Node> ribbon;                  // shown on a new best (its NewBestBanner rings the fanfare)
+    Ref<ParticleSystem> confetti;      // from the card's top left
+    Ref<ParticleSystem> moreConfetti;  // and its top right
 
     int Shown() const { return shown; }
     bool NewBest() const { return newBest; }

@@ -43,11 +43,18 @@ void BarChart::Apply() {
             SpanAnchors(image->GetNode(), {0.14f, 1 - top}, {0.86f, 1});
             image->SetColor(value > 0 ? (entry.marked ? markColor : barColor) : stubColor);
         }
+        // Texts without words are hidden: their boxes would lie over their neighbours' ones.
         if (Text* number = slot.number.Get()) {
-            number->SetText(entry.value && value > 0 ? std::to_string(value) : "");
-            SpanAnchors(number->GetNode(), {-0.2f, 1 - top - (1 - barHeight)}, {1.2f, 1 - top});
+            const bool shownNumber = entry.numbered && value > 0;
+            number->GetNode().SetActive(shownNumber);
+            number->SetText(shownNumber ? std::to_string(value) : "");
+            SpanAnchors(number->GetNode(), {-textReach, 1 - top - (1 - barHeight)},
+                        {1 + textReach, 1 - top});
         }
-        if (Text* caption = slot.caption.Get()) caption->SetText(entry.caption);
+        if (Text* caption = slot.caption.Get()) {
+            caption->GetNode().SetActive(!entry.caption.empty());
+            caption->SetText(entry.caption);
+        }
     }
 }
 

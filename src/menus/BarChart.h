@@ -17,8 +17,9 @@ class BarChart : public Component {
   public:
     struct Bar {
         std::optional<int64_t> value;  // nothing: an empty slot
-        std::string caption;
-        bool marked = false;  // drawn in the mark colour (today, say)
+        std::string caption;           // "": none
+        bool marked = false;           // drawn in the mark colour (today, say)
+        bool numbered = true;          // its number stands above it
     };
     struct Slot {
         Ref<Node> column;  // spans the slot's share of the width; holds the bar and its texts
@@ -36,6 +37,9 @@ class BarChart : public Component {
     std::vector<Slot> slots;
     // The share of a column's height the bars may take (the rest holds the number above).
     float barHeight = 0.8f;
+    // How far a number or caption may reach into the columns beside it, in column widths: where
+    // only every other column has one, it may take the room of the ones beside it.
+    float textReach = 0;
 
   private:
     void Apply();

@@ -22,8 +22,9 @@ void ScoreLabel::Paint() {
     if (Text* number = scoreNumber.Get()) number->SetColor(highlight);
     if (Image* back = scoreBackground.Get())
         back->SetColor((even ? palette.darkBase : palette.accent).ToColor());
+    // The "this is you" star in the ink colour: a light star vanished on the pastel rows.
     if (Image* icon = currentScoreIcon.Get())
-        icon->SetColor(currentScore ? highlight : Color{0, 0, 0, 0});
+        icon->SetColor(currentScore ? Color::FromBytes(46, 42, 71) : Color{0, 0, 0, 0});
 }
 
 void ScoreLabel::ShowPlacement(int scorePlacement) {

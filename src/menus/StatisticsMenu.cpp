@@ -15,7 +15,7 @@ namespace twinless {
 namespace {
 
 constexpr int kDailyDays = 14;
-constexpr int64_t kScoreRanges = 6;
+constexpr int64_t kScoreRanges = 4;
 
 std::string OneDecimal(double value) {
     char text[32];
@@ -35,8 +35,11 @@ std::vector<BarChart::Bar> StatisticsMenu::DailyBars(const Statistics& statistic
         BarChart::Bar bar;
         if (const Statistics::DailyResult* result = statistics.DailyOn(day))
             bar.value = result->score;
-        bar.caption = std::to_string(day.day);
+        // Fourteen columns are narrow: every other day, today's among them, says its date, and
+        // only today's bar its score (the others' heights tell theirs).
+        if (back % 2 == 0) bar.caption = std::to_string(day.day);
         bar.marked = back == 0;
+        bar.numbered = back == 0;
         bars.push_back(std::move(bar));
     }
     return bars;
@@ -96,10 +99,11 @@ void StatisticsMenu::Refresh() {
     const Statistics& shown = statistics ? *statistics : none;
     const CalendarDate today = Daily(engine).Today();
     const DailyStreaks streak = StreaksOf(shown.DailyDays(), today);
-    if (Text* text = totals.Get())
-        text->SetText(
-            texts.Get("Stats/Totals", {{"GAMES", std::to_string(shown.TotalGames())},
-                                       {"FOUND", std::to_string(shown.TotalPiecesFound())}}));
+    auto write = [](const Ref<Text>& label, const std::string& words) {
+        if (Text* text = label.Get()) text->SetText(words);
+    };
+    write(games, std::to_string(shown.TotalGames()));
+    write(found, std::to_string(shown.TotalPiecesFound()));
     if (Text* text = streaks.Get())
         text->SetText(texts.Get("Stats/Streaks", {{"CURRENT", std::to_string(streak.current)},
                                                   {"LONGEST", std::to_string(streak.longest)}}));
@@ -107,14 +111,10 @@ void StatisticsMenu::Refresh() {
     if (Text* text = setName.Get()) {
         if (GameAssets* assets = FindAssets(engine)) text->SetText(assets->GetCollectableName(set));
     }
-    if (Text* text = setFigures.Get()) {
-        text->SetText(
-            shown.GamesPlayed(set) == 0
-                ? texts.Get("Stats/NoGames")
-                : texts.Get("Stats/SetFigures", {{"GAMES", std::to_string(shown.GamesPlayed(set))},
-                                                 {"BEST", std::to_string(shown.Best(set))},
-                                                 {"AVERAGE", OneDecimal(shown.Average(set))}}));
-    }
+    // A set never played shows dashes, not a best of 0.
+    const bool played = shown.GamesPlayed(set) > 0;
+    write(best, played ? std::to_string(shown.Best(set)) : "–");
+    write(average, played ? OneDecimal(shown.Average(set)) : "–");
     if (BarChart* chart = dailyChart.Get()) chart->Show(DailyBars(shown, today));
     if (BarChart* chart = scoreChart.Get()) chart->Show(ScoreBars(shown, set));
 }

@@ -419,8 +419,10 @@ void NetworkedSaveLoad::ReadAgain(const std::string& path) {
 void NetworkedSaveLoad::StartSave(const std::string& path) {
     Remote& remote = documents[path];
     if (!remote.unsent) return;
-    // A document this back-end never loaded has no copy to name: it is sent as it is.
+    // Since the last store (whose reply named no tag) this side does not know which copy the
+    // server holds: it reads that copy first, and the merge sends the document.
     if (remote.kind && !remote.tagKnown) return ReadAgain(path);
+    // A document this back-end never loaded has no copy to name: it is sent as it is.
     HttpPrecondition precondition;
     if (remote.kind) {
         precondition.onlyIfAbsent = remote.serverEmpty;

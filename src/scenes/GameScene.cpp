@@ -170,23 +170,27 @@ DialogPlan ResultsCard(std::optional<std::string> heading, bool buttons) {
 
 // Confetti for a new best: a second of paper in the palette's colours (the menu paints them),
 // thrown up from the score and falling under its own weight.
-ParticleSettings Confetti() {
+// Confetti for a new best: a second of paper in the palette's colours (the menu paints them),
+// thrown up and inwards from the card's two top corners, fluttering down over it.
+ParticleSettings Confetti(float direction) {
     ParticleSettings s;
     s.loop = false;
     s.duration = 1.1f;
     s.emissionRate = 0;
-    s.bursts = {{0, 60}, {0.15f, 40}};
-    s.startLifetime = 1.1f;
-    s.startSpeed = 2600;
-    s.speedVariation = 0.7f;
-    s.spread = 170;
-    s.drag = 2.5f;
-    s.gravity = 1800;
-    s.startSize = 40;
-    s.sizeVariation = 0.5f;
+    s.bursts = {{0, 40}, {0.12f, 24}};
+    s.startLifetime = 1.3f;
+    s.startSpeed = 1900;
+    s.speedVariation = 0.6f;
+    s.direction = direction;
+    s.spread = 50;
+    s.drag = 2;
+    s.gravity = 2400;
+    s.startSize = 24;
+    s.sizeVariation = 0.4f;
     s.colorStart = {1, 1, 1, 1};
-    s.colorEnd = {1, 1, 1, 0.6f};
-    s.maxParticles = 110;
+    s.colorEnd = {1, 1, 1, 0.5f};
+    s.maxParticles = 64;
+    s.useUnscaledTime = true;
     return s;
 }
 
@@ -226,13 +230,18 @@ Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
         ribbon.AddComponent<NewBestBanner>();
         ribbon.SetActive(false);
         menu.ribbon = ribbon;
-        Node& confetti = dialog.body->AddChild("Confetti");
-        PlaceOriented(confetti, {{0.5f, 0}, {0.5f, 0}, {-10, 140}, {10, 160}},
-                      {{0.5f, 0}, {0.5f, 0}, {-10, 120}, {10, 140}});
+        Node& confetti = dialog.body->AddChild("ConfettiLeft");
+        confetti.SetAnchors({0, 0}, {0, 0});
+        confetti.SetSizeDelta({0, 0});
         ParticleSystem& paper = confetti.AddComponent<ParticleSystem>();
-        paper.settings = Confetti();
-        paper.settings.useUnscaledTime = true;
+        paper.settings = Confetti(62);
         menu.confetti = paper;
+        Node& right = dialog.body->AddChild("ConfettiRight");
+        right.SetAnchors({1, 0}, {1, 0});
+        right.SetSizeDelta({0, 0});
+        ParticleSystem& morePaper = right.AddComponent<ParticleSystem>();
+        morePaper.settings = Confetti(-62);
+        menu.moreConfetti = morePaper;
         // A square frame under them, whatever the screen's shape, the message under it.
         Node& frame = dialog.body->AddChild("PieceFrame");
         PlaceOriented(frame, {{0.5f, 0}, {0.5f, 0}, {-200, 410}, {200, 810}},
@@ -250,6 +259,7 @@ Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
         menu.endMessages = root.GetEngine().FindFirst<EndMessages>();
         // The confetti flies over the rest of the card.
         confetti.SetSiblingIndex(int(dialog.body->ChildCount()) - 1);
+        right.SetSiblingIndex(int(dialog.body->ChildCount()) - 1);
         return menu;
     });
 }
@@ -312,6 +322,8 @@ Template<Menu> GameOverScoreMenuTemplate() {
         DailyResultsView& daily = root.AddComponent<DailyResultsView>();
         Button& share = AddDialogButton(dialog, DialogSlot::Right, "Share", "Daily/ShareButton");
         share.GetNode().SetActive(false);
+        // Hidden from the start, it never hears its own disabling: its well goes with it by hand.
+        dialog.buttons->Find("ShareWell")->SetActive(false);
         daily.share = share;
         daily.sets = sets;
         Ref<DailyResultsView> dailyRef = daily;

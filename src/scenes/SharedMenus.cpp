@@ -306,7 +306,8 @@ Template<Menu> PauseMenuTemplate() {
         home.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
         Bind(home, menu, &PauseMenu::GoToHomeMenu);
         // Two by two on a tall screen, the way home alone across the last row; in landscape,
-        // beside the options, one above the other, so that long words keep to their lines.
+        // beside the options, one above the other (the two score screens side by side), so that
+        // long words keep to their lines and every button keeps a finger's height.
         const float half = 12;  // half the gap between two buttons, in canvas units
         Node* ways[] = {&scores.GetNode(), &statistics.GetNode(), &access.GetNode(),
                         &collection.GetNode(), &home.GetNode()};
@@ -315,13 +316,18 @@ Template<Menu> PauseMenuTemplate() {
             const bool alone = i == count - 1;
             const float column = alone ? 0 : float(i % 2) * 0.5f, row = float(i / 2) / 3;
             const float width = alone ? 1 : 0.5f;
-            const float top = float(i) / count, bottom = float(i + 1) / count;
+            const int line = i < 2 ? 0 : i - 1;  // of four, in landscape
+            const float top = float(line) / 4, bottom = float(line + 1) / 4;
+            const float left = i == 1 ? 0.5f : 0, right = i == 0 ? 0.5f : 1;
             PlaceOriented(*ways[i],
                           {{column, row},
                            {column + width, row + 1.0f / 3},
                            {i % 2 && !alone ? half : 0, i / 2 ? half : 0},
                            {i % 2 || alone ? 0 : -half, i / 2 < 2 ? -half : 0}},
-                          {{0, top}, {1, bottom}, {0, i ? half : 0}, {0, alone ? 0 : -half}});
+                          {{left, top},
+                           {right, bottom},
+                           {i == 1 ? half : 0, line ? half : 0},
+                           {i == 0 ? -half : 0, alone ? 0 : -half}});
         }
         Bind(AddDialogButton(dialog, DialogSlot::Single, "Resume", "Pause/Resume"), menu,
              &PauseMenu::CloseMenu);
@@ -371,13 +377,15 @@ namespace {
 
 // A chart on a plate of its own: `slots` columns, each a bar with its number above it in the
 // plot, and a caption beneath.
-BarChart& AddBarChart(Node& parent, const std::string& name, int slots, Ref<Image>* plate) {
+BarChart& AddBarChart(Node& parent, const std::string& name, int slots, float textReach,
+                      Ref<Image>* plate) {
     Node& chartNode = parent.AddChild(name);
     Image& inset = chartNode.AddComponent<Image>();
     inset.SetRaycastTarget(false);
     InsetPlate(inset, kPanelCorner - 8);
     *plate = inset;
     BarChart& chart = chartNode.AddComponent<BarChart>();
+    chart.textReach = textReach;
     Node& columns = chartNode.AddChild("Columns");
     Place(columns, {0, 0}, {1, 1}, {12, 12}, {-12, -8});
     for (int i = 0; i < slots; ++i) {
@@ -392,11 +400,40 @@ BarChart& AddBarChart(Node& parent, const std::string& name, int slots, Ref<Imag
         Node& number = plot.AddChild("Number");
         Text& value = AddText(number, "", kSmallestTextUnits);
         Node& captionNode = column.AddChild("Caption");
-        Place(captionNode, {-0.1f, 0.8f}, {1.1f, 1});
+        Place(captionNode, {-chart.textReach, 0.8f}, {1 + chart.textReach, 1});
         Text& caption = AddText(captionNode, "", kSmallestTextUnits);
         chart.slots.push_back({column, image, value, caption});
     }
     return chart;
+}
+
+struct FigureTile {
+    const char* name;
+    const char* captionKey;
+    Ref<Text>* value;
+    const char* reported;
+};
+
+// A row of tiles, each a plate with its number above its caption; the plates join `plates`.
+void AddFigureTiles(Node& row, const std::vector<FigureTile>& tiles,
+                    std::vector<Ref<Image>>& plates) {
+    const float half = 8;  // half the gap between two tiles, in canvas units
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        Node& tile = row.AddChild(tiles[i].name);
+        const float from = float(i) / float(tiles.size()), to = float(i + 1) / float(tiles.size());
+        Place(tile, {from, 0}, {to, 1}, {i ? half : 0, 0}, {i + 1 < tiles.size() ? -half : 0, 0});
+        Image& plate = tile.AddComponent<Image>();
+        plate.SetRaycastTarget(false);
+        InsetPlate(plate, kButtonCorner);
+        plates.push_back(plate);
+        Node& value = tile.AddChild("Value");
+        Place(value, {0, 0.04f}, {1, 0.6f}, {8, 0}, {-8, 0});
+        *tiles[i].value = AddText(value, "", TextRole::Number);
+        value.AddComponent<ReportedLabel>(tiles[i].reported);
+        Node& caption = tile.AddChild("Caption");
+        Place(caption, {0, 0.6f}, {1, 0.96f}, {8, 0}, {-8, 0});
+        AddLabel(caption, tiles[i].captionKey, kSmallestTextUnits);
+    }
 }
 
 }  // namespace
@@ -415,51 +452,55 @@ Template<Menu> StatisticsMenuTemplate() {
         Node& body = *dialog.body;
 
         // All games and the daily ones on top (the left half in landscape); one set below it (the
-        // right half).
+        // right half). Figures stand on tiles, a number over a one-word caption: a sentence of
+        // them would not keep to its line in every language with larger text.
         Node& all = body.AddChild("All");
-        PlaceOriented(all, {{0, 0}, {1, 0.47f}}, {{0, 0}, {0.49f, 1}});
+        PlaceOriented(all, {{0, 0}, {1, 0.45f}}, {{0, 0}, {0.49f, 1}});
         Node& totals = all.AddChild("Totals");
-        Place(totals, {0, 0}, {1, 0.15f});
-        menu.totals = AddText(totals, "", TextRole::Body);
-        totals.AddComponent<ReportedLabel>("statsTotals");
+        Place(totals, {0, 0}, {1, 0.3f});
+        std::vector<Ref<Image>> plates;
+        AddFigureTiles(totals,
+                       {{"Games", "Stats/Games", &menu.games, "statsGames"},
+                        {"Found", "Stats/Found", &menu.found, "statsFound"}},
+                       plates);
         Node& streaks = all.AddChild("Streaks");
-        Place(streaks, {0, 0.16f}, {1, 0.31f});
+        Place(streaks, {0, 0.32f}, {1, 0.45f});
         menu.streaks = AddText(streaks, "", TextRole::Body);
         streaks.AddComponent<ReportedLabel>("statsStreaks");
-        Node& dailyTitle = all.AddChild("DailyTitle");
-        Place(dailyTitle, {0, 0.33f}, {1, 0.45f});
-        AddLabel(dailyTitle, "Stats/LastDays", TextRole::Body);
         Ref<Image> dailyPlate;
-        BarChart& daily = AddBarChart(all, "DailyChart", 14, &dailyPlate);
-        Place(daily.GetNode(), {0, 0.46f}, {1, 1});
+        BarChart& daily = AddBarChart(all, "DailyChart", 14, 0.5f, &dailyPlate);
+        Place(daily.GetNode(), {0, 0.47f}, {1, 1});
         menu.dailyChart = daily;
 
         Node& one = body.AddChild("Set");
-        PlaceOriented(one, {{0, 0.5f}, {1, 1}}, {{0.51f, 0}, {1, 1}});
+        PlaceOriented(one, {{0, 0.47f}, {1, 1}}, {{0.51f, 0}, {1, 1}});
         Node& header = one.AddChild("Header");
-        Place(header, {0, 0}, {1, 0.17f});
-        Button& previous = AddIconButton(header, "Previous", "arrow_left", {110, 110});
-        Place(previous.GetNode(), {0, 0.5f}, {0, 0.5f}, {0, -55}, {110, 55});
+        Place(header, {0, 0}, {1, 0.22f});
+        const float arrow = kMinTouchUnits;
+        Button& previous = AddIconButton(header, "Previous", "arrow_left", {arrow, arrow});
+        Place(previous.GetNode(), {0, 0.5f}, {0, 0.5f}, {0, -arrow / 2}, {arrow, arrow / 2});
         Bind(previous, menu, &StatisticsMenu::PreviousSet);
-        Button& next = AddIconButton(header, "Next", "arrow_right", {110, 110});
-        Place(next.GetNode(), {1, 0.5f}, {1, 0.5f}, {-110, -55}, {0, 55});
+        Button& next = AddIconButton(header, "Next", "arrow_right", {arrow, arrow});
+        Place(next.GetNode(), {1, 0.5f}, {1, 0.5f}, {-arrow, -arrow / 2}, {0, arrow / 2});
         Bind(next, menu, &StatisticsMenu::NextSet);
         Node& name = header.AddChild("Name");
-        Place(name, {0, 0}, {1, 1}, {130, 0}, {-130, 0});
+        Place(name, {0, 0}, {1, 1}, {arrow + 16, 0}, {-arrow - 16, 0});
         menu.setName = AddText(name, "", TextRole::Button);
         name.AddComponent<ReportedLabel>("statsSet");
         Node& figures = one.AddChild("Figures");
-        Place(figures, {0, 0.19f}, {1, 0.33f});
-        menu.setFigures = AddText(figures, "", TextRole::Body);
-        figures.AddComponent<ReportedLabel>("statsSetFigures");
-        Node& scoresTitle = one.AddChild("ScoresTitle");
-        Place(scoresTitle, {0, 0.35f}, {1, 0.45f});
-        AddLabel(scoresTitle, "Stats/Spread", TextRole::Body);
+        Place(figures, {0, 0.25f}, {1, 0.5f});
+        // The set's games are the sum of its chart's bars.
+        AddFigureTiles(figures,
+                       {{"Best", "Stats/Best", &menu.best, "statsBest"},
+                        {"Average", "Stats/Average", &menu.average, "statsAverage"}},
+                       plates);
         Ref<Image> scoresPlate;
-        BarChart& scores = AddBarChart(one, "ScoreChart", 6, &scoresPlate);
-        Place(scores.GetNode(), {0, 0.46f}, {1, 1});
+        BarChart& scores = AddBarChart(one, "ScoreChart", 4, 0, &scoresPlate);
+        Place(scores.GetNode(), {0, 0.53f}, {1, 1});
         menu.scoreChart = scores;
-        menu.chartPlates = {dailyPlate, scoresPlate};
+        plates.push_back(dailyPlate);
+        plates.push_back(scoresPlate);
+        menu.chartPlates = plates;
 
         Bind(AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close"), menu,
              static_cast<void (StatisticsMenu::*)()>(&StatisticsMenu::Close));

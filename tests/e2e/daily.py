@@ -117,8 +117,8 @@ def second_game_keeps_the_result():
         check("leaving the daily game gives the player's own set back", s["selected"] == "seashell",
               s["selected"])
         check("the main menu's daily button shows the date and a tick once played",
-              s["labels"].get("daily") == "Daily 2027-01-03"
-              and p.do("tap Canvas/Safe/Buttons/Daily/Tick")["ok"], s["labels"])
+              s["labels"].get("daily") == "Daily 2027-01-03" and s["daily"].get("ticked") is True,
+              (s["labels"], s["daily"]))
     finally:
         p.close()
 
@@ -166,8 +166,10 @@ def statistics_of_a_series():
         p.do("wait 0.5")
         s = p.state()
         check("the statistics screen says so",
-              s["menus"] == ["StatisticsMenu"] and s["labels"].get("statsTotals") == "5 games · 25 pieces found"
-              and s["labels"].get("statsSetFigures") == "5 games · best 12 · average 5.0", s["labels"])
+              s["menus"] == ["StatisticsMenu"]
+              and [s["labels"].get(k) for k in ("statsGames", "statsFound", "statsSet", "statsBest", "statsAverage",
+                                                "statsStreaks")]
+              == ["5", "25", "Seashells", "12", "5.0", "Streak 0 · longest 0"], s["labels"])
     finally:
         p.close()
 

@@ -6,10 +6,12 @@
 // it was.
 //   feel_check OUT_DIR TWINLESS_CLI WIDTHxHEIGHT SET   (SET: seashell, gem, art, tea, ...)
 // Writes OUT_DIR/WIDTHxHEIGHT/SET/{correct,wrong,low-time,results,results-new-best,tutorials}.png
-// and prints one line per check and "feel shots: N passed, N failed".
+// (with FEEL_WHOLE_SHOTS set also every picture whole, NAME-N.png) and prints one line per check
+// and "feel shots: N passed, N failed".
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -265,6 +267,12 @@ class Feel {
     }
     void Save(const std::string& name, const std::vector<Bitmap>& shots) {
         std::string error;
+        // With FEEL_WHOLE_SHOTS set, every picture is kept whole too (NAME-N.png).
+        if (std::getenv("FEEL_WHOLE_SHOTS"))
+            for (size_t i = 0; i < shots.size(); ++i)
+                tally.Check(
+                    SavePng(dir + "/" + name + "-" + std::to_string(i) + ".png", shots[i], &error),
+                    where + ": picture " + name + " " + error);
         const int height = shots.empty() ? 1 : std::min(480, shots.front().height);
         tally.Check(SavePng(dir + "/" + name + ".png", Sheet(shots, height), &error),
                     where + ": contact sheet " + name + " " + error);

@@ -34,6 +34,7 @@
 #include "content/GameAssets.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuStack.h"
+#include "model/CalendarDate.h"
 #include "model/CollectableType.h"
 #include "platform/backends/sdl/DesktopMedia.h"
 #include "platform/l10n/Localization.h"
@@ -76,6 +77,8 @@ const std::vector<Step>& Walk() {
     static const std::vector<Step> walk = {
         {"main-menu", {"wait 0.8"}},
         {"exit-confirmation", {"back", "wait 0.4"}},
+        {"", {"back", "wait 0.3"}},
+        {"statistics", {"tap Canvas/Safe/Buttons/Statistics", "wait 0.5"}},
         {"", {"back", "wait 0.3"}},
         {"credits", {"scene Credits", "wait 0.4"}},
         {"collection", {"scene Collection", "wait 0.4"}},
@@ -184,6 +187,20 @@ class Look {
             "{\"unlockedTypes\":[0," + std::to_string(set) + "],\"purchasePoints\":40}";
         Write(dir + "/gameData.dat", game);
         Write(dir + "/unlocked.dat", unlocked);
+        // Statistics with daily results up to yesterday and two-digit scores, so that the charts
+        // draw bars with their numbers.
+        std::string daily;
+        const CalendarDate today = CalendarDate::LocalToday();
+        for (int back = 13; back >= 1; --back) {
+            daily += std::string(daily.empty() ? "" : ",") + "{\"date\":\"" +
+                     today.Plus(-back).ToString() + "\",\"type\":" + std::to_string(set) +
+                     ",\"score\":" + std::to_string(4 + back) + "}";
+        }
+        Write(dir + "/statistics.dat",
+              "{\"sets\":[{\"type\":" + std::to_string(set) +
+                  ",\"scores\":[{\"score\":4,\"count\":2},{\"score\":12,\"count\":5},"
+                  "{\"score\":20,\"count\":1}]}],\"daily\":[" +
+                  daily + "]}");
         return dir;
     }
 

@@ -103,7 +103,7 @@ test('the console stays quiet over a game and a reload; ?log=debug tells more', 
   // The back key on the main menu asks nothing: a page has no exit.
   await page.keyboard.press('Escape');
   await page.waitForTimeout(300);
-  assert.deepEqual((await call(page, 'buttons')).map((button) => button.name), ['Play', 'Collection', 'Credits']);
+  assert.deepEqual((await call(page, 'buttons')).map((button) => button.name), ['Play', 'Daily', 'Statistics', 'Collection', 'Credits']);
 
   // One tab of the site plays at a time.
   await page.close();

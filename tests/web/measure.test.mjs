@@ -117,7 +117,7 @@ test('the first frame is the main menu, and a tap on Play then or before starts 
   assert.equal((await gameState(page)).scene, 'MainMenu');
   const buttons = await call(page, 'buttons');
   // A page cannot close its tab, so the menu has no Exit.
-  assert.deepEqual(buttons.map((button) => button.name), ['Play', 'Collection', 'Credits'], 'the buttons take taps at the first frame');
+  assert.deepEqual(buttons.map((button) => button.name), ['Play', 'Daily', 'Statistics', 'Collection', 'Credits'], 'the buttons take taps at the first frame');
   const play = buttons[0];
   const [x, y] = [play.rect[0] + play.rect[2] / 2, play.rect[1] + play.rect[3] / 2];
   await page.touchscreen.tap(x, y);

@@ -6,6 +6,7 @@
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
 #include "gameplay/DailyPlay.h"
+#include "menus/DailyViews.h"
 #include "model/DailyGame.h"
 #include "persistence/GameStateAccess.h"
 #include "platform/io/ShareSheet.h"
@@ -31,6 +32,10 @@ void AddDaily(App& app, Json& state) {
                    {"set", std::string(CollectableTypeName(DailySet(today)))},
                    {"active", daily.Active()}};
     if (daily.Active()) member["date"] = daily.Date().ToString();
+    if (const DailyButtonView* button = engine.FindFirst<DailyButtonView>()) {
+        const Node* tick = button->tick.Get();
+        member["ticked"] = tick && tick->ActiveInHierarchy();
+    }
     if (const std::shared_ptr<Statistics> statistics = FindStatistics(engine)) {
         const Statistics::DailyResult* result = statistics->DailyOn(today);
         member["result"] = result ? DailyResultJson(*result) : Json(nullptr);

@@ -26,6 +26,7 @@
 #include "platform/backends/web/WebHttpClient.h"
 #include "platform/backends/web/WebInput.h"
 #include "platform/backends/web/WebPage.h"
+#include "platform/backends/web/WebShareSheet.h"
 #include "platform/backends/web/WebSpriteAtlas.h"
 #include "platform/backends/web/WebStorage.h"
 #include "platform/core/Log.h"
@@ -202,6 +203,7 @@ class WebApp {
         runner = std::make_unique<Runner>(std::move(options),
                                           RunnerMedia{renderer.get(), audio.get(), &atlas}, false);
         Log::Message("Game made");
+        runner->GetApp().GetEngine().GetServices().Provide<ShareSheet>(shareSheet);
         // The frames run now: a page drawn later is finished a few ms a frame.
         if (pageSource) pageSource->FinishInSlices();
         // The page's lang attribute and its next loading text follow the player's language.
@@ -433,6 +435,7 @@ class WebApp {
     SpriteAtlas atlas;
     std::unique_ptr<OpenAlAudioDevice> audio;
     std::unique_ptr<WebHttpClient> http;
+    WebShareSheet shareSheet;  // outlives the runner, whose engine holds it
     std::unique_ptr<Runner> runner;
     std::unique_ptr<HeadlessDriver> driver;
     std::chrono::steady_clock::time_point lastFrame;

@@ -70,6 +70,16 @@ void twinless_bridge_hold_audio_while_hidden(void);
 int twinless_bridge_audio_locked(void);
 int twinless_bridge_prefers_reduced_motion(void);
 
+// Hands `text` to the browser's share sheet (navigator.share) where the page has one, else writes
+// it to the clipboard. `done` runs once, later, with 1 shared, 2 copied, 3 cancelled (the player
+// closed the sheet) or 0 failed. Called on the frame of a tap, so the browser counts the player's
+// gesture for it.
+typedef void (*TwinlessBridgeShared)(void* user, int outcome);
+void twinless_bridge_share(const char* text, TwinlessBridgeShared done, void* user);
+// Copies the page's address without its query or fragment (the query may carry the player's save
+// key) into `out` (at most size - 1 bytes and a NUL) and answers its length in bytes.
+int twinless_bridge_page_address(char* out, int size);
+
 // Runs `notice` whenever the browser's back button is pressed while the page is shown.
 void twinless_bridge_watch_history_back(TwinlessBridgeNotice notice, void* user);
 

@@ -10,6 +10,7 @@
 // [x] first gesture: resume suspended OpenAL contexts, arm the back-button guard
 // [x] OpenAL contexts suspended while the page is hidden
 // [x] the browser's back button as a notice (a guard entry in the session history)
+// [x] sharing a text: the Web Share API where the browser has it, else the clipboard
 // [x] loading indicator and failure message in the page shell
 // [x] console and test-hook log, window.twinlessTest.call into the game
 
@@ -27,6 +28,7 @@ var TwinlessBridge = {
         var hook = {};
         hook['log'] = [];
         hook['firstFrameAt'] = null;
+        hook['shared'] = [];
         hook['storage'] = {'mounted': false, 'settled': false, 'persisted': null, 'syncs': 0, 'lastError': null};
         hook['audioUnlocked'] = false;
         // Resolves once no sync-out is running or queued.
@@ -418,6 +420,30 @@ var TwinlessBridge = {
         TWB.ResumeAudio();
       }
     });
+  },
+
+  twinless_bridge_share: function (text, done, user) {
+    var words = UTF8ToString(text);
+    var answer = function (outcome) {
+      TWB.Hook()['shared'].push({'text': words, 'outcome': outcome});
+      {{{ makeDynCall('vii', 'done') }}}(user, outcome);
+    };
+    var copy = function () {
+      if (!navigator.clipboard || !navigator.clipboard.writeText) { answer(0); return; }
+      navigator.clipboard.writeText(words).then(function () { answer(2); }, function () { answer(0); });
+    };
+    if (typeof navigator.share != 'function') { copy(); return; }
+    navigator.share({'text': words}).then(function () { answer(1); }, function (error) {
+      // The player closing the sheet is their answer; a sheet that cannot take the text leaves
+      // the clipboard.
+      if (error && error.name == 'AbortError') answer(3); else copy();
+    });
+  },
+
+  twinless_bridge_page_address: function (out, size) {
+    var address = location.origin + location.pathname;
+    stringToUTF8(address, out, size);
+    return lengthBytesUTF8(address);
   },
 
   twinless_bridge_prefers_reduced_motion: function () {
