@@ -70,13 +70,12 @@ void Interpolate(const Sample* input, size_t count, int channels, double at, flo
 }
 }  // namespace
 
-SoundMixer::SoundMixer(int outputRate) : outputRate(std::max(1, outputRate)) {
-    Kernel();
-}
+SoundMixer::SoundMixer(int outputRate) : outputRate(std::max(1, outputRate)) {}
 
 SoundMixer::~SoundMixer() = default;
 
 void SoundMixer::SetOutputRate(int rate) {
+    Kernel();  // made as the output opens, not on the output's thread nor before the first frame
     std::lock_guard<std::mutex> hold(lock);
     outputRate = std::max(1, rate);
 }
