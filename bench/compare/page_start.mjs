@@ -5,7 +5,7 @@
 // node modules (npm ci there).
 //   node bench/compare/page_start.mjs [ROUNDS] [plain|throttled]
 import { startSite } from '../../tests/web/server.mjs';
-import { launch, median, phonePage, siteDir, throttle, throttled } from '../../tests/web/fixture.mjs';
+import { launch, median, phonePage, playerSiteDir, throttle, throttled } from '../../tests/web/fixture.mjs';
 
 const rounds = Number(process.argv[2] || 5);
 const only = process.argv[3];
@@ -56,7 +56,7 @@ async function firstAndRepeat(url, conditions) {
 let browser;
 const launchContext = () => browser.newContext(phonePage);
 
-const site = await startSite(siteDir);
+const site = await startSite(playerSiteDir);
 browser = await launch();
 try {
   for (const [label, conditions] of [['plain', null], ['throttled', throttled]]) {

@@ -48,8 +48,10 @@ class Svg:
     def plate(self, x, y, w, h, r, fill, rim=None, shadow=True, opacity=1):
         f = ' filter="url(#shadow)"' if shadow else ""
         stroke = f' stroke="{rim}" stroke-width="{self.u(12):.1f}"' if rim else ""
+        radius = min(self.u(r), w / 2, h / 2)  # a pill keeps round ends, never an ellipse
         self.parts.append(f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" '
-                          f'rx="{self.u(r):.1f}" fill="{fill}" fill-opacity="{opacity}"{stroke}{f}/>')
+                          f'rx="{radius:.1f}" ry="{radius:.1f}" fill="{fill}" '
+                          f'fill-opacity="{opacity}"{stroke}{f}/>')
 
     def text(self, x, y, size, words, fill="#F3F3F3", anchor="middle", weight="bold"):
         self.parts.append(f'<text x="{x:.1f}" y="{y:.1f}" font-family="Comfortaa, sans-serif" '

@@ -4,9 +4,11 @@
 #include "gameplay/BoardManager.h"
 #include "gameplay/DailyPlay.h"
 #include "menus/MenuManager.h"
+#include "model/CollectableType.h"
 #include "persistence/GameState.h"
 #include "persistence/GameStateAccess.h"
 #include "persistence/GameStateComponent.h"
+#include "presentation/SpriteCatalog.h"
 #include "presentation/StartEndCoordinator.h"
 #include "theme/ColorContextManager.h"
 
@@ -53,6 +55,10 @@ void GameCoordinator::Update() {
     if (!waitingForDocuments) return;
     GameState& store = SceneStore(GetEngine());
     if (!store.DocumentsReady()) return;
+    // The first board waits for its set's pictures too: on the page a set's page is drawn in the
+    // background after the first frame, and a tap on Play can come before it is done.
+    if (!Sprites(GetEngine()).GroupReady(CollectableTypeName(store.GameProgress()->selectedType)))
+        return;
     waitingForDocuments = false;
     started = true;
     StartGame(*store.GameProgress());

@@ -46,12 +46,15 @@ void DriftingPieces::MakePieces(CollectableType type) {
     std::vector<CollectableStatePtr> all =
         registry.AllCombonations(registry.GetAttributesForCollectable(type));
     const size_t count = std::max(portraitSpots.size(), landscapeSpots.size());
-    if (all.empty()) return;
+    if (all.empty() || count == 0) return;
     // Pieces from all over the set's list, so that they differ in every value.
     const size_t stride = std::max<size_t>(1, all.size() / count) + 1;
     for (size_t i = 0; i < count; ++i) {
         Collectable& piece = item.Instantiate(GetNode());
         piece.ConstructCollectable(all[(i * stride + i / 2) % all.size()], nullptr);
+        // Without their shadows: the shadow's own material splits the frame's batches, and six
+        // shadows cost the menu's frame more than the pieces themselves.
+        if (Node* shadow = piece.GetNode().Find("Shadow")) shadow->SetActive(false);
         pieces.push_back(piece);
     }
     shownOrientation = -1;

@@ -30,8 +30,15 @@ class SpriteCatalog {
     // Always a sprite: the same object for the same key until the finder changes.
     SpritePtr Find(const std::string& name);
 
+    // Whether a group's pictures ("gem": a set's) are ready to draw, and asks for them when they
+    // are not: a paged atlas makes a page only once asked. Without a readiness every group is.
+    using Readiness = std::function<bool(std::string_view group)>;
+    void UseReadiness(Readiness value) { readiness = std::move(value); }
+    bool GroupReady(std::string_view group) const { return !readiness || readiness(group); }
+
   private:
     Finder finder;
+    Readiness readiness;
     std::map<std::string, SpritePtr, std::less<>> found;
 };
 

@@ -57,8 +57,8 @@ AnimatorControllerPtr OpeningController() {
 // portrait, above and below the title in landscape (the buttons take the right of the screen).
 // Fractions of the safe area, with each piece's width in canvas units.
 const std::vector<DriftingPieces::Spot> kPortraitSpots = {
-    {{0.1f, 0.045f}, 180}, {{0.9f, 0.05f}, 160}, {{0.09f, 0.42f}, 160}, {{0.91f, 0.53f}, 180},
-    {{0.1f, 0.71f}, 170},  {{0.9f, 0.84f}, 160}, {{0.27f, 0.94f}, 170}, {{0.73f, 0.945f}, 160}};
+    {{0.1f, 0.045f}, 180}, {{0.9f, 0.05f}, 160},  {{0.09f, 0.45f}, 160},
+    {{0.91f, 0.62f}, 180}, {{0.27f, 0.94f}, 170}, {{0.73f, 0.945f}, 160}};
 const std::vector<DriftingPieces::Spot> kLandscapeSpots = {
     {{0.07f, 0.11f}, 200}, {{0.27f, 0.09f}, 180}, {{0.48f, 0.11f}, 200},
     {{0.05f, 0.88f}, 180}, {{0.27f, 0.9f}, 200},  {{0.49f, 0.88f}, 180}};
@@ -96,7 +96,7 @@ void BuildMainMenu(Node& root) {
 
     // The player's progress under the title, on a pill of the ink colour as the game's score is:
     // pieces found of all, and the points to spend.
-    const Anchors progressPortrait{{0.14f, 0.275f}, {0.86f, 0.38f}};
+    const Anchors progressPortrait{{0.14f, 0.265f}, {0.86f, 0.365f}};
     const Anchors progressLandscape{{0.08f, 0.63f}, {0.48f, 0.79f}};
     Node& chip = safe.AddChild("ProgressChip");
     PlaceOriented(chip, progressPortrait, progressLandscape);
@@ -116,7 +116,7 @@ void BuildMainMenu(Node& root) {
     Node& buttons = safe.AddChild("Buttons");
     // In landscape the title takes the left half and the buttons a column on the right, over
     // nearly all of the height: six buttons keep a finger's height on a phone turned on its side.
-    PlaceOriented(buttons, {{0.2f, 0.4f}, {0.8f, 0.87f}}, {{0.56f, 0.02f}, {0.96f, 0.98f}});
+    PlaceOriented(buttons, {{0.2f, 0.395f}, {0.8f, 0.885f}}, {{0.56f, 0.02f}, {0.96f, 0.98f}});
     Ref<MainMenuView> target = view;
     auto bind = [target](Button& button, void (MainMenuView::*action)()) {
         button.OnClick().Subscribe([target, action] {

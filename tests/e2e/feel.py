@@ -269,8 +269,95 @@ def results(binary, cli):
         game.close()
 
 
+def overlaps(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def time_texts(binary, cli):
+    """Time texts stack instead of overlapping, and none crosses a button of the HUD."""
+    with tempfile.TemporaryDirectory() as data:
+        returning_player(cli, data)
+        game = Game(binary, data, 27)
+        game.wait_for_play()
+        for _ in range(4):
+            game.do("tap-unique")
+        game.do("wait 0.5")
+        game.do("tap-twin")
+        game.do("frames 6")
+        game.do("tap-unique")
+        rects = []
+        buttons = [e for e in game.do("interactables")["elements"]
+                   if e["path"] in ("Canvas/Safe/Pause", "Canvas/Safe/HelpButton", "Canvas/Safe/SetButton")]
+        crossed = []
+        for _ in range(40):
+            s = game.state()
+            shown = [t for t in s["texts"] if t["path"].startswith("Canvas/Safe/TimeChanges/")]
+            if len(shown) >= 2:
+                rects.append([t["letters"] for t in shown])
+            crossed += [(t["text"], b["path"]) for t in shown for b in buttons
+                        if overlaps(t["letters"], [b["x"], b["y"], b["width"], b["height"]])]
+            game.do("frames 1")
+        check("two time texts at once both show", len(rects) > 10, len(rects))
+        check("they stack without overlapping", rects and all(not overlaps(r[0], r[1]) for r in rects), rects[:2])
+        check("no time text crosses a HUD button", buttons and not crossed, crossed[:3])
+        game.close()
+
+
+def calm_clock(binary, cli):
+    """With reduced motion the last seconds change colour only: no growing, no pulse."""
+    with tempfile.TemporaryDirectory() as data:
+        returning_player(cli, data)
+        write_document(cli, data, "accessSettings", {"reducedMotion": True})
+        game = Game(binary, data, 28)
+        game.wait_for_play()
+        seen = []
+        for _ in range(300):
+            s = game.state()
+            if s.get("flow") != "game":
+                break
+            if s["timeLeft"] < 4.5:
+                seen.append(s["feedback"]["timer"])
+                label = next((t for t in s["texts"] if t["path"] == "Canvas/Safe/TimeLeft"), None)
+                check("calm: the seconds turn warm red at their own size", label and label["face"][0] > 200 and
+                      label["face"][0] > label["face"][1] + 80 and label["size"] < 36, label)
+                break
+            game.do("wait 0.1")
+        for _ in range(10):
+            game.do("wait 0.1")
+            seen.append(game.state()["feedback"]["timer"])
+        check("calm: the number neither grows nor pulses", seen and all(t["grown"] == 0 and not t["pulsing"] for t in seen),
+              seen[:2])
+        game.close()
+
+
+def start_banner(binary, cli):
+    """The start banner fits the board's width on a wide screen without breaking a word, and is out
+    of sight while the first game's tutorial card is open."""
+    with tempfile.TemporaryDirectory() as data:
+        returning_player(cli, data)
+        game = Game(binary, data, 26)
+        game.do("screen 2532 1170")
+        game.do("scene Game")
+        game.do("wait 0.6")
+        s = game.state()
+        banner = next((t for t in s["texts"] if t["path"] == "Canvas/StartEffect"), None)
+        board = next((p["rect"] for p in s["board"]["pieces"]), None) if s.get("board") else None
+        check("on a wide screen the start banner spans most of the board's half, in one or two lines",
+              banner and banner["letters"][2] > 900 and banner["letters"][3] < 2.5 * banner["size"] * 1170 / 960, banner)
+        game.close()
+    with tempfile.TemporaryDirectory() as data:
+        game = Game(binary, data, 26)  # a first start: the rules' card opens over the start banner
+        game.do("wait 0.5")
+        s = game.state()
+        shown = [t["path"] for t in s.get("texts", [])]
+        check("under the first tutorial's card the start banner is out of sight",
+              "tutorial" in s and "Canvas/StartEffect" not in shown, shown)
+        game.close()
+
+
 def main(binary, cli):
-    return tally.run_each((correct_tap, wrong_tap, one_praise, clock, results), binary, cli)
+    return tally.run_each((correct_tap, wrong_tap, one_praise, clock, results, start_banner, time_texts, calm_clock),
+                          binary, cli)
 
 
 if __name__ == "__main__":

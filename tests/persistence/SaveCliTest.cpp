@@ -103,6 +103,13 @@ TEST(SaveCli, CheckTellsEachDocumentsStateAndFailsOnAFolderThatWouldNotLoad) {
          0,
          {"repaired", "repaired", "missing", "ok", "missing", "missing"},
          ""},
+        {"statistics with a day that is no date",
+         {{"statistics.dat",
+           NrbfStringMessage::Encode("{\"sets\":[],\"daily\":[{\"date\":\"2027-02-30\","
+                                     "\"type\":1,\"score\":3,\"relaxed\":false}]}")}},
+         0,
+         {"missing", "missing", "missing", "missing", "missing", "repaired"},
+         ""},
         {"members left out",
          {{"gameData.dat", NrbfStringMessage::Encode("{\"selectedType\":2}")},
           {"playerSettings.dat", NrbfStringMessage::Encode("{\"soundVolume\":0.25}")}},

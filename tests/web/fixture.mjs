@@ -11,7 +11,9 @@ import { fileURLToPath } from 'node:url';
 import { startSite } from './server.mjs';
 
 export const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-export const siteDir = join(repo, 'build', 'web');
+// The tests' page, whose binary speaks the automation protocol, and the player's, which does not.
+export const siteDir = join(repo, 'build', 'web-test');
+export const playerSiteDir = join(repo, 'build', 'web');
 export const shotsDir = join(repo, 'build', 'web-shots');
 
 // A phone on a slow network, as the page's speed is measured: 4x CPU, 1.6 Mbps, 150 ms round trips.

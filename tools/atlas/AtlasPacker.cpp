@@ -50,7 +50,7 @@ bool PackAtlas(const std::vector<NamedImage>& images, int pageSize, const std::s
                 return fail(named.name + " at density " + std::to_string(densities[d]) +
                             " is not that many times its size");
         }
-        groups[GroupOf(named.name)].push_back(i);
+        groups[named.group.empty() ? GroupOf(named.name) : named.group].push_back(i);
     }
     atlas.index.densities.assign(densities.begin(), densities.end());
     atlas.denser.assign(densities.size() - 1, {});

@@ -17,6 +17,7 @@ struct NamedImage {
     std::string name;
     Bitmap image;                  // at density 1
     std::vector<Bitmap> denser{};  // at each further density of the pack, in order
+    std::string group{};           // the pages it goes on; empty: its name's, before the '/'
 };
 
 struct PackedAtlas {

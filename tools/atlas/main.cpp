@@ -1,23 +1,29 @@
 // twinless-atlas: packs the rasterised sprites into atlas pages and writes their index.
-//   twinless-atlas OUTPUT_DIR LIST_FILE [PAGE_SIZE [DENSITIES]]
+//   twinless-atlas OUTPUT_DIR LIST_FILE [PAGE_SIZE [DENSITIES [ASSETS_DIR]]]
 // LIST_FILE holds one sprite a line: its name ("<set>/<stem>"), a tab, and its PNG file, then
 // (tab-separated) its PNG at each further density. DENSITIES lists them, "1,2,3" (default "1").
+// With ASSETS_DIR (the game's texts), the sprites that the start scene draws at its first frame go
+// on pages of their own, the group "menu": the page draws those before its first frame, the rest
+// after it.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "atlas/AtlasPacker.h"
+#include "atlas/FirstFrameSprites.h"
 
 using namespace twinless;
 
 int main(int argc, char** argv) {
-    if (argc < 3 || argc > 5) {
-        std::cerr << "usage: twinless-atlas OUTPUT_DIR LIST_FILE [PAGE_SIZE [DENSITIES]]\n";
+    if (argc < 3 || argc > 6) {
+        std::cerr
+            << "usage: twinless-atlas OUTPUT_DIR LIST_FILE [PAGE_SIZE [DENSITIES [ASSETS_DIR]]]\n";
         return 2;
     }
     const std::string outputDir = argv[1];
@@ -28,7 +34,7 @@ int main(int argc, char** argv) {
     }
     std::vector<int> densities;
     {
-        std::stringstream list(argc == 5 ? argv[4] : "1");
+        std::stringstream list(argc >= 5 ? argv[4] : "1");
         for (std::string item; std::getline(list, item, ',');)
             densities.push_back(std::atoi(item.c_str()));
         if (densities.empty() || densities.front() != 1 ||
@@ -69,6 +75,11 @@ int main(int argc, char** argv) {
             (d == 0 ? named.image : named.denser.emplace_back()) = std::move(*image);
         }
         images.push_back(std::move(named));
+    }
+    if (argc == 6) {
+        const std::set<std::string> first = FirstFrameSprites(argv[5]);
+        for (NamedImage& named : images)
+            if (first.count(named.name)) named.group = "menu";
     }
     PackedAtlas atlas;
     std::string error;

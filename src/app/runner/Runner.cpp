@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/media/SpriteAtlas.h"
 #include "platform/ui/UiEngine.h"
+#include "presentation/SpriteCatalog.h"
 
 namespace twinless {
 
@@ -41,6 +42,13 @@ Runner::Runner(const AppOptions& options, RunnerMedia media, bool soundsMade)
       renderer(media.renderer),
       soundsPending(!soundsMade && media.audio) {
     app->UseBackends(media.renderer, media.audio);
+    // A game waits for its set's pictures, so that no board shows a piece before it is drawn.
+    if (SpriteAtlas* pages = atlas) {
+        Sprites(app->GetEngine()).UseReadiness([pages](std::string_view group) {
+            pages->Prefetch(group);
+            return pages->GroupReady(group);
+        });
+    }
     last = std::chrono::steady_clock::now();
 }
 

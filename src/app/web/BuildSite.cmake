@@ -8,7 +8,8 @@
 # digests (the worker checks what it downloads against them) and the page with their sizes (its
 # loading bar counts the bytes).
 # Run as: cmake -DSOURCE=<web folder> -DSITE=<site folder> -DLOCALES=<locale folder>
-#               -DGAME_VERSION=<x.y.z> -P BuildSite.cmake
+#               -DATLAS=<atlas.json> -DSPRITES=<sprites folder> -DGAME_VERSION=<x.y.z>
+#               -P BuildSite.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(script ${SITE}/twinless.js)
@@ -20,6 +21,57 @@ string(REGEX REPLACE "\"package_uuid\":\"[^\"]*\"" "\"package_uuid\":\"${package
 string(REPLACE "${SITE}/twinless.data" "twinless.data" stamped "${stamped}")
 if(NOT stamped STREQUAL text)
   file(WRITE ${script} "${stamped}")
+endif()
+
+# first-page.json: the atlas page of what the first frame shows (the group "menu"), its sprites'
+# places and their SVG sources, which the page shell draws while the binary downloads. Without
+# ATLAS the site's own is kept (a site assembled again after a change to its files).
+if(DEFINED ATLAS)
+  file(READ ${ATLAS} atlas)
+  string(JSON page_count LENGTH "${atlas}" pages)
+  set(first_page -1)
+  math(EXPR last_page "${page_count} - 1")
+  foreach(i RANGE ${last_page})
+    string(JSON group GET "${atlas}" pages ${i} group)
+    if(group STREQUAL "menu")
+      set(first_page ${i})
+      break()
+    endif()
+  endforeach()
+  set(first "{}")
+  if(first_page GREATER_EQUAL 0)
+    string(JSON width GET "${atlas}" pages ${first_page} width)
+    string(JSON height GET "${atlas}" pages ${first_page} height)
+    set(first "{\"width\": ${width}, \"height\": ${height}, \"sprites\": [], \"sources\": {}}")
+    string(JSON sprite_count LENGTH "${atlas}" sprites)
+    math(EXPR last_sprite "${sprite_count} - 1")
+    set(n 0)
+    foreach(i RANGE ${last_sprite})
+      string(JSON page GET "${atlas}" sprites ${i} page)
+      if(NOT page EQUAL first_page)
+        continue()
+      endif()
+      string(JSON name GET "${atlas}" sprites ${i} name)
+      set(path "/assets/sprites/${name}.svg")
+      set(entry "{\"path\": \"${path}\"}")
+      foreach(field x y width height)
+        string(JSON value GET "${atlas}" sprites ${i} ${field})
+        string(JSON entry SET "${entry}" ${field} ${value})
+      endforeach()
+      string(JSON first SET "${first}" sprites ${n} "${entry}")
+      math(EXPR n "${n} + 1")
+      file(READ ${SPRITES}/${name}.svg source)
+      string(REPLACE "\\" "\\\\" source "${source}")
+      string(REPLACE "\"" "\\\"" source "${source}")
+      string(REPLACE "\n" "\\n" source "${source}")
+      string(REPLACE "\r" "\\r" source "${source}")
+      string(REPLACE "\t" "\\t" source "${source}")
+      string(JSON first SET "${first}" sources "${path}" "\"${source}\"")
+    endforeach()
+  endif()
+  file(WRITE ${SITE}/first-page.json.tmp "${first}\n")
+  file(COPY_FILE ${SITE}/first-page.json.tmp ${SITE}/first-page.json ONLY_IF_DIFFERENT)
+  file(REMOVE ${SITE}/first-page.json.tmp)
 endif()
 
 configure_file(${SOURCE}/manifest.webmanifest ${SITE}/manifest.webmanifest COPYONLY)
@@ -46,7 +98,7 @@ file(REMOVE ${SITE}/icon-rounded.svg.tmp)
 
 # What the worker keeps for an offline start: the page and what it loads. The icons stay out: the
 # browser fetches the manifest's icons itself when the game is added to a home screen.
-set(kept twinless.js twinless.wasm twinless.data manifest.webmanifest icon.svg)
+set(kept twinless.js twinless.wasm twinless.data first-page.json manifest.webmanifest icon.svg)
 set(digests "")
 foreach(file IN LISTS kept)
   file(SHA256 ${SITE}/${file} digest)
@@ -74,6 +126,27 @@ foreach(file twinless.js twinless.wasm twinless.data)
   set(TWINLESS_SIZE_${key} ${size})
 endforeach()
 configure_file(${SOURCE}/index.html ${SITE}/index.html @ONLY)
+# The shell's script minified (Debian's terser, when installed), as the game's is: every visit
+# fetches the page.
+find_program(TERSER terser)
+if(TERSER)
+  file(READ ${SITE}/index.html page)
+  string(FIND "${page}" "<script>" script_start)
+  string(FIND "${page}" "</script>" script_end REVERSE)
+  if(script_start GREATER_EQUAL 0 AND script_end GREATER script_start)
+    math(EXPR code_start "${script_start} + 8")
+    math(EXPR code_length "${script_end} - ${code_start}")
+    string(SUBSTRING "${page}" ${code_start} ${code_length} code)
+    file(WRITE ${SITE}/shell.js.tmp "${code}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${TERSER} ${SITE}/shell.js.tmp
+                            --compress --mangle -o ${SITE}/shell.min.js.tmp COMMAND_ERROR_IS_FATAL ANY)
+    file(READ ${SITE}/shell.min.js.tmp minified)
+    string(SUBSTRING "${page}" 0 ${code_start} head)
+    string(SUBSTRING "${page}" ${script_end} -1 tail)
+    file(WRITE ${SITE}/index.html "${head}${minified}${tail}")
+    file(REMOVE ${SITE}/shell.js.tmp ${SITE}/shell.min.js.tmp)
+  endif()
+endif()
 
 file(SHA256 ${SITE}/index.html page_digest)
 set(TWINLESS_SITE_FILES "'./': '${page_digest}'")
@@ -87,7 +160,7 @@ configure_file(${SOURCE}/sw.js ${SITE}/sw.js @ONLY)
 # names or dates inside, so that they too come out the same every time.
 find_program(ZOPFLI zopfli)
 find_program(GZIP gzip REQUIRED)
-foreach(file index.html twinless.js twinless.wasm twinless.data manifest.webmanifest sw.js)
+foreach(file index.html twinless.js twinless.wasm twinless.data first-page.json manifest.webmanifest sw.js)
   set(source ${SITE}/${file})
   if(EXISTS ${source}.gz AND NOT ${source} IS_NEWER_THAN ${source}.gz)
     continue()

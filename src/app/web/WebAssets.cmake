@@ -34,7 +34,6 @@ else()
     DEPENDS ${TWINLESS_FONT_FILE} VERBATIM)
 endif()
 add_custom_target(twinless_web_font DEPENDS ${TWINLESS_WEB_FONT})
-add_dependencies(twinless_web twinless_web_font)
 
 set(TWINLESS_WEB_ASSETS
   "${TWINLESS_WEB_FONT}@/assets/fonts/Comfortaa-Regular.ttf"
@@ -50,9 +49,12 @@ foreach(set_dir IN LISTS TWINLESS_WEB_SPRITE_SETS)
     list(APPEND TWINLESS_WEB_ASSETS "${set_dir}@/assets/sprites/${set_name}")
   endif()
 endforeach()
-foreach(asset IN LISTS TWINLESS_WEB_ASSETS)
-  target_link_options(twinless_web PRIVATE "SHELL:--preload-file ${asset}")
+# The player's page and the tests' carry the same data.
+foreach(page twinless_web twinless_web_test)
+  foreach(asset IN LISTS TWINLESS_WEB_ASSETS)
+    target_link_options(${page} PRIVATE "SHELL:--preload-file ${asset}")
+  endforeach()
+  add_dependencies(${page} twinless_assets twinless_web_font)
+  set_property(TARGET ${page} APPEND PROPERTY LINK_DEPENDS ${TWINLESS_WEB_SPRITE_FILES}
+    ${TWINLESS_ASSETS_DIR}/atlas/atlas.json ${TWINLESS_WEB_FONT})
 endforeach()
-add_dependencies(twinless_web twinless_assets)
-set_property(TARGET twinless_web APPEND PROPERTY LINK_DEPENDS ${TWINLESS_WEB_SPRITE_FILES}
-  ${TWINLESS_ASSETS_DIR}/atlas/atlas.json ${TWINLESS_WEB_FONT})

@@ -1,7 +1,8 @@
 // The web build's entry point: it brings up the page's canvas, input, saved data and sprites, then
 // runs the game in the browser's frame loop through the runner every window shares, with the
-// shared GL ES 2 renderer and OpenAL. window.twinlessTest.call(name, argument) speaks the headless
-// driver's protocol (docs/automation.md), with the page's own commands and state members added.
+// shared GL ES 2 renderer and OpenAL. Built with TWINLESS_PAGE_PROTOCOL (the tests' page),
+// window.twinlessTest.call(name, argument) speaks the headless driver's protocol
+// (docs/automation.md), with the page's own commands and state members added.
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -9,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#ifdef TWINLESS_PAGE_PROTOCOL
 #include "app/runner/HeadlessDriver.h"
 #include "app/runner/PageViews.h"
+#endif
 #include "app/runner/Runner.h"
 #include "flow/InteruptHandling.h"
 #include "persistence/AccessSettings.h"
@@ -41,6 +44,7 @@
 namespace twinless {
 namespace {
 
+#ifdef TWINLESS_PAGE_PROTOCOL
 using Json = nlohmann::ordered_json;
 using CommandError = HeadlessDriver::CommandError;
 using Arguments = HeadlessDriver::Arguments;
@@ -49,11 +53,14 @@ using Arguments = HeadlessDriver::Arguments;
 bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
+#endif
 
 constexpr const char* kDataDirectory = "/twinless";
 constexpr const char* kAssetsDirectory = "/assets";
 constexpr const char* kFontFile = "/assets/fonts/Comfortaa-Regular.ttf";
+#ifdef TWINLESS_PAGE_PROTOCOL
 constexpr size_t kEventsKept = 2000;
+#endif
 constexpr float kOpeningSeconds = 0.5f;  // the main menu's title drops in over 0.4 s
 
 class WebApp {
@@ -71,9 +78,11 @@ class WebApp {
         AccessSettings::SetSystemPrefersReducedMotion(WebPage::PrefersReducedMotion());
         saveServer = WebPage::SaveServer();
         // The address is not logged: it may carry the player's key.
+#ifdef TWINLESS_PAGE_PROTOCOL
         WebPage::SetTestCall([this](const std::string& name, const std::string& argument) {
             return TestCall(name, argument);
         });
+#endif
         Log::Message("Page started");
         StartStorage();
         StartSprites();
@@ -122,8 +131,10 @@ class WebApp {
         };
     }
 
-    // The interface's pages are drawn at the canvas's density while the storage mounts; a set's
-    // pages when the game first shows it.
+    // The pages of what the first frame shows (the group "menu", which the atlas tool found by
+    // running the start scene) are drawn at the canvas's density before it; the rest of the
+    // interface's and the selected set's after it, in the background, and any other set's when
+    // the game first shows it.
     void StartSprites() {
         std::string error;
         std::optional<AtlasIndex> index = WebSpriteAtlas::ReadIndex(kAssetsDirectory, &error);
@@ -142,7 +153,7 @@ class WebApp {
         pageSource->OnMade([this] {
             if (!atlasReady && pageSource->Drawing() == 0) SpritesReady();
         });
-        atlas.Prefetch("ui");
+        atlas.Prefetch("menu");
         if (pageSource->Drawing() == 0) SpritesReady();
     }
 
@@ -173,10 +184,21 @@ class WebApp {
         return true;
     }
 
+    // The game is made as soon as the renderer is there (and the storage, when it waits for it),
+    // while the first frame's sprites may still be on their way; the frames run once they are in.
     void StartWhenReady() {
-        if ((storageFirst && !storageReady) || !atlasReady || !mediaReady || runner) return;
-        Log::Message(storageReady ? "Storage and sprites ready"
-                                  : "Sprites ready, the storage still mounting");
+        if ((storageFirst && !storageReady) || !mediaReady) return;
+        if (!runner) MakeGame();
+        if (!atlasReady || running) return;
+        running = true;
+        // The frames run now: a page drawn later is finished a few ms a frame.
+        if (pageSource) pageSource->FinishInSlices();
+        WebPage::RunFrameLoop([this] { Frame(); });
+    }
+
+    void MakeGame() {
+        Log::Message(storageReady ? "Storage ready, the game is made"
+                                  : "The game is made, the storage still mounting");
         SetDataWrittenListener([this] { storage.Sync(); });
         // The language the player chose at an earlier visit, which the page keeps.
         AppOptions options;
@@ -204,8 +226,6 @@ class WebApp {
                                           RunnerMedia{renderer.get(), audio.get(), &atlas}, false);
         Log::Message("Game made");
         runner->GetApp().GetEngine().GetServices().Provide<ShareSheet>(shareSheet);
-        // The frames run now: a page drawn later is finished a few ms a frame.
-        if (pageSource) pageSource->FinishInSlices();
         // The page's lang attribute and its next loading text follow the player's language.
         TextOptions& texts = runner->GetApp().GetTextOptions();
         auto tellPage = [&texts] {
@@ -213,7 +233,6 @@ class WebApp {
         };
         texts.Subscribe(tellPage);
         tellPage();
-        WebPage::RunFrameLoop([this] { Frame(); });
     }
 
     void Frame() {
@@ -251,14 +270,20 @@ class WebApp {
         waitingFor = 0;
         lastFrame = now;
         runner->Frame();
-        if (runner->Frames() == 1) WebPage::FirstFrameShown();
+        if (runner->Frames() == 1) {
+            WebPage::FirstFrameShown();
+            // After the selected set, which the runner asked for.
+            atlas.Prefetch("ui");
+        }
     }
 
     void Handle(const PlatformEvent& event) {
+#ifdef TWINLESS_PAGE_PROTOCOL
         // The latest events only, as the page's log keeps its latest lines: a long game's drags
         // would otherwise pile up.
         if (received.size() >= kEventsKept) received.erase(received.begin());
         received.push_back(event);
+#endif
         if (event.kind == PlatformEventKind::AudioUnlocked && audioHeld) {
             audio->HoldOutput(false);
             audioHeld = false;
@@ -282,6 +307,7 @@ class WebApp {
         }
     }
 
+#ifdef TWINLESS_PAGE_PROTOCOL
     // The driver is made at the first call, so a page nobody tests keeps no log or sound list.
     std::string TestCall(const std::string& name, const std::string& argument) {
         if (!runner) return Json{{"error", "the game is not made yet"}}.dump();
@@ -413,14 +439,19 @@ class WebApp {
             return {{"found", true}, {"text", *text}};
         });
     }
+#endif
 
     WebCanvas canvas{"#canvas"};
     WebInput input;
     WebStorage storage{kDataDirectory};
     WebFetch fetch;
-    Json fetchResults = Json::array();
+#ifdef TWINLESS_PAGE_PROTOCOL
+    Json fetchResults = Json::array();  // of the requests a test started
+#endif
     std::optional<std::string> saveServer;
-    std::vector<PlatformEvent> received;
+#ifdef TWINLESS_PAGE_PROTOCOL
+    std::vector<PlatformEvent> received;  // for the tests' `events`
+#endif
     bool storageReady = false;
     bool storageFirst = true;                  // the game waits for the storage
     LateFolderSaveLoad* lateFolder = nullptr;  // the store's, when it does not
@@ -428,6 +459,7 @@ class WebApp {
     WebSpriteAtlas* pageSource = nullptr;  // the atlas's
     std::vector<std::string> atlasGroups;
     bool mediaReady = false;  // the renderer and the sound output are made
+    bool running = false;     // the frame loop
     // In the order of their making: the renderer's textures go before the device, and the game,
     // whose scene holds sprites and clips, before both.
     std::unique_ptr<GlesGpuDevice> gpu;
@@ -437,7 +469,9 @@ class WebApp {
     std::unique_ptr<WebHttpClient> http;
     WebShareSheet shareSheet;  // outlives the runner, whose engine holds it
     std::unique_ptr<Runner> runner;
+#ifdef TWINLESS_PAGE_PROTOCOL
     std::unique_ptr<HeadlessDriver> driver;
+#endif
     std::chrono::steady_clock::time_point lastFrame;
     double waitingFor = 0;   // what the runner said when the page began to skip frames
     bool audioHeld = false;  // the output waits for the first gesture

@@ -231,6 +231,14 @@ bool SpriteAtlas::Busy() const {
     return false;
 }
 
+bool SpriteAtlas::GroupReady(std::string_view group) const {
+    if (!source) return true;
+    for (size_t i = 0; i < pages.size() && i < index.pageGroups.size(); ++i)
+        if (index.pageGroups[i] == group && (pages[i].texture == 0 || pages[i].requested != 0))
+            return false;
+    return true;
+}
+
 void SpriteAtlas::Show(Page& page, TextureId texture, float pageDensity, const Vec2& size) {
     for (auto& [sprite, entry] : page.sprites) {
         const Rect at = ScaledEntry(entry, pageDensity);

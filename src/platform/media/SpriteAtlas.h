@@ -115,6 +115,8 @@ class SpriteAtlas {
     Residency Resident() const;
     // Pages asked for and not yet shown.
     bool Busy() const;
+    // Whether every page of a group is made at the density wanted (the group's sprites draw).
+    bool GroupReady(std::string_view group) const;
 
     // The sprite of that name, or nothing.
     SpritePtr Find(std::string_view name) const;

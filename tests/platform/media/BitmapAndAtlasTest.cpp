@@ -323,3 +323,18 @@ TEST(PagedSpriteAtlas, APageThatCannotBeMadeIsNamedAndItsSpritesStayEmpty) {
     EXPECT_EQ(paged.TextureWidth("gem/dimond"), 1);
     EXPECT_EQ(paged.atlas.Resident().pages, 0);
 }
+
+TEST(PagedSpriteAtlas, AGroupIsReadyOnceEachOfItsPagesIsMadeAtTheDensityWanted) {
+    PagedAtlas paged;
+    EXPECT_FALSE(paged.atlas.GroupReady("gem")) << "never asked for";
+    paged.atlas.Prefetch("gem");
+    EXPECT_FALSE(paged.atlas.GroupReady("gem")) << "asked for, not made";
+    paged.source->Finish();
+    paged.Frame({});
+    EXPECT_TRUE(paged.atlas.GroupReady("gem"));
+    EXPECT_FALSE(paged.atlas.GroupReady("ui")) << "one group's page is not another's";
+    paged.atlas.SetDensity(3);
+    paged.Frame({"gem/dimond"});
+    EXPECT_FALSE(paged.atlas.GroupReady("gem")) << "a denser page is on its way";
+    EXPECT_TRUE(SpriteAtlas().GroupReady("gem")) << "an atlas made whole has every group";
+}

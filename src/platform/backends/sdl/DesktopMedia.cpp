@@ -114,6 +114,7 @@ std::unique_ptr<DesktopMedia> DesktopMedia::Open(const DesktopMediaOptions& opti
                         *media->renderer);
         media->atlas.SetDensity(options.spriteDensity);
         // Every screen shows the interface's sprites: they are read while the game is made.
+        media->atlas.Prefetch("menu");
         media->atlas.Prefetch("ui");
     } else if (read.atlas) {
         media->atlas = SpriteAtlas::Upload(std::move(*read.atlas), *media->renderer);

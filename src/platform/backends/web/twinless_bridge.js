@@ -106,6 +106,39 @@ var TwinlessBridge = {
     // Pages being drawn that are to be kept once the game has finished them, by the game's job.
     spritePagesToKeep: {},
 
+    // Pages asked for after the first frame are drawn one at a time, each in a task of its own
+    // after a frame has been shown, so that the frames and taps between them wait for one page
+    // at most. Before the first frame, which waits for them anyway, they start at once.
+    pageJobs: [],
+    pageJobRunning: false,
+    SchedulePage: function (job) {
+      if (TWB.Hook()['firstFrameAt'] === null) { job(function () {}); return; }
+      TWB.pageJobs.push(job);
+      TWB.NextPage();
+    },
+    NextPage: function () {
+      if (TWB.pageJobRunning || !TWB.pageJobs.length) return;
+      TWB.pageJobRunning = true;
+      var job = TWB.pageJobs.shift();
+      requestAnimationFrame(function () {
+        setTimeout(function () {
+          job(function () { TWB.pageJobRunning = false; TWB.NextPage(); });
+        }, 0);
+      });
+    },
+
+    // Keeps a finished page's pixels in the cache `name` under `key`, and notes it.
+    KeepPage: function (name, key, pixels) {
+      caches.open(name).then(function (cache) { return cache.put(key, new Response(pixels)); })
+        .then(function () {
+          var kept = TWB.KeptSpritePages(name).concat([key]);
+          try {
+            localStorage.setItem('twinless-sprite-pages', JSON.stringify({'cache': name, 'pages': kept}));
+          } catch (error) { /* no note: the next visit draws again */ }
+        })
+        .catch(function () { /* a full or refused store: the next visit draws again */ });
+    },
+
     // The keys of the pages the cache `name` holds, as noted when they were kept.
     KeptSpritePages: function (name) {
       try {
@@ -121,60 +154,6 @@ var TwinlessBridge = {
       TWB.guardArmed = true;
       // Browsers skip history entries added without a gesture, so the guard waits for one.
       history.pushState({'twinlessGuard': true}, '');
-    },
-
-    // One picture is drawn far faster than a hundred small ones: the sources become nested
-    // documents of one SVG, their ids made unique so that one's gradients never paint another.
-    DrawSvgPage: function (width, height, list, done) {
-      var failed = [];
-      var parts = list.split('\n').filter(function (line) { return line; }).map(function (line, n) {
-        var field = line.split('\t');
-        var text;
-        try {
-          text = new TextDecoder().decode(FS.readFile(field[0]));
-        } catch (error) {
-          failed.push(field[0]);
-          return '';
-        }
-        var root = /<svg\b([^>]*)>/.exec(text);
-        var end = text.lastIndexOf('</svg>');
-        if (!root || end < root.index) {
-          failed.push(field[0]);
-          return '';
-        }
-        var attribute = function (name) {
-          var found = new RegExp('\\s' + name + '="([^"]*)"').exec(root[1]);
-          return found ? found[1] : null;
-        };
-        var box = attribute('viewBox') ||
-          ('0 0 ' + parseFloat(attribute('width') || field[3]) + ' ' + parseFloat(attribute('height') || field[4]));
-        var prefix = 's' + n + '_';
-        var inner = text.slice(root.index + root[0].length, end)
-          .replace(/\bid="([^"]*)"/g, 'id="' + prefix + '$1"')
-          .replace(/url\(#([^)]*)\)/g, 'url(#' + prefix + '$1)')
-          .replace(/href="#([^"]*)"/g, 'href="#' + prefix + '$1"');
-        return '<svg x="' + field[1] + '" y="' + field[2] + '" width="' + field[3] + '" height="' + field[4] +
-          '" viewBox="' + box + '" preserveAspectRatio="none" overflow="hidden">' + inner + '</svg>';
-      });
-      var document = '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="' +
-        width + '" height="' + height + '" viewBox="0 0 ' + width + ' ' + height + '">' + parts.join('') + '</svg>';
-      var url = URL.createObjectURL(new Blob([document], {'type': 'image/svg+xml'}));
-      var image = new Image();
-      image.src = url;
-      var finish = function (drawn) {
-        if (performance.mark) performance.mark('twinless-sprites-decoded');
-        URL.revokeObjectURL(url);
-        var canvas = window.document.createElement('canvas');
-        canvas.width = width;
-        canvas.height = height;
-        var context = canvas.getContext('2d', {'willReadFrequently': true});
-        if (drawn) context.drawImage(image, 0, 0, width, height);
-        else failed.push('the page of ' + parts.length + ' pictures');
-        var pixels = context.getImageData(0, 0, width, height).data;
-        if (performance.mark) performance.mark('twinless-sprites-read');
-        done(pixels, failed.length ? 'cannot draw ' + failed.join(', ') : '');
-      };
-      image.decode().then(function () { finish(true); }, function () { finish(false); });
     },
   },
 
@@ -355,49 +334,59 @@ var TwinlessBridge = {
     var list = UTF8ToString(entries);
     var site = window['twinlessSite'];
     var cacheName = site && site['version'] && typeof caches == 'object' ? 'twinless-sprites-' + site['version'] : null;
-    var hash = 5381;
-    for (var i = 0; i < list.length; i++) hash = (hash * 33 + list.charCodeAt(i)) >>> 0;
-    var key = 'sprite-page-' + width + 'x' + height + '-' + hash.toString(16);
+    var key = site['spritePageKey'](width, height, list);
+    var finished = function () {};
     var answer = function (pixels, error, kept) {
       var message = error ? TWB.CopyIn(new TextEncoder().encode(error + '\0')) : 0;
       {{{ makeDynCall('viiiiii', 'done') }}}(user, TWB.CopyIn(pixels), width, height, message, kept);
+      finished();
     };
+    var read = function (path) { return new TextDecoder().decode(FS.readFile(path)); };
     var draw = function () {
       // The game finishes the page (its gutters) and hands it back to be kept.
       if (cacheName) TWB.spritePagesToKeep[user] = {'cache': cacheName, 'key': key, 'size': width * height * 4};
-      TWB.DrawSvgPage(width, height, list, function (pixels, error) { answer(pixels, error, 0); });
+      site['drawSvgPage'](width, height, list, read, function (pixels, error) { answer(pixels, error, 0); },
+                          TWB.Hook()['firstFrameAt'] !== null);
     };
-    // Opening Cache Storage costs a first visit tens of milliseconds: the store is asked only for
-    // pages that a note in localStorage says it holds.
-    if (!cacheName || TWB.KeptSpritePages(cacheName).indexOf(key) < 0) { draw(); return; }
-    // The page shell starts reading the kept pages as it loads; a page it did not read is read here.
-    var early = site['keptSpritePages'] && site['keptSpritePages'][key];
-    if (early) delete site['keptSpritePages'][key];
-    (early || caches.open(cacheName).then(function (cache) { return cache.match(key); })
-      .then(function (hit) { return hit ? hit.arrayBuffer() : null; }))
-      .then(function (bytes) {
-        if (bytes && bytes.byteLength == width * height * 4) {
-          TWB.Hook()['spritePagesKept'] = (TWB.Hook()['spritePagesKept'] || 0) + 1;
-          answer(new Uint8Array(bytes), '', 1);
-        } else {
-          draw();
-        }
-      }, draw);
+    // The page shell drew the first frame's page, finished, while the binary downloaded.
+    (site['firstPageDrawn'] || Promise.resolve()).then(function () {
+      var first = site['firstPage'] && site['firstPage'][key];
+      if (!first) { drawOrTake(); return; }
+      delete site['firstPage'][key];
+      first.then(function (pixels) {
+        if (!pixels) { drawOrTake(); return; }
+        answer(pixels, '', 1);
+        // Kept as a page the game finished is, once the frames run: a later visit reads it.
+        if (cacheName) TWB.pageJobs.push(function (done) { TWB.KeepPage(cacheName, key, pixels); done(); });
+      }, drawOrTake);
+    });
+    var drawOrTake = function () { TWB.SchedulePage(function (done) {
+      finished = done;
+      // Opening Cache Storage costs a first visit tens of milliseconds: the store is asked only
+      // for pages that a note in localStorage says it holds.
+      if (!cacheName || TWB.KeptSpritePages(cacheName).indexOf(key) < 0) { draw(); return; }
+      // The page shell starts reading the kept pages as it loads; a page it did not read is read
+      // here.
+      var early = site['keptSpritePages'] && site['keptSpritePages'][key];
+      if (early) delete site['keptSpritePages'][key];
+      (early || caches.open(cacheName).then(function (cache) { return cache.match(key); })
+        .then(function (hit) { return hit ? hit.arrayBuffer() : null; }))
+        .then(function (bytes) {
+          if (bytes && bytes.byteLength == width * height * 4) {
+            TWB.Hook()['spritePagesKept'] = (TWB.Hook()['spritePagesKept'] || 0) + 1;
+            answer(new Uint8Array(bytes), '', 1);
+          } else {
+            draw();
+          }
+        }, draw);
+    }); };
   },
 
   twinless_bridge_keep_sprite_page: function (user, rgba) {
     var keep = TWB.spritePagesToKeep[user];
     delete TWB.spritePagesToKeep[user];
     if (!keep) return;
-    var pixels = HEAPU8.slice(rgba, rgba + keep['size']);
-    caches.open(keep['cache']).then(function (cache) { return cache.put(keep['key'], new Response(pixels)); })
-      .then(function () {
-        var kept = TWB.KeptSpritePages(keep['cache']).concat([keep['key']]);
-        try {
-          localStorage.setItem('twinless-sprite-pages', JSON.stringify({'cache': keep['cache'], 'pages': kept}));
-        } catch (error) { /* no note: the next visit draws again */ }
-      })
-      .catch(function () { /* a full or refused store: the next visit draws again */ });
+    TWB.KeepPage(keep['cache'], keep['key'], HEAPU8.slice(rgba, rgba + keep['size']));
   },
 
   twinless_bridge_watch_first_gesture: function (notice, user) {
