@@ -50,7 +50,7 @@ for size in 540x960 1080x1920 2532x1170 844x390; do
             while [ "$(jobs -rp | grep -vc "^$xvfb\$")" -ge "$lanes" ]; do sleep 0.2; done
             log="$out/run-$size-tutorials-$language${larger:+-larger}.log"
             logs+=("$log")
-            DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null timeout 600 \
+            DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy timeout 600 \
                 build/dev/tests/e2e/feel_check "$out" build/dev/src/app/twinless-cli "$size" \
                 seashell "$language" $larger >"$log" 2>"${log%.log}.stderr" &
         done
