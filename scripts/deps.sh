@@ -25,7 +25,7 @@ done
 # the SVG rasteriser that the asset build runs.
 packages=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libgles-dev libegl-dev libopenal-dev
+  libsdl2-dev libgles-dev libegl-dev
   libstb-dev libpng-dev nlohmann-json3-dev libcurl4-openssl-dev
   fonts-comfortaa librsvg2-bin
 )
