@@ -45,7 +45,7 @@ for i in "${!runs[@]}"; do
     log="$out/run-$i.log"
     logs+=("$log")
     # shellcheck disable=SC2086 # each run is a list of words
-    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null timeout 900 \
+    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy timeout 900 \
         "$root/build/dev/tests/e2e/look_check" "$out" "$root/build/dev/src/app/twinless-cli" \
         ${runs[$i]} >"$log" 2>"$out/stderr-$i.log" &
 done

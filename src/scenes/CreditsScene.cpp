@@ -35,7 +35,6 @@ struct CreditEntry {
 constexpr CreditEntry kCredits[] = {
     {"Credits/GameHeading", "Credits/Game", CreditedIn::Both},
     {"Credits/SDLHeading", "Credits/SDL", CreditedIn::Desktop},
-    {"Credits/OpenALHeading", "Credits/OpenAL", CreditedIn::Desktop},
     {"Credits/EmscriptenHeading", "Credits/Emscripten", CreditedIn::Web},
     {"Credits/StbHeading", "Credits/Stb", CreditedIn::Both},
     {"Credits/JsonHeading", "Credits/Json", CreditedIn::Both},
