@@ -67,6 +67,7 @@ void GameStateComponent::Awake() {
         auto networked = std::make_unique<NetworkedSaveLoad>(*location->saveServerHttp,
                                                              saveServerAddress + "/{0}.php");
         networked->Construct(store);
+        networked->RememberServerCopiesIn(dataDirectory);
         networked->UseLocalCopy([directory = dataDirectory](IGameState& delivery) {
             return MakeFileSaveLoad(delivery, directory);
         });

@@ -1,11 +1,14 @@
 #include "persistence/NetworkedSaveLoad.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <system_error>
 #include <thread>
 
 #include "persistence/ProgressMerge.h"
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 
 namespace twinless {
 
@@ -14,6 +17,19 @@ namespace {
 constexpr int kRefusalsBeforePause = 3;
 // Loads in a row answered with JSON that is no such document before the player is told.
 constexpr int kUnusableLoadsBeforeTelling = 3;
+
+// FNV-1a over 64 bits: the same on every toolchain and word size, so a fingerprint kept on the
+// device stays comparable after an update.
+uint64_t TextFingerprint(const std::string& text) {
+    uint64_t fingerprint = 14695981039346656037ull;
+    for (unsigned char byte : text) fingerprint = (fingerprint ^ byte) * 1099511628211ull;
+    return fingerprint;
+}
+
+std::filesystem::path SeenCopyFile(const std::filesystem::path& directory,
+                                   const std::string& path) {
+    return directory / (path + ".server-copy");
+}
 }  // namespace
 
 // The store as the local copy sees it: everything goes to the store, and each load's answer also
@@ -158,6 +174,10 @@ void NetworkedSaveLoad::Deconstruct() {
     gameState = nullptr;
 }
 
+void NetworkedSaveLoad::RememberServerCopiesIn(std::filesystem::path directory) {
+    seenCopiesDirectory = std::move(directory);
+}
+
 void NetworkedSaveLoad::UseLocalCopy(const LocalCopyMaker& make) {
     if (!gameState) return;
     localDelivery = std::make_unique<LocalDelivery>(*this, *gameState);
@@ -235,6 +255,20 @@ void NetworkedSaveLoad::LoadDocument(const std::string& path, const DocumentKind
     Remote& remote = documents[path];
     remote.kind = &kind;
     remote.asked = true;
+    if (!seenCopiesDirectory.empty() && remote.seenTag.empty()) {
+        // "TAG\nFINGERPRINT\nADDRESS\n": anything else (a missing or damaged file, another
+        // server's tag) only makes the load a whole one.
+        std::string error;
+        const auto kept = ReadWholeFileOrReason(SeenCopyFile(seenCopiesDirectory, path), &error);
+        unsigned long long fingerprint = 0;
+        const size_t end = kept ? kept->find('\n') : std::string::npos;
+        if (end != std::string::npos && end > 0 &&
+            kept->ends_with("\n" + AddressFor(path) + "\n") &&
+            std::sscanf(kept->c_str() + end + 1, "%llx", &fingerprint) == 1) {
+            remote.seenTag = kept->substr(0, end);
+            remote.seenFingerprint = fingerprint;
+        }
+    }
     // The device's copy first, so that the game has its progress at once whatever the server does.
     if (localCopy) localCopy->Load(path, kind);
     StartLoad(path);
@@ -242,9 +276,12 @@ void NetworkedSaveLoad::LoadDocument(const std::string& path, const DocumentKind
 
 void NetworkedSaveLoad::StartLoad(const std::string& path) {
     Remote& remote = documents[path];
+    HttpPrecondition precondition;
+    remote.conditional = InPlayIsSeenCopy(path);
+    if (remote.conditional) precondition.ifNoneMatch = remote.seenTag;
     try {
         remote.get =
-            http.Get(AddressFor(path), options.timeout,
+            http.Get(AddressFor(path), precondition, options.timeout,
                      [this, path](const HttpResponse& response) { LoadAnswered(path, response); });
     } catch (const std::exception& failure) {
         // The request never started: a failed load like any other.
@@ -257,11 +294,13 @@ void NetworkedSaveLoad::StartLoad(const std::string& path) {
 void NetworkedSaveLoad::LoadAnswered(const std::string& path, const HttpResponse& response) {
     Remote& remote = documents[path];
     remote.get.reset();
+    if (response.status == 304 && remote.conditional) return StillHeld(path);
     if (response.status == 404) {
         Log::Message("The save server has no " + path + " yet");
         remote.serverEmpty = true;
         remote.etag.clear();
         remote.tagKnown = true;
+        Seen(path, "", "");
         return Loaded(path, nullptr);
     }
     if (!response.succeeded) {
@@ -291,7 +330,59 @@ void NetworkedSaveLoad::LoadAnswered(const std::string& path, const HttpResponse
     remote.serverEmpty = false;
     remote.etag = response.etag;
     remote.tagKnown = true;
+    Seen(path, response.etag, JsonOf(*document));
     Loaded(path, std::move(document));
+}
+
+bool NetworkedSaveLoad::InPlayIsSeenCopy(const std::string& path) const {
+    const Remote& remote = documents.at(path);
+    if (remote.seenTag.empty() || !remote.ownCopy || !gameState) return false;
+    std::shared_ptr<ISaveable> current = remote.kind->Current(*gameState);
+    return current && TextFingerprint(JsonOf(*current)) == remote.seenFingerprint;
+}
+
+void NetworkedSaveLoad::StillHeld(const std::string& path) {
+    Remote& remote = documents[path];
+    Log::Message("The save server still holds the " + path + " the device has");
+    remote.answered = true;
+    remote.loaded = true;
+    remote.pause = std::chrono::milliseconds(0);
+    remote.nextTry = {};
+    remote.unusableInARow = 0;
+    remote.serverCopyUnusable = false;
+    remote.serverEmpty = false;
+    remote.etag = remote.seenTag;
+    remote.tagKnown = true;
+    // Saves made while the load was out stayed on the device; they build on the copy the server
+    // holds, so they go over it now.
+    if (!InPlayIsSeenCopy(path) && gameState) {
+        if (std::shared_ptr<ISaveable> current = remote.kind->Current(*gameState))
+            Send(path, JsonOf(*current));
+    }
+}
+
+void NetworkedSaveLoad::Seen(const std::string& path, const std::string& tag,
+                             const std::string& json) {
+    Remote& remote = documents[path];
+    const uint64_t fingerprint = tag.empty() ? 0 : TextFingerprint(json);
+    if (tag == remote.seenTag && fingerprint == remote.seenFingerprint) return;
+    remote.seenTag = tag;
+    remote.seenFingerprint = fingerprint;
+    if (seenCopiesDirectory.empty()) return;
+    const auto file = SeenCopyFile(seenCopiesDirectory, path);
+    try {
+        if (tag.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+        } else {
+            char hex[17];
+            std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fingerprint));
+            WriteFileAtomically(file, tag + "\n" + hex + "\n" + AddressFor(path) + "\n");
+        }
+    } catch (const std::exception& failure) {
+        // Only the next run's first load costs a whole reply.
+        Log::Warning(failure.what());
+    }
 }
 
 void NetworkedSaveLoad::NoteUnusableCopy(const std::string& path, const HttpResponse& response,
@@ -454,6 +545,7 @@ void NetworkedSaveLoad::SaveAnswered(const std::string& path, std::string body,
         Log::Message("The save server's " + path +
                      " changed meanwhile: it is read and merged again");
         remote.serverEmpty = false;
+        Seen(path, "", "");  // the read must bring the new copy, whatever the tags say
         if (remote.refusals > kRefusalsBeforePause) WaitBeforeRetry(remote);
         return ReadAgain(path);
     }
@@ -478,6 +570,7 @@ void NetworkedSaveLoad::SaveAnswered(const std::string& path, std::string body,
     remote.serverEmpty = false;
     remote.etag = response.etag;
     remote.tagKnown = !response.etag.empty();
+    if (remote.kind) Seen(path, response.etag, body);
     if (remote.unsent) StartSave(path);
 }
 

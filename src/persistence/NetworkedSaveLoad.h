@@ -23,12 +23,21 @@
 // is written there too, so progress survives a server that is down: the device's files stay the
 // player's copy, and the server is kept in step with them.
 //
+// A load of a document whose server copy this side has seen, while the copy in hand is still that
+// very text, names the copy's tag ("If-None-Match"). A 304 says the server holds it still: the load
+// has succeeded with nothing to merge, write or send, and the reply carried no body. With
+// RememberServerCopiesIn, which copy was seen (its tag and a fingerprint of its text) outlives the
+// run, so the next start's loads are conditional too. A read after a refusal (412) names no tag:
+// it must bring the server's new copy.
+//
 // Saves of one document go one at a time: a save made while the last is on its way is sent after
 // it, so an older document can never land after a newer one. A failed save is sent again; a save
 // answered with a page (a 2xx with a body, as a Wi-Fi sign-in page answers) has failed too.
 //
 // Failed requests are warnings, not errors: they are tried again and nothing is lost meanwhile.
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -70,6 +79,9 @@ class NetworkedSaveLoad final : public ISaveLoad {
     // After Construct: the device's own back-end, made by `make` over the store it is to answer.
     using LocalCopyMaker = std::function<std::unique_ptr<ISaveLoad>(IGameState& store)>;
     void UseLocalCopy(const LocalCopyMaker& make);
+    // Keeps, for each document, which server copy this side saw last ("NAME.server-copy" in
+    // `directory`), so that the next run's first load can be conditional.
+    void RememberServerCopiesIn(std::filesystem::path directory);
 
     void Save(const ISaveable* data) override;
     void Pump() override;
@@ -115,6 +127,11 @@ class NetworkedSaveLoad final : public ISaveLoad {
         int unusableInARow = 0;           // loads answered with JSON that is no such document
         bool serverCopyUnusable = false;  // ... often enough to tell the player
         std::string unusableTag;          // the tag of that copy
+        // The server copy this side saw last, by its tag and the fingerprint of its text (empty
+        // tag: none known). A load is conditional while the copy in play is that text.
+        std::string seenTag;
+        uint64_t seenFingerprint = 0;
+        bool conditional = false;  // the load on its way names seenTag
         std::optional<HttpRequestId> get;
         std::optional<HttpRequestId> put;
         std::optional<std::string> unsent;  // the latest text the server has not been sent
@@ -125,6 +142,10 @@ class NetworkedSaveLoad final : public ISaveLoad {
     void StartLoad(const std::string& path);
     void LoadAnswered(const std::string& path, const HttpResponse& response);
     void LoadFailed(const std::string& path);
+    void StillHeld(const std::string& path);
+    // Notes the server copy seen (an empty tag forgets it) and keeps it on the device.
+    void Seen(const std::string& path, const std::string& tag, const std::string& json);
+    bool InPlayIsSeenCopy(const std::string& path) const;
     void NoteUnusableCopy(const std::string& path, const HttpResponse& response,
                           const std::string& why);
     void Loaded(const std::string& path, std::shared_ptr<ISaveable> remote);
@@ -143,6 +164,7 @@ class NetworkedSaveLoad final : public ISaveLoad {
     IGameState* gameState = nullptr;
     std::unique_ptr<LocalDelivery> localDelivery;
     std::unique_ptr<ISaveLoad> localCopy;
+    std::filesystem::path seenCopiesDirectory;
     std::map<std::string, Remote> documents;
     bool hurry = false;  // while flushing, failed requests are tried again without growing pauses
 };

@@ -35,12 +35,17 @@ class FaultyHttpClient final : public IHttpClient {
     const std::vector<std::string>& Sent() const { return sent; }
     // The precondition header of every PUT asked for ("" when none), in order.
     const std::vector<std::string>& Preconditions() const { return preconditions; }
+    // The precondition header of every GET asked for ("" when none), in order.
+    const std::vector<std::string>& Reads() const { return reads; }
 
-    HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout,
-                      Completion done) override {
+    HttpRequestId Get(const std::string& url, HttpPrecondition precondition,
+                      std::chrono::milliseconds timeout, Completion done) override {
+        reads.push_back(precondition.Header());
         return Start(
             "GET",
-            [=, this](Completion finished) { return real.Get(url, timeout, std::move(finished)); },
+            [=, this](Completion finished) {
+                return real.Get(url, precondition, timeout, std::move(finished));
+            },
             std::move(done));
     }
     HttpRequestId Put(const std::string& url, std::string body, std::string contentType,
@@ -110,6 +115,7 @@ class FaultyHttpClient final : public IHttpClient {
     std::map<HttpRequestId, HttpRequestId> realIds;
     std::vector<std::string> sent;
     std::vector<std::string> preconditions;
+    std::vector<std::string> reads;
 };
 
 }  // namespace twinless::testsupport

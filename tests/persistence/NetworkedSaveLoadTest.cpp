@@ -28,13 +28,16 @@ class Device {
   public:
     explicit Device(const std::string& locationUrl, bool localCopy = true,
                     NetworkedSaveLoadOptions options = {IHttpClient::kDefaultTimeout, 50ms, 400ms,
-                                                        50ms})
-        : faulty(http) {
+                                                        50ms},
+                    std::filesystem::path dataFolder = {})
+        : faulty(http), dataFolder(dataFolder.empty() ? folder.path : dataFolder) {
         auto backEnd = std::make_unique<NetworkedSaveLoad>(faulty, locationUrl, options);
         backEnd->Construct(store);
         if (localCopy) {
-            backEnd->UseLocalCopy(
-                [this](IGameState& delivery) { return MakeFileSaveLoad(delivery, folder.path); });
+            backEnd->RememberServerCopiesIn(this->dataFolder);
+            backEnd->UseLocalCopy([this](IGameState& delivery) {
+                return MakeFileSaveLoad(delivery, this->dataFolder);
+            });
         }
         network = backEnd.get();
         saveLoad = std::move(backEnd);
@@ -73,6 +76,7 @@ class Device {
     testsupport::TempDirectory folder;
     CurlHttpClient http;
     FaultyHttpClient faulty;
+    std::filesystem::path dataFolder;  // `folder`, unless the device plays on another's
     GameState store;
     NetworkedSaveLoad* network = nullptr;
 
@@ -238,6 +242,65 @@ TEST(NetworkedSaveLoad, AnUpdateNamesItsCopyAndARefusalIsMergedAndSentAgain) {
     EXPECT_TRUE(unlocks->CollectableUnlocked(CollectableType::gem));
     EXPECT_TRUE(unlocks->CollectableUnlocked(CollectableType::alien));
     EXPECT_EQ(unlocks->purchasePoints, 7);
+}
+
+// Each run of the game on one data folder: a load of a copy nobody changed since costs a 304,
+// and a copy another device changed meanwhile comes whole and is merged.
+TEST(NetworkedSaveLoad, AnUnchangedServerCopyIsKeptAfterA304) {
+    NginxSaveServer server;
+    server.Store("unlocked", R"({"unlockedTypes":[0],"purchasePoints":5})");
+    testsupport::TempDirectory folder;
+    const auto conditionalReads = [](const Device& device) {
+        const auto& reads = device.faulty.Reads();
+        return std::count_if(reads.begin(), reads.end(), [](const std::string& header) {
+            return header.rfind("If-None-Match: \"", 0) == 0;
+        });
+    };
+    {
+        Device first(server.LocationUrl(), true, {}, folder.path);
+        first.Start();
+        ASSERT_TRUE(first.PumpUntilInStep());
+        EXPECT_EQ(conditionalReads(first), 0) << "nothing seen yet";
+        first.Play(3, CollectableType::gem);
+        ASSERT_TRUE(first.PumpUntilInStep());
+    }
+    {
+        // nginx names no tag when it stores a document: this run learns the tags by reading.
+        Device learning(server.LocationUrl(), true, {}, folder.path);
+        learning.Start();
+        ASSERT_TRUE(learning.PumpUntilInStep());
+        EXPECT_EQ(conditionalReads(learning), 0);
+        EXPECT_TRUE(learning.faulty.Sent().empty());
+    }
+    const std::string stored = ReadWholeFile(server.StoredFile("unlocked"));
+    const auto localFile = folder.path / "unlocked.dat";
+    const auto written = std::filesystem::last_write_time(localFile);
+    {
+        LogCapture log;
+        Device second(server.LocationUrl(), true, {}, folder.path);
+        second.Start();
+        ASSERT_TRUE(second.PumpUntilInStep());
+        EXPECT_EQ(conditionalReads(second), 2) << "the game's progress and the unlocks were seen; "
+                                                  "the server has none of the others";
+        EXPECT_TRUE(log.Contains("The save server still holds the unlocked the device has"));
+        EXPECT_TRUE(second.faulty.Sent().empty()) << "a 304 sends nothing";
+        EXPECT_EQ(std::filesystem::last_write_time(localFile), written) << "nor rewrites the file";
+        EXPECT_EQ(second.store.UnlockData()->purchasePoints, 8);
+        EXPECT_TRUE(second.store.UnlockData()->CollectableUnlocked(CollectableType::gem));
+    }
+    EXPECT_EQ(ReadWholeFile(server.StoredFile("unlocked")), stored);
+
+    // Another device buys a set: the tag this one holds is stale, so the server sends its copy.
+    server.Store("unlocked", R"({"unlockedTypes":[0,6,7],"purchasePoints":9})");
+    Device third(server.LocationUrl(), true, {}, folder.path);
+    third.Start();
+    ASSERT_TRUE(third.PumpUntilInStep());
+    EXPECT_EQ(conditionalReads(third), 2);
+    EXPECT_TRUE(third.store.UnlockData()->CollectableUnlocked(CollectableType::alien));
+    EXPECT_TRUE(third.store.UnlockData()->CollectableUnlocked(CollectableType::gem));
+    auto unlocks = StoredUnlocks(server);
+    EXPECT_TRUE(unlocks->CollectableUnlocked(CollectableType::alien));
+    EXPECT_TRUE(unlocks->CollectableUnlocked(CollectableType::gem));
 }
 
 // The server holds JSON that is no collection: the device keeps its own, says so once (and not at
@@ -435,7 +498,8 @@ namespace {
 // A client whose requests cannot even start.
 class RefusingHttpClient final : public IHttpClient {
   public:
-    HttpRequestId Get(const std::string&, std::chrono::milliseconds, Completion) override {
+    HttpRequestId Get(const std::string&, HttpPrecondition, std::chrono::milliseconds,
+                      Completion) override {
         Refuse();
     }
     HttpRequestId Put(const std::string&, std::string, std::string, HttpPrecondition,

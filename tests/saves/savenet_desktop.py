@@ -93,6 +93,8 @@ def server_checks(nginx, objects):
         check("no listing", "GET", f"/saves/{key}/", 404)
     else:
         check("an update does", "PUT", path, replaced, b"{}", page, PAGE_ORIGIN)
+        check("a read naming the copy held is answered 304", "GET", path, 304, None,
+              {**page, "If-None-Match": request(nginx.port, "GET", path).getheader("ETag")})
     check("the page's preflight", "OPTIONS", path, 204, None,
           {**page, "Access-Control-Request-Method": "PUT", "Access-Control-Request-Headers": "content-type,if-match"},
           PAGE_ORIGIN)
@@ -338,6 +340,83 @@ def game_beside_another_device(binary, store):
              not problems)]
 
 
+def unchanged_loads(binary, server, label, key, tagged_stores):
+    """One device starting the game again and again: a document nobody changed since the device
+    last saw it is answered 304 and kept as the device has it; one another device changed meanwhile
+    comes whole and is merged. A server whose stores name no tag (the files-only nginx) leaves the
+    device not knowing the tag of what it stored, so there every document a run plays is read whole
+    by the next. Also what a read of the game's progress costs either way."""
+    for name, document in SEED.items():
+        server.store(key, name, document)
+    problems = []
+    address = f"{server.address()}/saves/{key}"
+    with tempfile.TemporaryDirectory() as data_dir:
+        kept = []
+        for seed in (21, 22, 23):
+            done, _ = run_game(binary, data_dir, address, seed)
+            if done.returncode != 0 or '"games":2' not in done.stdout:
+                problems.append(f"a run failed ({done.returncode}): {done.stderr[-300:]}")
+            kept.append(sorted(set(line.split("still holds the ")[1].split()[0]
+                                   for line in done.stderr.splitlines() if "still holds the " in line)))
+            problems += [f"run {seed}: " + p for p in missing_progress(server_documents(server, key),
+                                                                        local_documents(data_dir))]
+        if tagged_stores and not (kept[1] and kept[2]):
+            problems.append("a run's loads were never answered 304")
+        if not tagged_stores and any(kept):
+            problems.append("a load was answered 304 for a copy whose tag the device cannot know")
+        # Another device buys a set: this device's tag of the unlocks is stale.
+        unlocks = server.document(key, "unlocked")
+        bought = min(set(range(8)) - set(unlocks["unlockedTypes"]), default=None)
+        if bought is None:
+            problems.append("the runs bought every set: no set is left for the other device")
+        unlocks["unlockedTypes"] = sorted(set(unlocks["unlockedTypes"]) | {bought})
+        server.store(key, "unlocked", unlocks)
+        done, _ = run_game(binary, data_dir, address, 24)
+        if "still holds the unlocked" in done.stderr:
+            problems.append("a changed copy was answered 304")
+        local = local_documents(data_dir)
+        if bought not in (local["unlocked"] or {}).get("unlockedTypes", []):
+            problems.append("the other device's set did not reach the device")
+        problems += ["last run: " + p for p in missing_progress(server_documents(server, key), local)]
+        problems += ["earlier progress: " + p for p in missing_progress(server_documents(server, key), SEED)]
+    whole, answered = read_costs(server.port, key)
+    line = (f"{label}: loads of unchanged copies answered 304 ({' / '.join(','.join(k) or '-' for k in kept)}); "
+            f"a changed one merged; a read costs {whole} whole, {answered} as a 304")
+    return [(("FAIL " if problems else "ok   ") + line + ("; " + "; ".join(problems[:4]) if problems else ""),
+             not problems)]
+
+
+def server_documents(server, key):
+    return {name: server.document(key, name) for name in KINDS}
+
+
+def read_costs(port, key, times=21):
+    """Bytes and median milliseconds of reading the game's progress whole and as a 304."""
+    addresses = LoopbackAddresses(3)
+
+    def read(headers):
+        connection = http.client.HTTPConnection("127.0.0.1", port, timeout=30, source_address=(next(addresses), 0))
+        started = time.perf_counter()
+        connection.request("GET", f"/saves/{key}/gameData.php", headers=headers)
+        reply = connection.getresponse()
+        data = reply.read()
+        seconds = time.perf_counter() - started
+        connection.close()
+        return reply, len(data), seconds
+    reply, _, _ = read({})
+    tag = reply.getheader("ETag")
+    if reply.status != 200 or not tag:
+        return f"nothing ({reply.status}, tag {tag})", "nothing"
+    costs = []
+    for headers in ({}, {"If-None-Match": tag}):
+        samples = []
+        for _ in range(times):
+            reply, size, seconds = read(headers)
+            samples.append(seconds)
+        costs.append(f"{reply.status}: {size} B body, {sorted(samples)[times // 2] * 1000:.2f} ms")
+    return costs
+
+
 def two_games(binary, store, rounds=10):
     """Two devices of one player running the game: ROUNDS runs in turn, then ROUNDS at the same
     time; the server ends holding what each device holds."""
@@ -471,6 +550,10 @@ def main():
             for what, ok, detail in server_checks(files, False):
                 print(("ok   " if ok else "FAIL ") + f"files-only server: {what} ({detail})")
                 passed, failed = passed + ok, failed + (not ok)
+            time.sleep(4)  # the rate limit's bucket drains before the games
+            for line, ok in unchanged_loads(binary, files, "files-only server", "5" * 32, False):
+                print(line, flush=True)
+                passed, failed = passed + ok, failed + (not ok)
         finally:
             files.close()
     try:
@@ -501,7 +584,8 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(len(lanes)) as pool:
             for future in [pool.submit(play_lane, lane) for lane in lanes if lane]:
                 future.result()
-        extra = [("unusable", lambda: unusable_server_copy(binary, nginx)),
+        extra = [("unchanged", lambda: unchanged_loads(binary, nginx, "gateway", "4" * 32, True)),
+                 ("unusable", lambda: unusable_server_copy(binary, nginx)),
                  ("beside", lambda: game_beside_another_device(binary, nginx)),
                  ("devices", lambda: two_devices(nginx)),
                  ("games", lambda: two_games(binary, nginx)),

@@ -21,18 +21,22 @@ struct HttpResponse {
     std::string etag;
 };
 
-// What a PUT asks of the copy the server holds before replacing it. A server that cannot grant it
-// answers 412 Precondition Failed and stores nothing.
+// What a request asks of the copy the server holds. A PUT the server cannot grant is answered 412
+// Precondition Failed and stores nothing; a GET naming the copy the server still holds is answered
+// 304 Not Modified without a body.
 struct HttpPrecondition {
-    // "If-None-Match: *": store only when the server has nothing under the address yet.
+    // PUT, "If-None-Match: *": store only when the server has nothing under the address yet.
     bool onlyIfAbsent = false;
-    // "If-Match: TAG": store only over the copy with this entity tag.
+    // PUT, "If-Match: TAG": store only over the copy with this entity tag.
     std::string ifMatch;
+    // GET, "If-None-Match: TAG": send the copy only when it is not the one with this entity tag.
+    std::string ifNoneMatch;
 
     // The request header that asks it ("Name: value"), or empty when nothing is asked.
     std::string Header() const {
         if (onlyIfAbsent) return "If-None-Match: *";
-        return ifMatch.empty() ? std::string() : "If-Match: " + ifMatch;
+        if (!ifMatch.empty()) return "If-Match: " + ifMatch;
+        return ifNoneMatch.empty() ? std::string() : "If-None-Match: " + ifNoneMatch;
     }
 };
 
@@ -51,8 +55,9 @@ class IHttpClient {
 
     // Starts a request; `done` is called exactly once from a later Pump(), unless it is cancelled.
     // A request that has not completed within `timeout` fails.
-    virtual HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout,
-                              Completion done) = 0;
+    // A 304 fails like any reply that is not a 2xx, with its status.
+    virtual HttpRequestId Get(const std::string& url, HttpPrecondition precondition,
+                              std::chrono::milliseconds timeout, Completion done) = 0;
     virtual HttpRequestId Put(const std::string& url, std::string body, std::string contentType,
                               HttpPrecondition precondition, std::chrono::milliseconds timeout,
                               Completion done) = 0;

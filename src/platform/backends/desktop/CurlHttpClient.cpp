@@ -160,11 +160,12 @@ CurlHttpClient::~CurlHttpClient() {
     Curl().multi_cleanup(Multi(multi));
 }
 
-HttpRequestId CurlHttpClient::Get(const std::string& url, std::chrono::milliseconds timeout,
-                                  Completion done) {
+HttpRequestId CurlHttpClient::Get(const std::string& url, HttpPrecondition precondition,
+                                  std::chrono::milliseconds timeout, Completion done) {
     auto transfer = std::make_unique<Transfer>();
     transfer->method = "GET";
     transfer->url = url;
+    transfer->preconditionHeader = precondition.Header();
     transfer->done = std::move(done);
     return Start(std::move(transfer), timeout);
 }
@@ -216,6 +217,10 @@ HttpRequestId CurlHttpClient::Start(std::unique_ptr<Transfer> transfer,
         Curl().easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->requestBody.data());
         Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                            curl_off_t(transfer->requestBody.size()));
+        Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    } else if (!transfer->preconditionHeader.empty()) {
+        transfer->headers =
+            Curl().slist_append(transfer->headers, transfer->preconditionHeader.c_str());
         Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     }
     if (Curl().multi_add_handle(Multi(multi), easy) != CURLM_OK) {

@@ -23,8 +23,8 @@ class CurlHttpClient final : public IHttpClient {
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout,
-                      Completion done) override;
+    HttpRequestId Get(const std::string& url, HttpPrecondition precondition,
+                      std::chrono::milliseconds timeout, Completion done) override;
     HttpRequestId Put(const std::string& url, std::string body, std::string contentType,
                       HttpPrecondition precondition, std::chrono::milliseconds timeout,
                       Completion done) override;

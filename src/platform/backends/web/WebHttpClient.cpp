@@ -1,6 +1,6 @@
 // Web backend: the HTTP client of the networked saves.
 // [x] GET and PUT with their timeouts, cancelling, completions inside Pump()
-// [x] a PUT's precondition as If-None-Match or If-Match; the reply's ETag
+// [x] a PUT's precondition as If-None-Match or If-Match, a GET's as If-None-Match; the reply's ETag
 #include "platform/backends/web/WebHttpClient.h"
 
 namespace twinless {
@@ -17,9 +17,9 @@ HttpRequestId WebHttpClient::Start(const std::string& method, const std::string&
         headers));
 }
 
-HttpRequestId WebHttpClient::Get(const std::string& url, std::chrono::milliseconds timeout,
-                                 Completion done) {
-    return Start("GET", url, "", "", "", timeout, std::move(done));
+HttpRequestId WebHttpClient::Get(const std::string& url, HttpPrecondition precondition,
+                                 std::chrono::milliseconds timeout, Completion done) {
+    return Start("GET", url, "", "", precondition.Header(), timeout, std::move(done));
 }
 
 HttpRequestId WebHttpClient::Put(const std::string& url, std::string body, std::string contentType,

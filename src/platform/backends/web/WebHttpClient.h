@@ -10,8 +10,8 @@ class WebHttpClient final : public IHttpClient {
   public:
     explicit WebHttpClient(WebFetch& fetch) : fetch(fetch) {}
 
-    HttpRequestId Get(const std::string& url, std::chrono::milliseconds timeout,
-                      Completion done) override;
+    HttpRequestId Get(const std::string& url, HttpPrecondition precondition,
+                      std::chrono::milliseconds timeout, Completion done) override;
     HttpRequestId Put(const std::string& url, std::string body, std::string contentType,
                       HttpPrecondition precondition, std::chrono::milliseconds timeout,
                       Completion done) override;
