@@ -5,7 +5,8 @@
 // thread count is chosen for the first window of the process (set LP_NUM_THREADS to compare).
 //   WholeFrame/MainMenu, WholeFrame/Game (540 x 960), WholeFrame/Game1080x1920: one frame drawn
 //     and presented per iteration, however alike the frames are; counters wall_ms and cpu_ms per
-//     frame.
+//     frame, and the last frame's overdraw (pixels its quads wrote per screen pixel, the clear
+//     not counted) with the part of it that was blended.
 //   PlayPaced: ten seconds of play as the window runs it (frames on demand, at most 60 a second)
 //     with a correct tap every 0.5 s; counters cpu_percent (of one core) and presented frames.
 #include <benchmark/benchmark.h>
@@ -103,6 +104,10 @@ void WholeFrame(benchmark::State& state, const char* scene, int width, int heigh
     }
     state.counters["wall_ms"] = SecondsSince(wallStart) * 1000 / double(frames);
     state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000 / double(frames);
+    // Pixels the last frame's quads wrote per screen pixel, and those blended.
+    const FrameFill fill = game.media->Renderer().LastFrameFill();
+    state.counters["overdraw"] = fill.Overdraw();
+    state.counters["blended"] = fill.BlendedOverdraw();
 }
 BENCHMARK_CAPTURE(WholeFrame, MainMenu, "MainMenu", 540, 960)
     ->Iterations(300)

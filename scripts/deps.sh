@@ -5,7 +5,8 @@
 #   scripts/deps.sh          what building and playing the desktop game needs (./play)
 #   scripts/deps.sh --web    and what building and serving the web page needs (./play --web)
 #   scripts/deps.sh --test   and everything the tests need: the page's tools, Chromium, Xvfb,
-#                            clang's libFuzzer, nginx, node and the Playwright driver (./test)
+#                            clang's libFuzzer, nginx, Ceph's monitor, OSD and object gateway,
+#                            node and the Playwright driver (./test)
 #
 # A player's machine therefore never pulls in the browser, the fuzzer or the web tool chain.
 set -euo pipefail
@@ -24,7 +25,7 @@ done
 # the SVG rasteriser that the asset build runs.
 packages=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libgles-dev libegl-dev libopenal-dev
+  libsdl2-dev libgles-dev libegl-dev
   libstb-dev libpng-dev nlohmann-json3-dev libcurl4-openssl-dev
   fonts-comfortaa librsvg2-bin
 )
@@ -33,15 +34,17 @@ if [ "$web" -eq 1 ]; then
   packages+=(emscripten binaryen zopfli fonttools terser python3)
 fi
 # The tests: unit test and benchmark libraries, the fuzzer, a virtual display, the browser, the
-# networked-save server, git for the fresh-clone stage, clang-format for the format check, numpy
-# for measuring the recorded sound, and GTK and xwininfo for the side-by-side benchmark's peer and
-# hidden window (bench/side_by_side.sh).
+# networked-save servers (nginx alone, and nginx in front of a local Ceph object gateway that
+# scripts/save-server.sh runs with its own configuration), git for the fresh-clone stage,
+# clang-format for the format check, numpy for measuring the recorded sound, and GTK and xwininfo
+# for the side-by-side benchmark's peer and hidden window (bench/side_by_side.sh).
 if [ "$test" -eq 1 ]; then
   packages+=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libfuzzer-14-dev libclang-rt-14-dev
     xvfb xauth chromium
     nginx-light curl git
+    ceph-mon ceph-osd radosgw ceph-common
     clang-format python3-numpy
     libgtk-3-dev x11-utils
   )

@@ -19,7 +19,7 @@ for size in 540x960 1280x720; do
     "$cli" save write "$data/gameData.dat" <<<'{"seenTutorials":[{"seen":true,"tutorialType":0},{"seen":true,"tutorialType":1},{"seen":true,"tutorialType":2},{"seen":true,"tutorialType":3}],"selectedType":1,"scores":[{"type":1,"scores":[4,9,12]}]}'
     "$cli" save write "$data/unlocked.dat" <<<'{"unlockedTypes":[0,1],"purchasePoints":40}'
     "$cli" save write "$data/CollectionData.dat" <<<'{"collectedCollectables":[{"collectableType":1,"collectionElements":[{"type":"GemShape","value":"oval"},{"type":"GemColor","value":"ruby"}]},{"collectableType":1,"collectionElements":[{"type":"GemShape","value":"dimond"},{"type":"GemColor","value":"saphire"}]}]}'
-    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null timeout 120 "$app" --data-dir "$data" --seed 4 \
+    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy timeout 120 "$app" --data-dir "$data" --seed 4 \
         --window "$size" --drive >"$dir/answers.txt" 2>"$dir/log.txt" <<EOS
 wait 0.8
 screenshot $dir/main-menu.png

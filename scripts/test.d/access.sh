@@ -43,7 +43,7 @@ player() {
 
 drive() {
     local folder=$1 name=$2 scene=${3:-Game}
-    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null timeout 120 \
+    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy timeout 120 \
         "$app" --drive --scene "$scene" --data-dir "$folder" --seed 5 >"$out/$name.jsonl" 2>"$out/$name.log"
     local status=$?
     if [ "$status" -ne 0 ] || grep -q '"error"' "$out/$name.jsonl" || ! grep -q '"file"' "$out/$name.jsonl"; then

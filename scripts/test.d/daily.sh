@@ -17,6 +17,6 @@ if command -v Xvfb >/dev/null; then
     # Wide enough for the 2532 x 1170 phone turned, tall enough for 1080 x 1920.
     start_xvfb daily "$out/xvfb.log" 2600x2000x24 || exit 1
     trap 'kill "$xvfb" 2>/dev/null' EXIT
-    export DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null TWINLESS_DAILY_SHOTS="$out"
+    export DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy TWINLESS_DAILY_SHOTS="$out"
 fi
 python3 tests/e2e/daily.py build/dev/src/app/twinless build/dev/src/app/twinless-cli

@@ -35,7 +35,7 @@ for size in 540x960 1080x1920 2532x1170; do
         while [ "$(jobs -rp | grep -vc "^$xvfb\$")" -ge "$lanes" ]; do sleep 0.2; done
         log="$out/run-$size-$set.log"
         logs+=("$log")
-        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null timeout 600 \
+        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy timeout 600 \
             build/dev/tests/e2e/feel_check "$out" build/dev/src/app/twinless-cli "$size" "$set" \
             >"$log" 2>"${log%.log}.stderr" &
     done

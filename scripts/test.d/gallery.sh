@@ -27,7 +27,7 @@ source "$root/scripts/xvfb.sh"
 start_xvfb gallery "$out/xvfb.log" || exit 1
 
 for set in $sets; do
-    if DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
+    if DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy \
         timeout 60 "$app" --data-dir "$out/data" --gallery "$set" --screenshot "$out/gallery-$set.png" \
         >"$out/$set.log" 2>&1 && [ -s "$out/gallery-$set.png" ]; then
         passed=$((passed + 1))

@@ -2,9 +2,11 @@
 # Legibility of every label in every palette and the layout of every screen at five screen sizes,
 # in a real window under Xvfb; contact sheets go to build/dev/e2e/look/. The layout runs in every
 # language the game speaks, and with larger text, at the four cheap screens (English at normal
-# size at all five); the runs go side by side, a few at a time. Pictures of the options menu in
-# each language go to build/dev/e2e/access/. Expects the dev build.
-# usage: look.sh [legibility|layout|wide]...  (wide: three more landscape screens, by hand)
+# size at all five); the kit's measures (texts, icons, button plates, rows, primaries, switches)
+# run in every run, and the sheets at four sizes in four palettes and in German with larger text.
+# The runs go side by side, a few at a time. Pictures of the options menu in each language go to
+# build/dev/e2e/access/. Expects the dev build.
+# usage: look.sh [legibility|layout|sheets|wide]...  (wide: three more landscape screens, by hand)
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$root/build/dev/e2e/look"
@@ -20,7 +22,7 @@ start_xvfb look "$out/xvfb.log" 2600x2600x24 || exit 1
 trap 'kill "$xvfb" 2>/dev/null' EXIT
 
 parts=("$@")
-[ ${#parts[@]} -gt 0 ] || parts=(legibility layout)
+[ ${#parts[@]} -gt 0 ] || parts=(legibility layout sheets)
 runs=()
 for part in "${parts[@]}"; do
     if [ "$part" = layout ]; then
@@ -29,6 +31,8 @@ for part in "${parts[@]}"; do
             [ "$language" = en ] || runs+=("layout --language $language --screens quick --shots $access")
             runs+=("layout --language $language --larger-text --screens quick --shots $access")
         done
+    elif [ "$part" = sheets ]; then
+        runs+=("sheets" "sheets --language de --larger-text")
     else
         runs+=("$part")
     fi
@@ -41,7 +45,7 @@ for i in "${!runs[@]}"; do
     log="$out/run-$i.log"
     logs+=("$log")
     # shellcheck disable=SC2086 # each run is a list of words
-    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null timeout 900 \
+    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy timeout 900 \
         "$root/build/dev/tests/e2e/look_check" "$out" "$root/build/dev/src/app/twinless-cli" \
         ${runs[$i]} >"$log" 2>"$out/stderr-$i.log" &
 done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end checks of the desktop renderer and audio: draws a frame in a real window under its
-# own Xvfb and checks pixels of the screenshot; plays a clip through OpenAL Soft's wave writer
+# own Xvfb and checks pixels of the screenshot; plays a clip through the audio device's wave file
 # and checks its frequency; compares the window's automation answers with the headless ones.
 # Expects the dev build (./test builds it first).
 set -uo pipefail
@@ -37,12 +37,12 @@ if [ -x "$build/tests/e2e/render_check" ] && start_xvfb render "$out/xvfb.log"; 
 
 if $started; then
     log="$out/render_check.log"
-    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
+    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy \
         timeout 60 "$build/tests/e2e/render_check" "$build/assets" "$out/render_check.png" >"$log" 2>&1
     cat "$log"
     tally "$log"
     log="$out/scene_check.log"
-    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
+    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy \
         timeout 60 "$build/tests/e2e/scene_check" "$build/assets" "$out" >"$log" 2>&1
     cat "$log"
     tally "$log"
@@ -50,9 +50,9 @@ if $started; then
     app="$build/src/app/twinless"
     if [ -x "$app" ] && [ -x "$build/tests/e2e/screenshot_check" ]; then
         rm -f "$out/twinless.png"
-        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
+        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy \
             timeout 60 "$app" --data-dir "$out/data" --screenshot "$out/twinless.png" --frames 5 >"$out/twinless.log" 2>&1
-        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
+        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy \
             timeout 60 "$app" --data-dir "$out/data" --exit-after-first-frame >"$out/startup.log" 2>&1
         cat "$out/startup.log"
         log="$out/screenshot_check.log"
@@ -67,7 +67,7 @@ if $started; then
     # headless run does.
     if [ -x "$app" ]; then
         log="$out/window_state.log"
-        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null timeout 120 \
+        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy timeout 120 \
             python3 "$root/tests/e2e/window_state.py" "$app" "$build/src/app/twinless-cli" >"$log" 2>&1
         cat "$log"
         tally "$log"
@@ -76,7 +76,7 @@ if $started; then
     # the window looks for all three.
     if [ -x "$app" ]; then
         empty=$(mktemp -d)
-        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null \
+        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy \
             timeout 60 "$app" --data-dir "$out/data" --assets-dir "$empty" --exit-after-first-frame >"$out/assets-dir.log" 2>&1
         if grep -q "$empty/fonts/" "$out/assets-dir.log" && grep -q "$empty/atlas/" "$out/assets-dir.log" &&
             grep -q "$empty/locale/" "$out/assets-dir.log"; then
@@ -91,7 +91,7 @@ if $started; then
     # Without a display an interactive run says so in one line and stops with 2 (a wrong
     # invocation), before it opens anything, instead of drawing unseen.
     if [ -x "$app" ]; then
-        env -u DISPLAY -u WAYLAND_DISPLAY ALSOFT_DRIVERS=null timeout 20 "$app" --data-dir "$out/data" \
+        env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy timeout 20 "$app" --data-dir "$out/data" \
             >"$out/nodisplay.log" 2>&1
         code=$?
         if [ "$code" -eq 2 ] && [ "$(wc -l <"$out/nodisplay.log")" -eq 1 ] && grep -q "display" "$out/nodisplay.log"; then
@@ -111,21 +111,19 @@ fi
 if [ -x "$build/tests/e2e/audio_check" ]; then
     wave="$out/audio_check.wav"
     rm -f "$wave"
-    printf '[wave]\nfile = %s\n' "$wave" >"$out/alsoft.conf"
     log="$out/audio_check.log"
-    ALSOFT_DRIVERS=wave ALSOFT_CONF="$out/alsoft.conf" timeout 60 "$build/tests/e2e/audio_check" "$wave" >"$log" 2>&1
+    TWINLESS_AUDIO_WAVE="$wave" timeout 60 "$build/tests/e2e/audio_check" "$wave" >"$log" 2>&1
     cat "$log"
     tally "$log"
     wave="$out/audio_music.wav"
     rm -f "$wave"
-    printf '[wave]\nfile = %s\n' "$wave" >"$out/alsoft-music.conf"
     log="$out/audio_music.log"
-    ALSOFT_DRIVERS=wave ALSOFT_CONF="$out/alsoft-music.conf" timeout 60 "$build/tests/e2e/audio_check" --music "$wave" >"$log" 2>&1
+    TWINLESS_AUDIO_WAVE="$wave" timeout 60 "$build/tests/e2e/audio_check" --music "$wave" >"$log" 2>&1
     cat "$log"
     tally "$log"
     # No usable driver at all: the game must run silent with one warning.
     log="$out/audio_silent.log"
-    ALSOFT_DRIVERS=none-such timeout 60 "$build/tests/e2e/audio_check" --silent >"$log" 2>&1
+    SDL_AUDIODRIVER=none-such timeout 60 "$build/tests/e2e/audio_check" --silent >"$log" 2>&1
     cat "$log"
     tally "$log"
 fi

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Records what the game plays through OpenAL Soft's wave writer, in a real window under its own
+# Records what the game plays through its audio device's wave file, in a real window under its own
 # Xvfb paced in real time, at the default volumes, and measures it: the music bed and effects'
 # loudness, the true peak, breaks at the loop's seam and at changes, a ringing chime's pitch, how
 # far apart the sets' mixes sound on a phone. Spectrograms and figures go to build/dev/e2e/sound/.

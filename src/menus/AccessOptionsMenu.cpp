@@ -24,15 +24,9 @@ void AccessOptionsMenu::Start() {
 
 void AccessOptionsMenu::ShowSettings() {
     const std::shared_ptr<AccessSettings> settings = FindAccessSettings(GetEngine());
-    const Localization& texts = Texts(GetEngine());
-    for (const Row& row : rows) {
-        Text* label = row.label.Get();
-        if (!label) continue;
-        const bool on = settings && row.field && (*settings).*row.field;
-        label->SetText(texts.Get(
-            "Access/Row",
-            {{"NAME", texts.Get(row.key)}, {"STATE", texts.Get(on ? "Access/On" : "Access/Off")}}));
-    }
+    for (const Row& row : rows)
+        if (Switch* toggle = row.toggle.Get())
+            toggle->SetOn(settings && row.field && (*settings).*row.field);
 }
 
 void AccessOptionsMenu::Toggle(size_t index) {

@@ -57,8 +57,14 @@ void CollectableSelectButton::SetSelected(CollectableType selectedCollectable) {
 void CollectableSelectButton::DisplayColors(const ColorSettings& colorSettings) {
     currentColorSettings = colorSettings;
     if (Text* text = collectableText.Get()) text->SetColor(colorSettings.highlight.ToColor());
-    if (Image* image = buttonImage.Get())
+    if (Image* image = buttonImage.Get()) {
         image->SetColor((isSelected ? colorSettings.darkBase : colorSettings.accent).ToColor());
+        if (isSelected)
+            image->SetRim(selectedRim, colorSettings.accent.ToColor(), selectedEdge, rimColor);
+        else
+            image->SetRim(rim, rimColor);
+    }
+    if (Node* tick = selectedTick.Get()) tick->SetActive(isSelected);
     if (Image* icon = collectableIcon.Get())
         icon->SetColor({1, 1, 1, 1});  // the icon keeps its own colours
 }

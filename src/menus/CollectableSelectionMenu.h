@@ -44,10 +44,16 @@ class CollectableSelectButton : public ColoredView, public ICollectableSelectBut
     CollectableType Type() const { return collectableType; }
     bool IsSelected() const { return isSelected; }
 
-    // Set in the scene; the icon may be absent.
+    // Set in the scene; the icon and the tick may be absent.
     Ref<Text> collectableText;
     Ref<Image> buttonImage;
     Ref<Image> collectableIcon;
+    // The selected row differs by shape too: a tick shows and the plate's rim widens, in the
+    // accent edged with a wider ink ring (`selectedEdge`); other rows keep the plate's own rim
+    // (`rim`, `rimColor`).
+    Ref<Node> selectedTick;
+    float rim = 0, selectedRim = 0, selectedEdge = 0;
+    Color rimColor{};
 
   private:
     CollectableType collectableType = CollectableType::seashell;

@@ -95,8 +95,7 @@ void OptionsMenu::ShowTextOptions() {
                                        {{"LANGUAGE", texts.NameOf(textOptions->Language())}})
                            : texts.NameOf(textOptions->Language()));
     }
-    if (Text* label = largerTextValue.Get())
-        label->SetText(texts.Get(textOptions->LargerText() ? "Options/On" : "Options/Off"));
+    if (Switch* toggle = largerTextSwitch.Get()) toggle->SetOn(textOptions->LargerText());
 }
 
 void OptionsMenu::NextLanguage() {

@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Switch.h"
 #include "platform/ui/Text.h"
 #include "theme/ColoredView.h"
 
@@ -49,7 +50,7 @@ class OptionsMenu : public ColoredView, public IGameStateListener<PlayerSettings
     Ref<Image> languageImage;
     Ref<Image> textSizeImage;
     Ref<Text> languageValue;
-    Ref<Text> largerTextValue;
+    Ref<Switch> largerTextSwitch;
     // Hidden without a save server.
     Ref<Text> saveAddress;
     // Shown in the save server's row when the server holds a copy that is no document: the row

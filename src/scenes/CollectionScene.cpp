@@ -145,13 +145,13 @@ void BuildCollection(Node& root) {
     Node& buttons = safe.AddChild("Buttons");
     PlaceOriented(buttons, {{0.03f, 0.875f}, {0.97f, 0.975f}}, {{0.03f, 0.845f}, {0.97f, 0.995f}});
     Button& home = AddButton(buttons, "MainMenu", "Collection/MainMenu", {300, 150});
-    Place(home.GetNode(), {0, 0}, {0.31f, 1});
+    Place(home.GetNode(), {0, 0}, {0.29f, 1});
     Bind(home, view, &CollectionView::MainMenu);
-    Button& play = AddButton(buttons, "Play", "Collection/Play", {300, 150});
-    Place(play.GetNode(), {0.345f, 0}, {0.655f, 1});
+    Button& play = AddButton(buttons, "Play", "Collection/Play", {300, 150}, ButtonKind::Primary);
+    Place(play.GetNode(), {0.32f, 0}, {0.68f, 1});
     Bind(play, view, &CollectionView::PlayGame);
     Button& scores = AddButton(buttons, "Scores", "Collection/Scores", {300, 150});
-    Place(scores.GetNode(), {0.69f, 0}, {1, 1});
+    Place(scores.GetNode(), {0.71f, 0}, {1, 1});
     Bind(scores, view, &CollectionView::ShowScores);
 
     MenuManager& menus = AddMenuLayer(canvasNode, managers);

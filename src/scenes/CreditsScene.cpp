@@ -35,7 +35,6 @@ struct CreditEntry {
 constexpr CreditEntry kCredits[] = {
     {"Credits/GameHeading", "Credits/Game", CreditedIn::Both},
     {"Credits/SDLHeading", "Credits/SDL", CreditedIn::Desktop},
-    {"Credits/OpenALHeading", "Credits/OpenAL", CreditedIn::Desktop},
     {"Credits/EmscriptenHeading", "Credits/Emscripten", CreditedIn::Web},
     {"Credits/StbHeading", "Credits/Stb", CreditedIn::Both},
     {"Credits/JsonHeading", "Credits/Json", CreditedIn::Both},
@@ -73,9 +72,9 @@ void BuildCredits(Node& root) {
     // The credits scroll inside a masked viewport: the licence lines are longer than a phone.
     Node& viewport = safe.AddChild("List");
     PlaceOriented(viewport, {{0.06f, 0.17f}, {0.94f, 0.86f}}, {{0.06f, 0.17f}, {0.94f, 0.82f}});
-    // A light plate: the ink ring of the licence lines reads against it whatever the palette.
+    // A light plate, whatever the palette: the lines are written on it in ink.
     Image& plate = viewport.AddComponent<Image>();
-    plate.SetColor({1, 1, 1, 0.35f});
+    plate.SetColor({1, 1, 1, 0.9f});
     InsetPlate(plate, kPanelCorner);
     Plate(plate, kPanelCorner);
     viewport.AddComponent<RectMask>();
@@ -113,14 +112,11 @@ void BuildCredits(Node& root) {
         const float headingHeight =
             tall(texts.Get(entry.heading), StepUp(TextSize(TextRole::Body), larger));
         heading.SetSize({900, headingHeight});
-        AddLabel(heading, entry.heading, TextRole::Body);
-        heading.AddComponent<ColoredText>();
+        OnLightPlate(AddLabel(heading, entry.heading, TextRole::Body));
         Node& line = content.AddChild("Text");
         const float lineHeight = tall(texts.Get(entry.text), StepUp(kSmallestTextUnits, larger));
         line.SetSize({900, lineHeight});
-        AddLabel(line, entry.text, kSmallestTextUnits);
-        ColoredText& lineColor = line.AddComponent<ColoredText>();
-        lineColor.colorType = ColorRelation::lightBase;
+        OnLightPlate(AddLabel(line, entry.text, kSmallestTextUnits));
         line.AddComponent<ReportedLabel>(std::string(entry.text).substr(8));
         height += headingHeight + lineHeight + 28;
     }

@@ -1,6 +1,8 @@
 #include "scenes/Dialog.h"
 
 #include "menus/Menu.h"
+#include "platform/core/Engine.h"
+#include "platform/l10n/TextOptions.h"
 #include "scenes/SceneWidgets.h"
 
 namespace twinless {
@@ -14,24 +16,36 @@ constexpr float kMargin = 40;
 constexpr float kHeadingHeight = 140;
 constexpr float kRowHeight = 150;
 constexpr float kGap = 24;
-// A well is this much larger than its button on every side.
-constexpr float kWell = 10;
+static_assert(kDialogButtonRow == kRowHeight + kGap);
 
-// The well shows while its button does (a tutorial's page buttons come and go).
-class ButtonWell : public Component {
-  public:
-    Ref<Node> well;
+// With larger text on a tall screen the two buttons of a row stand one above the other, the main
+// choice on top, and the card grows by the second row: side by side, the longer words of some
+// languages (Abbrechen, Quedarme) do not fit at the larger size. Done once a dialog; a wide
+// screen's card has the width for them.
+bool Stacked(const Dialog& dialog) {
+    return dialog.buttons->OffsetMin().y < -kMargin - kRowHeight - 1;
+}
 
-  protected:
-    void OnEnable() override { Show(true); }
-    void OnDisable() override { Show(false); }
-
-  private:
-    void Show(bool shown) {
-        if (Node* node = well.Get(); node && !node->IsDestroyed()) node->SetActive(shown);
+bool StackRow(const Dialog& dialog) {
+    Engine& engine = dialog.card->GetEngine();
+    const Vec2 screen = engine.ScreenSize();
+    if (!LargerText(engine) || screen.x > screen.y) return false;
+    Node& row = *dialog.buttons;
+    const float added = kRowHeight + kGap;
+    if (!Stacked(dialog)) {
+        row.SetOffsetMin({row.OffsetMin().x, row.OffsetMin().y - added});
+        Node& body = *dialog.body;
+        body.SetOffsetMax({body.OffsetMax().x, body.OffsetMax().y - added});
+        if (OrientedPlacement* placement = dialog.card->GetComponent<OrientedPlacement>()) {
+            Anchors& tall = placement->portrait;
+            tall.offsetMin.y -= added / 2;
+            tall.offsetMax.y += added / 2;
+            if (!placement->HasStarted())
+                Place(*dialog.card, tall.min, tall.max, tall.offsetMin, tall.offsetMax);
+        }
     }
-};
-
+    return true;
+}
 }  // namespace
 
 Dialog AddDialog(Node& root, const DialogPlan& plan) {
@@ -79,25 +93,21 @@ Dialog AddDialog(Node& root, const DialogPlan& plan) {
 }
 
 Button& AddDialogButton(const Dialog& dialog, DialogSlot slot, const std::string& name,
-                        const std::string& key, bool colored, ButtonType type) {
+                        const std::string& key, ButtonKind kind, bool colored) {
     Node& row = *dialog.buttons;
+    Button& button = AddButton(row, name, key, {360, kRowHeight}, kind, colored);
+    const bool pair = slot != DialogSlot::Single;
+    if (pair ? StackRow(dialog) : Stacked(dialog)) {
+        // The main choice (and a lone button) on top, the safe one beneath.
+        const bool below = slot == DialogSlot::Left;
+        Place(button.GetNode(), {0.1f, below ? 0.5f : 0.0f}, {0.9f, below ? 1.0f : 0.5f},
+              {0, below ? kGap / 2 : 0}, {0, below ? 0 : -kGap / 2});
+        return button;
+    }
     float from = 0.15f, to = 0.85f;
-    if (slot == DialogSlot::Left) from = 0, to = 0.42f;
-    if (slot == DialogSlot::Right) from = 0.47f, to = 1;
-    Node& well = row.AddChild(name + "Well");
-    Place(well, {from, 0}, {to, 1}, {-kWell, -kWell}, {kWell, kWell});
-    // In the ink, whatever the palette: on an accent face the palette's own shades of the accent
-    // hardly part a cancel button from the face it stands on.
-    Image& shade = well.AddComponent<Image>();
-    shade.SetRaycastTarget(false);
-    Color ink = Ink();
-    ink.a = 0.35f;
-    shade.SetColor(ink);
-    InsetPlate(shade, kButtonCorner + kWell / kUnitsPerReferencePixel);
-    Button& button = AddButton(row, name, key, {360, kRowHeight}, colored);
+    if (slot == DialogSlot::Left) from = 0, to = 0.46f;
+    if (slot == DialogSlot::Right) from = 0.5f, to = 1;
     Place(button.GetNode(), {from, 0}, {to, 1});
-    if (colored) button.GetNode().GetComponent<ColoredButton>()->buttonType = type;
-    button.GetNode().AddComponent<ButtonWell>().well = well;
     return button;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/OrientedPlacement.h"
+#include "scenes/SceneWidgets.h"
 #include "theme/ColoredView.h"
 
 namespace twinless {
@@ -22,6 +23,10 @@ inline constexpr Anchors kDialogCard{{0.08f, 0.3f}, {0.92f, 0.7f}};
 inline constexpr Anchors kLandscapeCard{{0.24f, 0.1f}, {0.76f, 0.9f}};
 inline constexpr Anchors kTallCard{{0.06f, 0.1f}, {0.94f, 0.9f}};
 inline constexpr Anchors kLandscapeTallCard{{0.16f, 0.02f}, {0.84f, 0.96f}};
+
+// The button row and the gap above it, in canvas units: a child of the body reaches this far
+// below it to lie beside the row's buttons, down to the card's bottom margin.
+inline constexpr float kDialogButtonRow = 150 + 24;
 
 struct DialogPlan {
     std::string name = "Panel";
@@ -51,11 +56,12 @@ enum class DialogSlot { Left, Right, Single };
 
 // Builds the card under the menu's root (which it stretches and gives the menu's animator).
 Dialog AddDialog(Node& root, const DialogPlan& plan);
-// A button in one of the row's places, on a well of ink so that a button of the face's own colour
-// (a cancel button in the accent on an accent face) keeps its shape. `colored` as for AddButton.
+// A button of the kit in one of the row's places; its rim keeps a button of the face's own colour
+// (a cancel button in the accent on an accent face) apart from it. The main choice on the right is
+// the primary button, unless it is destructive; `colored` as for AddButton.
 Button& AddDialogButton(const Dialog& dialog, DialogSlot slot, const std::string& name,
-                        const std::string& key, bool colored = true,
-                        ButtonType type = ButtonType::Positive);
+                        const std::string& key, ButtonKind kind = ButtonKind::Secondary,
+                        bool colored = true);
 // A round icon button at one end of the heading band (Left or Right), which the heading's text
 // then leaves free: previous and next beside what they browse.
 Button& AddHeadingButton(const Dialog& dialog, DialogSlot side, const std::string& name,

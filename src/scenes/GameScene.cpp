@@ -322,8 +322,6 @@ Template<Menu> GameOverScoreMenuTemplate() {
         DailyResultsView& daily = root.AddComponent<DailyResultsView>();
         Button& share = AddDialogButton(dialog, DialogSlot::Right, "Share", "Daily/ShareButton");
         share.GetNode().SetActive(false);
-        // Hidden from the start, it never hears its own disabling: its well goes with it by hand.
-        dialog.buttons->Find("ShareWell")->SetActive(false);
         daily.share = share;
         daily.sets = sets;
         Ref<DailyResultsView> dailyRef = daily;
@@ -427,9 +425,8 @@ void BuildGame(Node& root) {
     GameScoreLabel& scoreLabel = score.AddComponent<GameScoreLabel>();
     scoreLabel.scoreKey = "Game/Score";
     scoreLabel.scoreText = AddText(score, "", TextRole::Number);
-    // White on the light sets' pale boards needs the dark outline to be read.
-    ColoredTextPro& scoreColors = score.AddComponent<ColoredTextPro>();
-    scoreColors.text = scoreLabel.scoreText;
+    // The highlight in its narrow ink outline, crisp against it in every palette.
+    score.AddComponent<ColoredText>();
     score.AddComponent<ReportedLabel>("score");
     // The score pops from its left edge, where the text starts, so it swells in place.
     score.SetPivot({0, 0.5f});
@@ -461,7 +458,7 @@ void BuildGame(Node& root) {
     // Light on the palette's pastels: white in an ink outline reads on every set's background.
     Text& secondsText = AddText(seconds, "", 60);
     secondsText.SetColor({1, 1, 1, 1});
-    secondsText.SetOutline(Color::FromBytes(46, 42, 71, 217));
+    secondsText.SetOutline(InkOutline());
     seconds.AddComponent<ReportedLabel>("timeLeft");
     TimerReadout& readout = seconds.AddComponent<TimerReadout>();
     readout.label = secondsText;
@@ -597,7 +594,8 @@ void BuildGame(Node& root) {
     PlaceOriented(previous.GetNode(), {{0, 0}, {0.27f, 1}}, {{0, 0}, {0.27f, 1}});
     Button& next = AddButton(nav, "Next", "Game/Next", {300, 140});
     PlaceOriented(next.GetNode(), {{0.29f, 0}, {0.56f, 1}}, {{0.29f, 0}, {0.56f, 1}});
-    Button& playAgain = AddButton(nav, "PlayAgain", "Game/PlayAgain", {420, 140});
+    Button& playAgain =
+        AddButton(nav, "PlayAgain", "Game/PlayAgain", {420, 140}, ButtonKind::Primary);
     PlaceOriented(playAgain.GetNode(), {{0.58f, 0}, {1, 1}}, {{0.58f, 0}, {1, 1}});
 
     BoardTimer& timer = managers.AddComponent<BoardTimer>();

@@ -123,7 +123,7 @@ void BuildMainMenu(Node& root) {
             if (MainMenuView* v = target.Get()) (v->*action)();
         });
     };
-    Button& play = AddButton(buttons, "Play", "Menu/Play", {600, 170});
+    Button& play = AddButton(buttons, "Play", "Menu/Play", {600, 170}, ButtonKind::Primary);
     bind(play, &MainMenuView::PlayGame);
     // The daily game's button writes its own label, the day's date in it, and ticks a played day.
     Button& daily = AddButton(buttons, "Daily", "", {600, 170});
@@ -151,14 +151,14 @@ void BuildMainMenu(Node& root) {
     std::vector<Node*> column = {&play.GetNode(), &daily.GetNode(), &statistics.GetNode(),
                                  &collection.GetNode(), &credits.GetNode()};
     if (kCanQuit) {
-        Button& exit = AddButton(buttons, "Exit", "Menu/Exit", {600, 170});
-        exit.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
+        Button& exit = AddButton(buttons, "Exit", "Menu/Exit", {600, 170}, ButtonKind::Destructive);
         bind(exit, &MainMenuView::ExitGame);
         column.push_back(&exit.GetNode());
     }
-    // Tighter gaps on a screen wider than tall, where the column has a third of the height.
+    // Play, the primary, a third again as high as the rest, which share one height; tighter
+    // gaps on a screen wider than tall, where the column has a third of the height.
     const Vec2 screen = root.GetEngine().ScreenSize();
-    PlaceColumn(column, screen.x > screen.y ? 16 : 40);
+    PlaceColumn(column, screen.x > screen.y ? 16 : 40, {1.35f});
     // Hidden until the title has dropped in.
     buttons.SetActive(false);
     view.startObjects = {buttons};

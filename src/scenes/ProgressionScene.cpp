@@ -127,8 +127,15 @@ Template<CollectableSelectButton> SelectButtonTemplate() {
             iconImage.SetRaycastTarget(false);
             view.collectableIcon = iconImage;
             Node& name = root.AddChild("Name");
-            Place(name, {0, 0}, {1, 1}, {rowHeight + 10, 0}, {-20, 0});
+            Place(name, {0, 0}, {1, 1}, {rowHeight + 10, 0}, {-rowHeight * 0.75f, 0});
             view.collectableText = AddText(name, "", 60).SetAlignment(TextAlign::MiddleLeft);
+            // Selected: a tick at the right end and a wide rim in the accent.
+            view.selectedTick = AddTick(root, {1, 0.2f}, {1, 0.8f});
+            Place(*view.selectedTick, {1, 0.2f}, {1, 0.8f}, {-rowHeight * 0.7f, 0}, {-20, 0});
+            view.rim = kRimPixels * kUnitsPerReferencePixel;
+            view.selectedRim = 2 * view.rim;
+            view.selectedEdge = kPrimaryRimPixels * kUnitsPerReferencePixel;
+            view.rimColor = Ink();
             Ref<CollectableSelectButton> ref = view;
             button.OnClick().Subscribe([ref] {
                 if (ref) ref->SelectCollectable();
@@ -147,6 +154,8 @@ Template<CollectableUnlockButton> UnlockButtonTemplate() {
             Button& button = root.AddComponent<Button>();
             CollectableUnlockButton& view = root.AddComponent<CollectableUnlockButton>();
             view.buttonBackground = image;
+            // Locked: the dark plate with the kit's rim, the lock and the price.
+            image.SetRim(kRimPixels * kUnitsPerReferencePixel, Ink());
             Node& lock = root.AddChild("Lock");
             Place(lock, {0, 0}, {0, 1}, {30, 28}, {30 + rowHeight - 56, -28});
             Image& lockImage = lock.AddComponent<Image>();
@@ -174,6 +183,7 @@ Template<TutorialSelectionButton> TutorialButtonTemplate() {
             root.SetSize({700, 140});
             Image& image = root.AddComponent<Image>();
             InsetPlate(image, kButtonCorner);
+            image.SetRim(kRimPixels * kUnitsPerReferencePixel, Ink());
             Button& button = root.AddComponent<Button>();
             Node& label = root.AddChild("Label");
             label.Stretch();
@@ -238,8 +248,9 @@ Template<Menu> CollectableSelectionMenuTemplate() {
             menu.contentHolder = ScrollList(inside, height, menu.scrollRect, spacing);
             menu.selectButtonBase = SelectButtonTemplate();
             menu.unlockButtonBase = UnlockButtonTemplate();
-            Button& close = AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close", true,
-                                            ButtonType::Negitive);
+            // The menu paints its close button in the negative accent itself.
+            Button& close = AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close",
+                                            ButtonKind::Secondary, false);
             menu.closeButton = close.GetNode().GetComponent<Image>();
             PlaceHeadingSidesInLandscape(dialog, points);
             Ref<CollectableSelectionMenu> ref = menu;
@@ -267,11 +278,12 @@ Template<Menu> TutorialMenuTemplate() {
         menu.title = *dialog.headingText;
         dialog.heading->AddComponent<ColoredText>();
         dialog.heading->AddComponent<ReportedLabel>("tutorialTitle");
-        // The words on top, the page's picture under them.
-        // On a wide screen, short, the words take more of the card and the picture less.
+        // The words on top, the page's picture under them; the card's face is the light accent,
+        // its words are in ink. On a wide screen, short, the words take more of the card and the
+        // picture less.
         Node& words = dialog.body->AddChild("Words");
         PlaceOriented(words, {{0, 0}, {1, 0.46f}}, {{0, 0}, {1, 0.64f}});
-        menu.description = ColoredLabel(words, "", TextSize(TextRole::Body));
+        menu.description = OnLightPlate(AddText(words, "", TextRole::Body));
         menu.description->SetAlignment(TextAlign::UpperCenter);
         words.AddComponent<ReportedLabel>("tutorialText");
         Node& picture = dialog.body->AddChild("Picture");
@@ -284,11 +296,12 @@ Template<Menu> TutorialMenuTemplate() {
         };
         // Back on the left, on to the next page on the right; a one-page book's lone button in
         // the middle.
-        Button& previous = AddDialogButton(dialog, DialogSlot::Left, "Previous",
-                                           "Tutorials/Previous", true, ButtonType::Negitive);
-        Button& next = AddDialogButton(dialog, DialogSlot::Right, "Next", "Tutorials/Next");
-        Button& done =
-            AddDialogButton(dialog, DialogSlot::Single, "Continue", "Tutorials/Continue");
+        Button& previous =
+            AddDialogButton(dialog, DialogSlot::Left, "Previous", "Tutorials/Previous");
+        Button& next = AddDialogButton(dialog, DialogSlot::Right, "Next", "Tutorials/Next",
+                                       ButtonKind::Primary);
+        Button& done = AddDialogButton(dialog, DialogSlot::Single, "Continue", "Tutorials/Continue",
+                                       ButtonKind::Primary);
         menu.prevButton = previous;
         menu.nextButton = next;
         menu.continueButton = done;
@@ -326,8 +339,7 @@ Template<Menu> TutorialListMenuTemplate() {
             2 * kListPadding + kTutorialTypeCount * 140 + (kTutorialTypeCount - 1) * kRowSpacing;
         menu.buttonHolder = ScrollList(inside, height, menu.scrollRect);
         menu.tutorialSelectionButton = TutorialButtonTemplate();
-        Button& close = AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close", true,
-                                        ButtonType::Negitive);
+        Button& close = AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close");
         Ref<TutorialListMenu> ref = menu;
         close.OnClick().Subscribe([ref] {
             if (ref) ref->Close();

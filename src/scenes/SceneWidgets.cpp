@@ -22,15 +22,28 @@
 
 namespace twinless {
 
+namespace {
+// Canvas units between a button's label and its plate's sides.
+constexpr float kLabelPadding = 4;
+
+// How far a label may shrink to fit its rectangle.
+float SmallestFor(float) {
+    return kSmallestTextUnits;
+}
+}  // namespace
+
 Text& AddText(Node& node, const std::string& text, float size) {
     Text& label = node.AddComponent<Text>();
     const float normal = std::max(size, kSmallestTextUnits);
     const bool larger = LargerText(node.GetEngine());
-    label.SetText(text).SetFontSize(StepUp(normal, larger)).SetOutline(InkOutline());
-    label.SetSmallestSize(StepUp(kSmallestTextUnits, larger));
+    const float smallest = SmallestFor(normal);
+    // Where the palette makes a label's face dark (an accent), its edge turns light.
+    label.SetText(text).SetFontSize(StepUp(normal, larger)).SetOutline(Ink());
+    label.SetDarkFaceOutline(Color{1, 1, 1, 1});
+    label.SetSmallestSize(StepUp(smallest, larger));
     LocalizedLabel& follow = node.AddComponent<LocalizedLabel>();
     follow.normalSize = normal;
-    follow.normalSmallest = kSmallestTextUnits;
+    follow.normalSmallest = smallest;
     follow.text = label;
     return label;
 }
@@ -56,12 +69,20 @@ void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offs
     node.SetOffsetMax(offsetMax);
 }
 
-void PlaceColumn(const std::vector<Node*>& nodes, float gap) {
-    const float share = 1.0f / float(nodes.size());
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        float top = share * float(i);
-        Place(*nodes[i], {0, top}, {1, top + share}, {0, i == 0 ? 0 : gap / 2},
-              {0, i + 1 == nodes.size() ? 0 : -gap / 2});
+void PlaceColumn(const std::vector<Node*>& nodes, float gap, const std::vector<float>& weights) {
+    const size_t n = nodes.size();
+    float total = 0;
+    for (size_t i = 0; i < n; ++i) total += i < weights.size() ? weights[i] : 1.0f;
+    // Node i starts after the shares and the whole gaps above it: its top is at the fraction of
+    // the shares above it, less that fraction of all gaps, plus its own gaps above it.
+    float above = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const float weight = i < weights.size() ? weights[i] : 1.0f;
+        const float top = above / total, bottom = (above + weight) / total;
+        const float allGaps = gap * float(n - 1);
+        Place(*nodes[i], {0, top}, {1, bottom}, {0, gap * float(i) - allGaps * top},
+              {0, gap * float(i) - allGaps * bottom});
+        above += weight;
     }
 }
 
@@ -75,9 +96,7 @@ void PlaceHudButton(Node& node, float centreX) {
 }
 
 void RingHudButton(Image& disc) {
-    Color ring = Ink();
-    ring.a = 0.6f;
-    disc.SetShadow(UiSprite(disc.GetEngine(), "round"), 0, 3 * kUnitsPerReferencePixel, ring);
+    disc.SetRim(kRimPixels * kUnitsPerReferencePixel, Ink());
 }
 
 void InsetPlate(Image& image, float cornerPixels) {
@@ -97,7 +116,7 @@ void Plate(Image& image, float cornerPixels) {
 }
 
 Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size,
-                  bool colored) {
+                  ButtonKind kind, bool colored) {
     Node& node = parent.AddChild(name);
     node.SetSize(size);
     Image& image = node.AddComponent<Image>();
@@ -105,14 +124,81 @@ Button& AddButton(Node& parent, const std::string& name, const std::string& key,
     Plate(image, kButtonCorner);
     Button& button = node.AddComponent<Button>();
     Node& label = node.AddChild("Label");
-    label.Stretch();
+    // The words keep clear of the rim: a long word shrinks before it touches the plate's edge.
+    Place(label, {0, 0}, {1, 1}, {kLabelPadding, kLabelPadding / 3},
+          {-kLabelPadding, -kLabelPadding / 3});
     Text& text = AddLabel(label, key, TextRole::Button);
     text.SetRaycastTarget(false);
-    if (!colored) return button;
-    ColoredButton& colors = node.AddComponent<ColoredButton>();
-    colors.background = image;
-    colors.text = text;
+    if (colored) {
+        ColoredButton& colors = node.AddComponent<ColoredButton>();
+        colors.background = image;
+        colors.text = text;
+    }
+    node.AddComponent<KitButton>();
+    SetButtonKind(button, kind);
     return button;
+}
+
+void SetButtonKind(Button& button, ButtonKind kind) {
+    Node& node = button.GetNode();
+    KitButton* kit = node.GetComponent<KitButton>();
+    if (!kit) kit = &node.AddComponent<KitButton>();
+    kit->kind = kind;
+    if (ColoredButton* colors = node.GetComponent<ColoredButton>()) {
+        colors->buttonType =
+            kind == ButtonKind::Destructive ? ButtonType::Negitive : ButtonType::Positive;
+        if (colors->ContextManager())
+            colors->DisplayColors(colors->ContextManager()->CurrentColorSettings());
+    }
+    const bool primary = kind == ButtonKind::Primary;
+    if (Image* plate = node.GetComponent<Image>())
+        plate->SetRim((primary ? kPrimaryRimPixels : kRimPixels) * kUnitsPerReferencePixel, Ink());
+    Node* labelNode = node.Find("Label");
+    LocalizedLabel* label = labelNode ? labelNode->GetComponent<LocalizedLabel>() : nullptr;
+    if (!label) return;
+    label->normalSize = TextSize(primary ? TextRole::Heading : TextRole::Button);
+    label->normalSmallest = SmallestFor(label->normalSize);
+    label->Refresh();
+}
+
+SwitchParts AddSwitch(Node& node, float trackHeight) {
+    // An unseen graphic over the whole row takes the touches.
+    node.AddComponent<Image>().SetColor({0, 0, 0, 0});
+    Button& button = node.AddComponent<Button>();
+    Node& trackNode = node.AddChild("Track");
+    Place(trackNode, {1, 0.5f}, {1, 0.5f}, {-2 * trackHeight, -trackHeight / 2},
+          {0, trackHeight / 2});
+    Image& track = trackNode.AddComponent<Image>();
+    track.SetRaycastTarget(false);
+    InsetPlate(track, kPillCorner);
+    track.SetRim(kRimPixels * kUnitsPerReferencePixel, Ink());
+    Node& tick = AddTick(trackNode, {0.1f, 0.2f}, {0.45f, 0.8f});
+    Node& knobNode = trackNode.AddChild("Knob");
+    Image& knob = knobNode.AddComponent<Image>();
+    knob.SetRaycastTarget(false);
+    Plate(knob, kPillCorner);
+    knob.SetRim(kRimPixels * kUnitsPerReferencePixel, Ink());
+    knob.SetColor({1, 1, 1, 1});
+    Switch& toggle = node.AddComponent<Switch>();
+    toggle.knob = knobNode;
+    toggle.track = track;
+    toggle.mark = tick;
+    toggle.inset = 0.08f * trackHeight;
+    ColoredSwitch& colors = node.AddComponent<ColoredSwitch>();
+    colors.toggle = toggle;
+    return {&button, &toggle};
+}
+
+Node& AddTick(Node& node, Vec2 anchorMin, Vec2 anchorMax) {
+    Node& tick = node.AddChild("Tick");
+    Place(tick, anchorMin, anchorMax);
+    Image& image = tick.AddComponent<Image>();
+    image.SetSprite(UiSprite(image.GetEngine(), "tick"));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    image.SetColor({1, 1, 1, 1});
+    tick.SetActive(false);
+    return tick;
 }
 
 Button& AddIconButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 size,
@@ -120,8 +206,10 @@ Button& AddIconButton(Node& parent, const std::string& name, const std::string& 
     Node& node = parent.AddChild(name);
     node.SetSize(size);
     Image& image = node.AddComponent<Image>();
-    // Round, with the shadow: the disc keeps its shape where its colour is the background's.
+    // Round, with the shadow and the kit's rim: the disc keeps its shape where its colour is the
+    // background's.
     Plate(image, kPillCorner);
+    image.SetRim(kRimPixels * kUnitsPerReferencePixel, Ink());
     Button& button = node.AddComponent<Button>();
     Node& iconNode = node.AddChild("Icon");
     Place(iconNode, {0.2f, 0.2f}, {0.8f, 0.8f});

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Switch.h"
 #include "platform/ui/Text.h"
 #include "scenes/TextStyles.h"
 
@@ -23,9 +24,9 @@ class MenuStack;
 // whose canvas unit is about 0.47 px, and still 44 px on a landscape phone page (0.345 px).
 inline constexpr float kMinTouchUnits = 130;
 
-// A label in the ink outline that shrinks to fit its rectangle (never under 24 px at the
-// reference); the role gives its size, one step larger with larger text, and it follows changes
-// of the text size. Its owner writes its words.
+// A label in the ink outline that shrinks to fit its rectangle, at most to 24 px at the reference.
+// The role gives its size, one step larger with larger text, the smallest size too, and it
+// follows changes of the text size. Its owner writes its words.
 Text& AddText(Node& node, const std::string& text, TextRole role);
 Text& AddText(Node& node, const std::string& text, float size);
 // The same with the words of a key, which follow changes of the language ("": none).
@@ -33,14 +34,49 @@ Text& AddLabel(Node& node, const std::string& key, TextRole role);
 Text& AddLabel(Node& node, const std::string& key, float size);
 void Place(Node& node, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin = {0, 0},
            Vec2 offsetMax = {0, 0});
-// Stacks the nodes from the top of their parent in equal shares of its height, `gap` units apart:
-// unlike a layout group of fixed heights, the column always fits (short landscape screens too).
-void PlaceColumn(const std::vector<Node*>& nodes, float gap);
-// A button with a label (the key's text, its child "Label"; "": its owner writes it) painted by the
-// palette (accent, highlight label) unless `colored` is false (for menus that colour their buttons
-// themselves).
+// Stacks the nodes from the top of their parent in shares of its height, `gap` units apart, every
+// node as high as the others (or `weights` times as high, one weight a node): unlike a layout
+// group of fixed heights, the column always fits (short landscape screens too).
+void PlaceColumn(const std::vector<Node*>& nodes, float gap,
+                 const std::vector<float>& weights = {});
+
+// The kit's three buttons, one look each:
+//   Primary      the accent, larger than its neighbours, its label a step up the type scale and a
+//                wider rim: the screen's main way on, at most one on a screen (Play on the main
+//                menu, Play again on the results, Resume in the pause menu).
+//   Secondary    the accent plate with the kit's ink rim: every other button, Back and Close too.
+//   Destructive  the negative accent with the rim: only what leaves the game or cannot be undone
+//                (Exit, leaving a running game, a leave confirmation's proceed).
+// Which button is which is the scene's choice. The rim is what keeps a plate of its surroundings'
+// colour (the tea sets' blue on blue) a button.
+enum class ButtonKind { Primary, Secondary, Destructive };
+// The kind a button was given, on its node: the look check counts a screen's primaries by it.
+class KitButton : public Component {
+  public:
+    ButtonKind kind = ButtonKind::Secondary;
+};
+// The rim of buttons and switches, and the primary button's, in reference pixels.
+inline constexpr float kRimPixels = 3;
+inline constexpr float kPrimaryRimPixels = 4.5f;
+// A button with a label (the key's text, its child "Label"; "": its owner writes it) in the kind's
+// look, painted by the palette (accent or negative accent, highlight label) unless `colored` is
+// false (for menus that colour their buttons themselves).
 Button& AddButton(Node& parent, const std::string& name, const std::string& key, Vec2 size,
-                  bool colored = true);
+                  ButtonKind kind = ButtonKind::Secondary, bool colored = true);
+// Gives a button of the kit another kind: its plate's colour, rim and label size follow.
+void SetButtonKind(Button& button, ButtonKind kind);
+
+// A switch for a setting that is on or off, filling `node`: a pill track twice as wide as high at
+// the node's right end, centred in its height, with a knob that moves and a tick while on. Its
+// track fills with the palette's accent when on (a ColoredSwitch), and the whole node takes the
+// taps.
+struct SwitchParts {
+    Button* button = nullptr;
+    Switch* toggle = nullptr;
+};
+SwitchParts AddSwitch(Node& node, float trackHeight);
+// The tick of a selected row or an on switch: a child "Tick" of `node` in `anchors`, hidden.
+Node& AddTick(Node& node, Vec2 anchorMin, Vec2 anchorMax);
 // A round button showing an icon sprite instead of a label; `colored` paints it as a ColoredButton
 // (callers that colour it with a view of their own pass false).
 Button& AddIconButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 size,
@@ -57,8 +93,8 @@ SpritePtr UiSprite(Engine& engine, const std::string& name);
 // fraction of its width, so they stay round and on screen at any aspect.
 inline constexpr float kHudButtonUnits = 130;
 void PlaceHudButton(Node& node, float centreX);
-// Rings a round HUD button's disc in the ink colour instead of the soft shadow: where a palette's
-// accent is its background's colour too (the cakes' purple), the ring still shows the button.
+// Rings a round HUD button's disc in the kit's ink rim: where a palette's accent is its
+// background's colour too (the cakes' purple), the ring still shows the button.
 void RingHudButton(Image& disc);
 // Corner radii at the phone reference: panels and dialogs 28 px, buttons 22; pills are round.
 inline constexpr float kPanelCorner = 28;

@@ -23,6 +23,9 @@ namespace twinless {
 
 namespace {
 
+// The switches' tracks are this high: a knob of a finger's size.
+constexpr float kSwitchUnits = kMinTouchUnits * 0.8f;
+
 // A leave confirmation: cancel on the left (the safe choice), a destructive proceed on the right.
 WarningMenuConfig LeaveWarning(const std::string& question) {
     WarningMenuConfig config;
@@ -57,11 +60,12 @@ Template<Menu> WarningMenuTemplate() {
             dialog.body->AddComponent<ReportedLabel>("warning");
             // The menu paints its own buttons: cancel in the accent, a destructive choice in the
             // negative accent.
-            Button& left = AddDialogButton(dialog, DialogSlot::Left, "Left", "UI/Cancel", false);
+            Button& left = AddDialogButton(dialog, DialogSlot::Left, "Left", "UI/Cancel",
+                                           ButtonKind::Secondary, false);
             menu.leftButton = left;
             menu.leftButtonText = left.GetNode().Find("Label")->GetComponent<Text>();
-            Button& right =
-                AddDialogButton(dialog, DialogSlot::Right, "Right", "UI/Proceed", false);
+            Button& right = AddDialogButton(dialog, DialogSlot::Right, "Right", "UI/Proceed",
+                                            ButtonKind::Secondary, false);
             menu.rightButton = right;
             menu.rightButtonText = right.GetNode().Find("Label")->GetComponent<Text>();
             Button& close =
@@ -188,7 +192,7 @@ Template<Menu> PauseMenuTemplate() {
         PauseMenu& menu = root.AddComponent<PauseMenu>();
         DialogPlan plan;
         plan.headingKey = "Pause/Title";
-        plan.portrait = kTallCard;
+        plan.portrait = {{0.06f, 0.07f}, {0.94f, 0.95f}};
         plan.landscape = kLandscapeTallCard;
         Dialog dialog = AddDialog(root, plan);
         menu.background = *dialog.rim;
@@ -201,7 +205,7 @@ Template<Menu> PauseMenuTemplate() {
         Node& options = body.AddChild("Options");
         // The rows leave a line beneath them for the save server's address; in landscape the
         // rows and the ways out stand side by side.
-        PlaceOriented(options, {{0, 0}, {1, 0.5f}}, {{0, 0}, {0.5f, 0.84f}});
+        PlaceOriented(options, {{0, 0}, {1, 0.41f}}, {{0, 0}, {0.5f, 0.84f}});
         OptionsMenu& volumes = options.AddComponent<OptionsMenu>();
         volumes.soundOn = UiSprite(volumes.GetEngine(), "sound_on");
         volumes.soundOff = UiSprite(volumes.GetEngine(), "sound_off");
@@ -232,31 +236,30 @@ Template<Menu> PauseMenuTemplate() {
                         &volumes.musicImage}}) {
             Node& line = addRow(row.name, row.icon);
             SliderParts parts = AddSlider(line, "Slider");
-            Place(parts.slider->GetNode(), {0, 0.5f}, {1, 0.5f}, {190, -kMinTouchUnits / 2},
-                  {-30, kMinTouchUnits / 2});
+            // Each control fills its row's height: the column gives every row a finger's height.
+            Place(parts.slider->GetNode(), {0, 0}, {1, 1}, {190, 0}, {-30, 0});
             *row.slider = *parts.slider;
             *row.background = *parts.background;
             *row.fill = *parts.fill;
             rows.push_back(&line);
         }
         // The language row shows the globe and the language's name, no words of its own: a player
-        // who cannot read the language on screen still finds the way back. The toggle's value is a
-        // short word, its button narrower.
+        // who cannot read the language on screen still finds the way back. Larger text is a
+        // switch beside its name.
         struct ChoiceRow {
             const char* name;
             const char* key;  // null: no label
             const char* sprite;
             float buttonFrom;
             Ref<Image>* icon;
-            Ref<Text>* value;
+            Ref<Text>* value;  // null: the row is a switch
             void (OptionsMenu::*action)();
         };
         for (const ChoiceRow& row :
              {ChoiceRow{"Language", nullptr, "language", 0, &volumes.languageImage,
                         &volumes.languageValue, &OptionsMenu::NextLanguage},
-              ChoiceRow{"LargerText", "Options/LargerText", "text_size", 0.68f,
-                        &volumes.textSizeImage, &volumes.largerTextValue,
-                        &OptionsMenu::ToggleLargerText}}) {
+              ChoiceRow{"LargerText", "Options/LargerText", "text_size", 0.7f,
+                        &volumes.textSizeImage, nullptr, &OptionsMenu::ToggleLargerText}}) {
             Node& line = addRow(row.name, row.icon);
             (*row.icon)->SetSprite(UiSprite(options.GetEngine(), row.sprite));
             if (row.key) {
@@ -265,20 +268,26 @@ Template<Menu> PauseMenuTemplate() {
                 AddLabel(label, row.key, TextRole::Body);
                 label.AddComponent<ColoredText>();
             }
-            Button& button = AddButton(line, "Button", "", {400, kMinTouchUnits});
-            Place(button.GetNode(), {row.buttonFrom, 0.5f}, {1, 0.5f},
-                  {row.key ? 10.0f : 190.0f, -kMinTouchUnits / 2 - 4},
-                  {-30, kMinTouchUnits / 2 + 4});
-            *row.value = button.GetNode().Find("Label")->GetComponent<Text>();
-            Bind(button, volumes, row.action);
+            if (row.value) {
+                Button& button = AddButton(line, "Button", "", {400, kMinTouchUnits});
+                Place(button.GetNode(), {row.buttonFrom, 0}, {1, 1}, {190, 0}, {-30, 0});
+                *row.value = button.GetNode().Find("Label")->GetComponent<Text>();
+                Bind(button, volumes, row.action);
+            } else {
+                Node& toggle = line.AddChild("Button");
+                Place(toggle, {row.buttonFrom, 0}, {1, 1}, {10, 0}, {-30, 0});
+                SwitchParts parts = AddSwitch(toggle, kSwitchUnits);
+                volumes.largerTextSwitch = *parts.toggle;
+                Bind(*parts.button, volumes, row.action);
+            }
             rows.push_back(&line);
         }
-        PlaceColumn(rows, 16);
+        PlaceColumn(rows, 8);
 
         // The save server's row: its address, or a note that the server's copy of a document
         // cannot be read, beside a button that replaces it (the menu places the two).
         Node& saveRow = body.AddChild("SaveServer");
-        PlaceOriented(saveRow, {{0, 0.5f}, {1, 0.57f}}, {{0, 0.85f}, {0.5f, 1}});
+        PlaceOriented(saveRow, {{0, 0.41f}, {1, 0.47f}}, {{0, 0.85f}, {0.5f, 1}});
         Node& saveAddress = saveRow.AddChild("SaveAddress");
         saveAddress.Stretch();
         volumes.saveAddress = AddText(saveAddress, "", 38);
@@ -291,9 +300,12 @@ Template<Menu> PauseMenuTemplate() {
         Bind(replace, volumes, &OptionsMenu::ReplaceServerCopies);
         volumes.replaceServerCopy = &replace;
 
-        // The ways out of the game, two by two; resuming it is the dialog's main button.
+        // The ways out of the game; resuming it is the dialog's main button.
         Node& choices = body.AddChild("Choices");
-        PlaceOriented(choices, {{0, 0.6f}, {1, 1}}, {{0.54f, 0}, {1, 1}});
+        // In landscape the column reaches down beside the main button, which then keeps to the
+        // options' side: five ways out keep a finger's height on a landscape phone.
+        PlaceOriented(choices, {{0, 0.475f}, {1, 1}},
+                      {{0.54f, 0}, {1, 1}, {0, 0}, {0, kDialogButtonRow}});
         Button& scores = AddButton(choices, "Scores", "Pause/Scores", {600, 150});
         Bind(scores, menu, &PauseMenu::OpenScoreboard);
         Button& statistics = AddButton(choices, "Statistics", "Pause/Statistics", {600, 150});
@@ -302,35 +314,19 @@ Template<Menu> PauseMenuTemplate() {
         Bind(access, menu, &PauseMenu::OpenAccessOptions);
         Button& collection = AddButton(choices, "Collection", "Pause/Collection", {600, 150});
         Bind(collection, menu, &PauseMenu::GoToCollection);
-        Button& home = AddButton(choices, "Home", "Pause/Home", {600, 150});
-        home.GetNode().GetComponent<ColoredButton>()->buttonType = ButtonType::Negitive;
+        // Leaving a running game is the one destructive way out.
+        Button& home =
+            AddButton(choices, "Home", "Pause/Home", {600, 150}, ButtonKind::Destructive);
         Bind(home, menu, &PauseMenu::GoToHomeMenu);
-        // Two by two on a tall screen, the way home alone across the last row; in landscape,
-        // beside the options, one above the other (the two score screens side by side), so that
-        // long words keep to their lines and every button keeps a finger's height.
-        const float half = 12;  // half the gap between two buttons, in canvas units
-        Node* ways[] = {&scores.GetNode(), &statistics.GetNode(), &access.GetNode(),
-                        &collection.GetNode(), &home.GetNode()};
-        constexpr int count = 5;
-        for (int i = 0; i < count; ++i) {
-            const bool alone = i == count - 1;
-            const float column = alone ? 0 : float(i % 2) * 0.5f, row = float(i / 2) / 3;
-            const float width = alone ? 1 : 0.5f;
-            const int line = i < 2 ? 0 : i - 1;  // of four, in landscape
-            const float top = float(line) / 4, bottom = float(line + 1) / 4;
-            const float left = i == 1 ? 0.5f : 0, right = i == 0 ? 0.5f : 1;
-            PlaceOriented(*ways[i],
-                          {{column, row},
-                           {column + width, row + 1.0f / 3},
-                           {i % 2 && !alone ? half : 0, i / 2 ? half : 0},
-                           {i % 2 || alone ? 0 : -half, i / 2 < 2 ? -half : 0}},
-                          {{left, top},
-                           {right, bottom},
-                           {i == 1 ? half : 0, line ? half : 0},
-                           {i == 0 ? -half : 0, alone ? 0 : -half}});
-        }
-        Bind(AddDialogButton(dialog, DialogSlot::Single, "Resume", "Pause/Resume"), menu,
-             &PauseMenu::CloseMenu);
+        // One above the other, each the card's width (beside the options in landscape): the
+        // longest words of every language keep to one line at the body size, larger text too.
+        PlaceColumn({&scores.GetNode(), &statistics.GetNode(), &access.GetNode(),
+                     &collection.GetNode(), &home.GetNode()},
+                    10);
+        Button& resume = AddDialogButton(dialog, DialogSlot::Single, "Resume", "Pause/Resume",
+                                         ButtonKind::Primary);
+        PlaceOriented(resume.GetNode(), {{0.15f, 0}, {0.85f, 1}}, {{0, 0}, {0.5f, 1}});
+        Bind(resume, menu, &PauseMenu::CloseMenu);
 
         menu.goToMainMenuWarning = LeaveWarning("Pause/LeaveToMainMenu");
         menu.goToCollectionWarning = LeaveWarning("Pause/LeaveToCollection");
@@ -361,10 +357,15 @@ Template<Menu> AccessMenuTemplate() {
              {Entry{"ColorSymbols", "Access/ColorSymbols", &AccessSettings::colorSymbols},
               Entry{"RelaxedPace", "Access/RelaxedPace", &AccessSettings::relaxedPace},
               Entry{"ReducedMotion", "Access/ReducedMotion", &AccessSettings::reducedMotion}}) {
-            Button& button = AddButton(switches, e.name, e.key, {700, 140});
-            Text* label = button.GetNode().Find("Label")->GetComponent<Text>();
-            menu.rows.push_back({e.key, e.field, button, label});
-            column.push_back(&button.GetNode());
+            // The name on the left, the switch on the right; the whole row takes the tap.
+            Node& row = switches.AddChild(e.name);
+            SwitchParts parts = AddSwitch(row, kSwitchUnits);
+            Node& label = row.AddChild("Label");
+            Place(label, {0, 0}, {1, 1}, {0, 0}, {-2 * kSwitchUnits - 24, 0});
+            AddLabel(label, e.key, TextRole::Button).SetAlignment(TextAlign::MiddleLeft);
+            label.AddComponent<ColoredText>();
+            menu.rows.push_back({e.key, e.field, *parts.button, *parts.toggle});
+            column.push_back(&row);
         }
         PlaceColumn(column, 24);
         Bind(AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close"), menu,
@@ -519,8 +520,8 @@ Template<Menu> PauseGameMenuTemplate() {
         dialog.heading->AddComponent<ColoredText>();
         AddLabel(*dialog.body, "PauseGame/Text", TextRole::Body);
         dialog.body->AddComponent<ColoredText>();
-        Button& resume =
-            AddDialogButton(dialog, DialogSlot::Single, "Continue", "PauseGame/Continue");
+        Button& resume = AddDialogButton(dialog, DialogSlot::Single, "Continue",
+                                         "PauseGame/Continue", ButtonKind::Primary);
         Ref<PauseGameMenu> target = menu;
         resume.OnClick().Subscribe([target] {
             if (target) target->Close();
@@ -539,8 +540,8 @@ Template<Menu> ExitGameMenuTemplate() {
         dialog.body->AddComponent<ReportedLabel>("exitQuestion");
         Bind(AddDialogButton(dialog, DialogSlot::Left, "Stay", "Exit/Stay"), menu,
              static_cast<void (ExitGameMenu::*)()>(&ExitGameMenu::Close));
-        Bind(AddDialogButton(dialog, DialogSlot::Right, "Exit", "Exit/Leave", true,
-                             ButtonType::Negitive),
+        Bind(AddDialogButton(dialog, DialogSlot::Right, "Exit", "Exit/Leave",
+                             ButtonKind::Destructive),
              menu, &ExitGameMenu::ExitGame);
         return menu;
     });

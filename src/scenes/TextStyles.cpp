@@ -39,14 +39,18 @@ Color Ink() {
 }
 
 Color InkOutline() {
-    Color ink = Ink();
-    ink.a = 0.85f;
-    return ink;
+    return Ink();
 }
 
 Text& Style(Text& text, TextRole role) {
     text.SetFontSize(TextSize(role));
     text.SetOutline(InkOutline());
+    return text;
+}
+
+Text& OnLightPlate(Text& text) {
+    text.SetColor(Ink());
+    text.SetOutline(std::nullopt);
     return text;
 }
 

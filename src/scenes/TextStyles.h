@@ -22,11 +22,16 @@ inline constexpr float kSmallestTextUnits = 24 * kUnitsPerReferencePixel;
 // in proportion (26 px to 32). `larger` false gives the size back as it is.
 float StepUp(float units, bool larger);
 
-// #2E2A47 at 85 %: the outline of light text and the face of dark text on light plates.
-Color InkOutline();
+// #2E2A47: the outline of light text, the kit's rims, and the face of dark text on light plates.
+// Opaque: at any lighter a ring of it over a light plate falls under 3:1 against a mid-toned
+// face (an accent).
 Color Ink();
+// The ink outline of light text: the ink itself.
+Color InkOutline();
 
 // Sets the role's size and the ink outline.
 Text& Style(Text& text, TextRole role);
+// Body text on a light panel or card: the ink face, no outline (an outline would only blur it).
+Text& OnLightPlate(Text& text);
 
 }  // namespace twinless

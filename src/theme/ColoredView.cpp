@@ -48,6 +48,14 @@ void ColoredButton::DisplayColors(const ColorSettings& colorSettings) {
     if (Text* label = text.Get()) label->SetColor(colorSettings.highlight.ToColor());
 }
 
+void ColoredSwitch::DisplayColors(const ColorSettings& colorSettings) {
+    Switch* shown = toggle.Get();
+    if (!shown) return;
+    Color off = colorSettings.darkBase.ToColor();
+    off.a = 0.55f;
+    shown->SetColors(colorSettings.accent.ToColor(), off);
+}
+
 void ColoredMenuBackground::DisplayColors(const ColorSettings& colorSettings) {
     Color dimmed = colorSettings.darkBase.ToColor();
     dimmed.a = backgroundAlpha;

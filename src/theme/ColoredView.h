@@ -6,6 +6,7 @@
 // disabled first and so leaves the context's list.
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Switch.h"
 #include "platform/ui/Text.h"
 #include "theme/ColorContextManager.h"
 #include "theme/IColoredByContext.h"
@@ -61,6 +62,13 @@ class ColoredButton : public ColoredView {
     Ref<Image> icon;  // may be empty
     Ref<Text> text;   // may be empty
     ButtonType buttonType = ButtonType::Positive;
+    void DisplayColors(const ColorSettings& colorSettings) override;
+};
+
+// A switch: its track filled with the accent when on, the dark base, dimmed, when off.
+class ColoredSwitch : public ColoredView {
+  public:
+    Ref<Switch> toggle;
     void DisplayColors(const ColorSettings& colorSettings) override;
 };
 

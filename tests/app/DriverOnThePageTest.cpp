@@ -97,7 +97,14 @@ TEST_F(DriverOnThePageTest, OlderPageViewsAnswerFromTheStateInCssPixels) {
     auto label =
         std::find_if(texts.begin(), texts.end(), [](const Json& t) { return t["text"] == "Play"; });
     ASSERT_NE(label, texts.end()) << texts;
-    EXPECT_EQ((*label)["rect"], buttons[0]["rect"]) << "the label fills its button";
+    const Json& inside = (*label)["rect"];
+    const Json& button = buttons[0]["rect"];
+    EXPECT_TRUE(inside[0] > button[0] && inside[1] > button[1] &&
+                inside[0].get<double>() + inside[2].get<double>() <
+                    button[0].get<double>() + button[2].get<double>() &&
+                inside[1].get<double>() + inside[3].get<double>() <
+                    button[1].get<double>() + button[3].get<double>())
+        << "the label lies inside its button, clear of the rim: " << inside << " in " << button;
 
     Do("state");
     Do("tap Canvas/Safe/Buttons/Play");

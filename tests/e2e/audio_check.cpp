@@ -1,9 +1,10 @@
-// Plays a clip through the real OpenAL device and checks what came out. Run with OpenAL Soft's
-// wave writer (ALSOFT_DRIVERS=wave, the file named in ALSOFT_CONF): a 440 Hz clip played at
-// pitch 2 must be written at 880 Hz.
+// Plays a clip through the desktop's real audio device and checks what came out. Run with its
+// wave file in place of the sound card (TWINLESS_AUDIO_WAVE=FILE): a 440 Hz clip played at pitch 2
+// must be written at 880 Hz.
 //   audio_check WAVE_FILE          plays a clip at pitch 2 and analyses it
 //   audio_check --music WAVE_FILE  plays a score's stems through snapshots and "musicVol"
-//   audio_check --silent           expects no device: silent, one warning, every call accepted
+//   audio_check --silent           expects no device (SDL_AUDIODRIVER names none there is):
+//                                  silent, one warning, every call accepted
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,7 +16,7 @@
 
 #include "PixelChecks.h"
 #include "content/MusicLoop.h"
-#include "platform/backends/openal/OpenAlAudioDevice.h"
+#include "platform/backends/sdl/SdlAudioDevice.h"
 #include "platform/core/Log.h"
 
 using namespace twinless;
@@ -165,7 +166,7 @@ class TwoTones final : public IMusicScore {
 
 void Music(Tally& tally, const std::string& path) {
     {
-        auto device = OpenAlAudioDevice::Open();
+        auto device = SdlAudioDevice::Open();
         device->Music().SetScore(std::make_shared<TwoTones>());
         device->Music().TransitionTo({"low", {1, 0}}, 0);
         device->Music().SetFloat("musicVol", -80);
@@ -173,7 +174,7 @@ void Music(Tally& tally, const std::string& path) {
         tally.Check(!device->Opened(), "music: silent music does not open the output");
         device->Music().SetFloat("musicVol", 0);  // fades in over 1.5 s
         device->Update(0.016f);
-        tally.Check(device->Opened(), "music: an OpenAL device opens for music above silence");
+        tally.Check(device->Opened(), "music: the output opens for music above silence");
         Wait(*device, 2500);  // 0 - 2.5 s: the low stem, looping past its one second
         device->Music().TransitionTo({"high", {0, 1}}, 0);
         Wait(*device, 1000);  // 2.5 - 3.5 s: the high stem
@@ -206,7 +207,7 @@ void Music(Tally& tally, const std::string& path) {
 
 int Silent(Tally& tally) {
     LogCapture log;
-    auto device = OpenAlAudioDevice::Open();
+    auto device = SdlAudioDevice::Open();
     device->Effects().SetVolume(0.4f);
     device->Effects().SetPitch(1.5f);
     device->Effects().PlayOneShot(Sine(440, 0.1f), 1.0f);
@@ -245,7 +246,7 @@ int main(int argc, char** argv) {
         Music(tally, argv[2]);
     } else {
         {
-            auto device = OpenAlAudioDevice::Open();
+            auto device = SdlAudioDevice::Open();
             device->Effects().SetVolume(0.0f);
             device->Effects().PlayOneShot(Sine(440, 1.0f), 1.0f);
             tally.Check(!device->Opened(), "a sound at volume 0 does not open the output");
@@ -259,7 +260,7 @@ int main(int argc, char** argv) {
                 "first cue: the output opened and the sound started in %.2f ms\n",
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - cue)
                     .count());
-            tally.Check(device->Opened(), "an OpenAL device opens for the first sound");
+            tally.Check(device->Opened(), "the output opens for the first sound");
             // At pitch 2 the one-second clip lasts half a second.
             for (int i = 0; i < 50; ++i) {
                 device->Update(0.02f);

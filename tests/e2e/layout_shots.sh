@@ -45,7 +45,7 @@ for size in $sizes; do
             echo "wait 0.9"
             echo "screenshot $shot-set-selection.png"
             echo "quit"
-        } | DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null timeout 300 \
+        } | DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy timeout 300 \
             "$binary" --drive --window "$size" --data-dir "$data" --seed 4 \
             >"$shot-answers.jsonl" 2>"$shot-stderr.log" || status=1
         if grep -q '"error"' "$shot-answers.jsonl"; then

@@ -8,6 +8,18 @@
 //               area, every touch target is at least 44 CSS px (48 px at the reference), every
 //               label's letters stay inside its own element, and no text the walk showed was
 //               missing from the language's table.
+//   the kit   in every run, on every screen: each text of the state's text report (face,
+//             outline and the plate sampled from the frame, the face checked against the frame's
+//             own pixels): the letter (its face, or its narrow outline: up to an eighth of its
+//             height) against the plate 4.5:1, 3:1 from 24 px; the face against its own outline
+//             3:1; every icon (the ui sprites) 3:1 against its plate, and every button's plate
+//             with its rim 3:1 against what lies around it, both found by drawing the frame
+//             without them; buttons side by side (or one above the other, primaries apart) share
+//             one height; at most one primary button on a screen; every switch differs in shape
+//             between on and off. The smallest ratio of each kind per palette is printed.
+//   sheets    the kit's measures and contact sheets at 540 x 960, 1080 x 1920, 2532 x 1170 and
+//             844 x 390 in four palettes (seashell, gem, tea, art), and in German with larger
+//             text (OUT_DIR/<size>-<palette>.png, <size>-de-larger.png).
 // Contact sheets of every screen go to OUT_DIR/<size>.png (<size>-<language>[-larger].png for
 // another language or larger text). The layout runs in one language (English by default), with
 // larger text if asked, at every screen or at the four cheap ones (--screens quick: the tall phone
@@ -15,7 +27,8 @@
 // menu at 540 x 960 is also saved as DIR/options-<language>[-larger].png. "wide" walks three more
 // landscape screens the same way as "layout"; it runs only when asked for. With LOOK_WHOLE_SHOTS
 // set, every screen is also kept whole as OUT_DIR/<size>/<screen>.png.
-//   look_check OUT_DIR TWINLESS_CLI [legibility|layout|wide]... [--language L] [--larger-text]
+//   look_check OUT_DIR TWINLESS_CLI [legibility|layout|wide|sheets]... [--language L]
+//   [--larger-text]
 //              [--screens all|quick] [--shots DIR]
 // Prints one line per failure and "look: N passed, N failed".
 #include <algorithm>
@@ -31,6 +44,7 @@
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
 #include "app/runner/Runner.h"
+#include "app/runner/TextsReport.h"
 #include "content/GameAssets.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuStack.h"
@@ -41,8 +55,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Switch.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEngine.h"
+#include "scenes/SceneWidgets.h"
+#include "theme/Contrast.h"
 
 using namespace twinless;
 using namespace twinless::e2e;
@@ -89,6 +106,7 @@ const std::vector<Step>& Walk() {
         {"leave-confirmation", {"tap Canvas/Menus/PauseMenu/Panel/Body/Choices/Home", "wait 0.4"}},
         {"", {"back", "back", "wait 0.3"}},
         {"options", {"menu options", "wait 0.5"}},
+        {"access-menu", {"tap-menu Panel/Body/Choices/Access", "wait 0.5"}},
         {"", {"menu close", "wait 0.3"}},
         {"set-selection", {"menu selection", "wait 0.8"}},
         {"", {"menu close", "wait 0.3"}},
@@ -156,6 +174,16 @@ struct DrawnLabel {
     bool breaksAWord = false;
 };
 
+enum class Mode { Legibility, Layout, Sheet };
+
+Color FromRgb(const nlohmann::ordered_json& rgb) {
+    return {rgb[0].get<float>() / 255, rgb[1].get<float>() / 255, rgb[2].get<float>() / 255, 1};
+}
+
+Rect Grown(const Rect& r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
 class Look {
   public:
     Look(const std::string& out, const std::string& cli) : out(out), cli(cli) {}
@@ -204,8 +232,9 @@ class Look {
         return dir;
     }
 
-    // Walks every screen at one size; collects labels (legibility) or elements (layout).
-    void Run(const Screen& size, const std::string& dataDir, bool legibility,
+    // Walks every screen at one size; collects labels (legibility) or elements (layout), and
+    // takes the kit's measures in every mode.
+    void Run(const Screen& size, const std::string& dataDir, Mode mode,
              const std::string& palette) {
         // Failures name the language and text size too.
         Screen screen = size;
@@ -237,6 +266,9 @@ class Look {
             tally.Check(false, screen.name + ": the window is " + std::to_string(int(drawable.x)) +
                                    "x" + std::to_string(int(drawable.y)));
         engine.SetScreen(drawable, screen.safe);
+        // The text report reads its plates from the frame looked at.
+        const Bitmap* looked = nullptr;
+        app.SetFrameReader([&looked] { return looked ? *looked : Bitmap{}; });
         HeadlessDriver driver(app);
         app.SetFrameReader([&media] { return media->Renderer().Screenshot(); });
         app.SetBeforeFrame([&media] {
@@ -280,13 +312,16 @@ class Look {
             if (step.name.empty()) continue;
             Ui(engine).Draw(media->Renderer());
             Bitmap shot = media->Renderer().Screenshot();
-            if (legibility) {
+            looked = &shot;
+            Kit(app, media->Renderer(), shot, screen, step.name, palette);
+            looked = nullptr;
+            if (mode == Mode::Legibility)
                 Legibility(engine, media->Renderer(), shot, screen, step.name, palette);
-            } else {
+            else if (mode == Mode::Layout)
                 Layout(engine, media->Renderer(), shot, screen, step.name);
-            }
             if (std::getenv("LOOK_WHOLE_SHOTS")) {
-                const std::string dir = out + "/" + screen.name;
+                const std::string dir =
+                    out + "/" + screen.name + (mode == Mode::Sheet ? "-" + palette : "");
                 std::filesystem::create_directories(dir);
                 std::string error;
                 tally.Check(SavePng(dir + "/" + step.name + ".png", shot, &error),
@@ -306,12 +341,272 @@ class Look {
             if (lang == language) lacking += " \"" + key + "\"";
         tally.Check(lacking.empty(),
                     screen.name + " " + language + ": every text in its language" + lacking);
-        SaveSheet(shots, out + "/" + (legibility ? "palette-" + palette : screen.name) + ".png");
+        const std::string sheet =
+            mode == Mode::Legibility ? "palette-" + palette
+            : mode == Mode::Layout
+                ? screen.name
+                : "sheet-" + screen.name + (Suffix().empty() ? "-" + palette : "");
+        SaveSheet(shots, out + "/" + sheet + ".png");
     }
+
+    // The smallest ratio of each kind the kit's measures found, per palette, and where.
+    struct Lowest {
+        double ratio = 0;
+        std::string where;
+    };
+    std::map<std::string, std::map<std::string, Lowest>> lowest;
 
     std::map<std::string, std::pair<double, std::string>> smallest;  // per palette: ratio, where
 
   private:
+    // What the player is looking at: a menu's nodes when one is open (the backdrop dims the
+    // rest), else the whole scene (null).
+    const Node* TopLayer(Engine& engine) const {
+        MenuStack* stack = engine.FindFirst<MenuStack>();
+        return stack && stack->menuStackBackground &&
+                       stack->menuStackBackground->ActiveInHierarchy()
+                   ? &stack->GetNode()
+                   : nullptr;
+    }
+    // Whether a list's mask cuts into `own` (the node's rectangle, or more of it).
+    static bool CutByMask(const Node& node, const Rect& own) {
+        for (const Node* n = node.Parent(); n; n = n->Parent())
+            if (n->GetComponent<RectMask>()) {
+                const Rect shown = Intersect(own, n->WorldRect());
+                if (shown.width < own.width - 0.5f || shown.height < own.height - 0.5f) return true;
+            }
+        return false;
+    }
+    bool Shown(const Node& node, const Node* top) const {
+        return node.ActiveInHierarchy() && (!top || Below(node, *top));
+    }
+
+    void Note(const std::string& palette, const std::string& kind, double ratio, double needed,
+              const std::string& where) {
+        Lowest& low = lowest[palette][kind];
+        if (low.where.empty() || ratio < low.ratio) low = {ratio, where};
+        char figure[64];
+        std::snprintf(figure, sizeof figure, " %.2f:1 (needs %.1f)", ratio, needed);
+        if (ratio + 1e-6 < needed)
+            tally.Check(false, palette + " " + kind + " " + where + figure);
+        else
+            ++tally.passed;
+    }
+
+    // The pixels a graphic adds to the frame, found by drawing the frame again without it (hidden
+    // by `hide`, shown again by `show`) in the rows of `own`, `pad` units of screen around it:
+    // their luminances, and those of the frame without it over the same box grown by `pad`.
+    struct Added {
+        std::vector<double> added, under;
+        std::vector<double> outside;  // the added pixels outside `own` (a plate's rim)
+        int count = 0;
+    };
+    template <class Hide, class Show>
+    Added Without(Engine& engine, BatchRenderer& renderer, const Bitmap& shot, const Rect& own,
+                  float pad, Hide hide, Show show) {
+        Added result;
+        const Rect area = Intersect(Grown(own, pad), {0, 0, float(shot.width), float(shot.height)});
+        if (area.width < 1 || area.height < 1) return result;
+        hide();
+        renderer.SetFrameClip(Rect{0, area.y, float(shot.width), area.height});
+        Ui(engine).Draw(renderer);
+        renderer.SetFrameClip(std::nullopt);
+        const Bitmap without = renderer.Screenshot();
+        show();
+        const int x0 = int(area.x), y0 = int(area.y);
+        const int x1 = std::min(shot.width, int(std::ceil(area.x + area.width)));
+        const int y1 = std::min(shot.height, int(std::ceil(area.y + area.height)));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t* a = shot.Pixel(x, y);
+                const uint8_t* b = without.Pixel(x, y);
+                result.under.push_back(Luminance(b));
+                if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 24)
+                    continue;
+                result.added.push_back(Luminance(a));
+                const bool in =
+                    x >= own.x && x < own.x + own.width && y >= own.y && y < own.y + own.height;
+                if (!in) result.outside.push_back(Luminance(a));
+            }
+        result.count = int(result.added.size());
+        return result;
+    }
+    // The contrast that the strongest `share` of the added pixels reach against the median of
+    // what lies under and around them.
+    static double Strongest(Added& drawn, double share) {
+        if (drawn.added.empty() || drawn.under.empty()) return 0;
+        std::nth_element(drawn.under.begin(), drawn.under.begin() + long(drawn.under.size() / 2),
+                         drawn.under.end());
+        const double ground = drawn.under[drawn.under.size() / 2];
+        std::vector<double> ratios;
+        for (double l : drawn.added) ratios.push_back(Contrast(l, ground));
+        std::sort(ratios.begin(), ratios.end());
+        return ratios[std::min(ratios.size() - 1, size_t(double(ratios.size()) * (1 - share)))];
+    }
+
+    // The kit's measures of one screen (see the top of this file).
+    void Kit(App& app, BatchRenderer& renderer, const Bitmap& shot, const Screen& screen,
+             const std::string& name, const std::string& palette) {
+        Engine& engine = app.GetEngine();
+        const Node* top = TopLayer(engine);
+        const std::string at = screen.name + " " + name + " ";
+        const float reference = std::min(screen.width / 540.0f, screen.height / 960.0f);
+
+        // Texts, from the state's report.
+        for (const nlohmann::ordered_json& t : ReportTexts(app)) {
+            if (t["plate"].is_null() || t["alpha"].get<double>() < 0.95) continue;
+            const std::string path = t["path"];
+            Node* node = engine.FindNode(path);
+            Text* text = node ? node->GetComponent<Text>() : nullptr;
+            if (!text || !Shown(*node, top)) continue;
+            const Color face = FromRgb(t["face"]), plate = FromRgb(t["plate"]);
+            const double px = t["size"].get<double>();
+            const double needed = px >= 23.5 ? 3.0 : 4.5;
+            // The face is in the frame where the report says: some of the letters' pixels are
+            // of its colour.
+            const nlohmann::ordered_json& box = t["letters"];
+            const Rect laid{box[0].get<float>(), box[1].get<float>(), box[2].get<float>(),
+                            box[3].get<float>()};
+            // Letters a list's edge cuts are not there to be read until it scrolls.
+            if (CutByMask(*node, laid)) continue;
+            const Rect letters = Intersect(laid, {0, 0, float(shot.width), float(shot.height)});
+            int faced = 0;
+            for (int y = int(letters.y); y < int(letters.y + letters.height); ++y)
+                for (int x = int(letters.x); x < int(letters.x + letters.width); ++x) {
+                    const uint8_t* q = shot.Pixel(x, y);
+                    faced += std::abs(q[0] - face.r * 255) + std::abs(q[1] - face.g * 255) +
+                                 std::abs(q[2] - face.b * 255) <
+                             36;
+                }
+            // Letters a few pixels high or wide (a lone "1") are all edge: their face shows in no
+            // pixel of its own.
+            const bool covered = letters.width < 8 || letters.height < 8 || px * reference < 14;
+            if (!covered) {
+                if (faced >= 3)
+                    ++tally.passed;
+                else
+                    tally.Check(false, palette + " " + at + path + ": the report's face " +
+                                           t["face"].dump() + " is nowhere in its letters " +
+                                           box.dump());
+            }
+            double letter = double(ContrastRatio(face, plate));
+            if (!t["outline"].is_null()) {
+                // The ring as drawn: its colour over the plate at its opacity.
+                const Color ring = MixColors(plate, FromRgb(t["outline"]),
+                                             text->Outline() ? text->Outline()->a : 1.0f);
+                const double letterPx = px * reference;
+                const bool narrow = t["outlineWidth"].get<double>() <= letterPx / 8 + 0.5;
+                // A narrow ring is the letter's edge; a wide one is its background.
+                letter = narrow ? std::max(letter, double(ContrastRatio(ring, plate)))
+                                : ContrastRatio(face, ring);
+                Note(palette, "face/outline", ContrastRatio(face, ring), 3.0,
+                     at + path + " face " + t["face"].dump() + " outline " + t["outline"].dump() +
+                         " plate " + t["plate"].dump());
+            }
+            Note(palette, "letter/plate", letter, needed,
+                 at + path + " \"" + t["text"].get<std::string>().substr(0, 24) + "\" face " +
+                     t["face"].dump() + " plate " + t["plate"].dump() + " letters " +
+                     t["letters"].dump());
+        }
+
+        // Icons and button plates, by what they add to the frame.
+        static const std::vector<std::string> icons = {
+            "ui/pause",       "ui/sound_on", "ui/sound_off", "ui/music_on",
+            "ui/music_off",   "ui/language", "ui/text_size", "ui/arrow_left",
+            "ui/arrow_right", "ui/close",    "ui/tick",      "ui/lock"};
+        for (Image* image : engine.FindAll<Image>()) {
+            Node& node = image->GetNode();
+            const SpritePtr& sprite = image->GetSprite();
+            if (!sprite || !Shown(node, top) || image->GetColor().a < 0.5f) continue;
+            if (std::find(icons.begin(), icons.end(), sprite->name) == icons.end()) continue;
+            const Rect own = node.WorldRect();
+            const Color kept = image->GetColor();
+            Added drawn = Without(
+                engine, renderer, shot, own, 4, [&] { image->SetAlpha(0); },
+                [&] { image->SetColor(kept); });
+            if (drawn.count < 12) continue;
+            Note(palette, "icon/plate", Strongest(drawn, 0.1), 3.0, at + node.Path());
+        }
+        std::vector<Node*> kits;
+        for (Button* button : engine.FindAll<Button>()) {
+            Node& node = button->GetNode();
+            Image* plate = node.GetComponent<Image>();
+            if (!plate || !Shown(node, top) || plate->GetColor().a < 0.5f ||
+                plate->SliceCorner() <= 0)
+                continue;
+            if (node.GetComponent<KitButton>()) kits.push_back(&node);
+            const Rect own = node.WorldRect();
+            // A row cut by its list's edge, or under its fade, is not there to be seen whole.
+            if (CutByMask(node, Grown(own, 16 * reference))) continue;
+            const Color kept = plate->GetColor();
+            Added drawn = Without(
+                engine, renderer, shot, own, 12 * reference, [&] { plate->SetAlpha(0); },
+                [&] { plate->SetColor(kept); });
+            if (drawn.count < 40) continue;
+            // The plate itself (half of what it adds), or its rim: the strongest tenth of what it
+            // adds outside its rectangle (the rim and the wider, fainter shadow lie there).
+            const double body = Strongest(drawn, 0.5);
+            Added rim = drawn;
+            rim.added = drawn.outside;
+            Note(palette, "button/surroundings", std::max(body, Strongest(rim, 0.1)), 3.0,
+                 at + node.Path());
+        }
+
+        // One height for the buttons of a row or a column; one primary at most.
+        int primaries = 0;
+        for (size_t i = 0; i < kits.size(); ++i) {
+            const auto kind = [](Node* n) { return n->GetComponent<KitButton>()->kind; };
+            primaries += kind(kits[i]) == ButtonKind::Primary;
+            for (size_t j = i + 1; j < kits.size(); ++j) {
+                if (kits[i]->Parent() != kits[j]->Parent()) continue;
+                const Rect a = kits[i]->WorldRect(), b = kits[j]->WorldRect();
+                const bool row = std::abs((a.y + a.height / 2) - (b.y + b.height / 2)) < 2;
+                const bool column = std::abs((a.x + a.width / 2) - (b.x + b.width / 2)) < 2 &&
+                                    kind(kits[i]) != ButtonKind::Primary &&
+                                    kind(kits[j]) != ButtonKind::Primary;
+                if (!row && !column) continue;
+                char heights[64];
+                std::snprintf(heights, sizeof heights, " (%.1f and %.1f px)", a.height, b.height);
+                tally.Check(std::abs(a.height - b.height) <= 1.5f,
+                            at + kits[i]->Path() + " and " + kits[j]->Name() + " share one height" +
+                                heights);
+            }
+        }
+        tally.Check(primaries <= 1,
+                    at + "at most one primary button (" + std::to_string(primaries) + ")");
+
+        // Every switch differs in shape between on and off: its knob moves by half the track,
+        // its tick shows in one state only, and the dark and light pixels of the whole switch
+        // change in a good share of it.
+        for (Switch* toggle : engine.FindAll<Switch>()) {
+            Node& node = toggle->GetNode();
+            Node* knob = toggle->knob.Get();
+            Image* track = toggle->track.Get();
+            if (!Shown(node, top) || !knob || !track) continue;
+            const Rect area = track->GetNode().WorldRect();
+            const bool was = toggle->IsOn();
+            const Rect before = knob->WorldRect();
+            const bool tickBefore = toggle->mark && toggle->mark->ActiveInHierarchy();
+            Rect after;
+            bool tickAfter = false;
+            Added drawn = Without(
+                engine, renderer, shot, area, 4,
+                [&] {
+                    toggle->SetOn(!was);
+                    after = knob->WorldRect();
+                    tickAfter = toggle->mark && toggle->mark->ActiveInHierarchy();
+                },
+                [&] { toggle->SetOn(was); });
+            const double moved =
+                std::abs((after.x + after.width / 2) - (before.x + before.width / 2));
+            const double share = double(drawn.count) / std::max(1.0, double(drawn.under.size()));
+            tally.Check(moved >= before.width / 2 && tickBefore != tickAfter && share >= 0.1,
+                        at + node.Path() + ": on and off differ in shape (knob moved " +
+                            std::to_string(int(moved)) + " px, " +
+                            std::to_string(int(share * 100)) + " % of the switch changed)");
+        }
+    }
+
     void Write(const std::string& path, const std::string& json) {
         const std::string command = "'" + cli + "' save write '" + path + "' >/dev/null";
         FILE* pipe = popen(command.c_str(), "w");
@@ -325,24 +620,14 @@ class Look {
     std::vector<DrawnLabel> Labels(Engine& engine, BatchRenderer& renderer, const Bitmap& shot,
                                    const Screen& screen) {
         std::vector<DrawnLabel> labels;
-        MenuStack* stack = engine.FindFirst<MenuStack>();
-        const Node* menus =
-            stack && stack->menuStackBackground && stack->menuStackBackground->ActiveInHierarchy()
-                ? &stack->GetNode()
-                : nullptr;
+        const Node* menus = TopLayer(engine);
         const float reference = std::min(screen.width / 540.0f, screen.height / 960.0f);
         for (Text* text : engine.FindAll<Text>()) {
             if (text->GetText().empty() || text->DrawColor({}).a <= 0.01f) continue;
             if (menus && !Below(text->GetNode(), *menus)) continue;
             // A row cut by its list's edge is not there to be read until the list scrolls.
-            bool cut = false;
             const Rect own = text->GetNode().WorldRect();
-            for (const Node* n = text->GetNode().Parent(); n; n = n->Parent())
-                if (n->GetComponent<RectMask>()) {
-                    const Rect shown = Intersect(own, n->WorldRect());
-                    cut = cut || shown.width < own.width - 0.5f || shown.height < own.height - 0.5f;
-                }
-            if (cut) continue;
+            if (CutByMask(text->GetNode(), own)) continue;
             const std::string saved = text->GetText();
             // Drawn again without it only in a band of rows around its rectangle (the frame's
             // whole width, as its height again above and below): what passes the checks lies
@@ -462,11 +747,7 @@ class Look {
             std::snprintf(s, sizeof s, "(%.0f,%.0f %.0fx%.0f)", r.x, r.y, r.width, r.height);
             return std::string(s);
         };
-        MenuStack* stack = engine.FindFirst<MenuStack>();
-        const Node* menus =
-            stack && stack->menuStackBackground && stack->menuStackBackground->ActiveInHierarchy()
-                ? &stack->GetNode()
-                : nullptr;
+        const Node* menus = TopLayer(engine);
         auto targets = [&](auto* widget) {
             Node& node = widget->GetNode();
             if (menus && !Below(node, *menus)) return;
@@ -554,7 +835,7 @@ class Look {
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr,
-                     "usage: look_check OUT_DIR TWINLESS_CLI [legibility|layout|wide]...\n");
+                     "usage: look_check OUT_DIR TWINLESS_CLI [legibility|layout|wide|sheets]...\n");
         return 2;
     }
     const std::string out = argv[1];
@@ -582,7 +863,7 @@ int main(int argc, char** argv) {
             const Screen reference{"540x960", 540, 960, 1, {0, 0, 540, 960}};
             for (int set = 0; set < 8; ++set) {
                 const std::string name(CollectableTypeName(CollectableType(set)));
-                look.Run(reference, look.MakeData(set, name), true, name);
+                look.Run(reference, look.MakeData(set, name), Mode::Legibility, name);
             }
             for (const auto& [palette, low] : look.smallest)
                 std::printf("figure: %s palette, smallest label contrast %.2f:1 (%s)\n",
@@ -605,8 +886,27 @@ int main(int argc, char** argv) {
                          sizes[3],
                          sizes[4]};
             for (const Screen& screen : sizes)
-                look.Run(screen, look.MakeData(1, "layout-" + screen.name + look.Suffix()), false,
-                         "gem");
+                look.Run(screen, look.MakeData(1, "layout-" + screen.name + look.Suffix()),
+                         Mode::Layout, "gem");
+        } else if (part == "sheets") {
+            const std::vector<Screen> sizes = {
+                {"540x960", 540, 960, 1, {0, 0, 540, 960}},
+                {"1080x1920", 1080, 1920, 1, {0, 0, 1080, 1920}},
+                {"2532x1170", 2532, 1170, 1, {0, 0, 2532, 1170}},
+                {"844x390", 844, 390, 1, {47, 0, 844 - 94, 390 - 21}},
+            };
+            // German with larger text in one palette, English in four.
+            const std::vector<int> sets =
+                look.Suffix().empty() ? std::vector<int>{0, 1, 6, 3} : std::vector<int>{1};
+            // By hand, --screens SIZE draws the sheets of one size only.
+            for (const Screen& screen : sizes)
+                for (int set : sets) {
+                    if (screens != "all" && screens != screen.name) continue;
+                    const std::string name(CollectableTypeName(CollectableType(set)));
+                    look.Run(screen,
+                             look.MakeData(set, "sheet-" + screen.name + look.Suffix() + name),
+                             Mode::Sheet, name);
+                }
         } else if (part == "wide") {
             // More landscape screens, by hand: the notched phone at DPR 3 (141 px at each side,
             // 63 at the bottom), a small laptop window and a small phone's page.
@@ -616,10 +916,14 @@ int main(int argc, char** argv) {
                 {"667x375", 667, 375, 1, {0, 0, 667, 375}},
             };
             for (const Screen& screen : wide)
-                look.Run(screen, look.MakeData(1, "layout-" + screen.name + look.Suffix()), false,
-                         "gem");
+                look.Run(screen, look.MakeData(1, "layout-" + screen.name + look.Suffix()),
+                         Mode::Layout, "gem");
         }
     }
+    for (const auto& [palette, kinds] : look.lowest)
+        for (const auto& [kind, low] : kinds)
+            std::printf("figure: %s palette, smallest %s %.2f:1 (%s)\n", palette.c_str(),
+                        kind.c_str(), low.ratio, low.where.c_str());
     std::printf("look: %d passed, %d failed\n", look.tally.passed, look.tally.failed);
     return look.tally.failed == 0 ? 0 : 1;
 }

@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
     if (!atlas->Find("test/quadrants") || !atlas->Find("test/disc")) return 1;
 
     // Music playing while the frame is drawn, as in the game.
-    OpenAlAudioDevice& audio = media->Audio();
+    IAudioDevice& audio = media->Audio();
     audio.Music().SetScore(MakeMusicScore());
     audio.Music().TransitionTo(MusicMixes()[1].fullTrack, 0);
     audio.Update(0);

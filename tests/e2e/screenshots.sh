@@ -27,7 +27,7 @@ printf '{"seenTutorials":[%s],"selectedType":0,"scores":[%s]}' "$tutorials" "${s
         echo "screenshot $out/$menu.png"
     done
     echo "quit"
-} | DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 ALSOFT_DRIVERS=null timeout 120 \
+} | DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy timeout 120 \
     "$binary" --drive --scene Game --data-dir "$data" --seed 4 >"$out/answers.jsonl" 2>"$out/stderr.log"
 status=$?
 grep -c '"file"' "$out/answers.jsonl" | grep -qx 4 || status=1

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Records what the game plays, through OpenAL Soft's wave writer, in a real window paced in real
-time, at the default volumes, and measures it.
+"""Records what the game plays, through the audio device's wave file (48 kHz float, written at the
+pace of the clock as a sound card takes it), in a real window paced in real time, at the default
+volumes, and measures it.
 
 usage: sound_record.py TWINLESS TWINLESS_CLI OUT_DIR
 Needs DISPLAY (an Xvfb) and numpy. Writes the recordings, sound.json (every figure measured) and
@@ -56,20 +57,15 @@ def write_document(cli, data, name, document):
 
 
 class Window:
-    """The game in a window under --drive --real-time, heard through the wave writer."""
+    """The game in a window under --drive --real-time, heard through the wave file."""
 
     def __init__(self, binary, data, wav, *options):
-        conf = wav + ".conf"
-        with open(conf, "w") as f:
-            # As a sound card would take it: 48 kHz float, and OpenAL Soft's own limiter off, so
-            # that what is measured is the game's mix and its limiter. The band-limited resampler
-            # leaves nothing above 12 kHz of the 24 kHz music, so a break stands out there (a
-            # step of 0.001 or a 3 dB jump of gain measures 13 to 15 dB, the music alone 6 to 9).
-            f.write("[general]\nfrequency = 48000\nsample-type = float32\nchannels = stereo\n"
-                    "output-limiter = false\nresampler = bsinc24\n[wave]\nfile = %s\n" % wav)
+        # The game's band-limited resampler leaves nothing above 12 kHz of the 24 kHz music, so
+        # a break stands out there (a step of 0.001 or a 3 dB jump of gain measures 13 to 15 dB,
+        # the music alone 6 to 9).
         if os.path.exists(wav):
             os.remove(wav)
-        env = dict(os.environ, SDL_VIDEO_X11_FORCE_EGL="1", ALSOFT_DRIVERS="wave", ALSOFT_CONF=conf)
+        env = dict(os.environ, SDL_VIDEO_X11_FORCE_EGL="1", TWINLESS_AUDIO_WAVE=wav)
         self.started = time.monotonic()
         self.proc = subprocess.Popen([binary, "--drive", "--real-time", "--data-dir", data, "--seed", "3", *options],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
@@ -525,7 +521,7 @@ def main(binary, cli, out):
     marks = all_marks["effects"]
     weighted = k_weighted(alone, rate)
     weighted_phone = k_weighted(alone, rate, speaker=True)
-    # The wave writer starts with the audio device, a little before the first frame: the first
+    # The wave file starts with the audio device, a little before the first frame: the first
     # find's attack tells how far the recording runs ahead of the commands' clock.
     shift = onset(alone, rate, marks["finds"][0] + 0.1, spread=0.6) - marks["finds"][0]
     figures["recordingShift"] = shift

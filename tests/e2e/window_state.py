@@ -3,7 +3,7 @@
 
 usage: window_state.py TWINLESS TWINLESS_CLI
 Plays the same commands with the same seed in `--headless` and in `--drive` (a real window with
-the real OpenAL device; DISPLAY must be set, e.g. Xvfb, and ALSOFT_DRIVERS=null serves) and
+the real audio device; DISPLAY must be set, e.g. Xvfb, and SDL_AUDIODRIVER=dummy serves) and
 compares the answers. Closes with "window: N passed, N failed".
 """
 import sys

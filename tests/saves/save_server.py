@@ -1,4 +1,5 @@
-"""A real nginx serving deploy/nginx/save-server.conf, and a small misbehaving server of our own in
+"""A real nginx serving deploy/nginx/save-server.conf or, in front of a local Ceph object store,
+deploy/nginx/save-server-radosgw.conf, and a small misbehaving server of our own in
 front of it, for the fault-injection tests of the networked saves (savenet_desktop.py, and the
 page's test through tests/web).
 
@@ -91,6 +92,109 @@ class Nginx:
         path = self.saves / "saves" / key / (name + ".php")
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(json.dumps(document, separators=(",", ":")))
+
+
+class ObjectStore:
+    """deploy/nginx/save-server-radosgw.conf in front of a local Ceph cluster and its object
+    gateway (scripts/save-server.sh), in a folder of its own. `stop` and `start` stop and start
+    nginx alone; `kill_osd` and `start_osd` take a storage daemon away and bring it back empty."""
+
+    SCRIPT = ROOT / "scripts/save-server.sh"
+
+    def __init__(self, page_origin="http://127.0.0.1:8000"):
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="twinless-objects-"))
+        done = subprocess.run(["bash", str(self.SCRIPT), "start", str(self.folder)], capture_output=True, text=True,
+                              timeout=90, env={**os.environ, "TWINLESS_PAGE_ORIGIN": page_origin})
+        if done.returncode != 0:
+            self.close()
+            raise RuntimeError("the object store did not start: " + done.stderr.strip()[-1500:])
+        settings = dict(line.split("=", 1) for line in done.stdout.split() if "=" in line)
+        self.port = int(settings["port"])
+        self.gateway_port = int(settings["gateway_port"])
+        self.nginx_conf = self.folder / "nginx/nginx.conf"
+
+    def run(self, *args):
+        done = subprocess.run(["bash", str(self.SCRIPT), *args], capture_output=True, text=True, timeout=60)
+        if done.returncode != 0:
+            raise RuntimeError(f"save-server.sh {' '.join(args)}: {done.stderr.strip()[-800:]}")
+
+    def stop(self):
+        pid = self.folder / "run/nginx.pid"
+        if pid.exists():
+            number = int(pid.read_text())
+            os.kill(number, signal.SIGTERM)
+            deadline = time.time() + 10
+            while accepts(self.port) and time.time() < deadline:
+                time.sleep(0.02)
+
+    def start(self):
+        subprocess.run(["nginx", "-p", str(self.folder / "nginx") + "/", "-c", str(self.nginx_conf), "-e",
+                        str(self.folder / "log/nginx.log")], check=True, capture_output=True)
+        deadline = time.time() + 10
+        while not accepts(self.port):
+            if time.time() > deadline:
+                raise RuntimeError("nginx did not start again: " + (self.folder / "log/nginx.log").read_text()[-500:])
+            time.sleep(0.01)
+
+    def kill_osd(self, number):
+        self.run("kill-osd", str(self.folder), str(number))
+
+    def start_osd(self, number):
+        self.run("start-osd", str(self.folder), str(number))
+
+    def healthy(self, seconds=60):
+        """Waits until the three OSDs are up and the gateway stores and reads again (without the
+        manager, which the gateway does not need, the monitor tells no placement group states):
+        objects spread over every placement group are written and read back. False after SECONDS."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            done = subprocess.run(["ceph", "-c", str(self.folder / "ceph.conf"), "osd", "stat", "-f", "json"],
+                                  capture_output=True, text=True, timeout=20)
+            try:
+                if json.loads(done.stdout)["num_up_osds"] == 3:
+                    break
+            except (ValueError, KeyError):
+                pass
+            time.sleep(0.3)
+        pending = [f"{n:032x}" for n in range(64)]
+        while pending and time.time() < deadline:
+            try:
+                for key in list(pending):
+                    if self.gateway("PUT", key, "probe", b"{}", timeout=3)[0] == 200 and \
+                            self.gateway("GET", key, "probe", timeout=3)[0] == 200:
+                        pending.remove(key)
+            except OSError:
+                time.sleep(0.2)
+        return not pending
+
+    def close(self):
+        if (self.folder / "ceph.conf").exists():
+            subprocess.run(["bash", str(self.SCRIPT), "stop", str(self.folder)], capture_output=True, timeout=60)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def address(self):
+        return f"http://127.0.0.1:{self.port}"
+
+    def gateway(self, method, key, name, body=None, timeout=30):
+        connection = http.client.HTTPConnection("127.0.0.1", self.gateway_port, timeout=timeout)
+        connection.request(method, f"/twinless/saves/{key}/{name}.php", body=body)
+        reply = connection.getresponse()
+        data = reply.read()
+        connection.close()
+        return reply.status, data
+
+    def document(self, key, name):
+        status, data = self.gateway("GET", key, name)
+        if status == 404:
+            return None
+        if status != 200:
+            raise RuntimeError(f"the gateway answered {status} for {name}")
+        return json.loads(data)
+
+    def store(self, key, name, document):
+        status, _ = self.gateway("PUT", key, name, json.dumps(document, separators=(",", ":")).encode())
+        if status != 200:
+            raise RuntimeError(f"the gateway answered {status} storing {name}")
 
 
 SIGN_IN_PAGE = b"<!DOCTYPE html><html><body><form>Sign in to use this Wi-Fi</form></body></html>"

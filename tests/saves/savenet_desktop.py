@@ -9,7 +9,9 @@ usage: savenet_desktop.py TWINLESS [CASE...]
 Prints one line per case and closes with "savenet: N passed, N failed".
 """
 import concurrent.futures
+import random
 import http.client
+import itertools
 import json
 import subprocess
 import sys
@@ -17,7 +19,7 @@ import tempfile
 import threading
 import time
 
-from save_server import KINDS, Misbehaving, Nginx, free_port, missing_progress, read_dat
+from save_server import KINDS, Misbehaving, Nginx, ObjectStore, free_port, missing_progress, read_dat
 
 PAGE_ORIGIN = "http://127.0.0.1:8000"
 
@@ -51,8 +53,8 @@ def local_documents(data_dir):
     return documents
 
 
-def request(port, method, path, body=None, headers=None):
-    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
+def request(port, method, path, body=None, headers=None, source="127.0.0.1"):
+    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10, source_address=(source, 0))
     connection.request(method, path, body=body, headers=headers or {})
     reply = connection.getresponse()
     reply.read()
@@ -60,23 +62,37 @@ def request(port, method, path, body=None, headers=None):
     return reply
 
 
-def server_checks(nginx):
-    """What the deployed configuration lets through: (what, passed, detail)."""
+def server_checks(nginx, objects):
+    """What a deployed configuration lets through: (what, passed, detail). OBJECTS: the one in
+    front of the object store, which compares every condition; else the files-only one."""
     key = "ab" * 16
     path = f"/saves/{key}/unlocked.php"
     page = {"Origin": PAGE_ORIGIN}
     checks = []
+    stored, replaced = (200, 200) if objects else (201, 204)
 
     def check(what, method, target, status, body=None, headers=None, cors=None):
         reply = request(nginx.port, method, target, body, headers)
         allowed = reply.getheader("Access-Control-Allow-Origin")
         ok = reply.status == status and (cors is None or allowed == cors)
         checks.append((what, ok, f"{method} {target}: {reply.status}, CORS {allowed}"))
+        return reply
 
-    check("a document is created", "PUT", path, 201, b"{}", {**page, "If-None-Match": "*"}, PAGE_ORIGIN)
-    check("and read back", "GET", path, 200, None, page, PAGE_ORIGIN)
+    check("a document is created", "PUT", path, stored, b"{}", {**page, "If-None-Match": "*"}, PAGE_ORIGIN)
+    tag = check("and read back", "GET", path, 200, None, page, PAGE_ORIGIN).getheader("ETag")
     check("a create never replaces it", "PUT", path, 412, b"[]", {**page, "If-None-Match": "*"}, PAGE_ORIGIN)
-    check("an update does", "PUT", path, 204, b"{}", page, PAGE_ORIGIN)
+    if objects:
+        # Tags as every client sends them, quoted.
+        check("an update naming the copy held does", "PUT", path, replaced, b'{"a":1}',
+              {**page, "If-Match": tag}, PAGE_ORIGIN)
+        check("an update naming an older copy does not", "PUT", path, 412, b'{"a":2}', {**page, "If-Match": tag},
+              PAGE_ORIGIN)
+        check("a read naming the copy held is answered 304", "GET", path, 304, None,
+              {**page, "If-None-Match": request(nginx.port, "GET", path).getheader("ETag")})
+        check("no query reaches the store", "GET", f"/saves/{key}/unlocked.php?acl", 200)
+        check("no listing", "GET", f"/saves/{key}/", 404)
+    else:
+        check("an update does", "PUT", path, replaced, b"{}", page, PAGE_ORIGIN)
     check("the page's preflight", "OPTIONS", path, 204, None,
           {**page, "Access-Control-Request-Method": "PUT", "Access-Control-Request-Headers": "content-type,if-match"},
           PAGE_ORIGIN)
@@ -86,10 +102,21 @@ def server_checks(nginx):
     check("no path outside the keys", "GET", "/saves/../nginx.conf", 404)
     check("no other methods", "DELETE", path, 403)
     check("bodies over 16 MiB are refused", "PUT", path, 413, b" " * ((16 << 20) + 1))
-    # One address making key after key: ten at once (one is made above), then one a minute.
-    made = [request(nginx.port, "PUT", f"/saves/{n:032x}/unlocked.php", b"{}").status for n in range(1, 13)]
-    checks.append(("new keys from one address are limited", made[:9] == [201] * 9 and made[-1] == 429,
-                   f"12 new keys: {made}"))
+    # One address making key after key: the files-only server counts new key folders (ten at once,
+    # then one a minute); the object store every PUT that names no copy it replaces (sixty at
+    # once, then one every ten seconds), paced here below the limit of requests a second.
+    if objects:
+        made = []
+        for n in range(64):
+            made.append(request(nginx.port, "PUT", f"/saves/{n + 1:032x}/unlocked.php", b"{}",
+                                source="127.0.5.1").status)
+            time.sleep(0.1)
+        first = 60
+    else:
+        made = [request(nginx.port, "PUT", f"/saves/{n:032x}/unlocked.php", b"{}").status for n in range(1, 13)]
+        first = 9
+    checks.append(("new keys from one address are limited", made[:first] == [stored] * first and made[-1] == 429,
+                   f"{len(made)} new keys: {made.count(stored)} stored, {made.count(429)} answered 429"))
     statuses = [request(nginx.port, "GET", path).status for _ in range(80)]
     checks.append(("an address is slowed down", 429 in statuses, f"80 quick GETs: {statuses.count(429)} answered 429"))
     return checks
@@ -157,6 +184,190 @@ def unusable_server_copy(binary, nginx):
              ("; ".join(problems) or "told once, in the options too, and replaced when asked"), not problems)]
 
 
+def conditional_put(port, source, key, name, document, tag):
+    """One store as a device makes it: a create without TAG, else an update of the copy TAG names.
+    (status, the new tag)."""
+    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=30, source_address=(source, 0))
+    condition = {"If-Match": tag} if tag else {"If-None-Match": "*"}
+    connection.request("PUT", f"/saves/{key}/{name}.php", body=json.dumps(document).encode(),
+                       headers={"Content-Type": "application/json", **condition})
+    reply = connection.getresponse()
+    reply.read()
+    connection.close()
+    return reply.status, reply.getheader("ETag")
+
+
+def read_copy(port, source, key, name):
+    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=30, source_address=(source, 0))
+    connection.request("GET", f"/saves/{key}/{name}.php")
+    reply = connection.getresponse()
+    data = reply.read()
+    connection.close()
+    if reply.status == 404:
+        return None, None
+    if reply.status != 200:
+        raise RuntimeError(f"a read was answered {reply.status}")
+    return json.loads(data), reply.getheader("ETag")
+
+
+class LoopbackAddresses:
+    """Source addresses on the loopback network, one after another for each request, so that the
+    per-address limits, which stand for many players, stay out of the way of a test of one."""
+
+    def __init__(self, first, count=500):
+        self.addresses = itertools.cycle([f"127.{first}.{n // 250 + 1}.{n % 250 + 1}" for n in range(count)])
+        self.lock = threading.Lock()
+
+    def __next__(self):
+        with self.lock:
+            return next(self.addresses)
+
+
+class Device:
+    """A device of one player as the game's back-end behaves: it keeps what it found, and stores it
+    naming the copy it merged with last; a refusal (412, or the 500 the gateway answers a writer
+    that lost a race) reads the server's copy, merges and tries again."""
+
+    def __init__(self, store, key, name, addresses):
+        self.port, self.key, self.name = store.port, key, name
+        self.addresses = addresses
+        self.found = set()
+        self.tag = None
+        self.refused = 0
+
+    def save(self, piece):
+        self.found.add(piece)
+        answers = []
+        for _ in range(50):
+            status, tag = conditional_put(self.port, next(self.addresses), self.key, self.name,
+                                          {"found": sorted(self.found)}, self.tag)
+            if status == 200:
+                self.tag = tag
+                return
+            if status not in (412, 500):
+                raise RuntimeError(f"a save was answered {status}")
+            self.refused += 1
+            answers.append(status)
+            # A device that saved just now saves again before this one has read and merged:
+            # the one refused waits a moment, as the game does after refusals in a row.
+            time.sleep(random.uniform(0, 0.005 * len(answers)))
+            server, self.tag = read_copy(self.port, next(self.addresses), self.key, self.name)
+            self.found |= set(server["found"]) if server else set()
+        raise RuntimeError(f"a save was refused 50 times in a row: {answers}")
+
+
+def two_devices(store):
+    """Two devices of one player over 200 rounds, saving in turn and then at the same time, with a
+    storage daemon failing in the middle of the second half: the server ends with the union."""
+    key = "7" * 32
+    name = "CollectionData"
+    source = LoopbackAddresses(1)
+    a, b = Device(store, key, name, source), Device(store, key, name, source)
+    problems = []
+    for round_ in range(100):
+        (a if round_ % 2 else b).save(f"turn-{round_}")
+
+    def play(device, label):
+        for round_ in range(100):
+            device.save(f"{label}-{round_}")
+            if label == "a" and round_ == 50:
+                store.kill_osd(1)
+
+    started = time.time()
+    with concurrent.futures.ThreadPoolExecutor(2) as pool:
+        for future in [pool.submit(play, a, "a"), pool.submit(play, b, "b")]:
+            future.result()
+    seconds = time.time() - started
+    store.start_osd(1)
+    if not store.healthy():
+        problems.append("the placement groups did not recover after the OSD came back")
+    server = store.document(key, name) or {"found": []}
+    lost = (a.found | b.found) - set(server["found"])
+    if lost:
+        problems.append(f"{len(lost)} pieces lost: {sorted(lost)[:5]}")
+    if len(server["found"]) != 300:
+        problems.append(f"the server holds {len(server['found'])} pieces, not 300")
+    line = (f"two devices, 200 rounds, one OSD down halfway through: {len(server['found'])} pieces, "
+            f"{a.refused + b.refused} refusals merged, the concurrent half in {seconds:.1f} s")
+    return [(("FAIL " if problems else "ok   ") + line + ("; " + "; ".join(problems) if problems else ""),
+             not problems)]
+
+
+def game_beside_another_device(binary, store):
+    """The game plays while another device of the player keeps storing its progress: the game's
+    stores meet 412, read the server's copy, merge and store again; nothing of either is lost."""
+    key = "8" * 32
+    for name, document in SEED.items():
+        store.store(key, name, document)
+    problems = []
+    points = [1000]
+    stop = threading.Event()
+
+    def other_device():
+        addresses = LoopbackAddresses(2)
+        while not stop.is_set():
+            server, tag = read_copy(store.port, next(addresses), key, "unlocked")
+            points[0] += 1
+            document = {**server, "purchasePoints": points[0]}
+            status, _ = conditional_put(store.port, next(addresses), key, "unlocked", document, tag)
+            if status != 200:
+                points[0] -= 1
+            stop.wait(0.002)
+
+    with tempfile.TemporaryDirectory() as data_dir:
+        other = threading.Thread(target=other_device)
+        other.start()
+        try:
+            done, seconds = run_game(binary, data_dir, f"{store.address()}/saves/{key}", 11)
+        finally:
+            stop.set()
+            other.join()
+        if done.returncode != 0 or '"games":2' not in done.stdout:
+            problems.append(f"the run failed ({done.returncode}): {done.stdout[-200:]} {done.stderr[-300:]}")
+        merged = done.stderr.count("changed meanwhile")
+        if merged == 0:
+            problems.append("no store of the game was refused: the race was not played")
+        server = {name: store.document(key, name) for name in KINDS}
+        problems += ["game: " + p for p in missing_progress(server, local_documents(data_dir))]
+        problems += ["earlier progress: " + p for p in missing_progress(server, SEED)]
+        if server["unlocked"]["purchasePoints"] < points[0]:
+            problems.append(f"the other device's points {points[0]} were replaced by "
+                            f"{server['unlocked']['purchasePoints']}")
+    line = f"the game beside another device: {merged} refused stores read, merged and stored again ({seconds:.1f} s)"
+    return [(("FAIL " if problems else "ok   ") + line + ("; " + "; ".join(problems) if problems else ""),
+             not problems)]
+
+
+def two_osds_down(binary, store):
+    """Two of the three storage daemons fail: the store can neither read nor write. The game plays
+    on the device's copy without an error, and its progress reaches the server once they are back."""
+    key = "9" * 32
+    for name, document in SEED.items():
+        store.store(key, name, document)
+    problems = []
+    with tempfile.TemporaryDirectory() as data_dir:
+        store.kill_osd(0)
+        store.kill_osd(2)
+        try:
+            down, seconds = run_game(binary, data_dir, f"{store.address()}/saves/{key}", 21)
+        finally:
+            store.start_osd(0)
+            store.start_osd(2)
+        if down.returncode != 0 or '"games":2' not in down.stdout or '"errors":0' not in down.stdout:
+            problems.append(f"with the store down the run failed ({down.returncode}): {down.stdout[-300:]}")
+        if not store.healthy():
+            problems.append("the placement groups did not recover")
+        back, _ = run_game(binary, data_dir, f"{store.address()}/saves/{key}", 22)
+        if back.returncode != 0:
+            problems.append(f"the run after the store came back failed: {back.stderr[-300:]}")
+        server = {name: store.document(key, name) for name in KINDS}
+        problems += ["game: " + p for p in missing_progress(server, local_documents(data_dir))]
+        problems += ["earlier progress: " + p for p in missing_progress(server, SEED)]
+    line = f"two OSDs down: played without an error ({seconds:.1f} s), everything stored once they were back"
+    return [(("FAIL " if problems else "ok   ") + line + ("; " + "; ".join(problems) if problems else ""),
+             not problems)]
+
+
 # The faults that leave requests hanging take the whole timeout per run; they run beside the others.
 # At most one quick case runs at a time, so nginx's rate limit, which all cases share (one address),
 # sees no more than before; the restart stops nginx for everyone and runs alone, last.
@@ -217,40 +428,61 @@ def play_case(binary, nginx, proxy, number, fault):
 
 def main():
     binary = sys.argv[1]
+    chosen = sys.argv[2:]
     passed = failed = 0
-    nginx = Nginx(PAGE_ORIGIN)
-    if not sys.argv[2:]:
-        for what, ok, detail in server_checks(nginx):
-            print(("ok   " if ok else "FAIL ") + f"server: {what} ({detail})")
-            passed, failed = passed + ok, failed + (not ok)
-        time.sleep(4)  # the rate limit's bucket drains before the games
-    cases = ["500", "404", "refused", "timeout", "drip", "html", "garbage", "notdoc", "redirect", "oversized",
-             "restart"]
-    numbered = [(number, fault) for number, fault in enumerate(cases) if fault in sys.argv[2:] or not sys.argv[2:]]
-    proxy = Misbehaving(nginx.port)
-    lanes = [[case for case in numbered if case[1] == fault] for fault in HANGING]
-    lanes.append([case for case in numbered if case[1] not in HANGING and case[1] != "restart"])
     results = []
-
-    def play_lane(lane):
-        for number, fault in lane:
-            results.append(play_case(binary, nginx, proxy, number, fault))
-            print("\n".join(results[-1][1]), flush=True)
-
+    if not chosen:
+        files = Nginx(PAGE_ORIGIN)
+        try:
+            for what, ok, detail in server_checks(files, False):
+                print(("ok   " if ok else "FAIL ") + f"files-only server: {what} ({detail})")
+                passed, failed = passed + ok, failed + (not ok)
+        finally:
+            files.close()
     try:
+        nginx = ObjectStore(PAGE_ORIGIN)
+    except RuntimeError as failure:
+        print(f"FAIL {failure}")
+        print(f"savenet: {passed} passed, {failed + 1} failed")
+        return 1
+    proxy = None
+    try:
+        if not chosen:
+            for what, ok, detail in server_checks(nginx, True):
+                print(("ok   " if ok else "FAIL ") + f"server: {what} ({detail})")
+                passed, failed = passed + ok, failed + (not ok)
+            time.sleep(4)  # the rate limit's bucket drains before the games
+        cases = ["500", "404", "refused", "timeout", "drip", "html", "garbage", "notdoc", "redirect", "oversized",
+                 "restart"]
+        numbered = [(number, fault) for number, fault in enumerate(cases) if fault in chosen or not chosen]
+        proxy = Misbehaving(nginx.port)
+        lanes = [[case for case in numbered if case[1] == fault] for fault in HANGING]
+        lanes.append([case for case in numbered if case[1] not in HANGING and case[1] != "restart"])
+
+        def play_lane(lane):
+            for number, fault in lane:
+                results.append(play_case(binary, nginx, proxy, number, fault))
+                print("\n".join(results[-1][1]), flush=True)
+
         with concurrent.futures.ThreadPoolExecutor(len(lanes)) as pool:
             for future in [pool.submit(play_lane, lane) for lane in lanes if lane]:
                 future.result()
-        if not sys.argv[2:] or "unusable" in sys.argv[2:]:
-            for line, ok in unusable_server_copy(binary, nginx):
-                print(line, flush=True)
-                results.append((ok, [line]))
+        extra = [("unusable", lambda: unusable_server_copy(binary, nginx)),
+                 ("beside", lambda: game_beside_another_device(binary, nginx)),
+                 ("devices", lambda: two_devices(nginx)),
+                 ("down", lambda: two_osds_down(binary, nginx))]
+        for name, case in extra:
+            if not chosen or name in chosen:
+                for line, ok in case():
+                    print(line, flush=True)
+                    results.append((ok, [line]))
         for number, fault in numbered:
             if fault == "restart":
                 results.append(play_case(binary, nginx, proxy, number, fault))
                 print("\n".join(results[-1][1]), flush=True)
     finally:
-        proxy.close()
+        if proxy:
+            proxy.close()
         nginx.close()
     passed += sum(ok for ok, _ in results)
     failed += sum(not ok for ok, _ in results)

@@ -9,6 +9,7 @@
 #include "persistence/TempDirectory.h"
 #include "platform/core/Engine.h"
 #include "platform/l10n/Localization.h"
+#include "platform/ui/Switch.h"
 #include "platform/ui/Text.h"
 #include "scenes/TextStyles.h"
 #include "support/TestSupport.h"
@@ -42,9 +43,8 @@ class TextOptionsSceneTest : public ::testing::Test {
         const std::string language = texts.Language();
         for (const auto& [lang, into] : {std::pair{"en", &english}, std::pair{"es", &spanish}}) {
             texts.SetLanguage(lang);
-            for (const char* key :
-                 {"Pause/Title", "Pause/Resume", "Pause/Scores", "Pause/Collection", "Pause/Home",
-                  "Options/LargerText", "Options/On", "Options/Off"})
+            for (const char* key : {"Pause/Title", "Pause/Resume", "Pause/Scores",
+                                    "Pause/Collection", "Pause/Home", "Options/LargerText"})
                 into->insert(texts.Get(key));
         }
         texts.SetLanguage(language);
@@ -52,6 +52,11 @@ class TextOptionsSceneTest : public ::testing::Test {
             if (english.count(text->GetText()) && !spanish.count(text->GetText()))
                 left.insert(text->GetText());
         return left;
+    }
+    Switch& LargerTextSwitch() {
+        Node* node = app->GetEngine().FindNode(kOptions + "LargerText/Button");
+        EXPECT_NE(node, nullptr);
+        return *node->GetComponent<Switch>();
     }
     Text& Label(const std::string& path) {
         Node* node = app->GetEngine().FindNode(path);
@@ -71,7 +76,7 @@ TEST_F(TextOptionsSceneTest, TheChoiceReachesTheMenuTheGameBeneathAndTheNextScen
     Do("wait 0.5");
     ASSERT_EQ(Do("state")["menus"], nlohmann::json::array({"PauseMenu"}));
     EXPECT_EQ(Label(kOptions + "Language/Button/Label").GetText(), "English");
-    EXPECT_EQ(Label(kOptions + "LargerText/Button/Label").GetText(), "Off");
+    EXPECT_FALSE(LargerTextSwitch().IsOn());
     ASSERT_FALSE(EnglishLeft().empty());
 
     // The languages in the order of their codes: after English comes Spanish.
@@ -79,7 +84,6 @@ TEST_F(TextOptionsSceneTest, TheChoiceReachesTheMenuTheGameBeneathAndTheNextScen
     Do("frames 1");
     EXPECT_EQ(app->GetTextOptions().Language(), "es");
     EXPECT_EQ(Label(kOptions + "Language/Button/Label").GetText(), "Español");
-    EXPECT_EQ(Label(kOptions + "LargerText/Button/Label").GetText(), "No");
     EXPECT_EQ(Label("Canvas/Menus/PauseMenu/Panel/Buttons/Resume/Label").GetText(), "Seguir");
     EXPECT_EQ(EnglishLeft(), std::set<std::string>{});
     bool scoreShown = false;
@@ -92,7 +96,7 @@ TEST_F(TextOptionsSceneTest, TheChoiceReachesTheMenuTheGameBeneathAndTheNextScen
     EXPECT_FLOAT_EQ(normal, TextSize(TextRole::Heading));
     Do("tap " + kOptions + "LargerText/Button");
     Do("frames 1");
-    EXPECT_EQ(Label(kOptions + "LargerText/Button/Label").GetText(), "Sí");
+    EXPECT_TRUE(LargerTextSwitch().IsOn());
     EXPECT_FLOAT_EQ(title.FontSize(), 64 * kUnitsPerReferencePixel);
     EXPECT_FLOAT_EQ(Label(kOptions + "LargerText/Label").FontSize(),
                     TextSize(TextRole::Button));  // body one step up
@@ -101,7 +105,9 @@ TEST_F(TextOptionsSceneTest, TheChoiceReachesTheMenuTheGameBeneathAndTheNextScen
     Do("wait 0.5");
     Text& play = Label("Canvas/Safe/Buttons/Play/Label");
     EXPECT_EQ(play.GetText(), "Jugar");
-    EXPECT_FLOAT_EQ(play.FontSize(), TextSize(TextRole::Heading));  // button one step up
+    EXPECT_FLOAT_EQ(Label("Canvas/Safe/Buttons/Credits/Label").FontSize(),
+                    TextSize(TextRole::Heading));                    // button one step up
+    EXPECT_FLOAT_EQ(play.FontSize(), 64 * kUnitsPerReferencePixel);  // the primary's heading too
 }
 
 // The choice is kept in the player's settings and comes back at the next start, unless that run

@@ -100,7 +100,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     }
     mediaOptions.spriteDensity =
         SpriteDensity({float(mediaOptions.window.width), float(mediaOptions.window.height)});
-    mediaOptions.pagedSprites = !options.drive;
+    mediaOptions.pagedSprites = true;
     auto media = DesktopMedia::Open(mediaOptions, &error);
     if (!media) {
         synthesis.wait();
@@ -129,7 +129,7 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     if (options.drive) {
         // Commands as the headless driver takes them, on fixed steps drawn by the real renderer.
         HeadlessDriver driver(app);
-        runner.StartSounds();
+        runner.DriveSteps();
         BatchRenderer& renderer = media->Renderer();
         std::vector<PlatformEvent> ignored;
         bool drawn = false;

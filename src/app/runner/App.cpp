@@ -67,6 +67,7 @@ void App::UseBackends(IRenderer* renderer, IAudioDevice* audio) {
 void App::Frame(float seconds) {
     if (beforeFrame) beforeFrame();
     engine.Frame(seconds);
+    if (afterFrame) afterFrame();
 }
 
 }  // namespace twinless

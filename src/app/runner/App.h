@@ -57,6 +57,8 @@ class App {
     // Called at the start of every Frame: a window shows the frame drawn last (presenting before
     // drawing keeps the newest frame in the back buffer, where a screenshot reads it).
     void SetBeforeFrame(std::function<void()> hook) { beforeFrame = std::move(hook); }
+    // Called at the end of every Frame, after it was drawn.
+    void SetAfterFrame(std::function<void()> hook) { afterFrame = std::move(hook); }
     // Where a runner can read the pixels of the frame drawn last (a window's back buffer between
     // frames), it says how; a headless run and the page read none. Read only when `state` asks.
     void SetFrameReader(std::function<Bitmap()> reader) { frameReader = std::move(reader); }
@@ -98,6 +100,7 @@ class App {
     std::unique_ptr<TextOptions> textOptions;
     UiEngine engine;
     std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
     std::function<Bitmap()> frameReader;
 };
 

@@ -10,6 +10,7 @@
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Log.h"
 #include "platform/media/SpriteAtlas.h"
+#include "platform/ui/UiEngine.h"
 #include "presentation/SpriteCatalog.h"
 
 namespace twinless {
@@ -138,16 +139,34 @@ void Runner::Step(float seconds, bool waitForSprites) {
     app->GetEngine().SetDrawing(!hidden);
     app->Frame(seconds);
     ++frames;
-    if (atlas && atlas->Update(waitForSprites)) app->GetEngine().RequestFrame();
-    if (atlas && frames == 1) {
+    if (ServeAtlas(waitForSprites)) app->GetEngine().RequestFrame();
+    // The first frame has been shown (the platform presented it between the two calls).
+    if (frames == 2) StartSounds();
+}
+
+bool Runner::ServeAtlas(bool wait) {
+    if (!atlas) return false;
+    const bool changed = atlas->Update(wait);
+    if (frames == 1) {
         // While the player looks at the first screen, the set they play is made ready, so that
         // showing it costs no frame (on the page, drawing a set's page takes tens of ms).
         if (GameStateComponent* store = FindStore(app->GetEngine()))
             if (const auto progress = store->Store().GameProgress())
                 atlas->Prefetch(CollectableTypeName(progress->selectedType));
     }
-    // The first frame has been shown (the platform presented it between the two calls).
-    if (frames == 2) StartSounds();
+    return changed;
+}
+
+void Runner::DriveSteps() {
+    StartSounds();
+    if (!atlas) return;
+    atlas->Update(true);  // the pages asked for ahead (the interface's), before the first step
+    app->SetAfterFrame([this] {
+        ++frames;
+        // A frame that ended in a new scene (laid out by the next) is followed by that one.
+        Engine& engine = app->GetEngine();
+        if (ServeAtlas(true) && renderer && !engine.LayoutDirty()) Ui(engine).Draw(*renderer);
+    });
 }
 
 void Runner::StartSounds() {

@@ -67,6 +67,11 @@ class Runner {
     // runner does it itself once the first frame is on screen; a platform that runs the app
     // without its frames (commands on fixed steps) calls it at once.
     void StartSounds();
+    // For a platform that runs the app on its own steps (the driver's commands): the sounds start
+    // at once, and the atlas is served after each step as Frame serves it, the pages a player's
+    // start reads and no more. A step that drew a page not made yet waits for it and is drawn
+    // again, so every picture read between steps is whole.
+    void DriveSteps();
 
     int64_t Frames() const { return frames; }
     // Minimised, hidden or in the background: the platform shows no frames.
@@ -74,6 +79,9 @@ class Runner {
 
   private:
     void Step(float seconds, bool waitForSprites = false);
+    // After a frame: the pages it drew are taken in (all of them with `wait`), and after the first
+    // the set the player plays is asked for. True when sprites changed.
+    bool ServeAtlas(bool wait);
 
     std::unique_ptr<App> app;
     SpriteAtlas* atlas;

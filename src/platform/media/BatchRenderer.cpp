@@ -234,6 +234,15 @@ void BatchRenderer::EndFrame() {
     ForgetUnusedLayouts();
 }
 
+FrameFill BatchRenderer::LastFrameFill() const {
+    FrameData data;
+    data.width = width;
+    data.height = height;
+    data.vertices = &batcher.Vertices();
+    data.batches = &batcher.Batches();
+    return MeasureFill(data);
+}
+
 TextureId BatchRenderer::CreateTexture(int textureWidth, int textureHeight, const uint8_t* rgba,
                                        TextureFilter filter) {
     if (textureWidth <= 0 || textureHeight <= 0 || !rgba) return 0;

@@ -10,6 +10,7 @@
 
 #include "platform/media/ClipStack.h"
 #include "platform/media/Font.h"
+#include "platform/media/FrameFill.h"
 #include "platform/media/GlyphAtlas.h"
 #include "platform/media/GpuDevice.h"
 #include "platform/media/Renderer.h"
@@ -49,6 +50,9 @@ class BatchRenderer : public IRenderer {
     // EndFrame and before the window presents the frame.
     Bitmap Screenshot();
     RenderStats LastFrameStats() const { return stats; }
+    // The pixels the last frame's quads wrote (its overdraw); measured when asked, until the
+    // next frame begins.
+    FrameFill LastFrameFill() const;
 
     // With skipping on, a frame whose quads, batches and textures are those of the frame drawn
     // before is not drawn again (the window keeps showing it, so it need not be presented).

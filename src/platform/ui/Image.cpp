@@ -165,6 +165,21 @@ void Image::Draw(IRenderer& renderer, const DrawContext& context) {
             DrawSliced(renderer, *shadow, spread, sliceCorner * scale + 2 * blur, 0.5f, c, false,
                        keep);
     }
+    if (rimWidth > 0 && sprite && sprite->texture != 0 && sliceCorner > 0) {
+        const float fade = context.alpha * color.a * tint.a;
+        // Under an opaque plate a ring shows only outside it: its edges keep their outer part.
+        const bool opaque = plainMiddle && drawColor.a >= 1;
+        auto ring = [&](float width, Color c) {
+            c.a *= fade;
+            const float by = width * scale;
+            const Rect grown{rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+            if (c.a > 0)
+                DrawSliced(renderer, *sprite, grown, sliceCorner * scale + by, sliceBorder, c,
+                           plainMiddle, opaque ? by + 2 : -1);
+        };
+        if (edgeWidth > 0) ring(rimWidth + edgeWidth, edgeColor);
+        ring(rimWidth, rimColor);
+    }
     if (sprite && sprite->gradient.size() >= 2 && !material) {
         DrawBlendedGradient(renderer, sprite->gradient, rect, drawColor, gradientCorner * scale);
         return;

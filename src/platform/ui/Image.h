@@ -54,6 +54,19 @@ class Image : public Graphic {
         this->shadowColor = shadowColor;
     }
 
+    // A rim under a sliced image: its rounded shape grown by `width` canvas units all round, in
+    // `rimColor`, over the shadow. A plate in its surroundings' own colour keeps its outline.
+    // An `edge` units wide ring of `edgeColor` may part the rim from its surroundings in turn
+    // (an accent rim on a plate of the accent's lightness).
+    void SetRim(float width, Color rimColor, float edge = 0, Color edgeColor = {}) {
+        rimWidth = width;
+        this->rimColor = rimColor;
+        edgeWidth = edge;
+        this->edgeColor = edgeColor;
+    }
+    float RimWidth() const { return rimWidth; }
+    Color RimColor() const { return rimColor; }
+
     void Draw(IRenderer& renderer, const DrawContext& context) override;
 
   private:
@@ -74,6 +87,8 @@ class Image : public Graphic {
     SpritePtr shadow;
     float shadowDrop = 0, shadowBlur = 0;
     Color shadowColor{};
+    float rimWidth = 0, edgeWidth = 0;
+    Color rimColor{}, edgeColor{};
     SpritePtr sprite;
     MaterialPtr material;
     bool preserveAspect = false;

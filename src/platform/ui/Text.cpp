@@ -1,8 +1,29 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace twinless {
+
+namespace {
+// The relative luminance of the common accessibility guidelines.
+float Luminance(Color c) {
+    auto linear = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+float Contrast(Color a, Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+}  // namespace
+
+std::optional<Color> Text::Outline() const {
+    if (outline && darkFaceOutline && Contrast(color, *darkFaceOutline) > Contrast(color, *outline))
+        return darkFaceOutline;
+    return outline;
+}
 
 float Text::WidestWord(IRenderer& renderer, float size, float width) const {
     // Most labels fit on one line: one measure settles them.
@@ -56,8 +77,8 @@ void Text::Draw(IRenderer& renderer, const DrawContext& context) {
     const Rect rect = context.ScreenRect();
     style.size = FittedSize(renderer, {rect.width, rect.height}, context.placement.scale.y);
     style.color = DrawColor(context);
-    if (outline) {
-        Color o = *outline;
+    if (const std::optional<Color> drawn = Outline()) {
+        Color o = *drawn;
         o.a *= context.alpha * tint.a;
         style.outline = o;
     }

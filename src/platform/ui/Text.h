@@ -29,9 +29,15 @@ class Text : public Graphic {
         alignment = value;
         return *this;
     }
-    const std::optional<Color>& Outline() const { return outline; }
+    // The outline drawn: the one set, or the one for dark faces where the face contrasts more
+    // with that (a label in a dark palette colour keeps a crisp edge).
+    std::optional<Color> Outline() const;
     Text& SetOutline(std::optional<Color> value) {
         outline = value;
+        return *this;
+    }
+    Text& SetDarkFaceOutline(std::optional<Color> value) {
+        darkFaceOutline = value;
         return *this;
     }
     bool Wrap() const { return wrap; }
@@ -72,7 +78,7 @@ class Text : public Graphic {
     std::string text;
     float fontSize = 32;
     TextAlign alignment = TextAlign::MiddleCenter;
-    std::optional<Color> outline;
+    std::optional<Color> outline, darkFaceOutline;
     bool wrap = true;
     float smallestSize = 0;
 };

@@ -6,7 +6,7 @@
 //  [x] the font and the atlas pages are read and decoded on a second thread meanwhile
 //  [x] the Comfortaa font and the packed atlas from the game's assets folder (the one the app
 //      reads its texts from); either missing is a warning, not a failure
-//  [x] the OpenAL audio device (silent without one)
+//  [x] the audio device: the game's mixer on SDL's output (silent without one)
 //  [x] a software rasteriser's thread count sized to the window, unless the player chose one
 #include "platform/backends/sdl/DesktopMedia.h"
 
@@ -121,7 +121,7 @@ std::unique_ptr<DesktopMedia> DesktopMedia::Open(const DesktopMediaOptions& opti
     } else {
         Log::Warning("Cannot load the sprite atlas: " + read.atlasError);
     }
-    media->audio = OpenAlAudioDevice::Open();
+    media->audio = SdlAudioDevice::Open();
     return media;
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/backends/openal/OpenAlAudioDevice.h"
+#include "platform/backends/sdl/SdlAudioDevice.h"
 #include "platform/backends/sdl/SdlWindow.h"
 #include "platform/media/BatchRenderer.h"
 #include "platform/media/SpriteAtlas.h"
@@ -17,8 +17,8 @@ struct DesktopMediaOptions {
     // The density the sprites are drawn at (SpriteAtlas::SetDensity).
     float spriteDensity = 1;
     // Paged: a page is read when its sprites are first drawn, and the runner pumps the atlas.
-    // Otherwise every page is read at once (checks, tools and driven runs, whose pictures must
-    // not wait for a page).
+    // Otherwise every page is read at once (checks and tools, whose pictures must not wait for a
+    // page).
     bool pagedSprites = false;
 };
 
@@ -37,7 +37,7 @@ class DesktopMedia {
     BatchRenderer& Renderer() { return *renderer; }
     const SpriteAtlas& Atlas() const { return atlas; }
     SpriteAtlas& Atlas() { return atlas; }
-    OpenAlAudioDevice& Audio() { return *audio; }
+    SdlAudioDevice& Audio() { return *audio; }
 
   private:
     DesktopMedia() = default;
@@ -47,7 +47,7 @@ class DesktopMedia {
     std::unique_ptr<IGpuDevice> gpu;
     std::unique_ptr<BatchRenderer> renderer;
     SpriteAtlas atlas;
-    std::unique_ptr<OpenAlAudioDevice> audio;
+    std::unique_ptr<SdlAudioDevice> audio;
 };
 
 }  // namespace twinless

@@ -1,0 +1,254 @@
+#include "platform/media/SoundMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace twinless {
+
+namespace {
+// The interpolator: a sinc windowed by Kaiser's window, sixteen zero crossings either side (32
+// taps at 1:1 or when raising the rate), its band ending at 88 % of the slower rate's Nyquist
+// frequency: some 60 dB down by the Nyquist frequency itself, so the 24 kHz music leaves nothing
+// above 12 kHz at 48 kHz, and a pitch above 1 folds nothing back.
+constexpr int kHalfWidth = 16;
+constexpr int kTableSteps = 256;  // per input frame
+constexpr double kCutoff = 0.88;
+constexpr double kBeta = 6.0;
+constexpr double kPi = 3.14159265358979323846;
+// A cut of the master gain reaches its level within a millisecond, before a sound's attack.
+constexpr size_t kCutFrames = 48;
+
+double BesselI0(double x) {
+    double sum = 1, term = 1;
+    for (int k = 1; k < 40; ++k) {
+        term *= (x / (2 * k)) * (x / (2 * k));
+        sum += term;
+        if (term < sum * 1e-12) break;
+    }
+    return sum;
+}
+
+// The kernel from 0 to kHalfWidth input frames, kTableSteps entries a frame, and one past the end.
+const std::vector<float>& Kernel() {
+    static const std::vector<float> table = [] {
+        std::vector<float> values(size_t(kHalfWidth * kTableSteps) + 2, 0.0f);
+        const double norm = BesselI0(kBeta);
+        for (size_t i = 0; i + 1 < values.size(); ++i) {
+            const double x = double(i) / kTableSteps, r = x / kHalfWidth;
+            if (r >= 1) break;
+            const double window = BesselI0(kBeta * std::sqrt(1 - r * r)) / norm;
+            const double arg = kPi * kCutoff * x;
+            values[i] = float(kCutoff * (x == 0 ? 1.0 : std::sin(arg) / arg) * window);
+        }
+        return values;
+    }();
+    return table;
+}
+
+// Adds to `out` (one value per channel) the input's value `at` frames in, band-limited to `scale`
+// of the input's band (1 when raising the rate, the ratio of the rates when lowering it); frames
+// outside [0, count) are silence.
+template <typename Sample>
+void Interpolate(const Sample* input, size_t count, int channels, double at, float scale,
+                 float* out) {
+    const std::vector<float>& kernel = Kernel();
+    const double reach = kHalfWidth / double(scale);
+    const long first = std::max(0L, long(std::ceil(at - reach)));
+    const long last = std::min(long(count) - 1, long(std::floor(at + reach)));
+    float left = 0, right = 0;
+    const float pace = scale * float(kTableSteps);
+    for (long i = first; i <= last; ++i) {
+        const float x = std::fabs(float(double(i) - at)) * pace;
+        const size_t k = size_t(x);
+        if (k + 1 >= kernel.size()) continue;
+        const float weight = kernel[k] + (kernel[k + 1] - kernel[k]) * (x - float(k));
+        left += weight * float(input[size_t(i) * size_t(channels)]);
+        if (channels == 2) right += weight * float(input[size_t(i) * 2 + 1]);
+    }
+    out[0] += left * scale;
+    if (channels == 2) out[1] += right * scale;
+}
+}  // namespace
+
+SoundMixer::SoundMixer(int outputRate) : outputRate(std::max(1, outputRate)) {}
+
+SoundMixer::~SoundMixer() = default;
+
+void SoundMixer::SetOutputRate(int rate) {
+    Kernel();  // made as the output opens, not on the output's thread nor before the first frame
+    std::lock_guard<std::mutex> hold(lock);
+    outputRate = std::max(1, rate);
+}
+
+void SoundMixer::Source::SetVolume(float value) {
+    volume = std::max(0.0f, value);
+    std::lock_guard<std::mutex> hold(mixer.lock);
+    mixer.volume = volume;
+}
+
+void SoundMixer::Source::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
+    mixer.Start(clip, volumeScale, pitch);
+}
+
+float SoundMixer::VoiceGain(const Voice& voice) const {
+    return std::min(kEffectMaxGain, volume * voice.volumeScale);
+}
+
+void SoundMixer::Start(const AudioClipPtr& clip, float volumeScale, float pitch) {
+    if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;
+    std::lock_guard<std::mutex> hold(lock);
+    auto found = clips.find(clip.get());
+    if (found == clips.end()) {
+        std::vector<int16_t> samples(clip->samples.size());
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = int16_t(std::lround(std::clamp(clip->samples[i], -1.0f, 1.0f) * 32767.0f));
+        found = clips
+                    .emplace(clip.get(), std::make_unique<Clip>(
+                                             Clip{clip, std::move(samples), RemainingPeaks(*clip)}))
+                    .first;
+    }
+    // A free voice, else the one that started longest ago.
+    Voice* chosen = nullptr;
+    for (Voice& voice : voices) {
+        if (!voice.clip) {
+            chosen = &voice;
+            break;
+        }
+        if (!chosen || voice.startedAt < chosen->startedAt) chosen = &voice;
+    }
+    // A zero or negative pitch plays as slowly as allowed; a pitch that is no number plays as is.
+    const float taken = std::isfinite(pitch) ? std::max(pitch, 0.01f) : 1.0f;
+    chosen->clip = found->second.get();
+    chosen->position = 0;
+    chosen->step = double(clip->sampleRate) * double(taken) / double(outputRate);
+    chosen->volumeScale = std::max(0.0f, volumeScale);
+    chosen->gain = VoiceGain(*chosen);
+    chosen->startedAt = ++started;
+    chosen->delay = 0;
+    Limit(0);  // before the sound is heard: a cut it needs is made before it begins
+    if (masterTarget < master) chosen->delay = kCutFrames;
+}
+
+float SoundMixer::ComingPeak() const {
+    float coming = 0;
+    for (const Voice& voice : voices)
+        if (voice.clip) coming += voice.clip->peaks.From(size_t(voice.position)) * VoiceGain(voice);
+    float queued = 0;
+    for (const QueuedPeak& entry : musicPeaks) queued = std::max(queued, entry.peak);
+    return coming + queued;
+}
+
+void SoundMixer::Limit(float seconds) {
+    masterTarget = limiter.Update(ComingPeak(), seconds);
+}
+
+void SoundMixer::Update(float seconds) {
+    if (music.TakeScoreChanged()) {
+        std::lock_guard<std::mutex> hold(lock);
+        musicQueue.clear();
+        musicPeaks.clear();
+        musicAt = 0;
+        musicDropped = 0;
+    }
+    if (music.Score()) {
+        const int rate = music.Score()->SampleRate();
+        block.resize(kMusicBlock * 2);
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                musicStep = double(rate) / double(outputRate);
+                if (double(musicQueue.size() / 2) - musicAt + double(kMusicBlock) >
+                    double(kMusicQueue))
+                    break;
+            }
+            music.Render(block.data(), kMusicBlock);
+            float peak = 0;
+            for (float value : block) peak = std::max(peak, std::fabs(value));
+            std::lock_guard<std::mutex> hold(lock);
+            musicQueue.insert(musicQueue.end(), block.begin(), block.end());
+            musicPeaks.push_back({musicDropped + musicQueue.size() / 2, peak});
+        }
+        music.PrepareAhead();
+    }
+    std::lock_guard<std::mutex> hold(lock);
+    Limit(seconds);
+}
+
+void SoundMixer::RenderMusic(float* out, size_t frames) {
+    const size_t available = musicQueue.size() / 2;
+    if (available == 0) return;
+    const float scale = float(std::min(1.0, 1.0 / musicStep));
+    const double reach = kHalfWidth / double(scale);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        // A queue run dry (a long stall) holds the music where it is until more comes.
+        if (musicAt + reach + 1 > double(available)) break;
+        Interpolate(musicQueue.data(), available, 2, musicAt, scale, out + 2 * frame);
+        musicAt += musicStep;
+    }
+    const double keepFrom = std::floor(musicAt - reach) - 1;
+    if (keepFrom > 0) {
+        const size_t drop = std::min(available, size_t(keepFrom));
+        musicQueue.erase(musicQueue.begin(), musicQueue.begin() + long(drop * 2));
+        musicAt -= double(drop);
+        musicDropped += drop;
+    }
+    const double heard = double(musicDropped) + musicAt;
+    while (!musicPeaks.empty() && double(musicPeaks.front().end) <= heard) musicPeaks.pop_front();
+}
+
+void SoundMixer::RenderVoice(Voice& voice, float* out, size_t frames) {
+    const std::vector<int16_t>& samples = voice.clip->samples;
+    const size_t count = samples.size();
+    const float scale = float(std::min(1.0, 1.0 / voice.step));
+    // A change of volume glides over the block, so a ringing sound does not click.
+    const float target = VoiceGain(voice);
+    const float glide = (target - voice.gain) / float(std::max<size_t>(1, frames));
+    float gain = voice.gain;
+    const size_t delay = std::min(voice.delay, frames);
+    voice.delay -= delay;
+    for (size_t frame = delay; frame < frames; ++frame) {
+        if (voice.position >= double(count)) {
+            voice.clip = nullptr;
+            return;
+        }
+        float value = 0;
+        Interpolate(samples.data(), count, 1, voice.position, scale, &value);
+        gain += glide;
+        value *= gain / 32767.0f;
+        out[2 * frame] += value;
+        out[2 * frame + 1] += value;
+        voice.position += voice.step;
+    }
+    voice.gain = target;
+}
+
+void SoundMixer::Render(float* out, size_t frames) {
+    std::fill(out, out + frames * 2, 0.0f);
+    std::lock_guard<std::mutex> hold(lock);
+    RenderMusic(out, frames);
+    for (Voice& voice : voices)
+        if (voice.clip) RenderVoice(voice, out, frames);
+    // The master glides to the limiter's gain: a cut within a millisecond, a rise over the block.
+    const size_t span =
+        std::max<size_t>(1, masterTarget < master ? std::min(frames, kCutFrames) : frames);
+    const float glide = (masterTarget - master) / float(span);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        if (frame < span) master += glide;
+        if (frame + 1 == span) master = masterTarget;
+        out[2 * frame] *= master;
+        out[2 * frame + 1] *= master;
+    }
+}
+
+float SoundMixer::MasterGain() const {
+    std::lock_guard<std::mutex> hold(lock);
+    return masterTarget;
+}
+
+size_t SoundMixer::VoicesPlaying() const {
+    std::lock_guard<std::mutex> hold(lock);
+    return size_t(std::count_if(voices.begin(), voices.end(),
+                                [](const Voice& voice) { return voice.clip != nullptr; }));
+}
+
+}  // namespace twinless
