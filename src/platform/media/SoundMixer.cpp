@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace twinless {
 
@@ -14,7 +15,6 @@ constexpr int kHalfWidth = 16;
 constexpr int kTableSteps = 256;  // per input frame
 constexpr double kCutoff = 0.88;
 constexpr double kBeta = 6.0;
-constexpr double kPi = 3.14159265358979323846;
 // A cut of the master gain reaches its level within a millisecond, before a sound's attack.
 constexpr size_t kCutFrames = 48;
 
@@ -37,7 +37,7 @@ const std::vector<float>& Kernel() {
             const double x = double(i) / kTableSteps, r = x / kHalfWidth;
             if (r >= 1) break;
             const double window = BesselI0(kBeta * std::sqrt(1 - r * r)) / norm;
-            const double arg = kPi * kCutoff * x;
+            const double arg = std::numbers::pi * kCutoff * x;
             values[i] = float(kCutoff * (x == 0 ? 1.0 : std::sin(arg) / arg) * window);
         }
         return values;
