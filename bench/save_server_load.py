@@ -44,8 +44,8 @@ def whole(data):
     return body if hashlib.sha256(json.dumps(body, sort_keys=True).encode()).hexdigest() == digest else None
 
 
-def address_of(player):
-    return f"127.20.{player // 250}.{player % 250 + 1}"
+def address_of(player, network=20):
+    return f"127.{network}.{player // 250}.{player % 250 + 1}"
 
 
 def key_of(player):
@@ -53,8 +53,8 @@ def key_of(player):
 
 
 class Player:
-    def __init__(self, server, player, timings):
-        self.server, self.player, self.timings = server, player, timings
+    def __init__(self, server, player, timings, network=20):
+        self.server, self.player, self.timings, self.network = server, player, timings, network
         self.connection = None
         self.tags = {}
 
@@ -62,7 +62,7 @@ class Player:
         for attempt in range(3):
             if self.connection is None:
                 self.connection = http.client.HTTPConnection("127.0.0.1", self.server.port, timeout=30,
-                                                             source_address=(address_of(self.player), 0))
+                                                             source_address=(address_of(self.player, self.network), 0))
             started = time.perf_counter()
             try:
                 self.connection.request(method, path, body=body, headers=headers or {})
@@ -117,7 +117,8 @@ def run(server, players, saves, clients):
     seconds = time.perf_counter() - started
     lost = torn = 0
     for player in range(players):
-        reader = Player(server, player, {"GET": [], "PUT": []})
+        # Read from other addresses: the player's own may have used its burst.
+        reader = Player(server, player, {"GET": [], "PUT": []}, network=21)
         for index, name in enumerate(NAMES):
             last = max((c for c in range(saves) if c % len(NAMES) == index), default=None)
             if last is None:

@@ -3,7 +3,9 @@
 # a real window under Xvfb (tests/e2e/feel_check.cpp): contact sheets of the correct and the wrong
 # tap, the last five seconds, the results with and without a new best and every tutorial page, at
 # 540 x 960, 1080 x 1920 and 2532 x 1170 in four sets, in build/dev/e2e/feel/SIZE/SET/ for a
-# person to look at; and the colour a wrong tap takes from a red piece, measured in its pixels.
+# person to look at; the colour a wrong tap takes from a red piece, measured in its pixels; and
+# every tutorial page in four languages, with larger text and on an 844 x 390 phone too
+# (SIZE/seashell/tutorials-LANGUAGE[-larger].png), its card measured against what it holds.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 cd "$root" || exit 1
@@ -38,6 +40,20 @@ for size in 540x960 1080x1920 2532x1170; do
         DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy timeout 600 \
             build/dev/tests/e2e/feel_check "$out" build/dev/src/app/twinless-cli "$size" "$set" \
             >"$log" 2>"${log%.log}.stderr" &
+    done
+done
+# Every tutorial page in every language, with and without larger text, a landscape phone too:
+# each card holds its page snugly and leaves the clock's seconds uncovered.
+for size in 540x960 1080x1920 2532x1170 844x390; do
+    for language in en de es fr; do
+        for larger in "" larger; do
+            while [ "$(jobs -rp | grep -vc "^$xvfb\$")" -ge "$lanes" ]; do sleep 0.2; done
+            log="$out/run-$size-tutorials-$language${larger:+-larger}.log"
+            logs+=("$log")
+            DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy timeout 600 \
+                build/dev/tests/e2e/feel_check "$out" build/dev/src/app/twinless-cli "$size" \
+                seashell "$language" $larger >"$log" 2>"${log%.log}.stderr" &
+        done
     done
 done
 for pid in $(jobs -rp); do [ "$pid" = "$xvfb" ] || wait "$pid"; done

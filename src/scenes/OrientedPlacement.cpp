@@ -32,12 +32,20 @@ void OrientedPlacement::Apply() {
         if (wanted == 1)
             portrait = {node.AnchorMin(), node.AnchorMax(), node.OffsetMin(), node.OffsetMax()};
     }
-    Anchors a = wanted ? landscape : portrait;
-    if (wanted == 1 && landscapeInSafeArea && screen.x > 0 && screen.y > 0) {
+    const Anchors a = Wanted();
+    Place(node, a.min, a.max, a.offsetMin, a.offsetMax);
+}
+
+Anchors OrientedPlacement::Wanted() const {
+    const Vec2 screen = GetEngine().ScreenSize();
+    const bool wide = screen.x > screen.y;
+    Anchors a = wide ? landscape : portrait;
+    if (wide && landscapeInSafeArea && screen.x > 0 && screen.y > 0) {
+        const Rect safe = GetEngine().SafeArea();
         a.min = InSafeArea(a.min, screen, safe);
         a.max = InSafeArea(a.max, screen, safe);
     }
-    Place(node, a.min, a.max, a.offsetMin, a.offsetMax);
+    return a;
 }
 
 void PlaceOriented(Node& node, const Anchors& portrait, const Anchors& landscape) {

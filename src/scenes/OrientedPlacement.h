@@ -27,6 +27,9 @@ class OrientedPlacement : public Component {
     void Update() override { Apply(); }
     // Places the node for the screen's shape now, as it does from its first frame on.
     void Apply();
+    // The anchors it places the node by for the screen's shape now (those of the safe area given
+    // as the screen's).
+    Anchors Wanted() const;
 
   private:
     int shown = -1;  // 0 portrait, 1 landscape

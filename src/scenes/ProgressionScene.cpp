@@ -17,6 +17,7 @@
 #include "presentation/SpriteCatalog.h"
 #include "scenes/Dialog.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/TutorialCard.h"
 #include "theme/ColoredView.h"
 
 namespace twinless {
@@ -266,9 +267,9 @@ Template<Menu> TutorialMenuTemplate() {
         TutorialMenu& menu = root.AddComponent<TutorialMenu>();
         DialogPlan plan;
         plan.heading = "";
-        // Clear of the clock's seconds above the board (a notch's inset included), with room for
-        // the longest page of every language and its picture; in landscape over the board, clear
-        // of the column with the clock.
+        // The room the card may take, which it stands in the middle of at the height of its page:
+        // clear of the clock's seconds above the board (a notch's inset included); in landscape
+        // over the board, clear of the column with the clock.
         plan.portrait = {{0.06f, 0.19f}, {0.94f, 0.88f}};
         plan.landscape = {{0.02f, 0.03f}, {0.56f, 0.97f}};
         plan.landscapeInSafeArea = true;
@@ -278,16 +279,18 @@ Template<Menu> TutorialMenuTemplate() {
         menu.title = *dialog.headingText;
         dialog.heading->AddComponent<ColoredText>();
         dialog.heading->AddComponent<ReportedLabel>("tutorialTitle");
-        // The words on top, the page's picture under them; the card's face is the light accent,
-        // its words are in ink. On a wide screen, short, the words take more of the card and the
-        // picture less.
+        // The words on top, the page's picture under them; the card takes their height. The
+        // card's face is the light accent: its words are in ink.
         Node& words = dialog.body->AddChild("Words");
-        PlaceOriented(words, {{0, 0}, {1, 0.46f}}, {{0, 0}, {1, 0.64f}});
         menu.description = OnLightPlate(AddText(words, "", TextRole::Body));
         menu.description->SetAlignment(TextAlign::UpperCenter);
         words.AddComponent<ReportedLabel>("tutorialText");
         Node& picture = dialog.body->AddChild("Picture");
-        PlaceOriented(picture, {{0.05f, 0.48f}, {0.95f, 1}}, {{0.05f, 0.66f}, {0.95f, 1}});
+        TutorialCardFit& fit = dialog.card->AddComponent<TutorialCardFit>();
+        fit.heading = menu.title;
+        fit.words = menu.description;
+        fit.picture = picture;
+        fit.buttons = *dialog.buttons;
         TutorialIllustration& illustration = picture.AddComponent<TutorialIllustration>();
         illustration.item = CollectableTemplate(PieceMaterials::Make());
         Ref<TutorialIllustration> drawn = illustration;

@@ -250,33 +250,32 @@ Template<Menu> PauseMenuTemplate() {
             const char* name;
             const char* key;  // null: no label
             const char* sprite;
-            float buttonFrom;
             Ref<Image>* icon;
             Ref<Text>* value;  // null: the row is a switch
             void (OptionsMenu::*action)();
         };
         for (const ChoiceRow& row :
-             {ChoiceRow{"Language", nullptr, "language", 0, &volumes.languageImage,
+             {ChoiceRow{"Language", nullptr, "language", &volumes.languageImage,
                         &volumes.languageValue, &OptionsMenu::NextLanguage},
-              ChoiceRow{"LargerText", "Options/LargerText", "text_size", 0.7f,
-                        &volumes.textSizeImage, nullptr, &OptionsMenu::ToggleLargerText}}) {
+              ChoiceRow{"LargerText", "Options/LargerText", "text_size", &volumes.textSizeImage,
+                        nullptr, &OptionsMenu::ToggleLargerText}}) {
             Node& line = addRow(row.name, row.icon);
             (*row.icon)->SetSprite(UiSprite(options.GetEngine(), row.sprite));
-            if (row.key) {
-                Node& label = line.AddChild("Label");
-                Place(label, {0, 0}, {row.buttonFrom, 1}, {150, 0}, {0, 0});
-                AddLabel(label, row.key, TextRole::Body);
-                label.AddComponent<ColoredText>();
-            }
             if (row.value) {
                 Button& button = AddButton(line, "Button", "", {400, kMinTouchUnits});
-                Place(button.GetNode(), {row.buttonFrom, 0}, {1, 1}, {190, 0}, {-30, 0});
+                Place(button.GetNode(), {0, 0}, {1, 1}, {190, 0}, {-30, 0});
                 *row.value = button.GetNode().Find("Label")->GetComponent<Text>();
                 Bind(button, volumes, row.action);
             } else {
+                // The switch takes the row beside the icon, its name left of the track: a long
+                // name (Größere Schrift) keeps the room the track leaves.
                 Node& toggle = line.AddChild("Button");
-                Place(toggle, {row.buttonFrom, 0}, {1, 1}, {10, 0}, {-30, 0});
+                Place(toggle, {0, 0}, {1, 1}, {150, 0}, {-30, 0});
                 SwitchParts parts = AddSwitch(toggle, kSwitchUnits);
+                Node& label = toggle.AddChild("Label");
+                Place(label, {0, 0}, {1, 1}, {0, 0}, {-2 * kSwitchUnits - 16, 0});
+                AddLabel(label, row.key, TextRole::Body).SetAlignment(TextAlign::MiddleLeft);
+                label.AddComponent<ColoredText>();
                 volumes.largerTextSwitch = *parts.toggle;
                 Bind(*parts.button, volumes, row.action);
             }

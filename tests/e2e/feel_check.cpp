@@ -3,11 +3,15 @@
 // every tutorial page, laid side by side in contact sheets for a person to look at; and what can
 // be measured in the pixels: a wrong tap on a red piece changes the piece's colour by at least 25
 // (mean CIEDE2000 between the frame before and the marked one) while its colour symbol stays as
-// it was.
-//   feel_check OUT_DIR TWINLESS_CLI WIDTHxHEIGHT SET   (SET: seashell, gem, art, tea, ...)
-// Writes OUT_DIR/WIDTHxHEIGHT/SET/{correct,wrong,low-time,results,results-new-best,tutorials}.png
-// (with FEEL_WHOLE_SHOTS set also every picture whole, NAME-N.png) and prints one line per check
-// and "feel shots: N passed, N failed".
+// it was. On every tutorial page the card holds what it shows without wide empty bands or
+// anything spilling out, leaves the clock's seconds uncovered and has its way on as the primary
+// button, as Play again is on the results.
+//   feel_check OUT_DIR TWINLESS_CLI WIDTHxHEIGHT SET [LANGUAGE [larger]]
+// (SET: seashell, gem, art, tea, ...). Writes
+// OUT_DIR/WIDTHxHEIGHT/SET/{correct,wrong,low-time,results,results-new-best,tutorials}.png; with a
+// language only the tutorials, in it (and with larger text), as tutorials-LANGUAGE[-larger].png.
+// With FEEL_WHOLE_SHOTS set every picture is also kept whole, NAME-N.png. Prints one line per
+// check and "feel shots: N passed, N failed".
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -26,7 +30,9 @@
 #include "menus/MenuManager.h"
 #include "model/CollectableType.h"
 #include "platform/backends/sdl/DesktopMedia.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiEngine.h"
+#include "scenes/SceneWidgets.h"
 
 using namespace twinless;
 using namespace twinless::e2e;
@@ -149,12 +155,22 @@ class Feel {
     Feel(std::string out, std::string cli) : out(std::move(out)), cli(std::move(cli)) {}
     Tally tally;
 
-    void Run(int width, int height, CollectableType set) {
+    void Run(int width, int height, CollectableType set, const std::string& textLanguage = "",
+             bool textLarger = false) {
         const std::string setName(CollectableTypeName(set));
         dir = out + "/" + std::to_string(width) + "x" + std::to_string(height) + "/" + setName;
         std::filesystem::create_directories(dir);
         where = std::to_string(width) + "x" + std::to_string(height) + " " + setName;
         const int type = int(set);
+        if (!textLanguage.empty()) {
+            language = textLanguage;
+            largerText = textLarger;
+            const std::string tag = language + (largerText ? "-larger" : "");
+            where += " " + tag;
+            Data("first-" + tag, "{\"selectedType\":" + std::to_string(type) + "}", type, false);
+            Tutorials(width, height, "tutorials-" + tag);
+            return;
+        }
         const std::string seen =
             "\"seenTutorials\":[{\"seen\":true,\"tutorialType\":0},{\"seen\":true,"
             "\"tutorialType\":1},{\"seen\":true,\"tutorialType\":2},{\"seen\":true,"
@@ -220,6 +236,8 @@ class Feel {
         options.dataDir = dataDir;
         options.seed = 5;
         options.scene = "Game";
+        options.language = language;
+        options.largerText = largerText;
         options.atlas = &s.media->Atlas();
         s.app = std::make_unique<App>(options);
         s.app->UseBackends(&s.media->Renderer(), &s.media->Audio());
@@ -312,6 +330,7 @@ class Feel {
         Save("low-time", Burst({0, 4, 9, 18, 60, 120, 180}));
         WaitFor([](const Json& j) { return AtStage(j, "results"); }, 100);
         Quietly("wait 1");
+        CheckResultsRow();
         std::vector<Bitmap> results{Shot()};
         Next(results, {6, 18, 40});
         Next(results, {30});
@@ -381,12 +400,146 @@ class Feel {
         tally.Check(false, where + ": no red piece with a twin came up");
     }
 
+    // The kit's kind of the button at `path` (none when it is not there, or with `shown` not
+    // shown).
+    std::optional<ButtonKind> KindOf(const std::string& path, bool shown = false) {
+        Node* node = session->app->GetEngine().FindNode(path);
+        if (!node || (shown && !node->ActiveInHierarchy())) return std::nullopt;
+        const KitButton* kit = node->GetComponent<KitButton>();
+        return kit ? std::optional(kit->kind) : std::nullopt;
+    }
+
+    // The results' row: playing again is the one primary button, on the right and the widest;
+    // stepping back and on are secondary.
+    void CheckResultsRow() {
+        const std::string row = "Canvas/NavArea/Nav/";
+        tally.Check(KindOf(row + "PlayAgain") == ButtonKind::Primary &&
+                        KindOf(row + "Previous") == ButtonKind::Secondary &&
+                        KindOf(row + "Next") == ButtonKind::Secondary,
+                    where +
+                        ": on the results Play again is the primary button, the others "
+                        "secondary");
+        Engine& engine = session->app->GetEngine();
+        Node* again = engine.FindNode(row + "PlayAgain");
+        Node* back = engine.FindNode(row + "Previous");
+        Node* next = engine.FindNode(row + "Next");
+        if (!again || !back || !next) return;
+        const Rect a = again->WorldRect(), b = back->WorldRect(), n = next->WorldRect();
+        tally.Check(
+            a.x >= b.x + b.width && a.x >= n.x + n.width && a.width > b.width && a.width > n.width,
+            where + ": Play again is on the right of the others and wider");
+    }
+
+    // The card of the tutorial on show against what it holds. Its elements (the heading's and the
+    // words' letters, the picture as drawn, the buttons) lie inside it; the widest band of it,
+    // top to bottom, that none of them takes is under 110 canvas units (the margins and gaps of
+    // the dialog, no fixed card's left-over room); and it leaves the clock's seconds uncovered.
+    // Prints the share of its height no element takes.
+    void CheckCard(int width, int page) {
+        Engine& engine = session->app->GetEngine();
+        const std::string path = "Canvas/Menus/TutorialMenu/Panel";
+        Node* card = engine.FindNode(path);
+        const std::string what = where + " tutorial page " + std::to_string(page);
+        if (!card) {
+            tally.Check(false, what + ": the card " + path + " is there");
+            return;
+        }
+        const Rect box = card->WorldRect();
+        std::vector<std::pair<std::string, Rect>> parts;
+        std::optional<Rect> seconds;
+        const Json state = Do("state");
+        for (const Json& t : state["texts"]) {
+            const std::string at = t["path"];
+            const Json& l = t["letters"];
+            const Rect letters{l[0].get<float>(), l[1].get<float>(), l[2].get<float>(),
+                               l[3].get<float>()};
+            if (at == "Canvas/Safe/TimeLeft") seconds = letters;
+            if (at.rfind(path + "/Heading", 0) == 0 || at.rfind(path + "/Body", 0) == 0)
+                parts.push_back({at, letters});
+        }
+        const Json clickable = Do("interactables");
+        for (const Json& e : clickable["elements"]) {
+            const std::string at = e["path"];
+            if (at.rfind(path + "/Buttons/", 0) == 0)
+                parts.push_back({at, Rect{e["x"].get<float>(), e["y"].get<float>(),
+                                          e["width"].get<float>(), e["height"].get<float>()}});
+        }
+        if (Node* picture = engine.FindNode(path + "/Body/Picture")) {
+            std::vector<Image*> images;
+            picture->GetComponentsInChildren(images);
+            std::optional<Rect> drawn;
+            for (Image* image : images) {
+                const Rect r = image->GetNode().WorldRect();
+                if (!drawn) {
+                    drawn = r;
+                    continue;
+                }
+                const float x0 = std::min(drawn->x, r.x), y0 = std::min(drawn->y, r.y);
+                const float x1 = std::max(drawn->x + drawn->width, r.x + r.width);
+                const float y1 = std::max(drawn->y + drawn->height, r.y + r.height);
+                drawn = Rect{x0, y0, x1 - x0, y1 - y0};
+            }
+            if (drawn) parts.push_back({path + "/Body/Picture", *drawn});
+        }
+        std::string names;
+        for (const auto& part : parts) names += " " + part.first;
+        tally.Check(parts.size() >= 4,
+                    what + ": heading, words, picture and a button show:" + names);
+        std::string spilt;
+        for (const auto& [at, r] : parts)
+            if (r.x < box.x - 2 || r.y < box.y - 2 || r.x + r.width > box.x + box.width + 2 ||
+                r.y + r.height > box.y + box.height + 2)
+                spilt += " " + at;
+        tally.Check(spilt.empty(), what + ": nothing spills out of the card" + spilt);
+        // The bands of the card's height its parts take, merged, and the empty ones between.
+        std::vector<std::pair<float, float>> bands;
+        for (const auto& [at, r] : parts)
+            bands.push_back({std::max(r.y, box.y), std::min(r.y + r.height, box.y + box.height)});
+        std::sort(bands.begin(), bands.end());
+        float covered = 0, widest = 0, reached = box.y;
+        for (const auto& [top, bottom] : bands) {
+            widest = std::max(widest, top - reached);
+            if (bottom > reached) {
+                covered += bottom - std::max(top, reached);
+                reached = bottom;
+            }
+        }
+        widest = std::max(widest, box.y + box.height - reached);
+        // In canvas units, the dialog's own measure (its margins are 40, its gaps 24).
+        const Node* canvas = engine.FindNode("Canvas");
+        const float unit = canvas && canvas->Size().x > 0 ? float(width) / canvas->Size().x : 1;
+        const float empty = box.height > 0 ? 1 - covered / box.height : 1;
+        char figure[200];
+        std::snprintf(figure, sizeof figure,
+                      "%s: the card is %.0f%% empty, its widest empty band %.0f units (needs "
+                      "under 110)",
+                      what.c_str(), 100 * empty, widest / unit);
+        std::printf("figure: %s\n", figure);
+        tally.Check(widest / unit < 110, figure);
+        // Before the first game starts the number is not written yet: its place then.
+        if (!seconds)
+            if (Node* place = engine.FindNode("Canvas/Safe/TimeLeft")) seconds = place->WorldRect();
+        const bool clear =
+            seconds && (seconds->x >= box.x + box.width || seconds->x + seconds->width <= box.x ||
+                        seconds->y >= box.y + box.height || seconds->y + seconds->height <= box.y);
+        tally.Check(clear, what + ": the card leaves the clock's seconds uncovered");
+        // The way on (next, or continue on a one-page book) is the primary button; back is not.
+        const auto next = KindOf(path + "/Buttons/Next", true);
+        const auto done = KindOf(path + "/Buttons/Continue", true);
+        const auto back = KindOf(path + "/Buttons/Previous");
+        tally.Check((next ? next : done) == ButtonKind::Primary &&
+                        back.value_or(ButtonKind::Secondary) == ButtonKind::Secondary,
+                    what + ": the way on is the primary button, back a secondary one");
+    }
+
     // Every page of every tutorial, the main rules as a first game opens them.
-    void Tutorials(int width, int height) {
+    void Tutorials(int width, int height, const std::string& name = "tutorials") {
         Session s;
         if (!Open(s, width, height)) return;
         Quietly("wait 0.6");
         std::vector<Bitmap> pages{Shot()};
+        int page = 0;
+        CheckCard(width, page++);
         Engine& engine = s.app->GetEngine();
         MenuManager& menus = engine.Require<MenuManager>();
         auto turn = [&] {
@@ -398,7 +551,10 @@ class Feel {
             Do(std::string("tap-menu Panel/Buttons/") +
                (state["tutorial"]["continue"].get<bool>() ? "Continue" : "Next"));
             Quietly("wait 0.4");
-            if (!last) pages.push_back(Shot());
+            if (!last) {
+                pages.push_back(Shot());
+                CheckCard(width, page++);
+            }
             return !last;
         };
         while (turn()) {
@@ -409,21 +565,26 @@ class Feel {
             menus.ShowTutorialMenu(*tutorial, true);
             Quietly("wait 0.5");
             pages.push_back(Shot());
+            CheckCard(width, page++);
             while (turn()) {
             }
         }
-        Save("tutorials", pages);
+        Save(name, pages);
     }
 
-    std::string out, cli, dir, where, dataDir;
+    std::string out, cli, dir, where, dataDir, language;
+    bool largerText = false;
     Session* session = nullptr;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: feel_check OUT_DIR TWINLESS_CLI WIDTHxHEIGHT SET\n");
+    const bool larger = argc == 7 && std::string_view(argv[6]) == "larger";
+    if (argc < 5 || argc > 7 || (argc == 7 && !larger)) {
+        std::fprintf(
+            stderr,
+            "usage: feel_check OUT_DIR TWINLESS_CLI WIDTHxHEIGHT SET [LANGUAGE [larger]]\n");
         return 2;
     }
     int width = 0, height = 0;
@@ -439,7 +600,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Feel feel(argv[1], argv[2]);
-    feel.Run(width, height, *set);
+    feel.Run(width, height, *set, argc >= 6 ? argv[5] : "", larger);
     std::printf("feel shots: %d passed, %d failed\n", feel.tally.passed, feel.tally.failed);
     return feel.tally.failed == 0 ? 0 : 1;
 }

@@ -338,6 +338,40 @@ def game_beside_another_device(binary, store):
              not problems)]
 
 
+def two_games(binary, store, rounds=10):
+    """Two devices of one player running the game: ROUNDS runs in turn, then ROUNDS at the same
+    time; the server ends holding what each device holds."""
+    key = "6" * 32
+    for name, document in SEED.items():
+        store.store(key, name, document)
+    problems = []
+    started = time.time()
+    with tempfile.TemporaryDirectory() as first, tempfile.TemporaryDirectory() as second:
+        address = f"{store.address()}/saves/{key}"
+
+        def play(data_dir, seed):
+            done = subprocess.run([binary, "--headless", "--autoplay", "1", "--seed", str(seed), "--data-dir",
+                                   data_dir, "--save-server", address], capture_output=True, text=True,
+                                  errors="replace", timeout=120)
+            if done.returncode != 0:
+                problems.append(f"a run exited {done.returncode}: {done.stderr[-300:]}")
+            return done.stderr.count("changed meanwhile")
+
+        refused = sum(play(first if n % 2 else second, 100 + n) for n in range(rounds))
+        with concurrent.futures.ThreadPoolExecutor(2) as pool:
+            for n in range(rounds):
+                pair = [pool.submit(play, first, 200 + n), pool.submit(play, second, 300 + n)]
+                refused += sum(future.result() for future in pair)
+        server = {name: store.document(key, name) for name in KINDS}
+        for label, data_dir in (("first device", first), ("second device", second)):
+            problems += [f"{label}: " + p for p in missing_progress(server, local_documents(data_dir))]
+        problems += ["earlier progress: " + p for p in missing_progress(server, SEED)]
+    line = (f"two devices running the game, {rounds} runs in turn and {rounds} at once: the server holds both "
+            f"({refused} refused stores merged, {time.time() - started:.1f} s)")
+    return [(("FAIL " if problems else "ok   ") + line + ("; " + "; ".join(problems[:4]) if problems else ""),
+             not problems)]
+
+
 def two_osds_down(binary, store):
     """Two of the three storage daemons fail: the store can neither read nor write. The game plays
     on the device's copy without an error, and its progress reaches the server once they are back."""
@@ -470,6 +504,7 @@ def main():
         extra = [("unusable", lambda: unusable_server_copy(binary, nginx)),
                  ("beside", lambda: game_beside_another_device(binary, nginx)),
                  ("devices", lambda: two_devices(nginx)),
+                 ("games", lambda: two_games(binary, nginx)),
                  ("down", lambda: two_osds_down(binary, nginx))]
         for name, case in extra:
             if not chosen or name in chosen:

@@ -98,7 +98,7 @@ TEST_F(TextOptionsSceneTest, TheChoiceReachesTheMenuTheGameBeneathAndTheNextScen
     Do("frames 1");
     EXPECT_TRUE(LargerTextSwitch().IsOn());
     EXPECT_FLOAT_EQ(title.FontSize(), 64 * kUnitsPerReferencePixel);
-    EXPECT_FLOAT_EQ(Label(kOptions + "LargerText/Label").FontSize(),
+    EXPECT_FLOAT_EQ(Label(kOptions + "LargerText/Button/Label").FontSize(),
                     TextSize(TextRole::Button));  // body one step up
 
     Do("scene MainMenu");
