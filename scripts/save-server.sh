@@ -10,6 +10,9 @@
 #   scripts/save-server.sh kill-osd FOLDER N    stops OSD N (0..2) at once, as a failed disk would
 #   scripts/save-server.sh start-osd FOLDER N   starts OSD N again; it comes back empty and refills
 #
+# nginx answers CORS for the page origin in $TWINLESS_PAGE_ORIGIN, by default http://127.0.0.1:8080,
+# the page that `./play --web` serves (then ?saveServer=ADDRESS plays it on this server).
+#
 # Everything lives under FOLDER: its own cluster (a new fsid each time), configuration, logs and
 # sockets, on free loopback ports; nothing of the machine's Ceph is read or touched. OSDs keep their
 # objects in memory, so a stopped cluster is gone: each start makes a new one. A daemon that does

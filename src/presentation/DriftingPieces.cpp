@@ -18,7 +18,11 @@ bool Wide(Engine& engine) {
 }  // namespace
 
 void DriftingPieces::Start() {
-    lastActivity = GetEngine().GetTime().UnscaledTime();
+    startedAt = lastActivity = GetEngine().GetTime().UnscaledTime();
+    // A frame is due when the first pieces come, however still the menu is by then.
+    Routine appear;
+    appear.WaitUnscaledSeconds(kAppearAfter);
+    StartRoutine(std::move(appear));
     GameStateComponent* store = FindStore(GetEngine());
     if (!store) return;
     gameState = store;
@@ -32,8 +36,9 @@ void DriftingPieces::OnDestroy() {
 }
 
 void DriftingPieces::StateUpdated(std::shared_ptr<GameData> newState) {
-    if (!newState || (shownType && *shownType == newState->selectedType)) return;
-    MakePieces(newState->selectedType);
+    if (!newState) return;
+    wantedType = newState->selectedType;
+    if (shownType && *shownType != *wantedType) MakePieces(*wantedType);
 }
 
 void DriftingPieces::MakePieces(CollectableType type) {
@@ -103,6 +108,9 @@ void DriftingPieces::WakeForNextStep(double now) {
 void DriftingPieces::Update() {
     Engine& engine = GetEngine();
     const double now = engine.GetTime().UnscaledTime();
+    // The first pieces come once the menu is on screen: the first frame does not wait for the
+    // set's pictures, which arrive while the title drops in.
+    if (!shownType && wantedType && now - startedAt >= kAppearAfter) MakePieces(*wantedType);
     const Input& input = engine.GetInput();
     if (input.PointerPressed() || input.PointerPosition().x != lastPointer.x ||
         input.PointerPosition().y != lastPointer.y) {

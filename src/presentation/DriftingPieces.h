@@ -25,8 +25,9 @@ class DriftingPieces : public Component, public IGameStateListener<GameData> {
         float size;   // the piece's width in canvas units
     };
     static constexpr float kStepSeconds = 1.0f / 12;
-    static constexpr float kDriftUnits = 36;  // how far a piece strays from its place
-    static constexpr double kRestAfter = 30;  // seconds without a touch before the pieces rest
+    static constexpr float kDriftUnits = 36;     // how far a piece strays from its place
+    static constexpr double kRestAfter = 30;     // seconds without a touch before the pieces rest
+    static constexpr double kAppearAfter = 0.3;  // seconds after the menu opens
 
     void StateUpdated(std::shared_ptr<GameData> newState) override;
     bool Drifting() const { return drifting; }
@@ -51,6 +52,8 @@ class DriftingPieces : public Component, public IGameStateListener<GameData> {
     Ref<GameStateComponent> gameState;
     std::vector<Ref<Collectable>> pieces;
     std::optional<CollectableType> shownType;
+    std::optional<CollectableType> wantedType;
+    double startedAt = 0;
     int shownOrientation = -1;
     bool drifting = false;
     bool subscribed = false;

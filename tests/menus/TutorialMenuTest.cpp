@@ -62,6 +62,49 @@ TEST_F(TutorialMenuTest, PagesShowTheirButtonsAndNextOnTheLastPageCloses) {
     EXPECT_EQ(Showing(Open(3, true)), "010 T0/X0");
 }
 
+// The card stands in the middle of its room below the clock, shorter than it, its words over its
+// picture over its buttons; turned wide it lies in its room over the board, and turned back it is
+// where it was.
+TEST_F(TutorialMenuTest, TheCardTakesItsPagesHeightInEitherShapeOfScreen) {
+    engine.SetScreen({1080, 1920});
+    Frames(1);
+    menus->ShowTutorialMenu(*Assets().GetTutorialBook(TutorialType::mainGameplay), false);
+    Frames(15);
+    const std::string card = "Canvas/Menus/TutorialMenu/Panel";
+    auto rect = [&](const std::string& path) {
+        Node* node = engine.FindNode(path);
+        EXPECT_NE(node, nullptr) << path;
+        return node ? node->WorldRect() : Rect{};
+    };
+    auto bottom = [](const Rect& r) { return r.y + r.height; };
+    const Rect tall = rect(card);
+    const float roomTop = 0.19f * 1920, roomBottom = 0.88f * 1920;
+    EXPECT_GT(tall.height, 400);
+    EXPECT_LT(tall.height, roomBottom - roomTop - 100);
+    EXPECT_NEAR(tall.y + tall.height / 2, (roomTop + roomBottom) / 2, 1);
+    const Rect words = rect(card + "/Body/Words"), picture = rect(card + "/Body/Picture");
+    const Rect row = rect(card + "/Buttons");
+    EXPECT_LE(bottom(words), picture.y);
+    EXPECT_LE(bottom(picture), row.y);
+    EXPECT_GT(picture.height, 150);
+    EXPECT_LE(bottom(row), bottom(tall));
+
+    engine.SetScreen({2532, 1170});
+    Frames(2);
+    const Rect wide = rect(card);
+    EXPECT_GE(wide.x, 0);
+    EXPECT_LE(wide.x + wide.width, 0.56f * 2532 + 1);
+    EXPECT_GE(wide.y, 0.03f * 1170 - 1);
+    EXPECT_LE(bottom(wide), 0.97f * 1170 + 1);
+    EXPECT_LE(bottom(rect(card + "/Body/Picture")), rect(card + "/Buttons").y);
+
+    engine.SetScreen({1080, 1920});
+    Frames(2);
+    const Rect back = rect(card);
+    EXPECT_NEAR(back.y, tall.y, 0.5);
+    EXPECT_NEAR(back.height, tall.height, 0.5);
+}
+
 TEST_F(TutorialMenuTest, ABookWithoutPagesShowsNothingAndNextCloses) {
     TutorialMenu& menu = Open(0, false);
     EXPECT_EQ(menu.NumPages(), 0);

@@ -17,7 +17,7 @@ namespace {
 
 class MainMenuTest : public ::testing::Test {
   protected:
-    void Open(bool calm = false) {
+    void Open(bool calm = false, const std::string& settle = "wait 0.5") {
         AppOptions options;
         options.scene = "MainMenu";
         options.dataDir = directory.path.string();
@@ -25,7 +25,7 @@ class MainMenuTest : public ::testing::Test {
         app = std::make_unique<App>(options);
         driver = std::make_unique<HeadlessDriver>(*app);
         app->GetEngine().SetReducedMotion(calm);
-        Do("wait 0.5");
+        Do(settle);
     }
     nlohmann::json Do(const std::string& command) {
         return nlohmann::json::parse(driver->Execute(command));
@@ -62,6 +62,16 @@ TEST_F(MainMenuTest, ThePiecesAreTheSelectedSetsAndFollowAChangeOfSet) {
         ASSERT_TRUE(piece.Get());
         EXPECT_EQ(piece.Get()->State()->CollectableType(), CollectableType::tea);
     }
+}
+
+// The first frame waits for no set's pictures: the pieces come while the title drops in, even on
+// a still menu.
+TEST_F(MainMenuTest, ThePiecesComeAfterTheFirstFrame) {
+    Open(true, "frames 1");
+    EXPECT_TRUE(Pieces().Pieces().empty());
+    EXPECT_LE(app->GetEngine().NextChangeIn(), DriftingPieces::kAppearAfter);
+    Do("wait 0.4");
+    EXPECT_FALSE(Pieces().Pieces().empty());
 }
 
 TEST_F(MainMenuTest, ThePiecesDriftWhileSomeoneIsAboutAndRestWhenTheMenuIsIdle) {

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace twinless {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kHalfTurn = std::numbers::pi_v<float>;
 
 float ToLinear(float c) {
     return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
@@ -52,8 +53,8 @@ Color BlendPerceptual(Color a, Color b, float t) {
     const float hp = p.c < kGrey ? q.h : p.h;
     const float hq = q.c < kGrey ? p.h : q.h;
     float turn = hq - hp;  // the shorter way round
-    if (turn > kPi) turn -= 2 * kPi;
-    if (turn < -kPi) turn += 2 * kPi;
+    if (turn > kHalfTurn) turn -= 2 * kHalfTurn;
+    if (turn < -kHalfTurn) turn += 2 * kHalfTurn;
     const Lch mixed{p.l + (q.l - p.l) * t, p.c + (q.c - p.c) * t, hp + turn * t};
     return FromLch(mixed, a.a + (b.a - a.a) * t);
 }
