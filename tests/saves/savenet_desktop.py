@@ -360,8 +360,10 @@ def unchanged_loads(binary, server, label, key, tagged_stores):
                                    for line in done.stderr.splitlines() if "still holds the " in line)))
             problems += [f"run {seed}: " + p for p in missing_progress(server_documents(server, key),
                                                                         local_documents(data_dir))]
-        if tagged_stores and not (kept[1] and kept[2]):
-            problems.append("a run's loads were never answered 304")
+        # A run's last save may still be on its way (or unanswered) when the game ends: the next
+        # run then reads that document whole, so not every run finds a copy it still holds.
+        if tagged_stores and not (kept[1] or kept[2]):
+            problems.append("no load was answered 304")
         if not tagged_stores and any(kept):
             problems.append("a load was answered 304 for a copy whose tag the device cannot know")
         # Another device buys a set: this device's tag of the unlocks is stale.
