@@ -10,8 +10,9 @@ if(NOT TARGET twinless_assets)
 endif()
 # The font keeps the characters the game's texts write (every letter of every language's table,
 # printable ASCII for numbers and the save server's address, the ellipsis, quotes and the minus)
-# and loses the rest, and its hinting, which the game's rasteriser (stb_truetype) never reads:
-# 21 kB instead of 135. A new text's letters come in with it, as the tables are read at build time.
+# and loses the rest, its hinting and its layout features but kerning (the glyph substitutions of
+# GSUB and the glyphs only they reach), none of which the game's rasteriser (stb_truetype) reads:
+# 18 kB instead of 135. A new text's letters come in with it, as the tables are read at build time.
 set(TWINLESS_WEB_FONT ${CMAKE_BINARY_DIR}/web-assets/Comfortaa-Regular.ttf)
 find_program(TWINLESS_PYFTSUBSET pyftsubset NO_CMAKE_FIND_ROOT_PATH)
 if(TWINLESS_PYFTSUBSET)
@@ -24,7 +25,7 @@ if(TWINLESS_PYFTSUBSET)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-assets
     COMMAND ${TWINLESS_PYFTSUBSET} ${TWINLESS_FONT_FILE} ${TWINLESS_WEB_FONT_TEXTS}
             --unicodes=U+0020-007E,U+00A0,U+2018-201E,U+2026,U+2212,U+FFFD
-            --layout-features=* --no-hinting --output-file=${TWINLESS_WEB_FONT}
+            --layout-features=kern --no-hinting --output-file=${TWINLESS_WEB_FONT}
     DEPENDS ${TWINLESS_FONT_FILE} ${TWINLESS_WEB_TEXT_TABLES}
     COMMENT "Subsetting the font for the web page" VERBATIM)
 else()

@@ -31,6 +31,11 @@
 #include "platform/media/MusicMixerModel.h"
 #include "platform/media/PeakGuard.h"
 
+#ifdef __EMSCRIPTEN__
+extern "C" void emscripten_alcDevicePauseSOFT(ALCdevice* device);
+extern "C" void emscripten_alcDeviceResumeSOFT(ALCdevice* device);
+#endif
+
 #ifndef AL_DIRECT_CHANNELS_SOFT
 #define AL_DIRECT_CHANNELS_SOFT 0x1033
 #endif
@@ -308,10 +313,16 @@ void OpenAlAudioDevice::State::Open() {
 void OpenAlAudioDevice::State::Hold(bool wanted) {
     held = wanted;
     if (!Live() || !alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) return;
+#ifdef __EMSCRIPTEN__
+    // Emscripten's OpenAL has the extension's functions under names of their own; asking for them
+    // by name would link every ALC function into the page (capture among them), for the lookup.
+    (wanted ? emscripten_alcDevicePauseSOFT : emscripten_alcDeviceResumeSOFT)(device);
+#else
     using PauseFunction = void (*)(ALCdevice*);
     auto pause = reinterpret_cast<PauseFunction>(
         alcGetProcAddress(device, wanted ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT"));
     if (pause) pause(device);
+#endif
 }
 
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open() {
