@@ -58,18 +58,18 @@ void BuildCollection(Node& root) {
     safe.AddComponent<SafeAreaRect>();
 
     Node& header = safe.AddChild("Header");
-    PlaceOriented(header, {{0.03f, 0.015f}, {0.97f, 0.135f}}, {{0.03f, 0}, {0.97f, 0.14f}});
+    PlaceOriented(header, {{0.03f, 0.01f}, {0.97f, 0.135f}}, {{0.03f, 0}, {0.97f, 0.14f}});
     Node& title = header.AddChild("Title");
     // The set's name with its count under it, room for the name on two lines (a long name in
     // larger text); on a short landscape header the count stands beside the name.
-    PlaceOriented(title, {{0, 0}, {1, 0.6f}, {170, 0}, {-170, 0}},
+    PlaceOriented(title, {{0, 0}, {1, 0.62f}, {170, 0}, {-170, 0}},
                   {{0, 0}, {0.58f, 1}, {170, 0}, {0, 0}});
     Text& titleText = AddText(title, "", TextRole::Heading);
     title.AddComponent<ReportedLabel>("collectionTitle");
     view.collectionType = titleText;
     // Under the set's name, how much of it has been found.
     Node& count = header.AddChild("Count");
-    PlaceOriented(count, {{0, 0.64f}, {1, 1}, {170, 0}, {-170, 0}},
+    PlaceOriented(count, {{0, 0.66f}, {1, 1}, {170, 0}, {-170, 0}},
                   {{0.6f, 0}, {1, 1}, {0, 0}, {-170, 0}});
     Text& countText = AddText(count, "", TextRole::Body);
     count.AddComponent<ColoredText>();

@@ -106,23 +106,23 @@ Template<ScoreLabel> ScoreRowTemplate() {
 // letters ringed in ink.
 void AddNewBestBanner(ScoreMenu& table, Node& title) {
     Node& banner = title.Parent()->AddChild("NewBest");
-    // Over the title and the gap under it, so that longer words (Nouveau record !) have a
-    // second line in larger text.
+    // Over the title and the gap under it, its stars small at the ends: longer words (Nouveau
+    // record !) keep to one line in larger text, or have the height of a second.
     Place(banner, {0.02f, 0}, {0.98f, 0.15f});
     Image& pill = banner.AddComponent<Image>();
     pill.SetColor(kTimerWarningColor);
     pill.SetRaycastTarget(false);
     Plate(pill, kPillCorner);
-    for (float left : {0.015f, 0.905f}) {
+    for (float left : {0.01f, 0.94f}) {
         Node& star = banner.AddChild("Star");
-        Place(star, {left, 0.1f}, {left + 0.08f, 0.9f});
+        Place(star, {left, 0.1f}, {left + 0.05f, 0.9f});
         Image& image = star.AddComponent<Image>();
         image.SetSprite(UiSprite(image.GetEngine(), "star"));
         image.SetPreserveAspect(true);
         image.SetRaycastTarget(false);
     }
     Node& text = banner.AddChild("Text");
-    Place(text, {0.1f, 0}, {0.9f, 1});
+    Place(text, {0.07f, 0}, {0.93f, 1});
     table.highScoreText = AddLabel(text, "Game/NewBest", TextRole::Button);
     text.AddComponent<ReportedLabel>("newBest");
     banner.AddComponent<NewBestBanner>().replaces = title;
