@@ -58,18 +58,18 @@ void BuildCollection(Node& root) {
     safe.AddComponent<SafeAreaRect>();
 
     Node& header = safe.AddChild("Header");
-    PlaceOriented(header, {{0.03f, 0.02f}, {0.97f, 0.12f}}, {{0.03f, 0}, {0.97f, 0.14f}});
+    PlaceOriented(header, {{0.03f, 0.01f}, {0.97f, 0.135f}}, {{0.03f, 0}, {0.97f, 0.14f}});
     Node& title = header.AddChild("Title");
-    // The set's name with its count under it; on a short landscape header the count stands
-    // beside the name.
-    PlaceOriented(title, {{0, 0}, {1, 0.56f}, {170, 0}, {-170, 0}},
+    // The set's name with its count under it, room for the name on two lines (a long name in
+    // larger text); on a short landscape header the count stands beside the name.
+    PlaceOriented(title, {{0, 0}, {1, 0.62f}, {170, 0}, {-170, 0}},
                   {{0, 0}, {0.58f, 1}, {170, 0}, {0, 0}});
     Text& titleText = AddText(title, "", TextRole::Heading);
     title.AddComponent<ReportedLabel>("collectionTitle");
     view.collectionType = titleText;
     // Under the set's name, how much of it has been found.
     Node& count = header.AddChild("Count");
-    PlaceOriented(count, {{0, 0.62f}, {1, 1}, {170, 0}, {-170, 0}},
+    PlaceOriented(count, {{0, 0.66f}, {1, 1}, {170, 0}, {-170, 0}},
                   {{0.6f, 0}, {1, 1}, {0, 0}, {-170, 0}});
     Text& countText = AddText(count, "", TextRole::Body);
     count.AddComponent<ColoredText>();
@@ -80,7 +80,7 @@ void BuildCollection(Node& root) {
     Place(next.GetNode(), {1, 0.5f}, {1, 0.5f}, {-150, -75}, {0, 75});
 
     Node& holder = safe.AddChild("BoardHolder");
-    PlaceOriented(holder, {{0.03f, 0.13f}, {0.97f, 0.86f}}, {{0.03f, 0.15f}, {0.97f, 0.83f}});
+    PlaceOriented(holder, {{0.03f, 0.145f}, {0.97f, 0.86f}}, {{0.03f, 0.15f}, {0.97f, 0.83f}});
     view.boardHolder = holder.AddComponent<Image>();
     Plate(*view.boardHolder, kPanelCorner);
     Node& gridBackground = holder.AddChild("GridBackground");
@@ -145,13 +145,14 @@ void BuildCollection(Node& root) {
     Node& buttons = safe.AddChild("Buttons");
     PlaceOriented(buttons, {{0.03f, 0.875f}, {0.97f, 0.975f}}, {{0.03f, 0.845f}, {0.97f, 0.995f}});
     Button& home = AddButton(buttons, "MainMenu", "Collection/MainMenu", {300, 150});
-    Place(home.GetNode(), {0, 0}, {0.29f, 1});
+    // The words of Scores are the longest of the three in most languages.
+    Place(home.GetNode(), {0, 0}, {0.26f, 1});
     Bind(home, view, &CollectionView::MainMenu);
     Button& play = AddButton(buttons, "Play", "Collection/Play", {300, 150}, ButtonKind::Primary);
-    Place(play.GetNode(), {0.32f, 0}, {0.68f, 1});
+    Place(play.GetNode(), {0.28f, 0}, {0.64f, 1});
     Bind(play, view, &CollectionView::PlayGame);
     Button& scores = AddButton(buttons, "Scores", "Collection/Scores", {300, 150});
-    Place(scores.GetNode(), {0.71f, 0}, {1, 1});
+    Place(scores.GetNode(), {0.66f, 0}, {1, 1});
     Bind(scores, view, &CollectionView::ShowScores);
 
     MenuManager& menus = AddMenuLayer(canvasNode, managers);

@@ -350,9 +350,9 @@ Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string
     return Template<GameFlowEffect>(name, [=](Node& root) -> GameFlowEffect& {
         GameFlowEffect& effect = root.AddComponent<GameFlowEffect>();
         StandAt(root, effect, place, marker.Get());
-        // Too long for its place at the title's size, it is drawn smaller rather than broken in
-        // the middle of a word.
-        AddLabel(root, key, TextRole::Title).SetSmallestSize(TextSize(TextRole::Body));
+        // Too long for its place at the title's size, it is drawn smaller (down to the body size)
+        // rather than broken in the middle of a word.
+        AddLabel(root, key, TextRole::Title);
         // Out of sight under a menu (the first game's tutorial card) while it plays on unseen.
         root.AddComponent<HiddenUnderMenus>();
         Animator& animator = root.AddComponent<Animator>();
@@ -585,18 +585,19 @@ void BuildGame(Node& root) {
     navArea.Stretch();
     navArea.AddComponent<SafeAreaRect>();
     Node& nav = navArea.AddChild("Nav");
-    // In the narrower column "Play again" takes a larger share, so that it keeps to one line.
     PlaceOriented(nav, {{0.03f, 0.87f}, {0.97f, 0.97f}},
                   InColumn(0.84f, 0.97f, kColumnLeft, 0.98f));
-    // Back and next step through the results on the left; playing again is the main choice, on
-    // the right and wider.
-    Button& previous = AddButton(nav, "Previous", "Game/Previous", {300, 140});
-    PlaceOriented(previous.GetNode(), {{0, 0}, {0.27f, 1}}, {{0, 0}, {0.27f, 1}});
-    Button& next = AddButton(nav, "Next", "Game/Next", {300, 140});
-    PlaceOriented(next.GetNode(), {{0.29f, 0}, {0.56f, 1}}, {{0.29f, 0}, {0.56f, 1}});
+    // Back and next step through the results on the left as arrows, the way the score cards
+    // browse their sets: words would not fit three to a row at the larger sizes of every
+    // language. Playing again is the main choice, on the right, with the rest of the row, so that
+    // its words keep to one line where they can.
+    Button& previous = AddIconButton(nav, "Previous", "arrow_left", {200, 140});
+    PlaceOriented(previous.GetNode(), {{0, 0}, {0.2f, 1}}, {{0, 0}, {0.2f, 1}});
+    Button& next = AddIconButton(nav, "Next", "arrow_right", {200, 140});
+    PlaceOriented(next.GetNode(), {{0.22f, 0}, {0.42f, 1}}, {{0.22f, 0}, {0.42f, 1}});
     Button& playAgain =
-        AddButton(nav, "PlayAgain", "Game/PlayAgain", {420, 140}, ButtonKind::Primary);
-    PlaceOriented(playAgain.GetNode(), {{0.58f, 0}, {1, 1}}, {{0.58f, 0}, {1, 1}});
+        AddButton(nav, "PlayAgain", "Game/PlayAgain", {560, 140}, ButtonKind::Primary);
+    PlaceOriented(playAgain.GetNode(), {{0.44f, 0}, {1, 1}}, {{0.44f, 0}, {1, 1}});
 
     BoardTimer& timer = managers.AddComponent<BoardTimer>();
     timer.display = bar;

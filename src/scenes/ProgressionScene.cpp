@@ -165,10 +165,10 @@ Template<CollectableUnlockButton> UnlockButtonTemplate() {
             lockImage.SetRaycastTarget(false);
             view.lockedIcon = lockImage;
             Node& name = root.AddChild("Name");
-            Place(name, {0, 0}, {0.72f, 1}, {rowHeight + 10, 0}, {0, 0});
+            Place(name, {0, 0}, {0.8f, 1}, {rowHeight - 10, 0}, {0, 0});
             view.collectableTitle = AddText(name, "", 60).SetAlignment(TextAlign::MiddleLeft);
             Node& cost = root.AddChild("Cost");
-            Place(cost, {0.72f, 0}, {1, 1}, {0, 0}, {-24, 0});
+            Place(cost, {0.8f, 0}, {1, 1}, {0, 0}, {-24, 0});
             view.collectableCost = AddText(cost, "", 60).SetAlignment(TextAlign::MiddleRight);
             Ref<CollectableUnlockButton> ref = view;
             button.OnClick().Subscribe([ref] {
@@ -253,6 +253,8 @@ Template<Menu> CollectableSelectionMenuTemplate() {
             Button& close = AddDialogButton(dialog, DialogSlot::Single, "Close", "UI/Close",
                                             ButtonKind::Secondary, false);
             menu.closeButton = close.GetNode().GetComponent<Image>();
+            // Beside the heading it has the whole side: Schließen is long.
+            PlaceInLandscape(close.GetNode(), {{0, 0}, {1, 1}});
             PlaceHeadingSidesInLandscape(dialog, points);
             Ref<CollectableSelectionMenu> ref = menu;
             close.OnClick().Subscribe([ref] {

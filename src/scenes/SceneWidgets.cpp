@@ -26,9 +26,10 @@ namespace {
 // Canvas units between a button's label and its plate's sides.
 constexpr float kLabelPadding = 4;
 
-// How far a label may shrink to fit its rectangle.
-float SmallestFor(float) {
-    return kSmallestTextUnits;
+// A label larger than the body size shrinks at most to it; body text and smaller to the floor.
+float SmallestFor(float normal) {
+    const float body = TextSize(TextRole::Body);
+    return normal > body ? body : kSmallestTextUnits;
 }
 }  // namespace
 

@@ -106,23 +106,23 @@ Template<ScoreLabel> ScoreRowTemplate() {
 // letters ringed in ink.
 void AddNewBestBanner(ScoreMenu& table, Node& title) {
     Node& banner = title.Parent()->AddChild("NewBest");
-    // A little inside its share: the card's heading band above and the first row below come
-    // close to it with larger text.
-    Place(banner, {0.06f, 0.01f}, {0.94f, 0.1f});
+    // Over the title and the gap under it, its stars small at the ends: longer words (Nouveau
+    // record !) keep to one line in larger text, or have the height of a second.
+    Place(banner, {0.02f, 0}, {0.98f, 0.15f});
     Image& pill = banner.AddComponent<Image>();
     pill.SetColor(kTimerWarningColor);
     pill.SetRaycastTarget(false);
     Plate(pill, kPillCorner);
-    for (float left : {0.02f, 0.86f}) {
+    for (float left : {0.01f, 0.94f}) {
         Node& star = banner.AddChild("Star");
-        Place(star, {left, 0.05f}, {left + 0.12f, 0.95f});
+        Place(star, {left, 0.1f}, {left + 0.05f, 0.9f});
         Image& image = star.AddComponent<Image>();
         image.SetSprite(UiSprite(image.GetEngine(), "star"));
         image.SetPreserveAspect(true);
         image.SetRaycastTarget(false);
     }
     Node& text = banner.AddChild("Text");
-    Place(text, {0.15f, 0}, {0.85f, 1});
+    Place(text, {0.07f, 0}, {0.93f, 1});
     table.highScoreText = AddLabel(text, "Game/NewBest", TextRole::Button);
     text.AddComponent<ReportedLabel>("newBest");
     banner.AddComponent<NewBestBanner>().replaces = title;
@@ -140,7 +140,7 @@ ScoreMenu& AddScoreTable(Node& tableNode) {
     Place(title, {0, 0}, {1, 0.12f});
     table.scoreTitle = AddLabel(title, "Game/BestScores", TextRole::Body);
     Node& rows = tableNode.AddChild("Rows");
-    Place(rows, {0, 0.14f}, {1, 1}, {16, 0}, {-16, -16});
+    Place(rows, {0, 0.16f}, {1, 1}, {16, 0}, {-16, -16});
     auto& column = rows.AddComponent<VerticalLayoutGroup>();
     column.spacing = 10;  // rows read as separate bands
     column.childAlignment = TextAlign::UpperCenter;

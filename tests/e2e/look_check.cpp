@@ -357,6 +357,7 @@ class Look {
     std::map<std::string, std::map<std::string, Lowest>> lowest;
 
     std::map<std::string, std::pair<double, std::string>> smallest;  // per palette: ratio, where
+    std::map<std::string, std::pair<double, std::string>> smallestText;  // per screen: px, where
 
   private:
     // What the player is looking at: a menu's nodes when one is open (the backdrop dims the
@@ -444,6 +445,30 @@ class Look {
         return ratios[std::min(ratios.size() - 1, size_t(double(ratios.size()) * (1 - share)))];
     }
 
+    // How small a text is drawn, in pixels of the 540 x 960 canvas: a label above the body size
+    // shrinks to fit at most to the body size (36 px with larger text), any other text at most to
+    // 24 px (28 with larger text). The smallest of each screen is kept as a figure.
+    void Floor(const Text& text, const nlohmann::ordered_json& t, float reference,
+               const std::string& name) {
+        const float unit = text.GetNode().WorldPlacement().scale.y * kUnitsPerReferencePixel;
+        if (unit <= 0) return;
+        const double drawn = t["size"].get<double>() * reference / unit;
+        const double normal = text.FontSize() / kUnitsPerReferencePixel;
+        const double body = largerText ? 36 : 28, least = largerText ? 28 : 24;
+        const double floor = normal > body + 0.5 ? body : std::min(normal, least);
+        const std::string where = name + " " + t["path"].get<std::string>() + " \"" +
+                                  t["text"].get<std::string>().substr(0, 24) + "\"";
+        char figure[96];
+        std::snprintf(figure, sizeof figure, " is drawn at %.1f px, under its floor of %.0f px",
+                      drawn, floor);
+        if (drawn >= floor - 0.5)
+            ++tally.passed;
+        else
+            tally.Check(false, where + figure);
+        auto [low, added] = smallestText.try_emplace(name, drawn, where);
+        if (!added && drawn < low->second.first) low->second = {drawn, where};
+    }
+
     // The kit's measures of one screen (see the top of this file).
     void Kit(App& app, BatchRenderer& renderer, const Bitmap& shot, const Screen& screen,
              const std::string& name, const std::string& palette) {
@@ -454,11 +479,12 @@ class Look {
 
         // Texts, from the state's report.
         for (const nlohmann::ordered_json& t : ReportTexts(app)) {
-            if (t["plate"].is_null() || t["alpha"].get<double>() < 0.95) continue;
             const std::string path = t["path"];
             Node* node = engine.FindNode(path);
             Text* text = node ? node->GetComponent<Text>() : nullptr;
             if (!text || !Shown(*node, top)) continue;
+            Floor(*text, t, reference, name);
+            if (t["plate"].is_null() || t["alpha"].get<double>() < 0.95) continue;
             const Color face = FromRgb(t["face"]), plate = FromRgb(t["plate"]);
             const double px = t["size"].get<double>();
             const double needed = px >= 23.5 ? 3.0 : 4.5;
@@ -924,6 +950,9 @@ int main(int argc, char** argv) {
         for (const auto& [kind, low] : kinds)
             std::printf("figure: %s palette, smallest %s %.2f:1 (%s)\n", palette.c_str(),
                         kind.c_str(), low.ratio, low.where.c_str());
+    for (const auto& [screen, low] : look.smallestText)
+        std::printf("figure: %s%s, smallest text %.1f px (%s)\n", screen.c_str(),
+                    look.Suffix().c_str(), low.first, low.second.c_str());
     std::printf("look: %d passed, %d failed\n", look.tally.passed, look.tally.failed);
     return look.tally.failed == 0 ? 0 : 1;
 }
