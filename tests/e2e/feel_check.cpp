@@ -410,15 +410,13 @@ class Feel {
     }
 
     // The results' row: playing again is the one primary button, on the right and the widest;
-    // stepping back and on are secondary.
+    // stepping back and on are round arrow buttons, as the score menu's browsing, never primary.
     void CheckResultsRow() {
         const std::string row = "Canvas/NavArea/Nav/";
         tally.Check(KindOf(row + "PlayAgain") == ButtonKind::Primary &&
-                        KindOf(row + "Previous") == ButtonKind::Secondary &&
-                        KindOf(row + "Next") == ButtonKind::Secondary,
-                    where +
-                        ": on the results Play again is the primary button, the others "
-                        "secondary");
+                        KindOf(row + "Previous") != ButtonKind::Primary &&
+                        KindOf(row + "Next") != ButtonKind::Primary,
+                    where + ": on the results Play again is the one primary button");
         Engine& engine = session->app->GetEngine();
         Node* again = engine.FindNode(row + "PlayAgain");
         Node* back = engine.FindNode(row + "Previous");
