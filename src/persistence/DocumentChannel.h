@@ -44,9 +44,9 @@ class DocumentChannel : public virtual IDocumentState<T> {
     }
 
     void Unsubscribe(IGameStateListener<T>& listener) override {
-        auto latest = std::find_if(listeners.rbegin(), listeners.rend(), [&listener](const auto& entry) {
-            return entry.first == &listener;
-        });
+        auto latest =
+            std::find_if(listeners.rbegin(), listeners.rend(),
+                         [&listener](const auto& entry) { return entry.first == &listener; });
         if (latest == listeners.rend()) return;
         update.Unsubscribe(latest->second);
         listeners.erase(std::next(latest).base());

@@ -205,7 +205,8 @@ Template<Menu> CollectableScoreMenuTemplate() {
 Template<Menu> PauseMenuTemplate() {
     return Template<PauseMenu>("PauseMenu", [](Node& root) -> PauseMenu& {
         PauseMenu& menu = root.AddComponent<PauseMenu>();
-        Dialog dialog = AddPaintedTallCard(root, menu, "Pause/Title", {{0.06f, 0.07f}, {0.94f, 0.95f}});
+        Dialog dialog =
+            AddPaintedTallCard(root, menu, "Pause/Title", {{0.06f, 0.07f}, {0.94f, 0.95f}});
         Node& body = *dialog.body;
 
         // The options: one row per volume, an icon that shows on or off and the slider; then the
@@ -344,7 +345,8 @@ Template<Menu> PauseMenuTemplate() {
 Template<Menu> AccessMenuTemplate() {
     return Template<AccessOptionsMenu>("AccessMenu", [](Node& root) -> AccessOptionsMenu& {
         AccessOptionsMenu& menu = root.AddComponent<AccessOptionsMenu>();
-        Dialog dialog = AddPaintedTallCard(root, menu, "Access/Title", {{0.08f, 0.2f}, {0.92f, 0.8f}});
+        Dialog dialog =
+            AddPaintedTallCard(root, menu, "Access/Title", {{0.08f, 0.2f}, {0.92f, 0.8f}});
         Node& switches = dialog.body->AddChild("Switches");
         switches.Stretch();
         struct Entry {
