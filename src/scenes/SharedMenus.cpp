@@ -26,19 +26,6 @@ namespace {
 // The switches' tracks are this high: a knob of a finger's size.
 constexpr float kSwitchUnits = kMinTouchUnits * 0.8f;
 
-// A leave confirmation: cancel on the left (the safe choice), a destructive proceed on the right.
-WarningMenuConfig LeaveWarning(const std::string& question) {
-    WarningMenuConfig config;
-    WarningMenu::MenuSettings& warning = config.menuSettings;
-    warning.description = {"Pause/LeaveGame", question};
-    warning.leftButton.buttonType = WarningMenu::ButtonType::cancel;
-    warning.leftButton.buttonCommand = WarningMenu::ButtonCommand::cancel;
-    warning.rightButton.buttonType = WarningMenu::ButtonType::destructive;
-    warning.rightButton.buttonCommand = WarningMenu::ButtonCommand::proceed;
-    warning.showClose = false;
-    return config;
-}
-
 template <class M, class F>
 void Bind(Button& button, M& menu, F action) {
     Ref<M> target = menu;
@@ -63,6 +50,18 @@ Dialog AddPaintedTallCard(Node& root, M& menu, const char* headingKey, Anchors p
 }
 
 }  // namespace
+
+WarningMenuConfig ProceedWarning(std::vector<std::string> description) {
+    WarningMenuConfig config;
+    WarningMenu::MenuSettings& warning = config.menuSettings;
+    warning.description = std::move(description);
+    warning.leftButton.buttonType = WarningMenu::ButtonType::cancel;
+    warning.leftButton.buttonCommand = WarningMenu::ButtonCommand::cancel;
+    warning.rightButton.buttonType = WarningMenu::ButtonType::destructive;
+    warning.rightButton.buttonCommand = WarningMenu::ButtonCommand::proceed;
+    warning.showClose = false;
+    return config;
+}
 
 Template<Menu> WarningMenuTemplate() {
     return Template<ColoredWarningMenu>(
@@ -336,8 +335,8 @@ Template<Menu> PauseMenuTemplate() {
         PlaceOriented(resume.GetNode(), {{0.15f, 0}, {0.85f, 1}}, {{0, 0}, {0.5f, 1}});
         Bind(resume, menu, &PauseMenu::CloseMenu);
 
-        menu.goToMainMenuWarning = LeaveWarning("Pause/LeaveToMainMenu");
-        menu.goToCollectionWarning = LeaveWarning("Pause/LeaveToCollection");
+        menu.goToMainMenuWarning = ProceedWarning({"Pause/LeaveGame", "Pause/LeaveToMainMenu"});
+        menu.goToCollectionWarning = ProceedWarning({"Pause/LeaveGame", "Pause/LeaveToCollection"});
         return menu;
     });
 }
