@@ -17,7 +17,12 @@ const SetRecord& AlienSet() {
                   .CorrectTimeAdded = 2,
                   .IncorrectTimeRemoval = 5,
                   .TimeToHint = 10},
-        .palette = {P::LightBlue(), P::Blue(), P::DarkBlue(), P::LightGrey(), P::Blue(), P::Red(),
+        .palette = {P::LightBlue(),
+                    P::Blue(),
+                    P::DarkBlue(),
+                    P::LightGrey(),
+                    P::Blue(),
+                    P::Red(),
                     {P::DarkBlue()}},
         .tints = {},  // aliens carry their own colours
         .price = 200,

@@ -10,9 +10,9 @@ const SetRecord& GemSet() {
         .name = "gem",
         .attributes = {{Enumeration::GemShape, Visablity::obvious},
                        {Enumeration::GemColor, Visablity::obvious}},
-        .valueOrder = ValuesOf(GemShape::dimond, GemColor::ruby, GemColor::saphire,
-                               GemShape::rectangle, GemColor::emerald, GemShape::triangle,
-                               GemColor::amethyst, GemShape::oval),
+        .valueOrder =
+            ValuesOf(GemShape::dimond, GemColor::ruby, GemColor::saphire, GemShape::rectangle,
+                     GemColor::emerald, GemShape::triangle, GemColor::amethyst, GemShape::oval),
         .difficulty = {.PieceRate = 3, .MaxDifficulty = 35},
         .timer = {.TotalTime = 15,
                   .StartTime = 15,

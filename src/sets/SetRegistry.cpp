@@ -11,7 +11,7 @@ namespace twinless {
 namespace {
 
 std::vector<const SetRecord*>& Registry() {
-    static std::vector<const SetRecord*> sets{&SeashellSet(), &GemSet(),  &FlowerSet(),
+    static std::vector<const SetRecord*> sets{&SeashellSet(), &GemSet(),    &FlowerSet(),
                                               &ArtSet(),      &WinterSet(), &CakeSet(),
                                               &TeaSet(),      &AlienSet()};
     return sets;

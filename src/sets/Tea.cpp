@@ -18,19 +18,24 @@ const SetRecord& TeaSet() {
                   .CorrectTimeAdded = 3,
                   .IncorrectTimeRemoval = 5,
                   .TimeToHint = 10},
-        .palette = {P::LightYellow(), P::LightBlue(), P::Blue(), P::LightGrey(), P::LightBlue(),
-                    P::Pink(), {P::LightBlue(), P::Blue()}},
+        .palette = {P::LightYellow(),
+                    P::LightBlue(),
+                    P::Blue(),
+                    P::LightGrey(),
+                    P::LightBlue(),
+                    P::Pink(),
+                    {P::LightBlue(), P::Blue()}},
         .tints = {{AttributeValue::Of(TeaColor::white), P::LightGrey()},
                   {AttributeValue::Of(TeaColor::blue), P::LightBlue()},
                   {AttributeValue::Of(TeaColor::yellow), P::Yellow()}},
         .price = 150,
         // calm: a warm pad and a clarinet in long notes
-        .music = {.instrument = Instrument::clarinet,
-                  .base = 72,
-                  .gain = 0.36f,
-                  .motif = {{0, 2, 0}, {2, 1, 1}, {3, 1, 2}, {4, 1.5f, 4}, {5.5f, 0.5f, 2},
-                            {6, 2, 1}},
-                  .band = {.pad = 0.75f, .bass = 0.6f, .drums = 0.3f, .arpeggio = 0.3f}},
+        .music =
+            {.instrument = Instrument::clarinet,
+             .base = 72,
+             .gain = 0.36f,
+             .motif = {{0, 2, 0}, {2, 1, 1}, {3, 1, 2}, {4, 1.5f, 4}, {5.5f, 0.5f, 2}, {6, 2, 1}},
+             .band = {.pad = 0.75f, .bass = 0.6f, .drums = 0.3f, .arpeggio = 0.3f}},
     };
     return record;
 }
