@@ -82,6 +82,7 @@ class GameFlowTest : public GameplayFixture {
             end->isEnd = true;
             end->endGame = Effect("EndEffect", &made);
             results = &root.AddChild("Results").AddComponent<GameOverManager>();
+            results->menuManager = *menus;
             Node& nav = root.AddChild("Nav");
             results->nextButton = nav.AddChild("Next").AddComponent<Button>();
             results->previousButton = nav.AddChild("Previous").AddComponent<Button>();
