@@ -364,7 +364,8 @@ Template<Menu> GameOverScoreMenuTemplate(const ResultsSources& sources) {
 
 // A banner effect: a line of text that swells in, holds, and fades, then ends itself.
 Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string& key,
-                                      float seconds, const EffectPlace& place, Node& spot) {
+                                      float seconds, const EffectPlace& place, Node& spot,
+                                      const Ref<MenuStack>& menus) {
     Ref<Node> marker = spot;
     return Template<GameFlowEffect>(name, [=](Node& root) -> GameFlowEffect& {
         GameFlowEffect& effect = root.AddComponent<GameFlowEffect>();
@@ -373,7 +374,7 @@ Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string
         // rather than broken in the middle of a word.
         AddLabel(root, key, TextRole::Title);
         // Out of sight under a menu (the first game's tutorial card) while it plays on unseen.
-        root.AddComponent<HiddenUnderMenus>();
+        root.AddComponent<HiddenUnderMenus>().stack = menus;
         Animator& animator = root.AddComponent<Animator>();
         animator.SetController(BannerController(seconds));
         return effect;
@@ -695,10 +696,11 @@ void AddGameCoordinator(Node& root, Node& managers, MenuManager& menus, Node& st
                         Node& endSpot) {
     Node& effects = root.AddChild("Effects");
     StartEndCoordinator& start = effects.AddChild("Start").AddComponent<StartEndCoordinator>();
-    start.startGame = BannerEffect("StartEffect", "Game/Start", 1.5f, kStartPlace, startSpot);
+    start.startGame =
+        BannerEffect("StartEffect", "Game/Start", 1.5f, kStartPlace, startSpot, menus.menuStack);
     StartEndCoordinator& end = effects.AddChild("End").AddComponent<StartEndCoordinator>();
     end.isEnd = true;
-    end.endGame = BannerEffect("EndEffect", "Game/End", 2.0f, kEndPlace, endSpot);
+    end.endGame = BannerEffect("EndEffect", "Game/End", 2.0f, kEndPlace, endSpot, menus.menuStack);
     GameCoordinator& coordinator = managers.AddComponent<GameCoordinator>();
     coordinator.startGameEffect = start;
     coordinator.endGameEffect = end;

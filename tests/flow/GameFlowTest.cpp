@@ -74,7 +74,7 @@ class GameFlowTest : public GameplayFixture {
                 menu.rightButtonText = right.AddComponent<Text>();
                 return menu;
             });
-            root.AddChild("Input").AddComponent<PlayerInputCoordinator>();
+            root.AddChild("Input").AddComponent<PlayerInputCoordinator>().menuStack = stack;
             recorder = &root.AddChild("Recorder").AddComponent<FlowRecorder>();
             start = &root.AddChild("Start").AddComponent<StartEndCoordinator>();
             start->startGame = Effect("StartEffect", &made);
