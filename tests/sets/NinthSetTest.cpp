@@ -28,17 +28,21 @@ const SetRecord& FixtureSet() {
         .nameText = "Sets/Fixture",
         .attributes = {{Enumeration::GemShape, Visablity::obvious},
                        {Enumeration::TeaColor, Visablity::obvious}},
-        .valueOrder = ValuesOf(GemShape::oval, TeaColor::yellow, TeaColor::blue,
-                               GemShape::triangle, TeaColor::white, GemShape::rectangle,
-                               GemShape::dimond),
+        .valueOrder = ValuesOf(GemShape::oval, TeaColor::yellow, TeaColor::blue, GemShape::triangle,
+                               TeaColor::white, GemShape::rectangle, GemShape::dimond),
         .difficulty = {.PieceRate = 2, .MaxDifficulty = 12},
         .timer = {.TotalTime = 12,
                   .StartTime = 9,
                   .CorrectTimeAdded = 1,
                   .IncorrectTimeRemoval = 4,
                   .TimeToHint = 6},
-        .palette = {P::LightPurple(), P::Purple(), P::DarkPurple(), P::LightGrey(), P::Teal(),
-                    P::Red(), {P::DarkPurple(), P::Purple()}},
+        .palette = {P::LightPurple(),
+                    P::Purple(),
+                    P::DarkPurple(),
+                    P::LightGrey(),
+                    P::Teal(),
+                    P::Red(),
+                    {P::DarkPurple(), P::Purple()}},
         .tints = {{AttributeValue::Of(TeaColor::white), P::LightGrey()},
                   {AttributeValue::Of(TeaColor::blue), P::Blue()},
                   {AttributeValue::Of(TeaColor::yellow), P::Yellow()}},
@@ -116,8 +120,7 @@ TEST_F(NinthSetTest, IsBoughtAtItsPriceAndPlayedToTheResults) {
     const auto& found = app.GetEngine().FindFirst<CollectionManager>()->CollectedStates();
     ASSERT_EQ(found.size(), 3u);
     for (const auto& piece : found) EXPECT_EQ(piece.collectableState->CollectableType(), kFixture);
-    for (const LogEntry& entry : log.entries)
-        EXPECT_NE(entry.level, LogLevel::error) << entry.text;
+    for (const LogEntry& entry : log.entries) EXPECT_NE(entry.level, LogLevel::error) << entry.text;
 }
 
 }  // namespace
