@@ -173,6 +173,8 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     BatchRenderer& renderer = media->Renderer();
     // A window on screen draws a frame only when it would differ from the one shown.
     renderer.SetSkipUnchangedFrames(interactive);
+    // Where the window keeps its last frame, only what changed is drawn again.
+    renderer.SetKeepsLastFrame(interactive && window.KeepsLastFrame());
     long presented = 0;
     bool wasHidden = false;
     const auto loopStarted = std::chrono::steady_clock::now();
