@@ -53,8 +53,8 @@ Difference Compare(const Bitmap& a, const Bitmap& b) {
             if (d.pixels++ == 0) {
                 d.left = d.right = x;
                 d.top = d.bottom = y;
-                d.sample = "(" + std::to_string(x) + "," + std::to_string(y) + ") " +
-                           Describe(p) + " against " + Describe(q);
+                d.sample = "(" + std::to_string(x) + "," + std::to_string(y) + ") " + Describe(p) +
+                           " against " + Describe(q);
             }
             d.left = std::min(d.left, x);
             d.right = std::max(d.right, x);
@@ -156,10 +156,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path data = ReturningPlayerData("twinless-redraw-check");
     const std::vector<std::pair<std::string, std::vector<std::string>>> plays = {
         {"MainMenu", {"wait 3", "tap-at Canvas 0.2 0.75", "wait 1.5"}},
-        {"Game",
-         {"wait 2", "tap-unique", "wait 0.4", "tap-unique", "wait 0.25", "tap-twin", "wait 0.5",
-          "tap-unique", "wait 0.1", "tap-unique", "wait 0.6", "back", "wait 0.6", "back",
-          "wait 0.5", "tap-twin", "wait 0.3", "tap-twin", "wait 25", "wait 2"}},
+        {"Game", {"wait 2",   "tap-unique", "wait 0.4",   "tap-unique", "wait 0.25",
+                  "tap-twin", "wait 0.5",   "tap-unique", "wait 0.1",   "tap-unique",
+                  "wait 0.6", "back",       "wait 0.6",   "back",       "wait 0.5",
+                  "tap-twin", "wait 0.3",   "tap-twin",   "wait 25",    "wait 2"}},
     };
     for (const auto& [scene, commands] : plays) {
         const Comparison result = Play(*media, scene, commands, out, data);
@@ -171,8 +171,8 @@ int main(int argc, char** argv) {
                     scene + ": every frame redrawn in part equals it drawn whole" +
                         (result.firstDifference.empty()
                              ? std::string()
-                             : " (" + std::to_string(result.framesDiffering) +
-                                   " differ, first " + result.firstDifference + ")"));
+                             : " (" + std::to_string(result.framesDiffering) + " differ, first " +
+                                   result.firstDifference + ")"));
     }
     std::printf("redraw: %d passed, %d failed\n", tally.passed, tally.failed);
     return tally.failed == 0 ? 0 : 1;

@@ -216,8 +216,8 @@ std::vector<ScissorRect> FrameDamage::Between(const FrameQuads& before, const Fr
 }
 
 std::vector<DrawBatch> FrameDamage::BatchesInside(const FrameQuads& frame,
-                                                  const std::vector<ScissorRect>& rects,
-                                                  int width, int height) {
+                                                  const std::vector<ScissorRect>& rects, int width,
+                                                  int height) {
     std::vector<DrawBatch> inside;
     if (!frame.vertices || !frame.batches) return inside;
     const std::vector<Vertex>& vertices = *frame.vertices;

@@ -39,8 +39,8 @@ bool Touches(const std::vector<ScissorRect>& rects, const Rect& area) {
 
 // A screen of a background, pieces in a row and a clipped panel; each change alters one thing.
 struct Screen {
-    std::vector<Rect> pieces{{20, 20, 40, 40}, {120, 20, 40, 40}, {220, 20, 40, 40},
-                             {20, 300, 40, 40}};
+    std::vector<Rect> pieces{
+        {20, 20, 40, 40}, {120, 20, 40, 40}, {220, 20, 40, 40}, {20, 300, 40, 40}};
     Color tint{1, 1, 1, 1};
     Rect hiddenUnderClip{300, 300, 20, 20};  // outside its clip: never on screen
 };
@@ -53,8 +53,8 @@ TEST(FrameDamage, AChangedFrameRedrawsAroundWhatChangedAndNothingElse) {
     renderer.SetSkipUnchangedFrames(true);
     renderer.SetKeepsLastFrame(true);
     const uint8_t texel[] = {255, 255, 255, 128};
-    Sprite sprite{"s", renderer.CreateTexture(1, 1, texel, TextureFilter::Nearest), {0, 0, 1, 1},
-                  {1, 1}};
+    Sprite sprite{
+        "s", renderer.CreateTexture(1, 1, texel, TextureFilter::Nearest), {0, 0, 1, 1}, {1, 1}};
     auto draw = [&](const Screen& screen) {
         renderer.BeginFrame(400, 400, {});
         renderer.DrawSprite(nullptr, {0, 0, 400, 400}, {0.2f, 0.3f, 0.4f, 1}, nullptr);
@@ -82,7 +82,8 @@ TEST(FrameDamage, AChangedFrameRedrawsAroundWhatChangedAndNothingElse) {
         {"a piece added between others",
          [&](Screen& s) { s.pieces.insert(s.pieces.begin() + 1, added); },
          {added}},
-        {"a piece removed", [](Screen& s) { s.pieces.erase(s.pieces.begin() + 2); },
+        {"a piece removed",
+         [](Screen& s) { s.pieces.erase(s.pieces.begin() + 2); },
          {base.pieces[2]}},
         {"a clipped-away piece moved", [](Screen& s) { s.hiddenUnderClip.x = 320; }, {}},
     };
