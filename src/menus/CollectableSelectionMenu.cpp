@@ -144,7 +144,7 @@ void CollectableSelectionMenu::StartMakingButtons() {
     // A rebuild in progress gets one frame to finish; the routine goes on after it in any case.
     routine.Step([this] { return makingButtons ? Wait::Frames(1) : Wait::None(); });
     routine.Do([this] { makingButtons = true; });
-    for (int i = 0; i < kCollectableTypeCount; ++i) {
+    for (int i = 0; i < CollectableTypeCount(); ++i) {
         routine.Step([this, i] {
             MakeButton(CollectableType(i));
             return Wait::Seconds(buttonAppearTime);
@@ -175,7 +175,7 @@ void CollectableSelectionMenu::MakeButton(CollectableType type) {
 void CollectableSelectionMenu::RemakeButtons() {
     if (makingButtons) return;
     makingButtons = true;
-    for (int i = 0; i < kCollectableTypeCount; ++i) MakeButton(CollectableType(i));
+    for (int i = 0; i < CollectableTypeCount(); ++i) MakeButton(CollectableType(i));
     makingButtons = false;
 }
 

@@ -60,7 +60,7 @@ class FileSaveLoadTest : public ::testing::Test {
 
 std::shared_ptr<GameData> GameWithScores() {
     auto game = GameData::_DefaultValue();
-    for (int c = 0; c < kCollectableTypeCount; ++c) {
+    for (int c = 0; c < CollectableTypeCount(); ++c) {
         game->selectedType = static_cast<CollectableType>(c);
         for (int s = 0; s < 5; ++s) game->AddScore(100 + s);
     }
