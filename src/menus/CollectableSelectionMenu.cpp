@@ -107,7 +107,6 @@ void CollectableSelectionMenu::Start() {
     ColoredMenu::Start();
     Engine& engine = GetEngine();
     gameCoordinator = engine.FindFirst<IGameCoordinator>();
-    menuManager = engine.FindFirst<MenuManager>();
     GameStateComponent* storeComponent = FindStore(engine);
     if (!storeComponent) {
         Log::Error("The set selection found no saved progress to show");
@@ -119,10 +118,10 @@ void CollectableSelectionMenu::Start() {
     TutorialCoordinator(engine, store, menuManager.Get())
         .MarkTutorialAsSeen(TutorialType::switchCollectables);
     // Plain callbacks: the save just above does not reach them.
-    gameDataUpdate = store.AddGameProgressUpdate([this](std::shared_ptr<GameData> data) {
+    gameDataUpdate = store.AddUpdate<GameData>([this](std::shared_ptr<GameData> data) {
         if (data) UpdatedSelectedCollectable(*data);
     });
-    unlockDataUpdate = store.AddUnlockDataUpdate([this](std::shared_ptr<UnlockData> data) {
+    unlockDataUpdate = store.AddUpdate<UnlockData>([this](std::shared_ptr<UnlockData> data) {
         if (data) UpdateUnlockedCollectable(*data);
     });
     if (std::shared_ptr<GameData> progress = store.GameProgress())
@@ -134,8 +133,8 @@ void CollectableSelectionMenu::Start() {
 void CollectableSelectionMenu::OnDestroy() {
     ColoredMenu::OnDestroy();
     if (GameStateComponent* store = gamestate.Get()) {
-        if (gameDataUpdate) store->Store().RemoveGameProgressUpdate(gameDataUpdate);
-        if (unlockDataUpdate) store->Store().RemoveUnlockDataUpdate(unlockDataUpdate);
+        if (gameDataUpdate) store->Store().RemoveUpdate<GameData>(gameDataUpdate);
+        if (unlockDataUpdate) store->Store().RemoveUpdate<UnlockData>(unlockDataUpdate);
     }
 }
 

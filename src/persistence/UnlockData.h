@@ -11,6 +11,8 @@ namespace twinless {
 
 class UnlockData final : public ISaveable {
   public:
+    // What the store's log calls it.
+    static constexpr const char* typeName = "UnlockData";
     static constexpr const char* pathName = "unlocked";
 
     UnlockData() = default;

@@ -285,7 +285,7 @@ TEST_F(FileSaveLoadTest, FailedWritesAreLoggedAndTheDocumentIsStillBroadcast) {
     GameState elsewhere;
     elsewhere.Start(std::make_unique<SaveLoadMobile>(elsewhere, File("file") / "twinless"));
     int heard = 0;
-    elsewhere.AddUnlockDataUpdate([&](std::shared_ptr<UnlockData>) { ++heard; });
+    elsewhere.AddUpdate<UnlockData>([&](std::shared_ptr<UnlockData>) { ++heard; });
     log.Clear();
     elsewhere.SaveData(elsewhere.UnlockData());
     EXPECT_EQ(heard, 1);
