@@ -196,6 +196,8 @@ class WindowLoop {
     int Run(std::chrono::steady_clock::time_point mainStarted) {
         // A window on screen draws a frame only when it would differ from the one shown.
         renderer.SetSkipUnchangedFrames(interactive);
+        // Where the window keeps its last frame, only what changed is drawn again.
+        renderer.SetKeepsLastFrame(interactive && window.KeepsLastFrame());
         const auto loopStarted = std::chrono::steady_clock::now();
         while (!app.QuitRequested()) {
             // Frames on demand: while nothing would change, sleep until input or the next timed
