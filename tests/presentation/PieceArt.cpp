@@ -36,12 +36,15 @@ std::vector<Layer> PieceLayers(const ICollectableState& piece) {
             return {{FindRecord(SingleImageContent(SeashellSet()).sprites,
                                 AttributeValue::Of(piece.GetValue<SeashellType>()))
                          .sprite,
-                     SeashellTint(piece.GetValue<SeashellColor>())}};
+                     TintOf(CollectableType::seashell,
+                            AttributeValue::Of(piece.GetValue<SeashellColor>()))
+                         .color}};
         case CollectableType::gem:
             return {{FindRecord(SingleImageContent(GemSet()).sprites,
                                 AttributeValue::Of(piece.GetValue<GemShape>()))
                          .sprite,
-                     GemTint(piece.GetValue<GemColor>())}};
+                     TintOf(CollectableType::gem, AttributeValue::Of(piece.GetValue<GemColor>()))
+                         .color}};
         case CollectableType::flower: {
             const FlowerShape shape = piece.GetValue<FlowerShape>();
             const FlowerViewSprites& view = FindRecord(FlowerContent().flowerViews, shape).view;
