@@ -6,7 +6,7 @@
 #include "presentation/DisplayContent.h"
 #include "presentation/PieceTemplates.h"
 #include "presentation/PresentationFixture.h"
-#include "theme/NamedColors.h"
+#include "sets/NamedColors.h"
 
 namespace twinless::test {
 namespace {
@@ -183,7 +183,7 @@ TEST_F(CollectableTest, TheShadowIsThePalettesDarkBaseAtThreeQuartersThroughTheS
     EXPECT_EQ(Views(*gem.shadowDisplay).at(0)->image->GetMaterial(),
               Views(*cake.shadowDisplay).at(0)->image->GetMaterial());
     // Every palette is opaque, so the alpha can only come from the rule: check it for every set.
-    for (int i = 0; i < kCollectableTypeCount; ++i) {
+    for (int i = 0; i < CollectableTypeCount(); ++i) {
         colors->UpdateColorToCollectable(static_cast<CollectableType>(i));
         EXPECT_FLOAT_EQ(materials.shadowMaterial->GetColor("_ShadowColor").a, 0.75f);
     }
