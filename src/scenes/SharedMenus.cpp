@@ -1,7 +1,6 @@
 #include "scenes/SharedMenus.h"
 #include "scenes/OrientedPlacement.h"
 
-#include "gameplay/TimerReadout.h"
 #include "menus/AccessOptionsMenu.h"
 #include "menus/CollectableScoreMenu.h"
 #include "menus/ExitGameMenu.h"
@@ -15,6 +14,7 @@
 #include "platform/l10n/Localization.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ReportedLabel.h"
+#include "presentation/TimerReadout.h"
 #include "scenes/Dialog.h"
 #include "scenes/SceneWidgets.h"
 #include "theme/ColoredView.h"
