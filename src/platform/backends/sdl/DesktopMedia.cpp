@@ -31,7 +31,7 @@ namespace {
 struct ReadAssets {
     std::unique_ptr<Font> font;
     std::string fontError;
-    std::optional<AtlasFiles> atlas;  // every page decoded
+    std::optional<AtlasFiles> atlas;   // every page decoded
     std::optional<SpriteAtlas> paged;  // its first screen's pages on their way
     std::string atlasError;
 };
