@@ -2,8 +2,8 @@
 // An RGBA8 picture in memory, rows from the top: what PNG files, screenshots and the atlas tool
 // exchange.
 #include <cstdint>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
