@@ -10,7 +10,7 @@
 #include "presentation/GameEffect.h"
 #include "presentation/SoftDot.h"
 #include "presentation/SpriteCatalog.h"
-#include "theme/ColorSettingLibrary.h"
+#include "sets/SetRegistry.h"
 #include "theme/Contrast.h"
 #include "theme/GradientMaker.h"
 
@@ -46,10 +46,8 @@ void Burst(ParticleSettings& s, float reach, float lifetime, int count) {
     s.maxParticles = count;
 }
 
-Template<ParticleSystem> CorrectBurst(CollectableType type) {
-    ColorSettings palette = ColorSettingLibrary::instance().SettingsForCollectable(type);
-    const Color accent = Vivid(palette.accent.ToColor(), 0.7f, 0.95f);
-    return Template<ParticleSystem>("CorrectParticles", [accent](Node& node) -> ParticleSystem& {
+Template<ParticleSystem> CorrectBurst() {
+    return Template<ParticleSystem>("CorrectParticles", [](Node& node) -> ParticleSystem& {
         // Round sparks in the set's accent at full strength and gold stars, thrown about 1.6
         // first pieces out from the centre (the first board's pieces are 250 to 310 units wide),
         // so that at its widest the burst spans three pieces; they shrink and fade as they settle.
@@ -61,8 +59,7 @@ Template<ParticleSystem> CorrectBurst(CollectableType type) {
         s.sizeStart = 1;
         s.sizeEnd = 0.35f;
         s.sprite = SoftDotSprite(Devices(node.GetEngine()).Renderer());
-        s.colorStart = accent;
-        s.colorEnd = {accent.r, accent.g, accent.b, 0};
+        node.AddComponent<PaletteParticles>();
         Node& starsNode = node.AddChild("Stars");
         starsNode.Stretch();
         ParticleSystem& stars = starsNode.AddComponent<ParticleSystem>();
@@ -96,6 +93,18 @@ void PaletteImage::DisplayColors(const ColorSettings& colors) {
     }
 }
 
+void PaletteParticles::Awake() {
+    if (ColorContextManager* context = FindColorContext(*this)) contextManager = *context;
+}
+
+void PaletteParticles::DisplayColors(const ColorSettings& colors) {
+    ParticleSystem* system = GetComponent<ParticleSystem>();
+    if (!system) return;
+    const Color accent = Vivid(colors.accent.ToColor(), 0.7f, 0.95f);
+    system->settings.colorStart = accent;
+    system->settings.colorEnd = {accent.r, accent.g, accent.b, 0};
+}
+
 void PaletteGradient::DisplayColors(const ColorSettings& colors) {
     Image* image = GetComponent<Image>();
     if (!image) return;
@@ -115,15 +124,13 @@ void FillGameAssets(GameAssets& assets) {
                                                               : assets.gameSoundClips;
         list.push_back({sound, audio.effects[i]});
     }
-    const char* names[] = {"Sets/Seashell", "Sets/Gem",  "Sets/Flower", "Sets/Art",
-                           "Sets/Winter",   "Sets/Cake", "Sets/Tea",    "Sets/Alien"};
-    for (int i = 0; i < 8; ++i) {
-        auto type = CollectableType(i);
-        assets.collectableNameData.collectableNames.push_back({type, names[i]});
+    for (const SetRecord* set : AllSets()) {
+        const CollectableType type = set->type;
+        assets.collectableNameData.collectableNames.push_back({type, set->nameText});
         assets.collectableIcons.push_back(
             {type, Sprites(assets.GetEngine()).Find(SetIconSprite(type))});
-        assets.particleAssets.push_back({type, CorrectBurst(type)});
-        assets.backgroundParticleAssets.push_back({type, CorrectBurst(type)});
+        assets.particleAssets.push_back({type, CorrectBurst()});
+        assets.backgroundParticleAssets.push_back({type, CorrectBurst()});
     }
     for (const SetMusicMix& mix : audio.mixes)
         assets.instrumentAssets.push_back({mix.type, mix.fullTrack, mix.softTrack});

@@ -10,6 +10,8 @@
 #include "platform/ui/Canvas.h"
 #include "presentation/GameEffect.h"
 #include "presentation/StartEndCoordinator.h"
+#include "theme/ColorContextManager.h"
+#include "theme/ColorSettingLibrary.h"
 
 namespace twinless::test {
 namespace {
@@ -170,10 +172,21 @@ TEST_F(GameFlowTest, ResultsButtonsStepThroughTheMenusAndAForeignMenuStopsThem) 
 TEST_F(GameFlowTest, SwitchingSetsAsksOnlyWhileAGameWithAScoreRuns) {
     Frames(5);
     ASSERT_EQ(Stage(), "game");
+    // Each switch paints the scene once, in the new set's palette; a cancelled one not at all.
+    ColorContextManager& colors = engine.Require<ColorContextManager>();
+    int paints = colors.Paints();
+    auto paintedOnceIn = [&](CollectableType type) {
+        const int painted = colors.Paints() - paints;
+        paints = colors.Paints();
+        return painted == 1 &&
+               colors.CurrentColorSettings().accent ==
+                   ColorSettingLibrary::instance().SettingsForCollectable(type).accent;
+    };
     coordinator->SelectCollectable(CollectableType::cake);  // score 0: at once
     EXPECT_EQ(manager->PlayState().collectableType, CollectableType::cake);
     EXPECT_EQ(Store().GameProgress()->selectedType, CollectableType::cake);
     EXPECT_TRUE(menus->menuStack->IsEmpty());
+    EXPECT_TRUE(paintedOnceIn(CollectableType::cake));
 
     manager->CollectableSelected(Unique());
     manager->CollectableSelected(Unique());
@@ -184,6 +197,7 @@ TEST_F(GameFlowTest, SwitchingSetsAsksOnlyWhileAGameWithAScoreRuns) {
     EXPECT_EQ(SoundsPlayed().back(), "menuNegitive");
     EXPECT_TRUE(menus->menuStack->IsEmpty());
     EXPECT_EQ(manager->PlayState().score, 2);
+    EXPECT_EQ(colors.Paints(), paints);
 
     coordinator->SelectCollectable(CollectableType::gem);
     dynamic_cast<WarningMenu*>(menus->Peek())->rightButton->Click();  // proceed
@@ -191,6 +205,7 @@ TEST_F(GameFlowTest, SwitchingSetsAsksOnlyWhileAGameWithAScoreRuns) {
     EXPECT_EQ(manager->PlayState().collectableType, CollectableType::gem);
     EXPECT_EQ(manager->PlayState().score, 0);
     EXPECT_EQ(Store().GameProgress()->selectedType, CollectableType::gem);
+    EXPECT_TRUE(paintedOnceIn(CollectableType::gem));
 }
 
 TEST_F(GameFlowTest, ASetChosenDuringTheResultsIsPlayedNext) {
