@@ -76,7 +76,7 @@ class GameFlowTest : public GameplayFixture {
                 menu.rightButtonText = right.AddComponent<Text>();
                 return menu;
             });
-            root.AddChild("Input").AddComponent<PlayerInputCoordinator>();
+            root.AddChild("Input").AddComponent<PlayerInputCoordinator>().menuStack = stack;
             recorder = &root.AddChild("Recorder").AddComponent<FlowRecorder>();
             start = &root.AddChild("Start").AddComponent<StartEndCoordinator>();
             start->startGame = Effect("StartEffect", &made);
@@ -84,6 +84,7 @@ class GameFlowTest : public GameplayFixture {
             end->isEnd = true;
             end->endGame = Effect("EndEffect", &made);
             results = &root.AddChild("Results").AddComponent<GameOverManager>();
+            results->menuManager = *menus;
             Node& nav = root.AddChild("Nav");
             results->nextButton = nav.AddChild("Next").AddComponent<Button>();
             results->previousButton = nav.AddChild("Previous").AddComponent<Button>();
