@@ -1,6 +1,6 @@
 #pragma once
 // The store's part for one document: the version in use, its update event and its subscribers
-// (the notification rules are GameState's). DocumentChannels<SavedDocuments> is one for each.
+// (the notification rules are GameState's).
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -14,7 +14,7 @@
 namespace twinless {
 
 template <class T>
-class DocumentChannel : public virtual IDocumentState<T> {
+class DocumentChannel final : public IDocumentState<T> {
   public:
     using typename IDocumentState<T>::UpdateCallback;
 
@@ -84,10 +84,5 @@ class DocumentChannel : public virtual IDocumentState<T> {
     // Subscriptions through Subscribe, oldest first, so that Unsubscribe can take the latest.
     std::vector<std::pair<const IGameStateListener<T>*, EventHandle>> listeners;
 };
-
-template <class List>
-class DocumentChannels;
-template <class... Documents>
-class DocumentChannels<DocumentList<Documents...>> : public DocumentChannel<Documents>... {};
 
 }  // namespace twinless

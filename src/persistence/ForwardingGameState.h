@@ -13,12 +13,12 @@ namespace twinless {
 using DeliveryWatch = std::function<void(const char* pathName, bool held)>;
 
 template <class T>
-class ForwardedDocument : public virtual IDocumentState<T> {
+class ForwardedDocument final : public IDocumentState<T> {
   public:
     using typename IDocumentState<T>::UpdateCallback;
 
-    ForwardedDocument(IGameState& store, std::shared_ptr<const DeliveryWatch> delivered)
-        : store(store), delivered(std::move(delivered)) {}
+    ForwardedDocument(IGameState& store, const std::shared_ptr<const DeliveryWatch>& delivered)
+        : store(store), delivered(delivered) {}
 
     std::shared_ptr<T> Current() const override { return To().Current(); }
     EventHandle AddUpdate(UpdateCallback callback) override {
@@ -39,24 +39,18 @@ class ForwardedDocument : public virtual IDocumentState<T> {
     std::shared_ptr<const DeliveryWatch> delivered;
 };
 
-template <class List>
-class ForwardedDocuments;
-template <class... Documents>
-class ForwardedDocuments<DocumentList<Documents...>> : public ForwardedDocument<Documents>... {
-  public:
-    ForwardedDocuments(IGameState& store, const std::shared_ptr<const DeliveryWatch>& delivered)
-        : ForwardedDocument<Documents>(store, delivered)... {}
-};
-
-class ForwardingGameState final : public GameStateOver<ForwardedDocuments<SavedDocuments>> {
+class ForwardingGameState final : private DocumentParts<ForwardedDocument>, public IGameState {
   public:
     ForwardingGameState(IGameState& store, DeliveryWatch delivered)
-        : GameStateOver(store, std::make_shared<const DeliveryWatch>(std::move(delivered))),
-          target(store) {}
+        : ForwardingGameState(store, std::make_shared<const DeliveryWatch>(std::move(delivered))) {}
 
     void SaveData(std::shared_ptr<ISaveable> data) override { target.SaveData(std::move(data)); }
 
   private:
+    // Every part shares the one watch.
+    ForwardingGameState(IGameState& store, std::shared_ptr<const DeliveryWatch> watch)
+        : DocumentParts(store, watch), IGameState(parts), target(store) {}
+
     IGameState& target;
 };
 

@@ -25,11 +25,9 @@
 
 namespace twinless {
 
-class GameState final : public GameStateOver<DocumentChannels<SavedDocuments>> {
+class GameState final : private DocumentParts<DocumentChannel>, public IGameState {
   public:
-    GameState() = default;
-    GameState(const GameState&) = delete;
-    GameState& operator=(const GameState&) = delete;
+    GameState() : IGameState(parts) {}
 
     // Start-up with the given back-end (made for this store): with debugInit every document is
     // reset to its default and written, otherwise all six are requested, in the order gameData,
@@ -69,7 +67,7 @@ class GameState final : public GameStateOver<DocumentChannels<SavedDocuments>> {
   private:
     template <class T>
     DocumentChannel<T>& Channel() {
-        return *this;
+        return std::get<DocumentChannel<T>>(parts);
     }
 
     std::unique_ptr<ISaveLoad> saveLoad;

@@ -4,10 +4,11 @@
 //
 // Every document has the same part of the store (IDocumentState<T>); the store is one such part
 // per document of SavedDocuments. Callers name the document by its type (Current<GameData>(),
-// AddUpdate<Statistics>(...)); an implementation provides each part with one template
-// (GameStateOver).
+// AddUpdate<Statistics>(...)); an implementation makes each part with one template and hands the
+// parts over when it is made (DocumentParts).
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <type_traits>
 
 #include "persistence/AccessSettings.h"
@@ -38,6 +39,9 @@ struct DocumentList {
     static void ForEach(Visit&& visit) {
         (visit(std::type_identity<Documents>{}), ...);
     }
+    // std::tuple<Part<T>...> over the document types.
+    template <template <class> class Part>
+    using Tuple = std::tuple<Part<Documents>...>;
     // Whether test(std::type_identity<T>{}) holds for every document type.
     template <class Test>
     static bool All(Test&& test) {
@@ -70,27 +74,37 @@ class IDocumentState {
     virtual void Unsubscribe(IGameStateListener<T>& listener) = 0;
 };
 
-template <class List>
-class IDocumentStates;
-template <class... Documents>
-class IDocumentStates<DocumentList<Documents...>> : public virtual IDocumentState<Documents>... {};
+// An implementation's parts, Part<T> for each document, made before the store is: a base of the
+// implementation that comes ahead of IGameState.
+template <template <class> class Part, class List = SavedDocuments>
+struct DocumentParts;
+template <template <class> class Part, class... Documents>
+struct DocumentParts<Part, DocumentList<Documents...>> {
+    // Every part is made with the same arguments.
+    template <class... Args>
+    explicit DocumentParts(Args&... args) : parts(Part<Documents>(args...)...) {}
 
-class IGameState : public IDocumentStates<SavedDocuments> {
+    std::tuple<Part<Documents>...> parts;
+};
+
+class IGameState {
   public:
     template <class T>
     using UpdateCallback = typename IDocumentState<T>::UpdateCallback;
 
-    ~IGameState() override = default;
+    virtual ~IGameState() = default;
+    IGameState(const IGameState&) = delete;
+    IGameState& operator=(const IGameState&) = delete;
 
     template <class T>
     IDocumentState<T>& Document() {
         static_assert(SavedDocuments::Holds<T>, "not a document of the store");
-        return *this;
+        return *std::get<IDocumentState<T>*>(documents);
     }
     template <class T>
     const IDocumentState<T>& Document() const {
         static_assert(SavedDocuments::Holds<T>, "not a document of the store");
-        return *this;
+        return *std::get<IDocumentState<T>*>(documents);
     }
 
     template <class T>
@@ -148,22 +162,19 @@ class IGameState : public IDocumentStates<SavedDocuments> {
     void Unsubscribe(Listener& listener) {
         Unsubscribe(static_cast<IGameStateListener<T>&>(listener));
     }
-};
 
-// An implementation of the store over Parts, which implements IDocumentState<T> for every
-// document. IGameState's calls are named here: the parts declare the same names once each, which
-// would otherwise hide them.
-template <class Parts>
-class GameStateOver : public IGameState, protected Parts {
-  public:
-    using Parts::Parts;
+  protected:
+    // The implementation's part for each document, in the order of SavedDocuments; they outlive
+    // the store.
+    template <class... Parts>
+    explicit IGameState(std::tuple<Parts...>& parts)
+        : documents(std::apply([](Parts&... part) { return Pointers(&part...); }, parts)) {}
 
-    using IGameState::AddUpdate;
-    using IGameState::Current;
-    using IGameState::LoadData;
-    using IGameState::RemoveUpdate;
-    using IGameState::Subscribe;
-    using IGameState::Unsubscribe;
+  private:
+    template <class T>
+    using Pointer = IDocumentState<T>*;
+    using Pointers = SavedDocuments::Tuple<Pointer>;
+    Pointers documents;
 };
 
 }  // namespace twinless
