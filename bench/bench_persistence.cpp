@@ -40,7 +40,7 @@ class BenchDirectory {
 // 40 scores (five for each of the eight sets) and the four tutorials.
 std::shared_ptr<GameData> PlayedGame() {
     auto game = GameData::_DefaultValue();
-    for (int c = 0; c < kCollectableTypeCount; ++c) {
+    for (int c = 0; c < CollectableTypeCount(); ++c) {
         game->selectedType = static_cast<CollectableType>(c);
         for (int s = 0; s < 5; ++s) game->AddScore(10 + 7 * s + c);
     }

@@ -236,7 +236,7 @@ void BM_MusicBar(benchmark::State& state) {
         benchmark::DoNotOptimize(bar.data());
     }
 }
-BENCHMARK(BM_MusicBar)->DenseRange(0, kMusicStemCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MusicBar)->DenseRange(0, MusicStemCount() - 1)->Unit(benchmark::kMillisecond);
 
 // A whole loop of the music as the game plays it: one set's stems mixed to stereo.
 void BM_MusicLoopMix(benchmark::State& state) {

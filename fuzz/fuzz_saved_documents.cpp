@@ -25,7 +25,7 @@ void Check(bool condition) {
 }
 
 void Use(GameData& game) {
-    for (int c = 0; c < kCollectableTypeCount; ++c)
+    for (int c = 0; c < CollectableTypeCount(); ++c)
         game.ScoreForCollectable(static_cast<CollectableType>(c));
     for (int t = 0; t < kTutorialTypeCount; ++t) game.HasSeenTutorial(static_cast<TutorialType>(t));
     game.CurrentScores();
@@ -47,7 +47,7 @@ void Use(CollectionData& collection) {
     bool wasNew = collection.IsNewCollectable(&cake);
     Check(collection.AddNewCollectable(&cake) == wasNew);
     Check(!collection.IsNewCollectable(&cake));
-    for (int c = 0; c < kCollectableTypeCount; ++c)
+    for (int c = 0; c < CollectableTypeCount(); ++c)
         collection.CollectedInType(static_cast<CollectableType>(c));
 }
 
@@ -57,14 +57,14 @@ void Use(UnlockData& unlocks) {
         for (size_t j = i + 1; j < unlocks.unlockedTypes.size(); ++j)
             Check(unlocks.unlockedTypes[i] != unlocks.unlockedTypes[j]);
     }
-    for (int c = 0; c < kCollectableTypeCount; ++c)
+    for (int c = 0; c < CollectableTypeCount(); ++c)
         unlocks.CollectableUnlocked(static_cast<CollectableType>(c));
     unlocks.UnlockCollectable(CollectableType::alien);
     Check(unlocks.CollectableUnlocked(CollectableType::alien));
 }
 
 void Use(AccessSettings& settings) {
-    for (int c = 0; c < kCollectableTypeCount; ++c) {
+    for (int c = 0; c < CollectableTypeCount(); ++c) {
         auto type = static_cast<CollectableType>(c);
         Check(settings.RelaxedScoresFor(type).size() <= size_t(settings.NumScoresSaved()));
     }
@@ -72,7 +72,7 @@ void Use(AccessSettings& settings) {
 }
 
 void Use(Statistics& statistics) {
-    for (int c = 0; c < kCollectableTypeCount; ++c) {
+    for (int c = 0; c < CollectableTypeCount(); ++c) {
         auto type = static_cast<CollectableType>(c);
         Check(statistics.GamesPlayed(type) >= 0 && statistics.PiecesFound(type) >= 0);
         // An average never passes the best (but for the rounding of enormous made-up counts).

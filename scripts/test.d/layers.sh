@@ -8,7 +8,13 @@ failed=0
 check() {
     if eval "$2"; then passed=$((passed + 1)); echo "ok   $1"; else failed=$((failed + 1)); echo "FAIL $1"; fi
 }
-check "no include in src/ goes up a layer" 'python3 scripts/include-graph.py'
+graph=$(python3 scripts/include-graph.py 2>&1)
+graph_status=$?
+echo "$graph"
+check "no include in src/ goes up a layer" '[ $graph_status -eq 0 ]'
+# The rules of play stay below the views: a widget, an animation or a palette there is a view.
+check "the rules of play include no widget, animation or palette" \
+    '! grep -E "^gameplay ->" <<<"$graph" | grep -qE " (platform/ui|platform/anim|theme)\("'
 
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT

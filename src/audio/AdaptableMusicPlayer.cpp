@@ -30,7 +30,7 @@ void AdaptableMusicPlayer::Start() {
     GameStateComponent* store = FindStore(engine);
     if (!store) return;
     gameState = store;
-    progressUpdate = store->Store().AddGameProgressUpdate([this](std::shared_ptr<GameData> data) {
+    progressUpdate = store->Store().AddUpdate<GameData>([this](std::shared_ptr<GameData> data) {
         if (data) UpdatedCollectable(*data);
     });
     // The store loads its documents before any scene object starts, so the load has been missed:
@@ -41,7 +41,7 @@ void AdaptableMusicPlayer::Start() {
 
 void AdaptableMusicPlayer::OnDestroy() {
     if (GameStateComponent* store = gameState.Get(); store && progressUpdate)
-        store->Store().RemoveGameProgressUpdate(progressUpdate);
+        store->Store().RemoveUpdate<GameData>(progressUpdate);
 }
 
 void AdaptableMusicPlayer::UpdatedCollectable(const GameData& gameData) {

@@ -8,7 +8,7 @@
 
 #include "audio/AudioAssets.h"
 #include "audio/AudioManager.h"
-#include "gameplay/CorrectSelectionManager.h"
+#include "content/IParticleEffectSource.h"
 #include "model/CollectableType.h"
 #include "persistence/TutorialType.h"
 #include "platform/anim/ParticleSystem.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Synth.h"
+#include "sets/SetRegistry.h"
 
 namespace twinless {
 
@@ -159,99 +160,9 @@ void Arpeggio(Buffer& buffer, int bar) {
     }
 }
 
-// A lead: an instrument and a two-bar motif of notes (beats from the phrase's start, length in
-// beats, scale degree above the bar's chord root).
-enum class Instrument { flute, glass, pluck, electricPiano, musicBox, marimba, clarinet, theremin };
-struct MotifNote {
-    float beat, length;
-    int degree;
-};
-struct Lead {
-    Instrument instrument;
-    int base;    // MIDI note of the motif's C
-    float gain;  // evens out the instruments' loudness
-    std::vector<MotifNote> motif;
-};
-
-const Lead& LeadOf(CollectableType type) {
-    static const std::vector<Lead> leads = {
-        // seashell: a breathy flute in slow waves
-        {Instrument::flute,
-         72,
-         0.5f,
-         {{0, 1.5f, 4}, {1.5f, 0.5f, 3}, {2, 2, 2}, {4, 1, 0}, {5, 1, 1}, {6, 2, 2}}},
-        // gem: glassy bells leaping up the chord, an octave above the others' leads
-        {Instrument::glass,
-         84,
-         0.38f,
-         {{0, 0.5f, 0},
-          {0.5f, 0.5f, 2},
-          {1, 0.5f, 4},
-          {1.5f, 0.5f, 7},
-          {2, 2, 4},
-          {4, 0.5f, 7},
-          {4.5f, 0.5f, 4},
-          {5, 0.5f, 2},
-          {5.5f, 0.5f, 4},
-          {6, 2, 0}}},
-        // flower: a plucked string, light on its feet
-        {Instrument::pluck,
-         72,
-         2.25f,
-         {{0, 0.5f, 2},
-          {0.5f, 0.5f, 2},
-          {1, 1, 4},
-          {2, 0.5f, 3},
-          {2.5f, 0.5f, 2},
-          {3, 1, 0},
-          {4, 0.5f, 1},
-          {4.5f, 0.5f, 2},
-          {5, 1, 4},
-          {6, 2, 2}}},
-        // art: an electric piano on the off-beats
-        {Instrument::electricPiano,
-         72,
-         0.55f,
-         {{0, 0.75f, 0},
-          {0.75f, 0.75f, 2},
-          {1.5f, 1.5f, 4},
-          {3, 1, 2},
-          {4.5f, 0.5f, 4},
-          {5, 0.75f, 5},
-          {5.75f, 0.75f, 4},
-          {6.5f, 1.5f, 2}}},
-        // winter: a music box, sparse
-        {Instrument::musicBox,
-         72,
-         0.53f,
-         {{0, 1, 4}, {1, 1, 2}, {2, 2, 0}, {4, 1, 1}, {5, 1, 2}, {6, 2, 4}}},
-        // cake: a bouncing marimba
-        {Instrument::marimba,
-         72,
-         0.75f,
-         {{0, 0.5f, 0},
-          {0.5f, 0.5f, 2},
-          {1, 0.5f, 4},
-          {2, 0.5f, 2},
-          {2.5f, 0.5f, 0},
-          {3, 1, 2},
-          {4, 0.5f, 4},
-          {4.5f, 0.5f, 5},
-          {5, 0.5f, 4},
-          {5.5f, 0.5f, 2},
-          {6, 2, 0}}},
-        // tea: a warm clarinet, long notes
-        {Instrument::clarinet,
-         72,
-         0.36f,
-         {{0, 2, 0}, {2, 1, 1}, {3, 1, 2}, {4, 1.5f, 4}, {5.5f, 0.5f, 2}, {6, 2, 1}}},
-        // alien: a theremin sliding between wide leaps
-        {Instrument::theremin,
-         72,
-         0.45f,
-         {{0, 1, 0}, {1, 1, 4}, {2, 2, 7}, {4, 1, 5}, {5, 1, 4}, {6, 2, 2}}},
-    };
-    return leads[size_t(type)];
+// A set's lead: its record's instrument and two-bar motif.
+const SetMusic& LeadOf(CollectableType type) {
+    return SetOf(type).music;
 }
 
 void Play(Buffer& buffer, Instrument instrument, float start, float length, float frequency,
@@ -297,7 +208,7 @@ void Play(Buffer& buffer, Instrument instrument, float start, float length, floa
 // an octave up when the theme returns, and long single notes in the breakdown, whose last bar
 // climbs back up to the start.
 void LeadBar(Buffer& buffer, CollectableType type, int bar) {
-    const Lead& lead = LeadOf(type);
+    const SetMusic& lead = LeadOf(type);
     const Section section = SectionOf(bar);
     const int root = kChordRoots[bar];
     const int drop = root >= 4 ? 12 : 0;  // G and A chords fold down, keeping the line together
@@ -332,7 +243,7 @@ void LeadBar(Buffer& buffer, CollectableType type, int bar) {
 class Score final : public IMusicScore {
   public:
     int SampleRate() const override { return kMusicSampleRate; }
-    int StemCount() const override { return kMusicStemCount; }
+    int StemCount() const override { return MusicStemCount(); }
     int Bars() const override { return kMusicBars; }
     int BeatsPerBar() const override { return 4; }
     size_t BarFrames() const override { return kBarFrames; }
@@ -346,7 +257,7 @@ class Score final : public IMusicScore {
         return 0.0f;
     }
     void RenderBar(int stem, int bar, float* out) const override {
-        if (stem < 0 || stem >= kMusicStemCount || bar < 0 || bar >= kMusicBars) return;
+        if (stem < 0 || stem >= MusicStemCount() || bar < 0 || bar >= kMusicBars) return;
         Buffer buffer(kMusicSampleRate, float(kBarFrames + kTailFrames) / float(kMusicSampleRate),
                       false);
         switch (MusicStem(std::min(stem, int(MusicStem::firstLead)))) {
@@ -372,14 +283,16 @@ class Score final : public IMusicScore {
     }
 };
 
-SetMusicMix Mix(CollectableType type, float pad, float bass, float drums, float arpeggio) {
-    const std::string name(CollectableTypeName(type));
-    const size_t lead = size_t(MusicStem::firstLead) + size_t(type);
-    std::vector<float> full(kMusicStemCount, 0.0f), soft(kMusicStemCount, 0.0f);
-    full[0] = pad, full[1] = bass, full[2] = drums, full[3] = arpeggio, full[lead] = 1.0f;
+SetMusicMix Mix(const SetRecord& set) {
+    const BandLevels& band = set.music.band;
+    const size_t lead = size_t(MusicStem::firstLead) + size_t(set.type);
+    std::vector<float> full(size_t(MusicStemCount()), 0.0f), soft(size_t(MusicStemCount()), 0.0f);
+    full[0] = band.pad, full[1] = band.bass, full[2] = band.drums, full[3] = band.arpeggio;
+    full[lead] = 1.0f;
     // The soft track keeps the harmony and a quieter lead and drops the drums.
-    soft[0] = pad * 0.9f, soft[1] = bass * 0.6f, soft[3] = arpeggio * 0.5f, soft[lead] = 0.5f;
-    return {type, {name, std::move(full)}, {name + "Soft", std::move(soft)}};
+    soft[0] = band.pad * 0.9f, soft[1] = band.bass * 0.6f, soft[3] = band.arpeggio * 0.5f;
+    soft[lead] = 0.5f;
+    return {set.type, {set.name, std::move(full)}, {set.name + "Soft", std::move(soft)}};
 }
 
 }  // namespace
@@ -388,20 +301,16 @@ MusicScorePtr MakeMusicScore() {
     return std::make_shared<Score>();
 }
 
+int MusicStemCount() {
+    return int(MusicStem::firstLead) + CollectableTypeCount();
+}
+
 std::vector<SetMusicMix> MusicMixes() {
     // Every set brings its own lead; the band around it changes too, but the lead is what a small
-    // speaker keeps.            pad   bass  drums arpeggio
-    return {
-        Mix(CollectableType::seashell, 0.7f, 0.6f, 0.45f,
-            0.5f),                                          // waves: pad and flute, a soft brush
-        Mix(CollectableType::gem, 0.5f, 0.7f, 0.6f, 0.8f),  // glittering bells in front
-        Mix(CollectableType::flower, 0.6f, 0.55f, 0.6f, 0.4f),  // plucked, light on its feet
-        Mix(CollectableType::art, 0.45f, 0.7f, 0.75f, 0.6f),    // busy and rhythmic
-        Mix(CollectableType::winter, 0.75f, 0.5f, 0.0f, 0.7f),  // still: no drums at all
-        Mix(CollectableType::cake, 0.55f, 0.65f, 0.75f, 0.6f),  // everything, sweetly balanced
-        Mix(CollectableType::tea, 0.75f, 0.6f, 0.3f, 0.3f),     // calm: a warm pad and a clarinet
-        Mix(CollectableType::alien, 0.5f, 0.75f, 0.8f, 0.5f),   // deep bass and drums, driving
-    };
+    // speaker keeps.
+    std::vector<SetMusicMix> mixes;
+    for (const SetRecord* set : AllSets()) mixes.push_back(Mix(*set));
+    return mixes;
 }
 
 }  // namespace twinless

@@ -2,8 +2,8 @@
 // The game's music: one 80-second loop in C major, made in code bar by bar while it plays. Four
 // sections of eight bars (a theme, a bridge in other chords with an arpeggio, the theme again
 // with its answers an octave up, and a quiet breakdown that climbs back to the start) over a pad,
-// a bass and drums; every collectable set has a lead instrument and a motif of its own, and its
-// full and soft mixes bring in that lead alone.
+// a bass and drums; every collectable set has a lead instrument and a motif of its own (in its
+// record), and its full and soft mixes bring in that lead alone.
 #include <vector>
 
 #include "model/CollectableType.h"
@@ -17,7 +17,7 @@ inline constexpr int kMusicBars = 32;           // of four beats: 80 seconds
 
 // Stems, in this order: pad, bass, drums, arpeggio, then one lead for each set in the sets' order.
 enum class MusicStem { pad = 0, bass = 1, drums = 2, arpeggio = 3, firstLead = 4 };
-inline constexpr int kMusicStemCount = 4 + kCollectableTypeCount;
+int MusicStemCount();
 
 MusicScorePtr MakeMusicScore();
 
@@ -27,7 +27,7 @@ struct SetMusicMix {
     MixerSnapshot softTrack;  // "<set>Soft"
 };
 
-// One mix for each of the eight sets, in the sets' order.
+// One mix for each set, in the order of their numbers.
 std::vector<SetMusicMix> MusicMixes();
 
 }  // namespace twinless

@@ -2,7 +2,7 @@
 // The colours of the results' cards, from the palette: the card a shade of the palette's dark base
 // drawn towards its accent and the panels inside it its light base towards the accent, so that
 // the grey palettes' cards are tinted plates rather than flat grey.
-#include "theme/ColorSettings.h"
+#include "sets/ColorSettings.h"
 #include "theme/Contrast.h"
 
 namespace twinless {

@@ -2,36 +2,23 @@
 // BoardTimer: the clock of a game. It starts at each game start with the set's StartTime seconds
 // left, runs every frame while input is enabled, gives time back on a correct selection and takes
 // it on a wrong one, raises a hint after TimeToHint seconds without a selection, and tells its
-// listeners when no time is left. BoardTimerDisplay draws the time left as a bar.
+// listeners when no time is left. Its display (BoardTimerDisplay) draws the time left as a bar.
 #include "gameplay/GamePlayState.h"
 #include "gameplay/PlayerInput.h"
 #include "gameplay/SceneObjects.h"
-#include "gameplay/TimerReadout.h"
 #include "model/AttributeRecords.h"
 #include "platform/core/Event.h"
-#include "platform/ui/Image.h"
-#include "theme/ColoredView.h"
 
 namespace twinless {
 
-class BoardTimerDisplay : public ColoredView {
+// What the clock asks of its display on screen.
+class IBoardTimerDisplay {
   public:
-    void DisplayColors(const ColorSettings& colorSettings) override;
-    void UpdateTimerDisplay(float percentFull, float timeLeft);
-    // Narrows the fill to the full part of the track, from its left end.
-    void SetSliderToPercentFull(float percentFull);
-    float PercentFull() const { return percentFull; }
-
-    // Set in the scene.
-    Ref<Image> sliderHolder;
-    Ref<Image> sliderBackground;
-    Ref<Image> sliderFill;
-    Ref<Node> sliderRectTrans;
-    // The whole seconds beside the bar and the warning of the last seconds; none when not set.
-    Ref<TimerReadout> readout;
-
-  private:
-    float percentFull = 1;
+    virtual ~IBoardTimerDisplay() = default;
+    // Every frame the clock runs: the part of the bar still full (0 to 1) and the seconds left.
+    virtual void UpdateTimerDisplay(float percentFull, float timeLeft) = 0;
+    // When the clock stops with no time left: 0.
+    virtual void SetSliderToPercentFull(float percentFull) = 0;
 };
 
 class BoardTimer : public PlayerInput, public IGamePlayStateListener {
@@ -50,7 +37,7 @@ class BoardTimer : public PlayerInput, public IGamePlayStateListener {
     Event<float>& TimeChanged() { return timeChanged; }
 
     // Set in the scene.
-    Ref<BoardTimerDisplay> display;
+    Ref<IBoardTimerDisplay> display;
 
   protected:
     void Start() override;

@@ -119,10 +119,10 @@ void CollectableSelectionMenu::Start() {
     TutorialCoordinator(engine, store, menuManager.Get())
         .MarkTutorialAsSeen(TutorialType::switchCollectables);
     // Plain callbacks: the save just above does not reach them.
-    gameDataUpdate = store.AddGameProgressUpdate([this](std::shared_ptr<GameData> data) {
+    gameDataUpdate = store.AddUpdate<GameData>([this](std::shared_ptr<GameData> data) {
         if (data) UpdatedSelectedCollectable(*data);
     });
-    unlockDataUpdate = store.AddUnlockDataUpdate([this](std::shared_ptr<UnlockData> data) {
+    unlockDataUpdate = store.AddUpdate<UnlockData>([this](std::shared_ptr<UnlockData> data) {
         if (data) UpdateUnlockedCollectable(*data);
     });
     if (std::shared_ptr<GameData> progress = store.GameProgress())
@@ -134,8 +134,8 @@ void CollectableSelectionMenu::Start() {
 void CollectableSelectionMenu::OnDestroy() {
     ColoredMenu::OnDestroy();
     if (GameStateComponent* store = gamestate.Get()) {
-        if (gameDataUpdate) store->Store().RemoveGameProgressUpdate(gameDataUpdate);
-        if (unlockDataUpdate) store->Store().RemoveUnlockDataUpdate(unlockDataUpdate);
+        if (gameDataUpdate) store->Store().RemoveUpdate<GameData>(gameDataUpdate);
+        if (unlockDataUpdate) store->Store().RemoveUpdate<UnlockData>(unlockDataUpdate);
     }
 }
 
@@ -144,7 +144,7 @@ void CollectableSelectionMenu::StartMakingButtons() {
     // A rebuild in progress gets one frame to finish; the routine goes on after it in any case.
     routine.Step([this] { return makingButtons ? Wait::Frames(1) : Wait::None(); });
     routine.Do([this] { makingButtons = true; });
-    for (int i = 0; i < kCollectableTypeCount; ++i) {
+    for (int i = 0; i < CollectableTypeCount(); ++i) {
         routine.Step([this, i] {
             MakeButton(CollectableType(i));
             return Wait::Seconds(buttonAppearTime);
@@ -175,7 +175,7 @@ void CollectableSelectionMenu::MakeButton(CollectableType type) {
 void CollectableSelectionMenu::RemakeButtons() {
     if (makingButtons) return;
     makingButtons = true;
-    for (int i = 0; i < kCollectableTypeCount; ++i) MakeButton(CollectableType(i));
+    for (int i = 0; i < CollectableTypeCount(); ++i) MakeButton(CollectableType(i));
     makingButtons = false;
 }
 

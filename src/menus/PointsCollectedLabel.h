@@ -4,7 +4,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
-#include "theme/ColorSettings.h"
+#include "sets/ColorSettings.h"
 #include "theme/ColoredView.h"
 
 namespace twinless {

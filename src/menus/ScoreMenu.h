@@ -11,7 +11,7 @@
 #include "platform/core/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "theme/ColorSettings.h"
+#include "sets/ColorSettings.h"
 #include "theme/ColoredView.h"
 
 namespace twinless {

@@ -3,17 +3,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "sets/SetRegistry.h"
+
 namespace twinless {
 
 AttributeList::AttributeList() {
-    allAttributes.push_back(std::make_unique<SeashellAttributes>());
-    allAttributes.push_back(std::make_unique<GemAttributes>());
-    allAttributes.push_back(std::make_unique<WinterAttributes>());
-    allAttributes.push_back(std::make_unique<FlowerAttributes>());
-    allAttributes.push_back(std::make_unique<ArtAttributes>());
-    allAttributes.push_back(std::make_unique<CakeAttributes>());
-    allAttributes.push_back(std::make_unique<TeaSetAttributes>());
-    allAttributes.push_back(std::make_unique<AlienAttributes>());
+    for (const SetRecord* set : AllSets())
+        allAttributes.push_back(std::make_unique<SetAttributes>(*set));
 }
 
 const IAttributes& AttributeList::GetAttributesForCollectable(

@@ -1,5 +1,5 @@
 #pragma once
-// The registry of the eight attribute sets. Every registry owns its own set objects.
+// The attributes of every set of the registry. Every list owns its own set objects.
 #include <memory>
 #include <vector>
 
@@ -17,7 +17,7 @@ class AttributeList {
     // Every piece of a set, the first attribute varying fastest; every piece a new object.
     std::vector<CollectableStatePtr> AllCombonations(const IAttributes& attributes) const;
 
-    // Registry order, which is not the order of CollectableType.
+    // In the order of the sets' numbers.
     const std::vector<std::unique_ptr<IAttributes>>& AllAttributes() const { return allAttributes; }
 
   private:

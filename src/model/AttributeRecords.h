@@ -18,18 +18,18 @@ struct Attribute {
 };
 
 struct DifficultySettings {
-    DifficultySettings(int32_t pieceRate, int32_t maxDifficulty)
-        : PieceRate(float(pieceRate)), MaxDifficulty(maxDifficulty) {}
-    float PieceRate;
-    int32_t MaxDifficulty;
+    float PieceRate = 0;
+    int32_t MaxDifficulty = 0;
 };
 
+// Seconds. The board manager announces a correct selection twice (before and after it sets the
+// next difficulty), so the clock gains twice CorrectTimeAdded for each.
 struct TimerSettings {
-    float TotalTime;
-    float StartTime;
-    float CorrectTimeAdded;
-    float IncorrectTimeRemoval;
-    float TimeToHint;
+    float TotalTime = 0;
+    float StartTime = 0;
+    float CorrectTimeAdded = 0;
+    float IncorrectTimeRemoval = 0;
+    float TimeToHint = 0;
 };
 
 // The value pools of the attributes that may vary, in the order their enumerations first appear

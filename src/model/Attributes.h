@@ -1,11 +1,13 @@
 #pragma once
 // Attribute sets: which attributes the pieces of a collectable set have, in which order their
-// values come into play as the difficulty rises, and the set's difficulty and timer parameters.
+// values come into play as the difficulty rises, and the set's difficulty and timer parameters,
+// read from the set's record.
 #include <memory>
 #include <vector>
 
 #include "model/AttributeRecords.h"
 #include "model/CollectableType.h"
+#include "sets/SetRecord.h"
 
 namespace twinless {
 
@@ -25,43 +27,27 @@ class IAttributes {
     virtual std::vector<AttributeValue> VariableValues(int numVars) const = 0;
 };
 
-// The shared computations of every set, written once over the five data accessors.
+// The shared computations of every set, written once over the data accessors.
 class Attributes : public IAttributes {
   public:
-    twinless::CollectableType CollectableType() const override;
-    const std::vector<Attribute>& AttributeList() const override;
-    std::vector<AttributeValue> ValueOrder() const override;
-    twinless::DifficultySettings DifficultySettings() const override;
-    twinless::TimerSettings TimerSettings() const override;
-
     bool EqualsAttributes(const IAttributes& other) const override;
     int32_t NumVarAttributeValues() const override;
     VariableAttributeMap VariableAttributes(int numVars) const override;
     std::vector<AttributeValue> VariableValues(int numVars) const override;
 };
 
-#define TWINLESS_DECLARE_SET(ClassName)                                                        \
-    class ClassName final : public Attributes {                                                \
-      public:                                                                                  \
-        ClassName();                                                                           \
-        twinless::CollectableType CollectableType() const override;                            \
-        const std::vector<Attribute>& AttributeList() const override { return attributeList; } \
-        std::vector<AttributeValue> ValueOrder() const override;                               \
-        twinless::DifficultySettings DifficultySettings() const override;                      \
-        twinless::TimerSettings TimerSettings() const override;                                \
-                                                                                               \
-      private:                                                                                 \
-        std::vector<Attribute> attributeList;                                                  \
-    };
+// A set's attributes as its record gives them; the record outlives it.
+class SetAttributes final : public Attributes {
+  public:
+    explicit SetAttributes(const SetRecord& record) : record(record) {}
+    twinless::CollectableType CollectableType() const override { return record.type; }
+    const std::vector<Attribute>& AttributeList() const override { return record.attributes; }
+    std::vector<AttributeValue> ValueOrder() const override { return record.valueOrder; }
+    twinless::DifficultySettings DifficultySettings() const override { return record.difficulty; }
+    twinless::TimerSettings TimerSettings() const override { return record.timer; }
 
-TWINLESS_DECLARE_SET(SeashellAttributes)
-TWINLESS_DECLARE_SET(GemAttributes)
-TWINLESS_DECLARE_SET(FlowerAttributes)
-TWINLESS_DECLARE_SET(ArtAttributes)
-TWINLESS_DECLARE_SET(WinterAttributes)
-TWINLESS_DECLARE_SET(CakeAttributes)
-TWINLESS_DECLARE_SET(TeaSetAttributes)
-TWINLESS_DECLARE_SET(AlienAttributes)
-#undef TWINLESS_DECLARE_SET
+  private:
+    const SetRecord& record;
+};
 
 }  // namespace twinless

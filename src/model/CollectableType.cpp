@@ -1,27 +1,31 @@
 #include "model/CollectableType.h"
 
-#include <array>
+#include "sets/SetRegistry.h"
 
 namespace twinless {
-namespace {
-constexpr std::array<std::string_view, kCollectableTypeCount> kNames{
-    "seashell", "gem", "flower", "art", "winter", "cake", "tea", "alien"};
+
+int CollectableTypeCount() {
+    return int(AllSets().size());
 }
 
 std::vector<CollectableType> AllCollectableTypes() {
     std::vector<CollectableType> sets;
-    for (int i = 0; i < kCollectableTypeCount; ++i) sets.push_back(CollectableType(i));
+    for (const SetRecord* set : AllSets()) sets.push_back(set->type);
     return sets;
 }
 
+bool IsValidCollectableType(int32_t value) {
+    return FindSet(CollectableType(value)) != nullptr;
+}
+
 std::string_view CollectableTypeName(CollectableType type) {
-    auto index = static_cast<int32_t>(type);
-    return IsValidCollectableType(index) ? kNames[size_t(index)] : std::string_view("?");
+    const SetRecord* set = FindSet(type);
+    return set ? std::string_view(set->name) : std::string_view("?");
 }
 
 std::optional<CollectableType> ParseCollectableType(std::string_view name) {
-    for (size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == name) return static_cast<CollectableType>(i);
+    for (const SetRecord* set : AllSets()) {
+        if (set->name == name) return set->type;
     }
     return std::nullopt;
 }

@@ -6,7 +6,8 @@
 
 namespace twinless {
 
-// The eight collectable sets. The numbers are stored in saved documents: never renumber.
+// The collectable sets, numbered from 0 in the order of their records (sets/SetRegistry.h). The
+// numbers are stored in saved documents: never renumber.
 enum class CollectableType : int32_t {
     seashell = 0,
     gem = 1,
@@ -18,15 +19,14 @@ enum class CollectableType : int32_t {
     alien = 7,
 };
 
-inline constexpr int kCollectableTypeCount = 8;
-
+// How many sets there are; every number below it names one.
+int CollectableTypeCount();
+// "?" for a number that names no set.
 std::string_view CollectableTypeName(CollectableType type);
 std::optional<CollectableType> ParseCollectableType(std::string_view name);
-// The eight sets in the order of their numbers.
+// Every set in the order of their numbers.
 std::vector<CollectableType> AllCollectableTypes();
-// Whether a stored number names one of the eight sets.
-constexpr bool IsValidCollectableType(int32_t value) {
-    return value >= 0 && value < kCollectableTypeCount;
-}
+// Whether a stored number names a set.
+bool IsValidCollectableType(int32_t value);
 
 }  // namespace twinless

@@ -21,7 +21,7 @@ uint64_t Mix(uint64_t value) {
 CollectableType DailySet(CalendarDate date) {
     const int64_t offset = date.Days() - kFirstDay.Days();
     const int64_t turn =
-        ((offset % kCollectableTypeCount) + kCollectableTypeCount) % kCollectableTypeCount;
+        ((offset % CollectableTypeCount()) + CollectableTypeCount()) % CollectableTypeCount();
     return static_cast<CollectableType>(turn);
 }
 

@@ -28,7 +28,7 @@ bool AccessSettings::SystemPrefersReducedMotion() {
 std::shared_ptr<AccessSettings> AccessSettings::_DefaultValue() {
     auto settings = std::make_shared<AccessSettings>();
     settings->reducedMotion = SystemPrefersReducedMotion();
-    for (int c = 0; c < kCollectableTypeCount; ++c)
+    for (int c = 0; c < CollectableTypeCount(); ++c)
         settings->relaxedScores.emplace_back(static_cast<CollectableType>(c));
     return settings;
 }
@@ -46,7 +46,7 @@ void AccessSettings::RecoverIfNeeded() {
         kept.push_back(std::move(entry));
     }
     relaxedScores = std::move(kept);
-    for (int c = 0; c < kCollectableTypeCount; ++c) {
+    for (int c = 0; c < CollectableTypeCount(); ++c) {
         auto type = static_cast<CollectableType>(c);
         bool present = std::any_of(relaxedScores.begin(), relaxedScores.end(),
                                    [type](const auto& entry) { return entry.type == type; });

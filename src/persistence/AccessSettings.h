@@ -14,6 +14,8 @@ namespace twinless {
 
 class AccessSettings final : public ISaveable {
   public:
+    // What the store's log calls it.
+    static constexpr const char* typeName = "AccessSettings";
     static constexpr const char* pathName = "accessSettings";
 
     std::string PathName() const override { return pathName; }

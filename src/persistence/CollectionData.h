@@ -43,6 +43,8 @@ using CollectionStateDataPtr = std::shared_ptr<CollectionStateData>;
 
 class CollectionData final : public ISaveable {
   public:
+    // What the store's log calls it.
+    static constexpr const char* typeName = "CollectionData";
     static constexpr const char* pathName = "CollectionData";
 
     CollectionData() = default;

@@ -26,7 +26,7 @@ std::shared_ptr<GameData> GameData::_DefaultValue() {
     for (int t = 0; t < kTutorialTypeCount; ++t)
         tutorials.emplace_back(false, static_cast<TutorialType>(t));
     std::vector<CollecableScore> scores;
-    for (int c = 0; c < kCollectableTypeCount; ++c)
+    for (int c = 0; c < CollectableTypeCount(); ++c)
         scores.emplace_back(static_cast<CollectableType>(c));
     return std::make_shared<GameData>(std::move(tutorials), CollectableType::seashell,
                                       std::move(scores));
@@ -44,7 +44,7 @@ void GameData::RecoverIfNeeded() {
     if (!IsValidCollectableType(static_cast<int32_t>(selectedType)))
         selectedType = CollectableType::seashell;
 
-    for (int c = 0; c < kCollectableTypeCount; ++c) {
+    for (int c = 0; c < CollectableTypeCount(); ++c) {
         auto type = static_cast<CollectableType>(c);
         if (FindScores(type) == scores.end()) scores.emplace_back(type);
     }

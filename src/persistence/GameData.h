@@ -35,6 +35,8 @@ class GameData final : public ISaveable {
         std::vector<int32_t> scores;
     };
 
+    // What the store's log calls it.
+    static constexpr const char* typeName = "GameData";
     static constexpr const char* pathName = "gameData";
 
     GameData() = default;

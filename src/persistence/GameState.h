@@ -19,16 +19,24 @@
 #include <utility>
 #include <vector>
 
+#include "persistence/DocumentChannel.h"
 #include "persistence/IGameState.h"
 #include "persistence/ISaveLoad.h"
 
 namespace twinless {
 
-class GameState final : public IGameState {
+class GameState final : public IGameState, private DocumentChannels<SavedDocuments> {
   public:
     GameState() = default;
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
+
+    using IGameState::AddUpdate;
+    using IGameState::Current;
+    using IGameState::LoadData;
+    using IGameState::RemoveUpdate;
+    using IGameState::Subscribe;
+    using IGameState::Unsubscribe;
 
     // Start-up with the given back-end (made for this store): with debugInit every document is
     // reset to its default and written, otherwise all six are requested, in the order gameData,
@@ -40,65 +48,9 @@ class GameState final : public IGameState {
     ISaveLoad* SaveLoad() const { return saveLoad.get(); }
     // All six documents are here and the back-end has had its first answer for each (a server's
     // copy merged in, or given up on for now): what the game scene's flow waits for.
-    bool DocumentsReady() const {
-        return gameProgress.current && playerSettings.current && collectionData.current &&
-               unlockData.current && accessSettings.current && statistics.current &&
-               (!saveLoad || saveLoad->Settled());
-    }
-
-    std::shared_ptr<twinless::PlayerSettings> PlayerSettings() const override {
-        return playerSettings.current;
-    }
-    std::shared_ptr<GameData> GameProgress() const override { return gameProgress.current; }
-    std::shared_ptr<twinless::CollectionData> CollectionData() const override {
-        return collectionData.current;
-    }
-    std::shared_ptr<twinless::UnlockData> UnlockData() const override { return unlockData.current; }
-    std::shared_ptr<twinless::AccessSettings> AccessSettings() const override {
-        return accessSettings.current;
-    }
-    std::shared_ptr<twinless::Statistics> Statistics() const override { return statistics.current; }
-
-    EventHandle AddPlayerSettingsUpdate(UpdateCallback<twinless::PlayerSettings> callback) override;
-    void RemovePlayerSettingsUpdate(EventHandle handle) override;
-    EventHandle AddGameProgressUpdate(UpdateCallback<GameData> callback) override;
-    void RemoveGameProgressUpdate(EventHandle handle) override;
-    EventHandle AddCollectionDataUpdate(UpdateCallback<twinless::CollectionData> callback) override;
-    void RemoveCollectionDataUpdate(EventHandle handle) override;
-    EventHandle AddUnlockDataUpdate(UpdateCallback<twinless::UnlockData> callback) override;
-    void RemoveUnlockDataUpdate(EventHandle handle) override;
-    EventHandle AddAccessSettingsUpdate(UpdateCallback<twinless::AccessSettings> callback) override;
-    void RemoveAccessSettingsUpdate(EventHandle handle) override;
+    bool DocumentsReady() const;
 
     void SaveData(std::shared_ptr<ISaveable> data) override;
-
-    void LoadData(std::shared_ptr<GameData> data) override { Deliver(std::move(data)); }
-    void LoadData(std::shared_ptr<twinless::PlayerSettings> data) override {
-        Deliver(std::move(data));
-    }
-    void LoadData(std::shared_ptr<twinless::CollectionData> data) override {
-        Deliver(std::move(data));
-    }
-    void LoadData(std::shared_ptr<twinless::UnlockData> data) override { Deliver(std::move(data)); }
-    void LoadData(std::shared_ptr<twinless::AccessSettings> data) override {
-        Deliver(std::move(data));
-    }
-    void LoadData(std::shared_ptr<twinless::Statistics> data) override { Deliver(std::move(data)); }
-
-    using IGameState::Subscribe;
-    using IGameState::Unsubscribe;
-    void Subscribe(IGameStateListener<GameData>& listener) override;
-    void Subscribe(IGameStateListener<twinless::PlayerSettings>& listener) override;
-    void Subscribe(IGameStateListener<twinless::CollectionData>& listener) override;
-    void Subscribe(IGameStateListener<twinless::UnlockData>& listener) override;
-    void Subscribe(IGameStateListener<twinless::AccessSettings>& listener) override;
-    void Subscribe(IGameStateListener<twinless::Statistics>& listener) override;
-    void Unsubscribe(IGameStateListener<GameData>& listener) override;
-    void Unsubscribe(IGameStateListener<twinless::PlayerSettings>& listener) override;
-    void Unsubscribe(IGameStateListener<twinless::CollectionData>& listener) override;
-    void Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) override;
-    void Unsubscribe(IGameStateListener<twinless::AccessSettings>& listener) override;
-    void Unsubscribe(IGameStateListener<twinless::Statistics>& listener) override;
 
     // SaveData that also catches and logs whatever fails in it.
     void ForceSave(std::shared_ptr<ISaveable> data);
@@ -107,7 +59,7 @@ class GameState final : public IGameState {
     // Installs and broadcasts the default of one kind without writing it.
     template <class T>
     void InitalizeData() {
-        LoadData(T::_DefaultValue());
+        Channel<T>().Install(T::_DefaultValue());
     }
     void LoadAllData();
     template <class T>
@@ -123,36 +75,11 @@ class GameState final : public IGameState {
 
   private:
     template <class T>
-    struct Channel {
-        const char* typeName;
-        std::shared_ptr<T> current;
-        Event<std::shared_ptr<T>> update;
-        // Subscriptions through Subscribe, oldest first, so that Unsubscribe can take the latest.
-        std::vector<std::pair<const IGameStateListener<T>*, EventHandle>> listeners;
-    };
-
-    template <class T>
-    void Deliver(std::shared_ptr<T> data) {
-        if (data) {
-            UpdateStateData(std::move(data));
-        } else {
-            InitalizeData<T>();
-        }
+    DocumentChannel<T>& Channel() {
+        return *this;
     }
-    template <class T>
-    void Install(Channel<T>& channel, std::shared_ptr<T> data);
-    template <class T>
-    void Add(Channel<T>& channel, IGameStateListener<T>& listener);
-    template <class T>
-    void Remove(Channel<T>& channel, IGameStateListener<T>& listener);
 
     std::unique_ptr<ISaveLoad> saveLoad;
-    Channel<GameData> gameProgress{"GameData", {}, {}, {}};
-    Channel<twinless::PlayerSettings> playerSettings{"PlayerSettings", {}, {}, {}};
-    Channel<twinless::CollectionData> collectionData{"CollectionData", {}, {}, {}};
-    Channel<twinless::UnlockData> unlockData{"UnlockData", {}, {}, {}};
-    Channel<twinless::AccessSettings> accessSettings{"AccessSettings", {}, {}, {}};
-    Channel<twinless::Statistics> statistics{"Statistics", {}, {}, {}};
 };
 
 }  // namespace twinless

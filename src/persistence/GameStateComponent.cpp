@@ -25,7 +25,7 @@ void GameStateComponent::Awake() {
     // The engine's motion and the texts' language and size follow the player's choices from the
     // moment the settings arrive; a change made in the options is written back.
     Engine* engine = &GetEngine();
-    store.AddAccessSettingsUpdate([this, engine](std::shared_ptr<AccessSettings> settings) {
+    store.AddUpdate<AccessSettings>([this, engine](std::shared_ptr<AccessSettings> settings) {
         if (!settings) return;
         engine->SetReducedMotion(settings->reducedMotion);
         if (TextOptions* texts = FindTextOptions(*engine)) {

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "persistence/IGameState.h"
 #include "persistence/ISaveable.h"
@@ -28,7 +27,9 @@ class DocumentKind {
             [](IGameState& store, std::shared_ptr<ISaveable> document) {
                 store.LoadData(std::static_pointer_cast<T>(std::move(document)));
             },
-            [](const IGameState& store) -> std::shared_ptr<ISaveable> { return Held<T>(store); }};
+            [](const IGameState& store) -> std::shared_ptr<ISaveable> {
+                return store.Current<T>();
+            }};
         return kind;
     }
 
@@ -53,16 +54,6 @@ class DocumentKind {
     using CurrentFunction = std::shared_ptr<ISaveable> (*)(const IGameState&);
     DocumentKind(TranslateFunction translate, DeliverFunction deliver, CurrentFunction current)
         : translate(translate), deliver(deliver), current(current) {}
-
-    template <class T>
-    static std::shared_ptr<ISaveable> Held(const IGameState& store) {
-        if constexpr (std::is_same_v<T, GameData>) return store.GameProgress();
-        if constexpr (std::is_same_v<T, twinless::PlayerSettings>) return store.PlayerSettings();
-        if constexpr (std::is_same_v<T, twinless::CollectionData>) return store.CollectionData();
-        if constexpr (std::is_same_v<T, twinless::UnlockData>) return store.UnlockData();
-        if constexpr (std::is_same_v<T, twinless::AccessSettings>) return store.AccessSettings();
-        if constexpr (std::is_same_v<T, twinless::Statistics>) return store.Statistics();
-    }
 
     TranslateFunction translate;
     DeliverFunction deliver;

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <thread>
 
+#include "persistence/ForwardingGameState.h"
 #include "persistence/ProgressMerge.h"
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
@@ -31,122 +32,6 @@ std::filesystem::path SeenCopyFile(const std::filesystem::path& directory,
     return directory / (path + ".server-copy");
 }
 }  // namespace
-
-// The store as the local copy sees it: everything goes to the store, and each load's answer also
-// tells this back-end whether the device had a document of its own.
-class NetworkedSaveLoad::LocalDelivery final : public IGameState {
-  public:
-    LocalDelivery(NetworkedSaveLoad& owner, IGameState& store) : owner(owner), store(store) {}
-
-    std::shared_ptr<twinless::PlayerSettings> PlayerSettings() const override {
-        return store.PlayerSettings();
-    }
-    std::shared_ptr<GameData> GameProgress() const override { return store.GameProgress(); }
-    std::shared_ptr<twinless::CollectionData> CollectionData() const override {
-        return store.CollectionData();
-    }
-    std::shared_ptr<twinless::UnlockData> UnlockData() const override { return store.UnlockData(); }
-    std::shared_ptr<twinless::AccessSettings> AccessSettings() const override {
-        return store.AccessSettings();
-    }
-    std::shared_ptr<twinless::Statistics> Statistics() const override { return store.Statistics(); }
-
-    EventHandle AddPlayerSettingsUpdate(
-        UpdateCallback<twinless::PlayerSettings> callback) override {
-        return store.AddPlayerSettingsUpdate(std::move(callback));
-    }
-    void RemovePlayerSettingsUpdate(EventHandle handle) override {
-        store.RemovePlayerSettingsUpdate(handle);
-    }
-    EventHandle AddGameProgressUpdate(UpdateCallback<GameData> callback) override {
-        return store.AddGameProgressUpdate(std::move(callback));
-    }
-    void RemoveGameProgressUpdate(EventHandle handle) override {
-        store.RemoveGameProgressUpdate(handle);
-    }
-    EventHandle AddCollectionDataUpdate(
-        UpdateCallback<twinless::CollectionData> callback) override {
-        return store.AddCollectionDataUpdate(std::move(callback));
-    }
-    void RemoveCollectionDataUpdate(EventHandle handle) override {
-        store.RemoveCollectionDataUpdate(handle);
-    }
-    EventHandle AddUnlockDataUpdate(UpdateCallback<twinless::UnlockData> callback) override {
-        return store.AddUnlockDataUpdate(std::move(callback));
-    }
-    void RemoveUnlockDataUpdate(EventHandle handle) override {
-        store.RemoveUnlockDataUpdate(handle);
-    }
-    EventHandle AddAccessSettingsUpdate(
-        UpdateCallback<twinless::AccessSettings> callback) override {
-        return store.AddAccessSettingsUpdate(std::move(callback));
-    }
-    void RemoveAccessSettingsUpdate(EventHandle handle) override {
-        store.RemoveAccessSettingsUpdate(handle);
-    }
-
-    void SaveData(std::shared_ptr<ISaveable> data) override { store.SaveData(std::move(data)); }
-
-    void LoadData(std::shared_ptr<GameData> data) override { Deliver(std::move(data)); }
-    void LoadData(std::shared_ptr<twinless::PlayerSettings> data) override {
-        Deliver(std::move(data));
-    }
-    void LoadData(std::shared_ptr<twinless::CollectionData> data) override {
-        Deliver(std::move(data));
-    }
-    void LoadData(std::shared_ptr<twinless::UnlockData> data) override { Deliver(std::move(data)); }
-    void LoadData(std::shared_ptr<twinless::AccessSettings> data) override {
-        Deliver(std::move(data));
-    }
-    void LoadData(std::shared_ptr<twinless::Statistics> data) override { Deliver(std::move(data)); }
-
-    using IGameState::Subscribe;
-    using IGameState::Unsubscribe;
-    void Subscribe(IGameStateListener<GameData>& listener) override { store.Subscribe(listener); }
-    void Subscribe(IGameStateListener<twinless::PlayerSettings>& listener) override {
-        store.Subscribe(listener);
-    }
-    void Subscribe(IGameStateListener<twinless::CollectionData>& listener) override {
-        store.Subscribe(listener);
-    }
-    void Subscribe(IGameStateListener<twinless::UnlockData>& listener) override {
-        store.Subscribe(listener);
-    }
-    void Subscribe(IGameStateListener<twinless::AccessSettings>& listener) override {
-        store.Subscribe(listener);
-    }
-    void Subscribe(IGameStateListener<twinless::Statistics>& listener) override {
-        store.Subscribe(listener);
-    }
-    void Unsubscribe(IGameStateListener<GameData>& listener) override {
-        store.Unsubscribe(listener);
-    }
-    void Unsubscribe(IGameStateListener<twinless::PlayerSettings>& listener) override {
-        store.Unsubscribe(listener);
-    }
-    void Unsubscribe(IGameStateListener<twinless::CollectionData>& listener) override {
-        store.Unsubscribe(listener);
-    }
-    void Unsubscribe(IGameStateListener<twinless::UnlockData>& listener) override {
-        store.Unsubscribe(listener);
-    }
-    void Unsubscribe(IGameStateListener<twinless::AccessSettings>& listener) override {
-        store.Unsubscribe(listener);
-    }
-    void Unsubscribe(IGameStateListener<twinless::Statistics>& listener) override {
-        store.Unsubscribe(listener);
-    }
-
-  private:
-    template <class T>
-    void Deliver(std::shared_ptr<T> data) {
-        owner.documents[T::pathName].ownCopy = data != nullptr;
-        store.LoadData(std::move(data));
-    }
-
-    NetworkedSaveLoad& owner;
-    IGameState& store;
-};
 
 NetworkedSaveLoad::NetworkedSaveLoad(IHttpClient& http, std::string locationURL,
                                      std::chrono::milliseconds timeout)
@@ -180,7 +65,10 @@ void NetworkedSaveLoad::RememberServerCopiesIn(std::filesystem::path directory) 
 
 void NetworkedSaveLoad::UseLocalCopy(const LocalCopyMaker& make) {
     if (!gameState) return;
-    localDelivery = std::make_unique<LocalDelivery>(*this, *gameState);
+    // The local copy's answers go to the store, and also say whether the device had a document of
+    // its own.
+    localDelivery = std::make_unique<ForwardingGameState>(
+        *gameState, [this](const char* path, bool held) { documents[path].ownCopy = held; });
     localCopy = make(*localDelivery);
 }
 

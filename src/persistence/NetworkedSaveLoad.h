@@ -108,7 +108,6 @@ class NetworkedSaveLoad final : public ISaveLoad {
 
   private:
     using Clock = std::chrono::steady_clock;
-    class LocalDelivery;
 
     struct Remote {
         const DocumentKind* kind = nullptr;
@@ -162,7 +161,7 @@ class NetworkedSaveLoad final : public ISaveLoad {
     NetworkedSaveLoadOptions options;
     JsonTranslator jsonTraslator;
     IGameState* gameState = nullptr;
-    std::unique_ptr<LocalDelivery> localDelivery;
+    std::unique_ptr<IGameState> localDelivery;
     std::unique_ptr<ISaveLoad> localCopy;
     std::filesystem::path seenCopiesDirectory;
     std::map<std::string, Remote> documents;

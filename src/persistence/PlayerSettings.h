@@ -9,6 +9,8 @@ namespace twinless {
 
 class PlayerSettings final : public ISaveable {
   public:
+    // What the store's log calls it.
+    static constexpr const char* typeName = "PlayerSettings";
     static constexpr const char* pathName = "playerSettings";
 
     PlayerSettings() = default;

@@ -81,7 +81,7 @@ void Merge(GameData& mine, const GameData& other, bool mineIsTheDevicesOwn) {
 // no piece a player can have found, and is dropped by a merge.
 bool NamesAKnownPiece(const CollectionStateData& record) {
     const int32_t type = static_cast<int32_t>(record.collectableType);
-    if (type < 0 || type >= kCollectableTypeCount || record.collectionElements.empty())
+    if (type < 0 || type >= CollectableTypeCount() || record.collectionElements.empty())
         return false;
     return std::all_of(record.collectionElements.begin(), record.collectionElements.end(),
                        [](const CollectionStateData::CollectableElement& element) {

@@ -16,6 +16,8 @@ namespace twinless {
 
 class Statistics final : public ISaveable {
   public:
+    // What the store's log calls it.
+    static constexpr const char* typeName = "Statistics";
     static constexpr const char* pathName = "statistics";
 
     struct ScoreCount {

@@ -2,17 +2,30 @@
 
 #include <algorithm>
 
+#include "sets/SetRegistry.h"
+
 namespace twinless {
 
+namespace {
+// The sets without a price, which every player starts with: seashell.
+std::vector<CollectableType> FreeSets() {
+    std::vector<CollectableType> free;
+    for (const SetRecord* set : AllSets()) {
+        if (set->price == 0) free.push_back(set->type);
+    }
+    return free;
+}
+}  // namespace
+
 std::shared_ptr<UnlockData> UnlockData::_DefaultValue() {
-    return std::make_shared<UnlockData>(std::vector<CollectableType>{CollectableType::seashell}, 0);
+    return std::make_shared<UnlockData>(FreeSets(), 0);
 }
 
 void UnlockData::RecoverIfNeeded() {
     RemoveUnknownSets();
     RemoveRepeatedSets();
     ClampPoints();
-    KeepSeashellUnlocked();
+    KeepFreeSetsUnlocked();
 }
 
 void UnlockData::RemoveUnknownSets() {
@@ -21,13 +34,15 @@ void UnlockData::RemoveUnknownSets() {
     });
 }
 
-// A list that was lost or emptied (a damaged or hand-edited file) gets back the set that every new
-// document starts with; the sets bought since are kept in their order behind it.
-void UnlockData::KeepSeashellUnlocked() {
-    if (std::find(unlockedTypes.begin(), unlockedTypes.end(), CollectableType::seashell) ==
-        unlockedTypes.end()) {
-        unlockedTypes.insert(unlockedTypes.begin(), CollectableType::seashell);
+// A list that was lost or emptied (a damaged or hand-edited file) gets back the sets that every new
+// document starts with; the sets bought since are kept in their order behind them.
+void UnlockData::KeepFreeSetsUnlocked() {
+    std::vector<CollectableType> missing;
+    for (CollectableType type : FreeSets()) {
+        if (std::find(unlockedTypes.begin(), unlockedTypes.end(), type) == unlockedTypes.end())
+            missing.push_back(type);
     }
+    unlockedTypes.insert(unlockedTypes.begin(), missing.begin(), missing.end());
 }
 
 void UnlockData::RemoveRepeatedSets() {
@@ -48,9 +63,9 @@ void UnlockData::UnlockCollectable(CollectableType collectableType) {
 }
 
 bool UnlockData::CollectableUnlocked(CollectableType collectableType) const {
-    return collectableType == CollectableType::seashell ||
-           std::find(unlockedTypes.begin(), unlockedTypes.end(), collectableType) !=
-               unlockedTypes.end();
+    const SetRecord* set = FindSet(collectableType);
+    return (set && set->price == 0) || std::find(unlockedTypes.begin(), unlockedTypes.end(),
+                                                 collectableType) != unlockedTypes.end();
 }
 
 }  // namespace twinless

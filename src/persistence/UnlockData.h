@@ -11,6 +11,8 @@ namespace twinless {
 
 class UnlockData final : public ISaveable {
   public:
+    // What the store's log calls it.
+    static constexpr const char* typeName = "UnlockData";
     static constexpr const char* pathName = "unlocked";
 
     UnlockData() = default;
@@ -20,13 +22,13 @@ class UnlockData final : public ISaveable {
     std::string PathName() const override { return pathName; }
     std::shared_ptr<ISaveable> DefaultValue() const override { return _DefaultValue(); }
     // Drops stored numbers that name no set and repeats of a set (the first stays), makes a
-    // negative balance 0, and puts seashell back first when the list lacks it.
+    // negative balance 0, and puts the free sets (seashell) back first when the list lacks them.
     void RecoverIfNeeded() override;
     static std::shared_ptr<UnlockData> _DefaultValue();
 
     void UnlockCollectable(CollectableType collectableType);
-    // Seashell counts as unlocked whatever the list holds: it is every player's first set and has
-    // no price, so no screen may offer it for sale.
+    // A free set (seashell) counts as unlocked whatever the list holds: it is every player's first
+    // set and has no price, so no screen may offer it for sale.
     bool CollectableUnlocked(CollectableType collectableType) const;
 
     std::vector<CollectableType> unlockedTypes;
@@ -36,7 +38,7 @@ class UnlockData final : public ISaveable {
     void RemoveUnknownSets();
     void RemoveRepeatedSets();
     void ClampPoints();
-    void KeepSeashellUnlocked();
+    void KeepFreeSetsUnlocked();
 };
 
 }  // namespace twinless

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "gameplay/CorrectSelectionManager.h"
 #include "platform/core/Engine.h"
+#include "presentation/CorrectSelectionManager.h"
 #include "presentation/PieceFeedback.h"
 #include "presentation/PiecePop.h"
 

@@ -1,10 +1,14 @@
 #pragma once
-// How each set turns a piece's values into the colours of its picture. The display information of
-// each set applies these to its view template.
+// How each set turns a piece's values into the colours of its picture, as its record's tints say.
+// The display information of each set applies these to its view template.
 #include "model/AttributeValue.h"
-#include "theme/Color32.h"
+#include "sets/SetRecord.h"
 
 namespace twinless {
+
+// The tint of `value` among the set's tints; a value without one (only a corrupt value) gets the
+// set's untinted colour for both colours, and a light face.
+PieceTint TintOf(CollectableType set, AttributeValue value);
 
 Color32 SeashellTint(SeashellColor color);
 Color32 GemTint(GemColor color);

@@ -6,14 +6,15 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "sets/SetRegistry.h"
 
 namespace twinless {
 
-UnlockStoreData::UnlockStoreData()
-    : costs{{50, CollectableType::gem},   {75, CollectableType::flower},
-            {100, CollectableType::art},  {150, CollectableType::winter},
-            {150, CollectableType::cake}, {150, CollectableType::tea},
-            {200, CollectableType::alien}} {}
+UnlockStoreData::UnlockStoreData() {
+    for (const SetRecord* set : AllSets()) {
+        if (set->price > 0) costs.push_back({set->price, set->type});
+    }
+}
 
 int UnlockStoreData::GetCostForCollectable(CollectableType collectableType) const {
     auto row =
@@ -80,7 +81,7 @@ bool UnlockStore::CollectableUnlocked(CollectableType collectableType) const {
 
 bool UnlockStore::CollectableCanBeUnlocked() const {
     const int balance = CurrentPoints();
-    for (int i = 0; i < kCollectableTypeCount; ++i) {
+    for (int i = 0; i < CollectableTypeCount(); ++i) {
         auto type = static_cast<CollectableType>(i);
         if (CollectableUnlocked(type)) continue;
         if (GetCost(type) < balance) return true;
@@ -89,7 +90,7 @@ bool UnlockStore::CollectableCanBeUnlocked() const {
 }
 
 bool UnlockStore::AllCollectablesUnlocked() const {
-    for (int i = 0; i < kCollectableTypeCount; ++i) {
+    for (int i = 0; i < CollectableTypeCount(); ++i) {
         if (!CollectableUnlocked(static_cast<CollectableType>(i))) return false;
     }
     return true;

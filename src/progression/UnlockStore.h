@@ -14,7 +14,7 @@ struct CollectableCost {
     CollectableType collectableType;
 };
 
-// The prices of the sets; seashell is free and has no row.
+// The prices of the sets, from their records; a free set (seashell) has no row.
 class UnlockStoreData {
   public:
     UnlockStoreData();

@@ -78,7 +78,7 @@ void BuildContactSheet(Node& root, bool symbols) {
     Node& canvas = AddCanvas(root);
     AddDisplayFactory(root).alwaysShowColorSymbols = symbols;
     // Two columns of four panels, in the order of the sets' numbers.
-    for (int i = 0; i < kCollectableTypeCount; ++i) {
+    for (int i = 0; i < CollectableTypeCount(); ++i) {
         const float column = static_cast<float>(i % 2);
         const float row = static_cast<float>(i / 2);
         Node& cell = canvas.AddChild("Cell" + std::to_string(i));
@@ -98,7 +98,7 @@ std::string GallerySceneName(std::string_view set, bool symbols) {
 
 void RegisterGalleryScenes(SceneRegistry& registry) {
     for (bool symbols : {false, true}) {
-        for (int i = 0; i < kCollectableTypeCount; ++i) {
+        for (int i = 0; i < CollectableTypeCount(); ++i) {
             const auto type = static_cast<CollectableType>(i);
             registry.Register(
                 GallerySceneName(CollectableTypeName(type), symbols),

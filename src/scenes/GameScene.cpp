@@ -17,13 +17,9 @@
 #include "flow/TutorialManager.h"
 #include "gameplay/AddPointManager.h"
 #include "gameplay/BoardManager.h"
-#include "gameplay/BoardTimer.h"
 #include "gameplay/CollectionManager.h"
-#include "gameplay/CorrectSelectionManager.h"
 #include "gameplay/PlayerInputManager.h"
 #include "gameplay/ScoreManager.h"
-#include "gameplay/TapFeedback.h"
-#include "gameplay/TimerReadout.h"
 #include "menus/DailyViews.h"
 #include "menus/GameSceneButtonManager.h"
 #include "menus/GameScoreLabel.h"
@@ -48,9 +44,11 @@
 #include "presentation/BoardDisplay.h"
 #include "presentation/BoardHolderDisplay.h"
 #include "presentation/BoardScaler.h"
+#include "presentation/BoardTimerDisplay.h"
 #include "presentation/Collectable.h"
 #include "presentation/CollectableGridDisplay.h"
 #include "presentation/CollectedSoundManager.h"
+#include "presentation/CorrectSelectionManager.h"
 #include "presentation/GameEffect.h"
 #include "presentation/PieceFeedback.h"
 #include "presentation/PieceTemplates.h"
@@ -58,6 +56,8 @@
 #include "presentation/PlayerInterationEffect.h"
 #include "presentation/SoftDot.h"
 #include "presentation/StartEndCoordinator.h"
+#include "presentation/TapFeedback.h"
+#include "presentation/TimerReadout.h"
 #include "scenes/Dialog.h"
 #include "scenes/GameSceneContent.h"
 #include "scenes/ProgressionScene.h"
@@ -389,28 +389,20 @@ Template<PlayerInterationEffect> PraiseEffect(Node& spot) {
     });
 }
 
-void BuildGame(Node& root) {
-    Engine& engine = root.GetEngine();
-
-    AddSharedObjects(root);
-    Node& factoryParent = root.AddChild("Content");
-    AddDisplayFactory(factoryParent);
-    EndMessages& messages = factoryParent.AddComponent<EndMessages>();
+// The end-of-game texts, and the display factory the boards and the results draw with.
+Node& AddGameContent(Node& root) {
+    Node& content = root.AddChild("Content");
+    AddDisplayFactory(content);
+    EndMessages& messages = content.AddComponent<EndMessages>();
     messages.noCollectables = "Game/NoCollectables";
     messages.endMessages = {CollectableType::seashell, "Game/LittleCollectable",
                             "Game/SomeCollectable", "Game/MostCollectables"};
+    return content;
+}
 
-    Ref<Image> gameBackground;
-    Node& canvasNode = AddSceneCanvas(root, &gameBackground);
-    GameView& view = canvasNode.AddComponent<GameView>();
-    view.gameBackground = gameBackground;
-
-    Node& safe = canvasNode.AddChild("Safe");
-    safe.Stretch();
-    safe.AddComponent<SafeAreaRect>();
-
-    // The score sits in a pill of the ink colour: whatever the palette makes its letters, they
-    // read against it.
+// The score sits in a pill of the ink colour: whatever the palette makes its letters, they read
+// against it.
+GameScoreLabel& AddGameScore(Node& safe) {
     Node& pill = safe.AddChild("ScorePill");
     PlaceOriented(pill, {{0.03f, 0.02f}, {0.55f, 0.08f}}, InColumn(0.3f, 0.41f));
     Image& pillImage = pill.AddComponent<Image>();
@@ -432,10 +424,18 @@ void BuildGame(Node& root) {
     score.SetPivot({0, 0.5f});
     ScorePop& scorePop = score.AddComponent<ScorePop>();
     scorePop.text = scoreLabel.scoreText;
-
     score.GetComponent<Text>()->SetAlignment(TextAlign::MiddleLeft);
+    return scoreLabel;
+}
+
+struct GameClock {
+    BoardTimerDisplay& bar;
+    TimeChangeFloater& floater;
+};
+
+// The bar leaves the right end of its row to the whole seconds left.
+BoardTimerDisplay& AddTimerBar(Node& safe) {
     Node& timerNode = safe.AddChild("Timer");
-    // The bar leaves the right end of its row to the whole seconds left.
     PlaceOriented(timerNode, {{0.05f, 0.09f}, {0.84f, 0.12f}},
                   InColumn(0.5f, 0.56f, kColumnLeft, 0.86f));
     BoardTimerDisplay& bar = timerNode.AddComponent<BoardTimerDisplay>();
@@ -453,6 +453,12 @@ void BuildGame(Node& root) {
     InsetPlate(*bar.sliderFill, kPillCorner);
     bar.sliderFill->SetRoundFill(true);
     bar.sliderRectTrans = fill;
+    return bar;
+}
+
+// The seconds left beside the bar, and the time a selection gives or takes under them.
+GameClock AddGameClock(Node& safe) {
+    BoardTimerDisplay& bar = AddTimerBar(safe);
     Node& seconds = safe.AddChild("TimeLeft");
     PlaceOriented(seconds, {{0.85f, 0.083f}, {0.95f, 0.127f}}, InColumn(0.485f, 0.575f, 0.87f));
     // Light on the palette's pastels: white in an ink outline reads on every set's background.
@@ -463,7 +469,7 @@ void BuildGame(Node& root) {
     TimerReadout& readout = seconds.AddComponent<TimerReadout>();
     readout.label = secondsText;
     readout.fill = bar.sliderFill;
-    readout.pulsed = {timerNode, seconds};
+    readout.pulsed = {bar.GetNode(), seconds};
     readout.labelColor = secondsText.GetColor();
     // In the last seconds the number grows from its own size to a heading's.
     readout.urgentScale = TextSize(TextRole::Heading) / secondsText.FontSize();
@@ -483,18 +489,15 @@ void BuildGame(Node& root) {
     floater.fontSize = TextSize(TextRole::Button);
     floater.largerFontSize = StepUp(floater.fontSize, true);
     floater.outlineColor = InkOutline();
+    return {bar, floater};
+}
 
-    Node& holder = safe.AddChild("BoardHolder");
-    // Anchored at a point: the board scaler sets the height when it starts, before the first
-    // layout, and a size against anchors that stretch would be read against a parent not yet sized.
-    holder.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    holder.SetSize({1020, 1300});
-    holder.SetLocalPosition({0, 10});
-    // The board lies on a rounded plate like every other surface: a rim in the dark base with the
-    // kit's shadow, the light face inside it (the light base at 0.6 over the rim, mixed into one
-    // opaque colour). The face's middle is a plain opaque rectangle, and the rim and its shadow
-    // leave out the middle the face hides: a software rasteriser fills that faster than the one
-    // blended rectangle the board once had.
+// The board lies on a rounded plate like every other surface: a rim in the dark base with the
+// kit's shadow, the light face inside it (the light base at 0.6 over the rim, mixed into one
+// opaque colour). The face's middle is a plain opaque rectangle, and the rim and its shadow leave
+// out the middle the face hides: a software rasteriser fills that faster than the one blended
+// rectangle the board once had.
+void AddBoardPlate(Node& holder, GameView& view) {
     Image& rim = holder.AddComponent<Image>();
     rim.SetRaycastTarget(false);
     Plate(rim, kPanelCorner);
@@ -508,6 +511,17 @@ void BuildGame(Node& root) {
     InsetPlate(gridBackground, kPanelCorner - kBoardRim / kUnitsPerReferencePixel);
     SolidMiddle(gridBackground);
     view.gridBackground = gridBackground;
+}
+
+// The board's holder, sized to the screen, with its plate and the board on it.
+BoardDisplay& AddGameBoard(Node& safe, GameView& view, const Template<Collectable>& item) {
+    Node& holder = safe.AddChild("BoardHolder");
+    // Anchored at a point: the board scaler sets the height when it starts, before the first
+    // layout, and a size against anchors that stretch would be read against a parent not yet sized.
+    holder.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    holder.SetSize({1020, 1300});
+    holder.SetLocalPosition({0, 10});
+    AddBoardPlate(holder, view);
     Animator& frameAnimator = holder.AddComponent<Animator>();
     frameAnimator.useUnscaledTime = true;  // the frame hides while the game is frozen by a menu
     frameAnimator.SetController(BoardFrameController());
@@ -529,20 +543,11 @@ void BuildGame(Node& root) {
     BoardDisplay& board = boardNode.AddComponent<BoardDisplay>();
     // A new board pops in as a wave, 20 ms a step: 0.26 s corner to corner on a 7 x 7 board.
     board.dealStagger = 0.02f;
-    Template<Collectable> item = CollectableTemplate(PieceMaterials::Make());
     board.collectableGridDisplay = AddCollectableGrid(boardNode, kBoardGrid, item);
+    return board;
+}
 
-    // A correctly tapped piece pops over the new board, and the sparks fly over both.
-    Node& pops = canvasNode.AddChild("Pops");
-    pops.Stretch();
-    board.popLayer = pops;
-    Node& particles = canvasNode.AddChild("Particles");
-    particles.Stretch();
-    Node& startSpot = EffectSpot(canvasNode, "StartSpot", kStartPlace);
-    Node& praiseSpot = EffectSpot(canvasNode, "PraiseSpot", kPraisePlace);
-    Node& endSpot = EffectSpot(canvasNode, "EndSpot", kEndPlace);
-
-    Node& managers = root.AddChild("Managers");
+MenuManager& AddGameMenus(Node& canvasNode, Node& managers) {
     MenuManager& menus = AddMenuLayer(canvasNode, managers);
     menus.warningMenu = WarningMenuTemplate();
     menus.pauseMenu = PauseMenuTemplate();
@@ -555,10 +560,13 @@ void BuildGame(Node& root) {
     menus.tutorialListMenu = TutorialListMenuTemplate();
     managers.AddComponent<SceneCoordinator>();
     managers.AddComponent<InteruptHandling>();
+    return menus;
+}
 
-    // The game scene's own buttons (set, help, pause) show from the start of a game to its end: a
-    // set switched during the end effect would restart the board before the results showed the
-    // game just played.
+// The game scene's own buttons (set, help, pause) show from the start of a game to its end: a
+// set switched during the end effect would restart the board before the results showed the game
+// just played.
+void AddGameButtons(Node& safe, Node& managers, MenuManager& menus) {
     std::vector<Ref<Button>> ownButtons = AddProgressionButtons(safe, menus);
     PlaceHudButtonInColumn(*safe.Find("SetButton"), 0.91f);
     PlaceHudButtonInColumn(*safe.Find("HelpButton"), 0.785f);
@@ -579,8 +587,17 @@ void BuildGame(Node& root) {
     GameSceneButtonManager& gameButtons = managers.AddComponent<GameSceneButtonManager>();
     ownButtons.push_back(pause);
     gameButtons.buttons = ownButtons;
+}
 
-    // The results' navigation stays above the menus it steps through (and hides under any other).
+struct ResultsNavigation {
+    Node& row;
+    Button& previous;
+    Button& next;
+    Button& playAgain;
+};
+
+// The results' navigation stays above the menus it steps through (and hides under any other).
+ResultsNavigation AddResultsNavigation(Node& canvasNode) {
     Node& navArea = canvasNode.AddChild("NavArea");
     navArea.Stretch();
     navArea.AddComponent<SafeAreaRect>();
@@ -598,10 +615,15 @@ void BuildGame(Node& root) {
     Button& playAgain =
         AddButton(nav, "PlayAgain", "Game/PlayAgain", {560, 140}, ButtonKind::Primary);
     PlaceOriented(playAgain.GetNode(), {{0.44f, 0}, {1, 1}}, {{0.44f, 0}, {1, 1}});
+    return {nav, previous, next, playAgain};
+}
 
+// The rules of play and the feedback of a tap.
+void AddGameplay(Node& managers, const GameClock& clock, GameScoreLabel& scoreLabel,
+                 BoardDisplay& board, Node& particles, Node& praiseSpot) {
     BoardTimer& timer = managers.AddComponent<BoardTimer>();
-    timer.display = bar;
-    floater.timer = timer;
+    timer.display = clock.bar;
+    clock.floater.timer = timer;
     ScoreManager& scores = managers.AddComponent<ScoreManager>();
     scores.scoreLabel = scoreLabel;
     managers.AddComponent<AddPointManager>();
@@ -622,58 +644,87 @@ void BuildGame(Node& root) {
     wrongFeedback.boardDisplay = board;
     CorrectSelectionManager& correct = managers.AddComponent<CorrectSelectionManager>();
     correct.particleParent = particles;
+}
 
-    Node& effects = root.AddChild("Effects");
-    StartEndCoordinator& start = effects.AddChild("Start").AddComponent<StartEndCoordinator>();
-    // The start banner gives the player 1.5 s to get ready; the end banner 2 s to see the last
-    // board.
-    start.startGame = BannerEffect("StartEffect", "Game/Start", 1.5f, kStartPlace, startSpot);
-    StartEndCoordinator& end = effects.AddChild("End").AddComponent<StartEndCoordinator>();
-    end.isEnd = true;
-    end.endGame = BannerEffect("EndEffect", "Game/End", 2.0f, kEndPlace, endSpot);
-
+GameOverManager& AddGameResults(Node& managers, const ResultsNavigation& nav,
+                                const Template<Collectable>& item) {
     GameOverManager& results = managers.AddComponent<GameOverManager>();
-    results.nextButton = next;
-    results.previousButton = previous;
-    results.playAgainButton = playAgain;
-    results.navigationRow = nav;
+    results.nextButton = nav.next;
+    results.previousButton = nav.previous;
+    results.playAgainButton = nav.playAgain;
+    results.navigationRow = nav.row;
     results.endMessageMenu = EndMessageMenuTemplate(item);
     results.collectablesFoundMenu = CollectablesFoundMenuTemplate(item);
     results.gameOverMenu = GameOverScoreMenuTemplate();
     Ref<GameOverManager> resultsRef = results;
-    next.OnClick().Subscribe([resultsRef] {
+    nav.next.OnClick().Subscribe([resultsRef] {
         if (resultsRef) resultsRef->NextMenu();
     });
-    previous.OnClick().Subscribe([resultsRef] {
+    nav.previous.OnClick().Subscribe([resultsRef] {
         if (resultsRef) resultsRef->PreviousMenu();
     });
-    playAgain.OnClick().Subscribe([resultsRef] {
+    nav.playAgain.OnClick().Subscribe([resultsRef] {
         if (resultsRef) resultsRef->PlayAgain();
     });
+    return results;
+}
+
+// The start banner gives the player 1.5 s to get ready; the end banner 2 s to see the last board.
+void AddGameCoordinator(Node& root, Node& managers, Node& startSpot, Node& endSpot) {
+    Node& effects = root.AddChild("Effects");
+    StartEndCoordinator& start = effects.AddChild("Start").AddComponent<StartEndCoordinator>();
+    start.startGame = BannerEffect("StartEffect", "Game/Start", 1.5f, kStartPlace, startSpot);
+    StartEndCoordinator& end = effects.AddChild("End").AddComponent<StartEndCoordinator>();
+    end.isEnd = true;
+    end.endGame = BannerEffect("EndEffect", "Game/End", 2.0f, kEndPlace, endSpot);
+    GameCoordinator& coordinator = managers.AddComponent<GameCoordinator>();
+    coordinator.startGameEffect = start;
+    coordinator.endGameEffect = end;
+    coordinator.warningConfig = ProceedWarning({"Game/SwitchSets", "Game/SwitchSetsQuestion"});
+}
+
+void BuildGame(Node& root) {
+    AddSharedObjects(root);
+    AddGameContent(root);
+
+    Ref<Image> gameBackground;
+    Node& canvasNode = AddSceneCanvas(root, &gameBackground);
+    GameView& view = canvasNode.AddComponent<GameView>();
+    view.gameBackground = gameBackground;
+    Node& safe = canvasNode.AddChild("Safe");
+    safe.Stretch();
+    safe.AddComponent<SafeAreaRect>();
+    GameScoreLabel& scoreLabel = AddGameScore(safe);
+    GameClock clock = AddGameClock(safe);
+    Template<Collectable> item = CollectableTemplate(PieceMaterials::Make());
+    BoardDisplay& board = AddGameBoard(safe, view, item);
+
+    // A correctly tapped piece pops over the new board, and the sparks fly over both.
+    Node& pops = canvasNode.AddChild("Pops");
+    pops.Stretch();
+    board.popLayer = pops;
+    Node& particles = canvasNode.AddChild("Particles");
+    particles.Stretch();
+    Node& startSpot = EffectSpot(canvasNode, "StartSpot", kStartPlace);
+    Node& praiseSpot = EffectSpot(canvasNode, "PraiseSpot", kPraisePlace);
+    Node& endSpot = EffectSpot(canvasNode, "EndSpot", kEndPlace);
+
+    Node& managers = root.AddChild("Managers");
+    MenuManager& menus = AddGameMenus(canvasNode, managers);
+    AddGameButtons(safe, managers, menus);
+    ResultsNavigation nav = AddResultsNavigation(canvasNode);
+    AddGameplay(managers, clock, scoreLabel, board, particles, praiseSpot);
+    GameOverManager& results = AddGameResults(managers, nav, item);
 
     BackButtonGameCoordinator& back = managers.AddComponent<BackButtonGameCoordinator>();
     back.menuManager = menus;
     back.gameOverManager = results;
     managers.AddComponent<BackButtonManager>();
-
-    GameCoordinator& coordinator = managers.AddComponent<GameCoordinator>();
-    coordinator.startGameEffect = start;
-    coordinator.endGameEffect = end;
-    // Switching sets mid-game: cancel on the left (the safe choice), a destructive proceed on the
-    // right.
-    WarningMenu::MenuSettings& warning = coordinator.warningConfig.menuSettings;
-    warning.description = {"Game/SwitchSets", "Game/SwitchSetsQuestion"};
-    warning.leftButton.buttonType = WarningMenu::ButtonType::cancel;
-    warning.leftButton.buttonCommand = WarningMenu::ButtonCommand::cancel;
-    warning.rightButton.buttonType = WarningMenu::ButtonType::destructive;
-    warning.rightButton.buttonCommand = WarningMenu::ButtonCommand::proceed;
-    warning.showClose = false;
-
+    AddGameCoordinator(root, managers, startSpot, endSpot);
     managers.AddComponent<TutorialManager>();
 
     // Last: it collects every gameplay listener above when it wakes.
     managers.AddComponent<BoardManager>();
-    (void)engine;
 }
 
 }  // namespace

@@ -244,8 +244,8 @@ Template<Menu> CollectableSelectionMenuTemplate() {
             InsetPlate(*menu.forground, kPanelCorner);
             Engine& engine = root.GetEngine();
             const float spacing = SetRowSpacing(engine);
-            float height = 2 * kListPadding + kCollectableTypeCount * SetRowHeight(engine) +
-                           (kCollectableTypeCount - 1) * spacing;
+            float height = 2 * kListPadding + CollectableTypeCount() * SetRowHeight(engine) +
+                           (CollectableTypeCount() - 1) * spacing;
             menu.contentHolder = ScrollList(inside, height, menu.scrollRect, spacing);
             menu.selectButtonBase = SelectButtonTemplate();
             menu.unlockButtonBase = UnlockButtonTemplate();

@@ -1,7 +1,6 @@
 #include "scenes/SharedMenus.h"
 #include "scenes/OrientedPlacement.h"
 
-#include "gameplay/TimerReadout.h"
 #include "menus/AccessOptionsMenu.h"
 #include "menus/CollectableScoreMenu.h"
 #include "menus/ExitGameMenu.h"
@@ -15,6 +14,7 @@
 #include "platform/l10n/Localization.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ReportedLabel.h"
+#include "presentation/TimerReadout.h"
 #include "scenes/Dialog.h"
 #include "scenes/SceneWidgets.h"
 #include "theme/ColoredView.h"
@@ -26,19 +26,6 @@ namespace {
 // The switches' tracks are this high: a knob of a finger's size.
 constexpr float kSwitchUnits = kMinTouchUnits * 0.8f;
 
-// A leave confirmation: cancel on the left (the safe choice), a destructive proceed on the right.
-WarningMenuConfig LeaveWarning(const std::string& question) {
-    WarningMenuConfig config;
-    WarningMenu::MenuSettings& warning = config.menuSettings;
-    warning.description = {"Pause/LeaveGame", question};
-    warning.leftButton.buttonType = WarningMenu::ButtonType::cancel;
-    warning.leftButton.buttonCommand = WarningMenu::ButtonCommand::cancel;
-    warning.rightButton.buttonType = WarningMenu::ButtonType::destructive;
-    warning.rightButton.buttonCommand = WarningMenu::ButtonCommand::proceed;
-    warning.showClose = false;
-    return config;
-}
-
 template <class M, class F>
 void Bind(Button& button, M& menu, F action) {
     Ref<M> target = menu;
@@ -47,7 +34,34 @@ void Bind(Button& button, M& menu, F action) {
     });
 }
 
+// A tall card whose rim and face the menu paints in the palette's colours, and whose heading
+// takes the palette's text colour.
+template <class M>
+Dialog AddPaintedTallCard(Node& root, M& menu, const char* headingKey, Anchors portrait) {
+    DialogPlan plan;
+    plan.headingKey = headingKey;
+    plan.portrait = portrait;
+    plan.landscape = kLandscapeTallCard;
+    Dialog dialog = AddDialog(root, plan);
+    menu.background = *dialog.rim;
+    menu.forground = *dialog.face;
+    dialog.heading->AddComponent<ColoredText>();
+    return dialog;
+}
+
 }  // namespace
+
+WarningMenuConfig ProceedWarning(std::vector<std::string> description) {
+    WarningMenuConfig config;
+    WarningMenu::MenuSettings& warning = config.menuSettings;
+    warning.description = std::move(description);
+    warning.leftButton.buttonType = WarningMenu::ButtonType::cancel;
+    warning.leftButton.buttonCommand = WarningMenu::ButtonCommand::cancel;
+    warning.rightButton.buttonType = WarningMenu::ButtonType::destructive;
+    warning.rightButton.buttonCommand = WarningMenu::ButtonCommand::proceed;
+    warning.showClose = false;
+    return config;
+}
 
 Template<Menu> WarningMenuTemplate() {
     return Template<ColoredWarningMenu>(
@@ -190,14 +204,8 @@ Template<Menu> CollectableScoreMenuTemplate() {
 Template<Menu> PauseMenuTemplate() {
     return Template<PauseMenu>("PauseMenu", [](Node& root) -> PauseMenu& {
         PauseMenu& menu = root.AddComponent<PauseMenu>();
-        DialogPlan plan;
-        plan.headingKey = "Pause/Title";
-        plan.portrait = {{0.06f, 0.07f}, {0.94f, 0.95f}};
-        plan.landscape = kLandscapeTallCard;
-        Dialog dialog = AddDialog(root, plan);
-        menu.background = *dialog.rim;
-        menu.forground = *dialog.face;
-        dialog.heading->AddComponent<ColoredText>();
+        Dialog dialog =
+            AddPaintedTallCard(root, menu, "Pause/Title", {{0.06f, 0.07f}, {0.94f, 0.95f}});
         Node& body = *dialog.body;
 
         // The options: one row per volume, an icon that shows on or off and the slider; then the
@@ -327,8 +335,8 @@ Template<Menu> PauseMenuTemplate() {
         PlaceOriented(resume.GetNode(), {{0.15f, 0}, {0.85f, 1}}, {{0, 0}, {0.5f, 1}});
         Bind(resume, menu, &PauseMenu::CloseMenu);
 
-        menu.goToMainMenuWarning = LeaveWarning("Pause/LeaveToMainMenu");
-        menu.goToCollectionWarning = LeaveWarning("Pause/LeaveToCollection");
+        menu.goToMainMenuWarning = ProceedWarning({"Pause/LeaveGame", "Pause/LeaveToMainMenu"});
+        menu.goToCollectionWarning = ProceedWarning({"Pause/LeaveGame", "Pause/LeaveToCollection"});
         return menu;
     });
 }
@@ -336,14 +344,8 @@ Template<Menu> PauseMenuTemplate() {
 Template<Menu> AccessMenuTemplate() {
     return Template<AccessOptionsMenu>("AccessMenu", [](Node& root) -> AccessOptionsMenu& {
         AccessOptionsMenu& menu = root.AddComponent<AccessOptionsMenu>();
-        DialogPlan plan;
-        plan.headingKey = "Access/Title";
-        plan.portrait = {{0.08f, 0.2f}, {0.92f, 0.8f}};
-        plan.landscape = kLandscapeTallCard;
-        Dialog dialog = AddDialog(root, plan);
-        menu.background = *dialog.rim;
-        menu.forground = *dialog.face;
-        dialog.heading->AddComponent<ColoredText>();
+        Dialog dialog =
+            AddPaintedTallCard(root, menu, "Access/Title", {{0.08f, 0.2f}, {0.92f, 0.8f}});
         Node& switches = dialog.body->AddChild("Switches");
         switches.Stretch();
         struct Entry {
@@ -441,14 +443,7 @@ void AddFigureTiles(Node& row, const std::vector<FigureTile>& tiles,
 Template<Menu> StatisticsMenuTemplate() {
     return Template<StatisticsMenu>("StatisticsMenu", [](Node& root) -> StatisticsMenu& {
         StatisticsMenu& menu = root.AddComponent<StatisticsMenu>();
-        DialogPlan plan;
-        plan.headingKey = "Stats/Title";
-        plan.portrait = kTallCard;
-        plan.landscape = kLandscapeTallCard;
-        Dialog dialog = AddDialog(root, plan);
-        menu.background = *dialog.rim;
-        menu.forground = *dialog.face;
-        dialog.heading->AddComponent<ColoredText>();
+        Dialog dialog = AddPaintedTallCard(root, menu, "Stats/Title", kTallCard);
         Node& body = *dialog.body;
 
         // All games and the daily ones on top (the left half in landscape); one set below it (the

@@ -13,7 +13,7 @@
 #include "model/CollectableType.h"
 #include "persistence/IGameState.h"
 #include "platform/core/Component.h"
-#include "theme/ColorSettings.h"
+#include "sets/ColorSettings.h"
 #include "theme/IColoredByContext.h"
 
 namespace twinless {

@@ -1,9 +1,9 @@
 #pragma once
-// The palette of every collectable set. One library for the whole application, built on first use.
+// The palette of every collectable set, as the sets' records give them.
 #include <vector>
 
 #include "model/CollectableType.h"
-#include "theme/ColorSettings.h"
+#include "sets/ColorSettings.h"
 
 namespace twinless {
 
@@ -16,25 +16,14 @@ class ColorSettingLibrary {
 
     static const ColorSettingLibrary& instance();
 
-    // Throws std::out_of_range for a type outside the eight sets (only a corrupt value).
+    // Throws std::out_of_range for a type that names no set (only a corrupt value). Copies of a
+    // palette share its background list, which never changes.
     ColorSettings SettingsForCollectable(CollectableType collectable) const;
-    const std::vector<CollectableColorSettings>& Entries() const {
-        return collectableColorSettings;
-    }
-
-    // Each builds a new palette, with a new background list.
-    static ColorSettings SeashellSettings();
-    static ColorSettings GemSettings();
-    static ColorSettings CakeSettings();
-    static ColorSettings FlowerSettings();
-    static ColorSettings ArtSettings();
-    static ColorSettings WinterSettings();
-    static ColorSettings TeaSetSetting();
-    static ColorSettings AlienSettings();
+    // Every set's palette, in the order of the sets' numbers.
+    std::vector<CollectableColorSettings> Entries() const;
 
   private:
-    ColorSettingLibrary();
-    std::vector<CollectableColorSettings> collectableColorSettings;
+    ColorSettingLibrary() = default;
 };
 
 }  // namespace twinless

@@ -2,7 +2,7 @@
 // Turns a list of colours into a 1 x N picture that an image stretches into a vertical gradient.
 #include "platform/media/Renderer.h"
 #include "platform/media/Sprite.h"
-#include "theme/ColorSettings.h"
+#include "sets/ColorSettings.h"
 
 namespace twinless {
 

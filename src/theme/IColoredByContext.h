@@ -1,6 +1,6 @@
 #pragma once
 // An element that paints itself in the palette the colour context gives it.
-#include "theme/ColorSettings.h"
+#include "sets/ColorSettings.h"
 
 namespace twinless {
 

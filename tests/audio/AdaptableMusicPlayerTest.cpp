@@ -13,7 +13,7 @@ class AdaptableMusicPlayerTest : public GameplayFixture {
             player = &root.AddChild("Music").AddComponent<AdaptableMusicPlayer>();
         };
         Build();
-        for (int i = 0; i < kCollectableTypeCount; ++i) {
+        for (int i = 0; i < CollectableTypeCount(); ++i) {
             std::string name(CollectableTypeName(CollectableType(i)));
             FindAssets(engine)->instrumentAssets.push_back(
                 {CollectableType(i), {name, {1, 0.5f}}, {name + "Soft", {0.5f, 0}}});

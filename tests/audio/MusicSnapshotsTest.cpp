@@ -42,7 +42,7 @@ TEST(MusicSnapshots, EverySetSoundsItsOwnAtTheSameLoudness) {
             energy += sample * sample;
         }
         loudness.push_back(10 * std::log10(energy / double(stems[0].size())));
-        for (int other = 0; other < kCollectableTypeCount; ++other) {
+        for (int other = 0; other < CollectableTypeCount(); ++other) {
             const size_t lead = size_t(MusicStem::firstLead) + size_t(other);
             EXPECT_EQ(mix.fullTrack.stemGains[lead] > 0, other == int(mix.type))
                 << mix.fullTrack.name << " " << other;

@@ -4,6 +4,7 @@
 
 #include "board/BoardFactory.h"
 #include "platform/core/Random.h"
+#include "sets/BuiltInSets.h"
 #include "support/TestSupport.h"
 
 using namespace twinless;
@@ -106,7 +107,7 @@ TEST(BoardFactory, LowestGemBoardIsOneColourAgainstTheOther) {
 }
 
 TEST(BoardMakers, SimilarAndOneSharedBoardsRelateToTheUniquePiece) {
-    GemAttributes gem;
+    SetAttributes gem(GemSet());
     DifficultyValues settings(2, 4);
     Random::Seed(8);
     for (int i = 0; i < 40; ++i) {

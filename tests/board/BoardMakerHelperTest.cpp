@@ -5,6 +5,7 @@
 #include "board/BoardMakerHelper.h"
 #include "model/Attributes.h"
 #include "platform/core/Random.h"
+#include "sets/BuiltInSets.h"
 #include "support/TestSupport.h"
 
 using namespace twinless;
@@ -25,7 +26,7 @@ BoardMakerHelper HelperAt(const IAttributes& set, int limit) {
 }  // namespace
 
 TEST(BoardMakerHelper, RandomPiecesVaryOnlyThePoolsAndAvoidTheGivenPiece) {
-    GemAttributes gem;
+    SetAttributes gem(GemSet());
     Random::Seed(3);
     auto helper = HelperAt(gem, 1);
     std::set<std::string> seen;
@@ -41,7 +42,7 @@ TEST(BoardMakerHelper, RandomPiecesVaryOnlyThePoolsAndAvoidTheGivenPiece) {
 }
 
 TEST(BoardMakerHelper, SimilarPieceDiffersInExactlyOneAttribute) {
-    GemAttributes gem;
+    SetAttributes gem(GemSet());
     CollectableState dimondRuby = Piece(gem, {});
     std::set<std::string> firstDraws;
     for (uint64_t seed = 0; seed < 40; ++seed) {
@@ -62,8 +63,8 @@ TEST(BoardMakerHelper, SimilarPieceDiffersInExactlyOneAttribute) {
 }
 
 TEST(BoardMakerHelper, MatchingPieceSharesTheValueAndDiffersElsewhere) {
-    GemAttributes gem;
-    CakeAttributes cake;
+    SetAttributes gem(GemSet());
+    SetAttributes cake(CakeSet());
     {
         auto helper = HelperAt(gem, 2);
         CollectableState rectangleRuby = Piece(gem, {AttributeValue::Of(GemShape::rectangle)});

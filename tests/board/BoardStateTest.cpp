@@ -5,6 +5,7 @@
 #include "board/BoardState.h"
 #include "model/Attributes.h"
 #include "platform/core/Random.h"
+#include "sets/BuiltInSets.h"
 #include "support/TestSupport.h"
 
 using namespace twinless;
@@ -12,7 +13,7 @@ using namespace twinless;
 namespace {
 
 struct Fixture {
-    GemAttributes gem;
+    SetAttributes gem{GemSet()};
     CollectableStatePtr Make(GemShape shape, GemColor color) {
         auto piece = std::make_shared<CollectableState>(gem);
         piece->SetValue(AttributeValue::Of(shape));

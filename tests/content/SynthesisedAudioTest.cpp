@@ -84,7 +84,7 @@ TEST(SoundEffects, MovingOnRisesAndGoingBackFalls) {
 // the tail the mixer keeps (a note cut off there would click).
 TEST(MusicLoop, BarsStayWithinTheirTails) {
     const MusicScorePtr score = MakeMusicScore();
-    EXPECT_EQ(score->StemCount(), kMusicStemCount);
+    EXPECT_EQ(score->StemCount(), MusicStemCount());
     EXPECT_EQ(score->Bars(), kMusicBars);
     EXPECT_EQ(score->BarFrames(), size_t(kMusicSampleRate * 4 * 60 / kMusicTempo));
     const size_t length = score->BarFrames() + score->TailFrames();
@@ -107,8 +107,8 @@ TEST(MusicLoop, BarsStayWithinTheirTails) {
 
 TEST(MusicLoop, EverySetHasItsOwnFullAndSoftMix) {
     const auto mixes = MusicMixes();
-    const size_t stems = size_t(kMusicStemCount);
-    ASSERT_EQ(mixes.size(), size_t(kCollectableTypeCount));
+    const size_t stems = size_t(MusicStemCount());
+    ASSERT_EQ(mixes.size(), size_t(CollectableTypeCount()));
     std::set<std::vector<float>> distinct;
     for (size_t i = 0; i < mixes.size(); ++i) {
         const SetMusicMix& mix = mixes[i];

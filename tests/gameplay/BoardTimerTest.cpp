@@ -115,14 +115,21 @@ TEST_F(BoardTimerTest, OpenMenuStopsTheClock) {
     EXPECT_NEAR(timer->TimeRemainng(), before - 1, 0.02);
 }
 
+// Keeps what the clock last showed.
+struct ShownTime : Component, IBoardTimerDisplay {
+    void UpdateTimerDisplay(float percent, float) override { percentFull = percent; }
+    void SetSliderToPercentFull(float percent) override { percentFull = percent; }
+    float percentFull = 1;
+};
+
 TEST_F(BoardTimerTest, EndIsSignalledOnceAndTheBarShowsEmpty) {
-    BoardTimerDisplay& bar = engine.SceneRoot().AddChild("Bar").AddComponent<BoardTimerDisplay>();
+    ShownTime& bar = engine.SceneRoot().AddChild("Bar").AddComponent<ShownTime>();
     timer->display = bar;
     int ends = 0;
     manager->End().Subscribe([&] { ++ends; });
     Frames(int((settings.StartTime + 5) * 60));
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(bar.PercentFull(), 0);
+    EXPECT_EQ(bar.percentFull, 0);
     // The score goes to the selected set's list.
     EXPECT_EQ(Store().GameProgress()->CurrentScores(), (std::vector<int32_t>{0}));
     // A second start gives StartTime again.

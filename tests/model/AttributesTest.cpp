@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/AttributeList.h"
+#include "sets/BuiltInSets.h"
 #include "support/TestSupport.h"
 
 using namespace twinless;
@@ -120,8 +121,10 @@ TEST(VariableValues, TakesThePrefixOfTheValueOrder) {
 
 TEST(AttributeList, RegistryOrderAndIdentity) {
     AttributeList registry;
-    EXPECT_NE(dynamic_cast<const WinterAttributes*>(registry.AllAttributes()[2].get()), nullptr);
-    EXPECT_EQ(&SetOf(registry, CollectableType::winter), registry.AllAttributes()[2].get());
+    ASSERT_EQ(registry.AllAttributes().size(), size_t(CollectableTypeCount()));
+    for (size_t i = 0; i < registry.AllAttributes().size(); ++i)
+        EXPECT_EQ(registry.AllAttributes()[i]->CollectableType(), CollectableType(i));
+    EXPECT_EQ(&SetOf(registry, CollectableType::winter), registry.AllAttributes()[4].get());
     EXPECT_THROW(registry.GetAttributesForCollectable(static_cast<CollectableType>(42)),
                  std::out_of_range);
 
@@ -129,8 +132,8 @@ TEST(AttributeList, RegistryOrderAndIdentity) {
     EXPECT_EQ(&gem.AttributeList(), &gem.AttributeList());
     EXPECT_EQ(gem.ValueOrder(), gem.ValueOrder());
 
-    GemAttributes otherGem;
-    SeashellAttributes seashell;
+    SetAttributes otherGem(GemSet());
+    SetAttributes seashell(SeashellSet());
     EXPECT_TRUE(gem.EqualsAttributes(otherGem));
     EXPECT_FALSE(gem.EqualsAttributes(seashell));
 }
@@ -148,13 +151,6 @@ TEST(AttributeList, CombinationsVaryTheFirstAttributeFastest) {
     for (size_t i = 0; i < pieces.size(); ++i) {
         for (size_t j = i + 1; j < pieces.size(); ++j) EXPECT_FALSE(pieces[i]->Equals(*pieces[j]));
     }
-}
-
-TEST(Attributes, TheBaseOfASetHasNoData) {
-    struct Incomplete : Attributes {};
-    Incomplete incomplete;
-    EXPECT_THROW(incomplete.ValueOrder(), std::logic_error);
-    EXPECT_THROW(incomplete.CollectableType(), std::logic_error);
 }
 
 TEST(AttributeValue, NamesRoundTripAndEnumerationsNeverCompareEqual) {

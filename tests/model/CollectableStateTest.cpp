@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "model/AttributeList.h"
+#include "sets/BuiltInSets.h"
 #include "support/TestSupport.h"
 
 using namespace twinless;
 
 TEST(CollectableState, NewPieceHasEveryAttributeAtItsDefault) {
-    GemAttributes gem;
-    CakeAttributes cake;
+    SetAttributes gem(GemSet());
+    SetAttributes cake(CakeSet());
     CollectableState piece(gem);
     EXPECT_EQ(piece.CollectableType(), CollectableType::gem);
     EXPECT_EQ(piece.Keys(),
@@ -18,7 +19,7 @@ TEST(CollectableState, NewPieceHasEveryAttributeAtItsDefault) {
 }
 
 TEST(CollectableState, SetValueReplacesInPlaceAndRefusesForeignAttributes) {
-    GemAttributes gem;
+    SetAttributes gem(GemSet());
     CollectableState piece(gem);
     LogCapture log;
 
@@ -36,7 +37,7 @@ TEST(CollectableState, SetValueReplacesInPlaceAndRefusesForeignAttributes) {
 }
 
 TEST(CollectableState, AskingForAnAbsentAttributeWarnsAndGivesNothingOrMemberZero) {
-    GemAttributes gem;
+    SetAttributes gem(GemSet());
     CollectableState piece(gem);
     piece.SetValue(AttributeValue::Of(GemShape::oval));
     LogCapture log;
@@ -49,7 +50,7 @@ TEST(CollectableState, AskingForAnAbsentAttributeWarnsAndGivesNothingOrMemberZer
 }
 
 TEST(CollectableState, EqualsComparesValuesOnly) {
-    GemAttributes gem;
+    SetAttributes gem(GemSet());
     CollectableState a(gem), b(gem);
     for (auto* piece : {&a, &b}) {
         piece->SetValue(AttributeValue::Of(GemShape::oval));
@@ -64,8 +65,8 @@ TEST(CollectableState, EqualsComparesValuesOnly) {
 }
 
 TEST(CollectableState, CopyStateTakesSharedAttributesAndKeepsOwnKeyOrder) {
-    GemAttributes gem;
-    SeashellAttributes seashell;
+    SetAttributes gem(GemSet());
+    SetAttributes seashell(SeashellSet());
     CollectableState source(gem), target(gem), shell(seashell);
     source.SetValue(AttributeValue::Of(GemShape::triangle));
     source.SetValue(AttributeValue::Of(GemColor::saphire));

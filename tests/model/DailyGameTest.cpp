@@ -54,10 +54,10 @@ TEST(DailySet, EverySetTakesItsTurnOnceInEightDays) {
     EXPECT_EQ(DailySet(Day("2027-01-03")), CollectableType::gem);
     EXPECT_EQ(DailySet(Day("2027-01-01")), CollectableType::alien);
     for (const char* start : {"2027-01-02", "2026-06-15", "1999-12-28"}) {
-        std::vector<int> seen(kCollectableTypeCount, 0);
-        for (int d = 0; d < kCollectableTypeCount; ++d)
+        std::vector<int> seen(CollectableTypeCount(), 0);
+        for (int d = 0; d < CollectableTypeCount(); ++d)
             ++seen[size_t(DailySet(Day(start).Plus(d)))];
-        EXPECT_EQ(seen, std::vector<int>(kCollectableTypeCount, 1)) << start;
+        EXPECT_EQ(seen, std::vector<int>(CollectableTypeCount(), 1)) << start;
     }
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 std::shared_ptr<GameData> LongDocument() {
     auto game = GameData::_DefaultValue();
-    for (int c = 0; c < kCollectableTypeCount; ++c) {
+    for (int c = 0; c < CollectableTypeCount(); ++c) {
         game->selectedType = static_cast<CollectableType>(c);
         for (int s = 0; s < 5; ++s) game->AddScore(1000 + 37 * s + c);
     }
@@ -47,7 +47,7 @@ std::shared_ptr<CollectionData> Collection(size_t records, const std::string& sh
 std::shared_ptr<Statistics> Played(int days, int32_t score) {
     auto statistics = Statistics::_DefaultValue();
     for (int d = 0; d < days; ++d) {
-        statistics->RecordGame(static_cast<CollectableType>(d % kCollectableTypeCount), score + d);
+        statistics->RecordGame(static_cast<CollectableType>(d % CollectableTypeCount()), score + d);
         statistics->RecordDaily(CalendarDate{2027, 1, 2}.Plus(d), CollectableType::gem, score,
                                 false);
     }

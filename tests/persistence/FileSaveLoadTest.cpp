@@ -60,7 +60,7 @@ class FileSaveLoadTest : public ::testing::Test {
 
 std::shared_ptr<GameData> GameWithScores() {
     auto game = GameData::_DefaultValue();
-    for (int c = 0; c < kCollectableTypeCount; ++c) {
+    for (int c = 0; c < CollectableTypeCount(); ++c) {
         game->selectedType = static_cast<CollectableType>(c);
         for (int s = 0; s < 5; ++s) game->AddScore(100 + s);
     }
@@ -285,7 +285,7 @@ TEST_F(FileSaveLoadTest, FailedWritesAreLoggedAndTheDocumentIsStillBroadcast) {
     GameState elsewhere;
     elsewhere.Start(std::make_unique<SaveLoadMobile>(elsewhere, File("file") / "twinless"));
     int heard = 0;
-    elsewhere.AddUnlockDataUpdate([&](std::shared_ptr<UnlockData>) { ++heard; });
+    elsewhere.AddUpdate<UnlockData>([&](std::shared_ptr<UnlockData>) { ++heard; });
     log.Clear();
     elsewhere.SaveData(elsewhere.UnlockData());
     EXPECT_EQ(heard, 1);

@@ -70,13 +70,13 @@ class GameStateTest : public ::testing::Test {
 
 TEST_F(GameStateTest, StartUpLoadsInOrderAndInstallsUnwrittenDefaultsForMissingDocuments) {
     std::vector<std::string> order;
-    store.AddGameProgressUpdate([&](std::shared_ptr<GameData>) { order.push_back("gameData"); });
-    store.AddPlayerSettingsUpdate(
+    store.AddUpdate<GameData>([&](std::shared_ptr<GameData>) { order.push_back("gameData"); });
+    store.AddUpdate<PlayerSettings>(
         [&](std::shared_ptr<PlayerSettings>) { order.push_back("playerSettings"); });
-    store.AddCollectionDataUpdate(
+    store.AddUpdate<CollectionData>(
         [&](std::shared_ptr<CollectionData>) { order.push_back("CollectionData"); });
-    store.AddUnlockDataUpdate([&](std::shared_ptr<UnlockData>) { order.push_back("unlocked"); });
-    store.AddAccessSettingsUpdate(
+    store.AddUpdate<UnlockData>([&](std::shared_ptr<UnlockData>) { order.push_back("unlocked"); });
+    store.AddUpdate<AccessSettings>(
         [&](std::shared_ptr<AccessSettings>) { order.push_back("accessSettings"); });
     // The statistics have no update event of their own: a subscriber hears them.
     Listener<Statistics> statistics;
@@ -94,7 +94,10 @@ TEST_F(GameStateTest, StartUpLoadsInOrderAndInstallsUnwrittenDefaultsForMissingD
 
 TEST_F(GameStateTest, DebugInitWritesAndBroadcastsEveryDefaultInLoadOrder) {
     Listener<UnlockData> listener;
+    int broadcasts = 0;
+    store.AddUpdate<UnlockData>([&broadcasts](std::shared_ptr<UnlockData>) { ++broadcasts; });
     Start(true);
+    EXPECT_EQ(broadcasts, 1) << "each default is announced once, by its save";
     EXPECT_EQ(backEnd->saved,
               (std::vector<std::string>{"gameData", "playerSettings", "CollectionData", "unlocked",
                                         "accessSettings", "statistics"}));
@@ -166,9 +169,9 @@ TEST_F(GameStateTest, NotificationRunsOverTheSubscribersAsTheyWereWhenItBegan) {
     EXPECT_EQ(second.heard.size(), 1u);
     EXPECT_EQ(added.heard.size(), 2u);
 
-    EventHandle handle = store.AddGameProgressUpdate(
+    EventHandle handle = store.AddUpdate<GameData>(
         [&](std::shared_ptr<GameData>) { added.heard.push_back(nullptr); });
-    store.RemoveGameProgressUpdate(handle);
+    store.RemoveUpdate<GameData>(handle);
     store.SaveData(store.GameProgress());
     EXPECT_EQ(added.heard.size(), 3u);
 }
@@ -180,9 +183,9 @@ TEST_F(GameStateTest, FailingListenerIsLoggedAndTheOthersAreStillTold) {
     store.Subscribe(failing);
     store.Subscribe(after);
     int heardByCallback = 0;
-    store.AddUnlockDataUpdate(
+    store.AddUpdate<UnlockData>(
         [](std::shared_ptr<UnlockData>) { throw std::runtime_error("callback broke"); });
-    store.AddUnlockDataUpdate([&](std::shared_ptr<UnlockData>) { ++heardByCallback; });
+    store.AddUpdate<UnlockData>([&](std::shared_ptr<UnlockData>) { ++heardByCallback; });
     log.Clear();
     failing.onUpdate = [] { throw std::runtime_error("listener broke"); };
     auto replaced = UnlockData::_DefaultValue();

@@ -67,7 +67,7 @@ TEST_F(LateFolderSaveLoadTest, ProgressFoundAfterAllReplacesTheDefaultsAndIsNotO
     Fill(CollectableType::winter);
 
     int told = 0;
-    store.AddGameProgressUpdate([&](std::shared_ptr<GameData>) { ++told; });
+    store.AddUpdate<GameData>([&](std::shared_ptr<GameData>) { ++told; });
     late->Arrived();
     EXPECT_EQ(store.GameProgress()->selectedType, CollectableType::winter);
     EXPECT_EQ(told, 1) << "the game hears of the progress it found";

@@ -121,7 +121,7 @@ TEST(NetworkedSaveLoad, SavedDocumentComesBackAndAServerWithoutOneIsNoError) {
 
     Device reader(server.LocationUrl(), false);
     int heardUnlocks = 0;
-    reader.store.AddUnlockDataUpdate([&](std::shared_ptr<UnlockData>) { ++heardUnlocks; });
+    reader.store.AddUpdate<UnlockData>([&](std::shared_ptr<UnlockData>) { ++heardUnlocks; });
     reader.Start();
     EXPECT_FALSE(reader.store.UnlockData()) << "a load completes frames later, never inside Load";
     EXPECT_FALSE(reader.network->Settled());

@@ -6,7 +6,7 @@
 #include "presentation/DisplayContent.h"
 #include "presentation/PieceTemplates.h"
 #include "presentation/PresentationFixture.h"
-#include "theme/NamedColors.h"
+#include "sets/NamedColors.h"
 
 namespace twinless::test {
 namespace {
@@ -185,7 +185,7 @@ TEST_F(CollectableTest, TheShadowIsTheSetsDarkBaseAtThreeQuartersThroughTheShare
 
 TEST_F(CollectableTest, TheShadowAlphaIsThreeQuartersWhateverThePalettesAlpha) {
     // Every palette is opaque, so the alpha can only come from the rule: check it for every set.
-    for (int i = 0; i < kCollectableTypeCount; ++i) {
+    for (int i = 0; i < CollectableTypeCount(); ++i) {
         const auto type = static_cast<CollectableType>(i);
         SCOPED_TRACE(std::string(CollectableTypeName(type)));
         MakeItem(AllPieces(type).front(), nullptr);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "presentation/DisplayColors.h"
-#include "theme/NamedColors.h"
+#include "sets/NamedColors.h"
 
 using namespace twinless;
 

@@ -82,7 +82,7 @@ TEST(DisplayContent, SpritesAreNamedBySetAndMember) {
 TEST(DisplayContent, SharedArtExistsForEverySet) {
     EXPECT_TRUE(std::filesystem::exists(kSprites / (std::string(kHighlightSprite) + ".svg")));
     EXPECT_TRUE(std::filesystem::exists(kSprites / (std::string(kNewLabelSprite) + ".svg")));
-    for (int type = 0; type < kCollectableTypeCount; ++type) {
+    for (int type = 0; type < CollectableTypeCount(); ++type) {
         const std::string icon = SetIconSprite(static_cast<CollectableType>(type));
         EXPECT_TRUE(std::filesystem::exists(kSprites / (icon + ".svg"))) << icon;
     }
@@ -93,7 +93,7 @@ TEST(DisplayContent, AValueWithoutARecordIsReportedToTheCaller) {
 }
 
 TEST(DisplayContent, ArtIsHalfAgainAsTallAsWideAndEveryOtherSetSquare) {
-    for (int type = 0; type < kCollectableTypeCount; ++type) {
+    for (int type = 0; type < CollectableTypeCount(); ++type) {
         const SpriteCanvas canvas = CanvasFor(static_cast<CollectableType>(type));
         const bool art = static_cast<CollectableType>(type) == CollectableType::art;
         EXPECT_EQ(canvas.width, 256);

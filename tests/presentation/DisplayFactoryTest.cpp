@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "presentation/PieceTemplates.h"
 #include "presentation/PresentationFixture.h"
-#include "theme/NamedColors.h"
+#include "sets/NamedColors.h"
 
 namespace twinless::test {
 namespace {
@@ -142,7 +142,7 @@ TEST_F(DisplayFactoryTest, PrototypesAreNeitherDrawnNorFound) {
 }
 
 TEST_F(DisplayFactoryTest, HeightWidthRatioIsOneAndAHalfForArtAndOneOtherwise) {
-    for (int i = 0; i < kCollectableTypeCount; ++i) {
+    for (int i = 0; i < CollectableTypeCount(); ++i) {
         const auto type = static_cast<CollectableType>(i);
         SCOPED_TRACE(std::string(CollectableTypeName(type)));
         const auto piece = AllPieces(type).front();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardState.h"
-#include "gameplay/CorrectSelectionManager.h"
 #include "persistence/GameState.h"
 #include "platform/ui/Canvas.h"
 #include "presentation/BoardDisplay.h"
 #include "presentation/BoardScaler.h"
+#include "presentation/CorrectSelectionManager.h"
 #include "presentation/PieceFeedback.h"
 #include "presentation/PieceTemplates.h"
 #include "presentation/PresentationFixture.h"

@@ -11,8 +11,8 @@
 
 #include "presentation/DisplayColors.h"
 #include "presentation/DisplayContent.h"
+#include "sets/NamedColors.h"
 #include "theme/ColorSettingLibrary.h"
-#include "theme/NamedColors.h"
 
 // The stb implementations stay private to this file so they never clash with the engine's.
 #define STB_IMAGE_STATIC

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/CollectableState.h"
-#include "theme/Color32.h"
+#include "sets/Color32.h"
 
 namespace twinless::art {
 

@@ -309,11 +309,13 @@ def game_beside_another_device(binary, store):
         addresses = LoopbackAddresses(2)
         while not stop.is_set():
             server, tag = read_copy(store.port, next(addresses), key, "unlocked")
-            points[0] += 1
-            document = {**server, "purchasePoints": points[0]}
+            # Like the game, this device keeps the larger of its points and the server's, and
+            # earns one more: it never stores fewer points than the copy it read.
+            earned = max(points[0], server.get("purchasePoints", 0)) + 1
+            document = {**server, "purchasePoints": earned}
             status, _ = conditional_put(store.port, next(addresses), key, "unlocked", document, tag)
-            if status != 200:
-                points[0] -= 1
+            if status == 200:
+                points[0] = earned
             stop.wait(0.002)
 
     with tempfile.TemporaryDirectory() as data_dir:

@@ -4,10 +4,10 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiEngine.h"
+#include "sets/NamedColors.h"
 #include "theme/ColorContextManager.h"
 #include "theme/ColorSettingLibrary.h"
 #include "theme/ColoredView.h"
-#include "theme/NamedColors.h"
 
 namespace twinless {
 namespace {

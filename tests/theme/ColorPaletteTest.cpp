@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "sets/NamedColors.h"
 #include "theme/ColorSettingLibrary.h"
-#include "theme/NamedColors.h"
 
 using namespace twinless;
 
@@ -41,15 +41,6 @@ const std::vector<PaletteRow>& PaletteTable() {
          P::Red(),
          {P::DarkGrey(), P::DarkBlue(), P::DarkGrey(), P::DarkRed(), P::DarkGrey(), P::DarkGreen(),
           P::DarkGrey(), P::DarkPurple()}},
-        {CollectableType::cake,
-         P::LightBrown(),
-         P::Brown(),
-         P::DarkBrown(),
-         P::LightGrey(),
-         C::blackBerryPurple(),
-         C::strawberryPink(),
-         {C::strawberryPink(), C::orangeOrange(), C::bananaYellow(), C::kiwiGreen(),
-          C::blackBerryPurple()}},
         {CollectableType::flower,
          P::LightGreen(),
          P::Green(),
@@ -74,6 +65,15 @@ const std::vector<PaletteRow>& PaletteTable() {
          P::DarkBlue(),
          P::DarkGrey(),
          {P::LightGrey(), P::Blue()}},
+        {CollectableType::cake,
+         P::LightBrown(),
+         P::Brown(),
+         P::DarkBrown(),
+         P::LightGrey(),
+         C::blackBerryPurple(),
+         C::strawberryPink(),
+         {C::strawberryPink(), C::orangeOrange(), C::bananaYellow(), C::kiwiGreen(),
+          C::blackBerryPurple()}},
         {CollectableType::tea,
          P::LightYellow(),
          P::LightBlue(),
@@ -100,8 +100,8 @@ std::string Name(CollectableType type) {
 
 }  // namespace
 
-TEST(ColorSettingLibrary, HoldsThePaletteOfEverySetInLibraryOrder) {
-    const auto& entries = ColorSettingLibrary::instance().Entries();
+TEST(ColorSettingLibrary, HoldsThePaletteOfEverySetInTheOrderOfTheirNumbers) {
+    const auto entries = ColorSettingLibrary::instance().Entries();
     const auto& table = PaletteTable();
     ASSERT_EQ(entries.size(), table.size());
     for (size_t i = 0; i < table.size(); ++i) {
@@ -128,12 +128,14 @@ TEST(ColorSettingLibrary, CakeAccentsAreTheCakeColours) {
     EXPECT_EQ(cake.negitiveAccent, (Color32{251, 131, 180, 255}));
 }
 
-TEST(ColorSettingLibrary, PalettePropertiesBuildNewBackgroundListsWhileCopiesShareOne) {
-    const ColorSettings first = ColorSettingLibrary::GemSettings();
-    const ColorSettings second = ColorSettingLibrary::GemSettings();
-    EXPECT_NE(first.backgroundColors.get(), second.backgroundColors.get());
-    const ColorSettings copy = first;
-    EXPECT_EQ(copy.backgroundColors.get(), first.backgroundColors.get());
+// The palettes are constant: every read of a set's palette shares the one background list.
+TEST(ColorSettingLibrary, ReadsOfAPaletteShareItsBackgroundList) {
+    const ColorSettings first =
+        ColorSettingLibrary::instance().SettingsForCollectable(CollectableType::gem);
+    const ColorSettings second =
+        ColorSettingLibrary::instance().SettingsForCollectable(CollectableType::gem);
+    ASSERT_TRUE(first.backgroundColors);
+    EXPECT_EQ(first.backgroundColors.get(), second.backgroundColors.get());
 }
 
 TEST(ColorSettingLibrary, ACorruptTypeIsReportedToTheCaller) {

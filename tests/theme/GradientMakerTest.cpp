@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "sets/NamedColors.h"
 #include "theme/GradientMaker.h"
-#include "theme/NamedColors.h"
 
 using namespace twinless;
 

@@ -34,7 +34,7 @@ constexpr const char* kVisablityNames[] = {"obvious", "clear", "subtle"};
 void RunSets(const std::vector<std::string>& args, std::ostream& out) {
     CliArguments arguments(args, {});
     AttributeList registry;
-    for (int i = 0; i < kCollectableTypeCount; ++i) {
+    for (int i = 0; i < CollectableTypeCount(); ++i) {
         auto type = static_cast<CollectableType>(i);
         const IAttributes& set = registry.GetAttributesForCollectable(type);
         Json attributes = Json::array();

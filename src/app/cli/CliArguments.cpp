@@ -47,7 +47,7 @@ int64_t CliArguments::Integer(const std::string& name, int64_t fallback, int64_t
 
 std::string AcceptedSetNames() {
     std::string names;
-    for (int i = 0; i < kCollectableTypeCount; ++i) {
+    for (int i = 0; i < CollectableTypeCount(); ++i) {
         if (i) names += ", ";
         names += CollectableTypeName(static_cast<CollectableType>(i));
     }

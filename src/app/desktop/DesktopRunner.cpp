@@ -76,21 +76,11 @@ bool DisplayAvailable() {
            std::string(driver) != "dummy";
 }
 
-}  // namespace
-
-int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
-    const auto mainStarted = std::chrono::steady_clock::now();
-    const bool interactive = options.frames == 0 && !options.exitAfterFirstFrame;
-    if (interactive && !DisplayAvailable()) {
-        // Decided before anything opens, so that this is the one line printed.
-        std::cerr << "twinless: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
-                     "unset); run it with --headless\n";
-        return 2;
-    }
-    KeepLargeBuffersReturnable();
-    // The sound effects are synthesised on a second thread while the window opens, so neither
-    // the window nor the first frames wait for them; the music makes its bars as it plays.
-    std::future<void> synthesis = std::async(std::launch::async, Runner::MakeSounds);
+// The window, its renderer and the sound output; null where there is no window to use: the reason
+// is printed once the sounds being made are done, and `status` holds the exit code.
+std::unique_ptr<DesktopMedia> OpenDesktopMedia(const AppOptions& appOptions,
+                                               const DesktopOptions& options, bool interactive,
+                                               std::future<void>& synthesis, int& status) {
     std::string error;
     DesktopMediaOptions mediaOptions;
     mediaOptions.assetDirectory = appOptions.assetsDir;
@@ -106,18 +96,184 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
         synthesis.wait();
         std::cerr << "twinless: cannot open the window: " << error
                   << " (where there is no display, run it with --headless)\n";
-        return 1;
+        status = 1;
+        return nullptr;
     }
     if (interactive && !media->Window().Visible()) {
         // Rendering off screen serves screenshots; a game nobody can see or quit does not.
         synthesis.wait();
         std::cerr << "twinless: there is no display to show the window on (video driver "
                   << media->Window().VideoDriver() << "); run it with --headless\n";
-        return 2;
+        status = 2;
+        return nullptr;
+    }
+    return media;
+}
+
+// Commands as the headless driver takes them, on fixed steps drawn by the real renderer.
+int DriveWindow(Runner& runner, DesktopMedia& media, bool realTime) {
+    App& app = runner.GetApp();
+    SdlWindow& window = media.Window();
+    HeadlessDriver driver(app);
+    runner.DriveSteps();
+    BatchRenderer& renderer = media.Renderer();
+    std::vector<PlatformEvent> ignored;
+    bool drawn = false;
+    auto due = std::chrono::steady_clock::now();
+    app.SetBeforeFrame([&window, &ignored, &drawn, &due, realTime] {
+        // The window's own events are read and dropped: the commands are the only input.
+        ignored.clear();
+        window.PollEvents(ignored);
+        if (drawn) window.Present();
+        drawn = true;
+        if (realTime) {
+            // Frames stay 1/60 s of game time; here they also take 1/60 s of the wall clock.
+            due += std::chrono::microseconds(16667);
+            const auto now = std::chrono::steady_clock::now();
+            if (now < due)
+                std::this_thread::sleep_until(due);
+            else if (now - due > std::chrono::milliseconds(100))
+                due = now;  // a stall is not made up
+        }
+    });
+    // Between commands the back buffer holds the frame drawn last: `state` samples the plates
+    // under the texts from it.
+    app.SetFrameReader([&renderer] { return renderer.Screenshot(); });
+    driver.AddCommand(
+        "screenshot", "screenshot FILE", [&renderer](const HeadlessDriver::Arguments& args) {
+            if (args.size() != 1) throw HeadlessDriver::CommandError("usage: screenshot FILE");
+            std::string failure;
+            if (!SavePng(args[0], renderer.Screenshot(), &failure))
+                throw HeadlessDriver::CommandError("cannot write the screenshot: " + failure);
+            return nlohmann::ordered_json{{"ok", true}, {"file", args[0]}};
+        });
+    return driver.Run(std::cin, std::cout);
+}
+
+void ReportFirstFrame(std::chrono::steady_clock::time_point mainStarted) {
+    const double sinceMain =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - mainStarted).count();
+    const double sinceStart = SecondsSinceProcessStart().value_or(sinceMain);
+    std::printf("first frame presented %.1f ms after process start (%.1f ms after main)\n",
+                sinceStart * 1000, sinceMain * 1000);
+    std::printf("resident memory %.1f MB\n", ResidentMegabytes());
+}
+
+// The window's frames until the player quits, or for the frames the options ask for.
+class WindowLoop {
+  public:
+    WindowLoop(Runner& runner, DesktopMedia& media, const DesktopOptions& options, bool interactive)
+        : runner(runner),
+          app(runner.GetApp()),
+          window(media.Window()),
+          renderer(media.Renderer()),
+          options(options),
+          interactive(interactive),
+          fixedSteps(options.frames > 0 || options.exitAfterFirstFrame) {}
+
+    // The exit code: 1 when the screenshot asked for could not be written.
+    int Run(std::chrono::steady_clock::time_point mainStarted) {
+        // A window on screen draws a frame only when it would differ from the one shown.
+        renderer.SetSkipUnchangedFrames(interactive);
+        const auto loopStarted = std::chrono::steady_clock::now();
+        while (!app.QuitRequested()) {
+            // Frames on demand: while nothing would change, sleep until input or the next timed
+            // change. A hidden window runs the game no more than ten times a second and draws
+            // nothing.
+            if (interactive) window.WaitForEvent(runner.NextWait());
+            if (!HandleEvents()) break;
+            const auto started = std::chrono::steady_clock::now();
+            if (fixedSteps) {
+                runner.FixedFrame();
+            } else {
+                runner.Frame();
+            }
+            const int64_t frame = runner.Frames();
+            const bool lastFrame =
+                options.exitAfterFirstFrame || (options.frames > 0 && frame >= options.frames);
+            if (lastFrame && !options.screenshot.empty()) SaveScreenshot();
+            if (!runner.Hidden() && renderer.LastFrameDrawn()) {
+                window.Present();
+                ++presented;
+            }
+            if (frame == 1 && options.exitAfterFirstFrame) ReportFirstFrame(mainStarted);
+            if (lastFrame) break;
+            if (interactive && !runner.Hidden()) {
+                // Where the display does not pace the swap (no vsync), frames come no faster than
+                // 60 a second, so the game does not spin a core.
+                const auto frameEnd = started + std::chrono::microseconds(16667);
+                if (std::chrono::steady_clock::now() < frameEnd)
+                    std::this_thread::sleep_until(frameEnd);
+            }
+        }
+        if (interactive) {
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStarted)
+                    .count();
+            Log::Message(Log::Format("Ran {0} frames and presented {1} in {2} s", runner.Frames(),
+                                     presented, seconds));
+        }
+        return exitCode;
     }
 
-    SdlWindow& window = media->Window();
+  private:
+    // Hands the window's events to the game; false once it has been asked to quit.
+    bool HandleEvents() {
+        events.clear();
+        window.PollEvents(events);
+        for (const PlatformEvent& event : events) runner.Handle(event);
+        if (app.QuitRequested()) return false;
+        if (runner.Hidden() != wasHidden) {
+            wasHidden = runner.Hidden();
+            Log::Message(Log::Format(wasHidden ? "Window hidden after {0} frames presented"
+                                               : "Window shown after {0} frames presented",
+                                     presented));
+        }
+        return true;
+    }
+
+    void SaveScreenshot() {
+        std::string error;
+        if (!SavePng(options.screenshot, renderer.Screenshot(), &error)) {
+            std::cerr << "twinless: cannot write the screenshot: " << error << '\n';
+            exitCode = 1;
+        }
+    }
+
+    Runner& runner;
+    App& app;
+    SdlWindow& window;
+    BatchRenderer& renderer;
+    const DesktopOptions& options;
+    const bool interactive;
+    const bool fixedSteps;
+    std::vector<PlatformEvent> events;
+    long presented = 0;
+    bool wasHidden = false;
+    int exitCode = 0;
+};
+
+}  // namespace
+
+int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
+    const auto mainStarted = std::chrono::steady_clock::now();
+    const bool interactive = options.frames == 0 && !options.exitAfterFirstFrame;
+    if (interactive && !DisplayAvailable()) {
+        // Decided before anything opens, so that this is the one line printed.
+        std::cerr << "twinless: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
+                     "unset); run it with --headless\n";
+        return 2;
+    }
+    KeepLargeBuffersReturnable();
+    // The sound effects are synthesised on a second thread while the window opens, so neither
+    // the window nor the first frames wait for them; the music makes its bars as it plays.
+    std::future<void> synthesis = std::async(std::launch::async, Runner::MakeSounds);
+    int status = 0;
+    auto media = OpenDesktopMedia(appOptions, options, interactive, synthesis, status);
+    if (!media) return status;
     synthesis.get();
+
+    SdlWindow& window = media->Window();
     SdlShareSheet clipboard;  // outlives the runner, whose engine holds it
     Runner runner(appOptions, {&media->Renderer(), &media->Audio(), &media->Atlas()}, true);
     App& app = runner.GetApp();
@@ -125,118 +281,13 @@ int RunDesktop(const AppOptions& appOptions, const DesktopOptions& options) {
     runner.Handle({PlatformEventKind::Resized,
                    0,
                    {float(window.DrawableWidth()), float(window.DrawableHeight())}});
-
     if (options.drive) {
-        // Commands as the headless driver takes them, on fixed steps drawn by the real renderer.
-        HeadlessDriver driver(app);
-        runner.DriveSteps();
-        BatchRenderer& renderer = media->Renderer();
-        std::vector<PlatformEvent> ignored;
-        bool drawn = false;
-        auto due = std::chrono::steady_clock::now();
-        const bool realTime = options.realTime;
-        app.SetBeforeFrame([&window, &ignored, &drawn, &due, realTime] {
-            // The window's own events are read and dropped: the commands are the only input.
-            ignored.clear();
-            window.PollEvents(ignored);
-            if (drawn) window.Present();
-            drawn = true;
-            if (realTime) {
-                // Frames stay 1/60 s of game time; here they also take 1/60 s of the wall clock.
-                due += std::chrono::microseconds(16667);
-                const auto now = std::chrono::steady_clock::now();
-                if (now < due)
-                    std::this_thread::sleep_until(due);
-                else if (now - due > std::chrono::milliseconds(100))
-                    due = now;  // a stall is not made up
-            }
-        });
-        // Between commands the back buffer holds the frame drawn last: `state` samples the
-        // plates under the texts from it.
-        app.SetFrameReader([&renderer] { return renderer.Screenshot(); });
-        driver.AddCommand(
-            "screenshot", "screenshot FILE", [&renderer](const HeadlessDriver::Arguments& args) {
-                if (args.size() != 1) throw HeadlessDriver::CommandError("usage: screenshot FILE");
-                std::string failure;
-                if (!SavePng(args[0], renderer.Screenshot(), &failure))
-                    throw HeadlessDriver::CommandError("cannot write the screenshot: " + failure);
-                return nlohmann::ordered_json{{"ok", true}, {"file", args[0]}};
-            });
-        const int status = driver.Run(std::cin, std::cout);
-        if (GameStateComponent* store = FindStore(app.GetEngine())) store->FlushSaves();
-        return status;
-    }
-
-    std::vector<PlatformEvent> events;
-    const bool fixedSteps = options.frames > 0 || options.exitAfterFirstFrame;
-    int exitCode = 0;
-    BatchRenderer& renderer = media->Renderer();
-    // A window on screen draws a frame only when it would differ from the one shown.
-    renderer.SetSkipUnchangedFrames(interactive);
-    long presented = 0;
-    bool wasHidden = false;
-    const auto loopStarted = std::chrono::steady_clock::now();
-    while (!app.QuitRequested()) {
-        // Frames on demand: while nothing would change, sleep until input or the next timed
-        // change. A hidden window runs the game no more than ten times a second and draws nothing.
-        if (interactive) window.WaitForEvent(runner.NextWait());
-        events.clear();
-        window.PollEvents(events);
-        for (const PlatformEvent& event : events) runner.Handle(event);
-        if (app.QuitRequested()) break;
-        if (runner.Hidden() != wasHidden) {
-            wasHidden = runner.Hidden();
-            Log::Message(Log::Format(wasHidden ? "Window hidden after {0} frames presented"
-                                               : "Window shown after {0} frames presented",
-                                     presented));
-        }
-
-        const auto started = std::chrono::steady_clock::now();
-        if (fixedSteps) {
-            runner.FixedFrame();
-        } else {
-            runner.Frame();
-        }
-        const int64_t frame = runner.Frames();
-
-        const bool lastFrame =
-            options.exitAfterFirstFrame || (options.frames > 0 && frame >= options.frames);
-        if (lastFrame && !options.screenshot.empty()) {
-            if (!SavePng(options.screenshot, media->Renderer().Screenshot(), &error)) {
-                std::cerr << "twinless: cannot write the screenshot: " << error << '\n';
-                exitCode = 1;
-            }
-        }
-        if (!runner.Hidden() && renderer.LastFrameDrawn()) {
-            window.Present();
-            ++presented;
-        }
-        if (frame == 1 && options.exitAfterFirstFrame) {
-            const double sinceMain =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - mainStarted)
-                    .count();
-            const double sinceStart = SecondsSinceProcessStart().value_or(sinceMain);
-            std::printf("first frame presented %.1f ms after process start (%.1f ms after main)\n",
-                        sinceStart * 1000, sinceMain * 1000);
-            std::printf("resident memory %.1f MB\n", ResidentMegabytes());
-        }
-        if (lastFrame) break;
-        if (interactive && !runner.Hidden()) {
-            // Where the display does not pace the swap (no vsync), frames come no faster than 60 a
-            // second, so the game does not spin a core.
-            const auto frameEnd = started + std::chrono::microseconds(16667);
-            if (std::chrono::steady_clock::now() < frameEnd)
-                std::this_thread::sleep_until(frameEnd);
-        }
-    }
-    if (interactive) {
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStarted).count();
-        Log::Message(Log::Format("Ran {0} frames and presented {1} in {2} s", runner.Frames(),
-                                 presented, seconds));
+        status = DriveWindow(runner, *media, options.realTime);
+    } else {
+        status = WindowLoop(runner, *media, options, interactive).Run(mainStarted);
     }
     if (GameStateComponent* store = FindStore(app.GetEngine())) store->FlushSaves();
-    return exitCode;
+    return status;
 }
 
 }  // namespace twinless

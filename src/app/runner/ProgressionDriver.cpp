@@ -50,7 +50,7 @@ Json SelectionMember(const CollectableSelectionMenu& menu) {
 
 // The set whose palette is on show, or null (none yet, or a palette of no set).
 Json PaletteMember(const ColorSettings& shown) {
-    for (int i = 0; i < kCollectableTypeCount; ++i) {
+    for (int i = 0; i < CollectableTypeCount(); ++i) {
         ColorSettings palette =
             ColorSettingLibrary::instance().SettingsForCollectable(CollectableType(i));
         if (palette.accent == shown.accent && palette.darkBase == shown.darkBase &&

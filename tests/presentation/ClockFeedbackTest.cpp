@@ -4,9 +4,10 @@
 
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/PlayerInputManager.h"
-#include "gameplay/TapFeedback.h"
-#include "gameplay/TimerReadout.h"
 #include "platform/l10n/Localization.h"
+#include "presentation/BoardTimerDisplay.h"
+#include "presentation/TapFeedback.h"
+#include "presentation/TimerReadout.h"
 #include "theme/ColorSettingLibrary.h"
 #include "theme/Contrast.h"
 

@@ -1,4 +1,4 @@
-#include "gameplay/TimerReadout.h"
+#include "presentation/TimerReadout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +14,13 @@ namespace twinless {
 
 namespace {
 // The ink of the game's texts: mixed into the track, it recesses it in every palette.
-constexpr Color kInk = Color::FromBytes(46, 42, 71);
+constexpr Color kTrackInk = Color::FromBytes(46, 42, 71);
 }  // namespace
 
 TimerBarColors TimerBarColorsFor(const ColorSettings& palette, Color warningColor) {
     TimerBarColors colors;
     colors.holder = palette.midBase.ToColor();
-    Color empty = MixColors(palette.darkBase.ToColor(), kInk, 0.6f);
+    Color empty = MixColors(palette.darkBase.ToColor(), kTrackInk, 0.6f);
     Color fill = palette.accent.ToColor();
     empty.a = fill.a = 1;
     // The fill keeps the accent's hue and the track is a dark recess; the least contrast between
@@ -33,7 +33,8 @@ TimerBarColors TimerBarColorsFor(const ColorSettings& palette, Color warningColo
         return lowest;
     };
     const float wanted = TimerReadout::minimumContrast + 0.2f;
-    for (int step = 0; step < 12 && least() < wanted; ++step) empty = MixColors(empty, kInk, 0.3f);
+    for (int step = 0; step < 12 && least() < wanted; ++step)
+        empty = MixColors(empty, kTrackInk, 0.3f);
     const Color white{1, 1, 1, 1};
     for (int step = 0; step < 20 && least() < wanted; ++step) fill = MixColors(fill, white, 0.1f);
     colors.empty = empty;

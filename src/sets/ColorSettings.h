@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "theme/Color32.h"
+#include "sets/Color32.h"
 
 namespace twinless {
 

@@ -1,8 +1,8 @@
-#include "theme/ColorSettings.h"
+#include "sets/ColorSettings.h"
 
 #include <utility>
 
-#include "theme/NamedColors.h"
+#include "sets/NamedColors.h"
 
 namespace twinless {
 

@@ -16,7 +16,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "theme/ColorSettings.h"
+#include "sets/ColorSettings.h"
 
 namespace twinless {
 

@@ -1,4 +1,4 @@
-#include "gameplay/TapFeedback.h"
+#include "presentation/TapFeedback.h"
 
 #include <algorithm>
 #include <cmath>

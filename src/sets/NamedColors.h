@@ -1,6 +1,6 @@
 #pragma once
 // The fixed named colours the palettes and the pieces' tints are built from.
-#include "theme/Color32.h"
+#include "sets/Color32.h"
 
 namespace twinless {
 

@@ -1,4 +1,4 @@
-#include "gameplay/CorrectSelectionManager.h"
+#include "presentation/CorrectSelectionManager.h"
 
 #include <stdexcept>
 

@@ -6,21 +6,13 @@
 #include <memory>
 #include <optional>
 
-#include "model/CollectableType.h"
+#include "content/IParticleEffectSource.h"
 #include "persistence/IGameState.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/core/Template.h"
 
 namespace twinless {
-
-// Where the particle effect of each set comes from (the game's assets registry).
-class IParticleEffectSource {
-  public:
-    virtual ~IParticleEffectSource() = default;
-    virtual Template<ParticleSystem> GetParticleEffect(CollectableType type) const = 0;
-};
 
 class CorrectSelectionManager : public Component, public IGameStateListener<GameData> {
   public:
