@@ -8,7 +8,9 @@
 //     frame, and the last frame's overdraw (pixels its quads wrote per screen pixel, the clear
 //     not counted) with the part of it that was blended.
 //   PlayPaced: ten seconds of play as the window runs it (frames on demand, at most 60 a second)
-//     with a correct tap every 0.5 s; counters cpu_percent (of one core) and presented frames.
+//     with a correct tap every 0.5 s; counters cpu_percent (of one core), presented frames, and
+//     drawn: the pixels a presented frame wrote per screen pixel, on average (where the window
+//     keeps its last frame, a frame redraws only what changed).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -135,12 +137,14 @@ void PlayPaced(benchmark::State& state) {
     Engine& engine = game.app->GetEngine();
     BatchRenderer& renderer = game.media->Renderer();
     renderer.SetSkipUnchangedFrames(true);
+    renderer.SetKeepsLastFrame(game.media->Window().KeepsLastFrame());
     for (auto _ : state) {
         const double cpuStart = ProcessCpuSeconds();
         const auto start = Clock::now();
         auto nextTap = start + std::chrono::milliseconds(500);
         auto last = start;
         int presented = 0;
+        double drawn = 0;
         while (Clock::now() - start < std::chrono::seconds(10)) {
             const auto untilTap = std::chrono::duration<double>(nextTap - Clock::now()).count();
             const double wait = std::min(engine.NextChangeIn(), std::max(0.0, untilTap));
@@ -157,12 +161,14 @@ void PlayPaced(benchmark::State& state) {
             if (renderer.LastFrameDrawn()) {
                 game.Present();
                 ++presented;
+                drawn += renderer.LastDrawnFill().Overdraw();
             }
             std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
         }
         state.counters["cpu_percent"] =
             (ProcessCpuSeconds() - cpuStart) / SecondsSince(start) * 100;
         state.counters["presented"] = presented;
+        state.counters["drawn"] = presented > 0 ? drawn / presented : 0;
     }
 }
 BENCHMARK(PlayPaced)->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond)->UseRealTime();

@@ -41,9 +41,10 @@ player() {
         echo "$access" | "$cli" save write "$folder/accessSettings.dat" >/dev/null
 }
 
+# Plays the commands on stdin in the window; only the screenshots are drawn whole.
 drive() {
     local folder=$1 name=$2 scene=${3:-Game}
-    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy timeout 120 \
+    { echo "unseen-frames on"; cat; } | DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy timeout 120 \
         "$app" --drive --scene "$scene" --data-dir "$folder" --seed 5 >"$out/$name.jsonl" 2>"$out/$name.log"
     local status=$?
     if [ "$status" -ne 0 ] || grep -q '"error"' "$out/$name.jsonl" || ! grep -q '"file"' "$out/$name.jsonl"; then

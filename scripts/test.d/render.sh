@@ -24,7 +24,7 @@ tally() {
     failed=$((failed + $(sed -E 's/.* ([0-9]+) failed.*/\1/' <<<"$line")))
 }
 
-for program in render_check scene_check audio_check screenshot_check; do
+for program in render_check scene_check audio_check screenshot_check redraw_check; do
     if [ ! -x "$build/tests/e2e/$program" ]; then
         echo "render: $program is not built in $build"
         failed=$((failed + 1))
@@ -44,6 +44,12 @@ if $started; then
     log="$out/scene_check.log"
     DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy \
         timeout 60 "$build/tests/e2e/scene_check" "$build/assets" "$out" >"$log" 2>&1
+    cat "$log"
+    tally "$log"
+    # Frames redrawn in part where the window keeps its last frame equal the same frames whole.
+    log="$out/redraw_check.log"
+    DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy \
+        timeout 120 "$build/tests/e2e/redraw_check" "$out/redraw" >"$log" 2>&1
     cat "$log"
     tally "$log"
     # The game itself: a screenshot after a few frames, and the time to its first frame.

@@ -91,16 +91,23 @@ struct Option {
     const char* name;
     const char* value;
     const char* help;
-    std::function<std::string(const std::string& value, Arguments& out)> read;
+    using Reader = std::function<std::string(const std::string& value, Arguments& out)>;
+    Reader read;
 };
 
-const std::vector<Option>& Options() {
-    static const std::vector<Option> options = {
+// A flag: sets the field `field` names.
+Option::Reader Flag(bool& (*field)(Arguments&)) {
+    return [field](const std::string&, Arguments& out) {
+        field(out) = true;
+        return std::string();
+    };
+}
+
+// What the game plays with: its folders, its texts, the scene and the save server.
+std::vector<Option> GameOptions() {
+    return {
         {"--help", "", "show this help and exit (also -h)",
-         [](const std::string&, Arguments& out) {
-             out.help = true;
-             return std::string();
-         }},
+         Flag([](Arguments& out) -> bool& { return out.help; })},
         {"--data-dir", "DIR",
          "where the saved progress lives (default: $XDG_DATA_HOME/twinless, else "
          "~/.local/share/twinless)",
@@ -130,10 +137,7 @@ const std::vector<Option>& Options() {
              return std::string();
          }},
         {"--larger-text", "", "every text style one step larger",
-         [](const std::string&, Arguments& out) {
-             out.options.largerText = true;
-             return std::string();
-         }},
+         Flag([](Arguments& out) -> bool& { return out.options.largerText; })},
         {"--scene", "NAME",
          "the scene to open with: MainMenu (default), Game, Collection or Credits",
          [](const std::string& v, Arguments& out) {
@@ -175,12 +179,15 @@ const std::vector<Option>& Options() {
              out.saveServer = v;
              return std::string();
          }},
+    };
+}
+
+// How the game runs: headless or in a window, and what the window does.
+std::vector<Option> RunnerOptions() {
+    return {
         {"--headless", "",
          "no window and no sound: read automation commands on stdin, answer JSON on stdout",
-         [](const std::string&, Arguments& out) {
-             out.headless = true;
-             return std::string();
-         }},
+         Flag([](Arguments& out) -> bool& { return out.headless; })},
         {"--autoplay", "GAMES",
          "with --headless: a simple player plays this many whole games, then the run ends",
          [](const std::string& v, Arguments& out) {
@@ -207,16 +214,10 @@ const std::vector<Option>& Options() {
         {"--drive", "",
          "window only: automation commands on stdin, drawn in the window; screenshot FILE writes a "
          "PNG",
-         [](const std::string&, Arguments& out) {
-             out.drive = true;
-             return std::string();
-         }},
+         Flag([](Arguments& out) -> bool& { return out.drive; })},
         {"--real-time", "",
          "with --drive: each frame also waits its 1/60 s on the wall clock, so sound keeps pace",
-         [](const std::string&, Arguments& out) {
-             out.realTime = true;
-             return std::string();
-         }},
+         Flag([](Arguments& out) -> bool& { return out.realTime; })},
         {"--window", "WxH",
          "window only: the window's size in pixels, e.g. 1280x720 (default 540x960)",
          [](const std::string& v, Arguments& out) {
@@ -232,11 +233,16 @@ const std::vector<Option>& Options() {
          }},
         {"--exit-after-first-frame", "",
          "window only: print the time to the first frame and the memory in use, then exit",
-         [](const std::string&, Arguments& out) {
-             out.exitAfterFirstFrame = true;
-             return std::string();
-         }},
+         Flag([](Arguments& out) -> bool& { return out.exitAfterFirstFrame; })},
     };
+}
+
+const std::vector<Option>& Options() {
+    static const std::vector<Option> options = [] {
+        std::vector<Option> all = GameOptions();
+        for (Option& option : RunnerOptions()) all.push_back(std::move(option));
+        return all;
+    }();
     return options;
 }
 
@@ -279,6 +285,83 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out) {
     return {};
 }
 
+// The window's synthesised sounds are kept between runs; a data folder named on the command line
+// keeps its own, so a test's run shares nothing with the player's cache.
+std::optional<std::filesystem::path> SoundCacheFor(const Arguments& arguments) {
+    try {
+        return CacheDirectory(
+            DataDirectoryEnvironment::FromProcess(),
+            arguments.options.dataDir.empty()
+                ? std::nullopt
+                : std::optional<std::filesystem::path>(arguments.options.dataDir));
+    } catch (const std::exception&) {
+        // No home at all: the sounds are made at every start.
+        return std::nullopt;
+    }
+}
+
+// Why options that each read well do not go together, or "" when they do.
+std::string RefusedTogether(const Arguments& arguments) {
+    if (!arguments.options.language.empty()) {
+        const std::string assets = arguments.options.assetsDir.empty()
+                                       ? DefaultAssetsDirectory()
+                                       : arguments.options.assetsDir;
+        const std::vector<std::string> languages = App::Languages(assets);
+        if (std::find(languages.begin(), languages.end(), arguments.options.language) ==
+            languages.end()) {
+            std::string known;
+            for (const std::string& language : languages)
+                known += (known.empty() ? "" : ", ") + language;
+            return "--language " + arguments.options.language +
+                   ": the game has no texts in it (it has: " + known + ")";
+        }
+    }
+    if (arguments.headless &&
+        (!arguments.screenshot.empty() || arguments.frames > 0 || arguments.exitAfterFirstFrame ||
+         arguments.drive || arguments.width > 0)) {
+        return "--screenshot, --frames, --drive, --window and --exit-after-first-frame need the "
+               "window; the headless runner has its own screenshot and frames commands";
+    }
+    if (arguments.autoplay > 0 && !arguments.headless)
+        return "--autoplay runs headless; add --headless";
+    return {};
+}
+
+int RunWindow(const Arguments& arguments, const std::optional<std::filesystem::path>& soundCache) {
+    if (soundCache) UseSoundCache(*soundCache);
+    try {
+        // A screenshot without a frame count is of the scene once it has come in: a second of
+        // frames, by which the main menu's title has dropped in (0.4 s) and its buttons show. A
+        // gallery lays its pieces out once the screen's size is known and draws them a frame
+        // later, so its picture is of the fifth.
+        const int cameIn = arguments.gallery ? 5 : 60;
+        const int frames =
+            arguments.frames > 0 || arguments.screenshot.empty() ? arguments.frames : cameIn;
+        return RunDesktop(arguments.options,
+                          {arguments.screenshot, frames, arguments.exitAfterFirstFrame,
+                           arguments.drive, arguments.width, arguments.height, arguments.realTime});
+    } catch (const std::exception& error) {
+        std::cerr << "twinless: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+int RunHeadless(const Arguments& arguments) {
+    // The window leaves SIGINT and SIGTERM to SDL, which makes them a quit event.
+    StopOnSignals();
+    try {
+        App app(arguments.options);
+        HeadlessDriver driver(app);
+        const int status = arguments.autoplay > 0 ? Autoplay(driver, arguments.autoplay, std::cout)
+                                                  : driver.Run(std::cin, std::cout);
+        if (GameStateComponent* store = FindStore(app.GetEngine())) store->FlushSaves();
+        return StopSignalled() ? 128 + StopSignalNumber() : status;
+    } catch (const std::exception& error) {
+        std::cerr << "twinless: " << error.what() << '\n';
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -291,18 +374,7 @@ int main(int argc, char** argv) {
         std::cout << Usage();
         return 0;
     }
-    // The window's synthesised sounds are kept between runs; a data folder named on the command
-    // line keeps its own, so a test's run shares nothing with the player's cache.
-    std::optional<std::filesystem::path> soundCache;
-    try {
-        soundCache =
-            CacheDirectory(DataDirectoryEnvironment::FromProcess(),
-                           arguments.options.dataDir.empty()
-                               ? std::nullopt
-                               : std::optional<std::filesystem::path>(arguments.options.dataDir));
-    } catch (const std::exception&) {
-        // No home at all: the sounds are made at every start.
-    }
+    const std::optional<std::filesystem::path> soundCache = SoundCacheFor(arguments);
     if (arguments.options.dataDir.empty()) {
         // Where the progress lives is settled before anything starts: without it a game would run
         // that can keep nothing.
@@ -314,31 +386,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!arguments.options.language.empty()) {
-        const std::string assets = arguments.options.assetsDir.empty()
-                                       ? DefaultAssetsDirectory()
-                                       : arguments.options.assetsDir;
-        const std::vector<std::string> languages = App::Languages(assets);
-        if (std::find(languages.begin(), languages.end(), arguments.options.language) ==
-            languages.end()) {
-            std::string known;
-            for (const std::string& language : languages)
-                known += (known.empty() ? "" : ", ") + language;
-            std::cerr << "twinless: --language " << arguments.options.language
-                      << ": the game has no texts in it (it has: " << known << ")\n";
-            return 2;
-        }
-    }
-    if (arguments.headless &&
-        (!arguments.screenshot.empty() || arguments.frames > 0 || arguments.exitAfterFirstFrame ||
-         arguments.drive || arguments.width > 0)) {
-        std::cerr << "twinless: --screenshot, --frames, --drive, --window and "
-                     "--exit-after-first-frame need the window; "
-                     "the headless runner has its own screenshot and frames commands\n";
-        return 2;
-    }
-    if (arguments.autoplay > 0 && !arguments.headless) {
-        std::cerr << "twinless: --autoplay runs headless; add --headless\n";
+    if (std::string refused = RefusedTogether(arguments); !refused.empty()) {
+        std::cerr << "twinless: " << refused << '\n';
         return 2;
     }
     // A new player's reduced motion follows the desktop's choice.
@@ -364,36 +413,5 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         std::cerr << "twinless: the save server cannot be used: " << error.what() << '\n';
     }
-    if (!arguments.headless) {
-        if (soundCache) UseSoundCache(*soundCache);
-        try {
-            // A screenshot without a frame count is of the scene once it has come in: a second of
-            // frames, by which the main menu's title has dropped in (0.4 s) and its buttons show.
-            // A gallery lays its pieces out once the screen's size is known and draws them a
-            // frame later, so its picture is of the fifth.
-            const int cameIn = arguments.gallery ? 5 : 60;
-            const int frames =
-                arguments.frames > 0 || arguments.screenshot.empty() ? arguments.frames : cameIn;
-            return RunDesktop(
-                arguments.options,
-                {arguments.screenshot, frames, arguments.exitAfterFirstFrame, arguments.drive,
-                 arguments.width, arguments.height, arguments.realTime});
-        } catch (const std::exception& error) {
-            std::cerr << "twinless: " << error.what() << '\n';
-            return 1;
-        }
-    }
-    // The window leaves SIGINT and SIGTERM to SDL, which makes them a quit event.
-    StopOnSignals();
-    try {
-        App app(arguments.options);
-        HeadlessDriver driver(app);
-        const int status = arguments.autoplay > 0 ? Autoplay(driver, arguments.autoplay, std::cout)
-                                                  : driver.Run(std::cin, std::cout);
-        if (GameStateComponent* store = FindStore(app.GetEngine())) store->FlushSaves();
-        return StopSignalled() ? 128 + StopSignalNumber() : status;
-    } catch (const std::exception& error) {
-        std::cerr << "twinless: " << error.what() << '\n';
-        return 1;
-    }
+    return arguments.headless ? RunHeadless(arguments) : RunWindow(arguments, soundCache);
 }

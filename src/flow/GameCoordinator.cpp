@@ -20,7 +20,6 @@ void GameCoordinator::Start() {
     Engine& engine = GetEngine();
     boardManager = engine.Require<BoardManager>();
     gameOverManger = engine.Require<GameOverManager>();
-    menuManager = engine.FindFirst<MenuManager>();
     colorContextManager = engine.FindFirst<ColorContextManager>();
     gameFlowStateListeners.Collect(engine);
     stages.Add(*startGameEffect);

@@ -36,6 +36,7 @@ class GameCoordinator : public Component,
     // Set in the scene.
     Ref<StartEndCoordinator> startGameEffect;
     Ref<StartEndCoordinator> endGameEffect;
+    Ref<MenuManager> menuManager;
     WarningMenuConfig warningConfig;
 
   protected:
@@ -53,7 +54,6 @@ class GameCoordinator : public Component,
 
     Ref<BoardManager> boardManager;
     Ref<GameOverManager> gameOverManger;
-    Ref<MenuManager> menuManager;
     Ref<ColorContextManager> colorContextManager;
     SceneObjects<IGameFlowState> stages;  // the four stages in loop order
     LoopedList<int> stateFlow;            // indices into stages

@@ -43,7 +43,6 @@ class GameOverScoreMenu : public ColoredMenu, public IGameStateListener<GameData
 
   private:
     void ShowName(CollectableType type);
-    Ref<MenuManager> menuManager;
     Ref<ScoreManager> scoreManager;
     std::unique_ptr<UnlockStore> unlockStore;
     CollectableType collectablePlayed = CollectableType::seashell;

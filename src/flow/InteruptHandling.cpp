@@ -9,13 +9,10 @@ namespace twinless {
 
 void InteruptHandling::Start() {
     gameState = FindStore(GetEngine());
-    menuManager = GetEngine().FindFirst<MenuManager>();
 }
 
 void InteruptHandling::OnApplicationPause(bool paused) {
     if (!paused) return;
-    // A pause can arrive in the frame before this object has started.
-    if (!menuManager) menuManager = GetEngine().FindFirst<MenuManager>();
     if (MenuManager* menus = menuManager.Get()) menus->PauseGame();
 }
 

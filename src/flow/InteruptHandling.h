@@ -16,6 +16,9 @@ class InteruptHandling : public Component {
   public:
     void OnVisibilityChange(const std::string& visibilityState);
 
+    // Set in the scene: what opens the pause menu when the game is interrupted.
+    Ref<MenuManager> menuManager;
+
   protected:
     void Start() override;
     void OnApplicationPause(bool paused) override;
@@ -23,7 +26,6 @@ class InteruptHandling : public Component {
 
   private:
     Ref<GameStateComponent> gameState;
-    Ref<MenuManager> menuManager;
 };
 
 }  // namespace twinless

@@ -13,8 +13,7 @@ TutorialManager::~TutorialManager() = default;
 void TutorialManager::Awake() {
     Engine& engine = GetEngine();
     GameState& store = SceneStore(engine);
-    tutorialCoordinator =
-        std::make_unique<TutorialCoordinator>(engine, store, engine.FindFirst<MenuManager>());
+    tutorialCoordinator = std::make_unique<TutorialCoordinator>(engine, store, menuManager.Get());
     unlockStore = std::make_unique<UnlockStore>(store);
 }
 

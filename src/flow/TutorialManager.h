@@ -13,6 +13,8 @@
 
 namespace twinless {
 
+class MenuManager;
+
 class TutorialManager : public Component,
                         public IGameFlowStateListener,
                         public IGamePlayStateListener {
@@ -22,6 +24,9 @@ class TutorialManager : public Component,
     void StateUpdated(GamePlayState state) override;
     void FlowUpdated(IGameFlowState& gameFlow) override;
     bool SeenAll() const { return seenAll; }
+
+    // Set in the scene: what opens the tutorials (none: they are recorded, never shown).
+    Ref<MenuManager> menuManager;
 
   protected:
     // The coordinator is made when the scene makes the manager, before anything starts, so that

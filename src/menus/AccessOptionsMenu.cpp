@@ -43,7 +43,7 @@ void AccessOptionsMenu::Toggle(size_t index) {
 
 void AccessOptionsMenu::CloseMenu() {
     PlayGameSound(GetEngine(), AudioManager::Sound::menuNegitive);
-    if (MenuManager* menus = GetEngine().FindFirst<MenuManager>()) menus->Close();
+    if (MenuManager* menus = menuManager.Get()) menus->Close();
 }
 
 void AccessOptionsMenu::DisplayColors(const ColorSettings& colors) {

@@ -23,7 +23,6 @@ void CollectableScoreMenu::DisplayColors(const ColorSettings& colors) {
 void CollectableScoreMenu::Start() {
     ColoredMenu::Start();
     GameStateComponent* store = FindStore(GetEngine());
-    menuManager = GetEngine().FindFirst<MenuManager>();
     if (!store) return;
     gameState = store;
     unlockStore = std::make_unique<UnlockStore>(store->Store());

@@ -40,7 +40,6 @@ class CollectableScoreMenu : public ColoredMenu, public IGameStateListener<GameD
   private:
     LoopedList<CollectableType> ownedCollectables;
     Ref<GameStateComponent> gameState;
-    Ref<MenuManager> menuManager;
     std::unique_ptr<UnlockStore> unlockStore;
     std::shared_ptr<GameData> gameData;
     bool subscribed = false;

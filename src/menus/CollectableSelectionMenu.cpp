@@ -107,7 +107,6 @@ void CollectableSelectionMenu::Start() {
     ColoredMenu::Start();
     Engine& engine = GetEngine();
     gameCoordinator = engine.FindFirst<IGameCoordinator>();
-    menuManager = engine.FindFirst<MenuManager>();
     GameStateComponent* storeComponent = FindStore(engine);
     if (!storeComponent) {
         Log::Error("The set selection found no saved progress to show");

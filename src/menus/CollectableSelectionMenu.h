@@ -131,7 +131,6 @@ class CollectableSelectionMenu : public ColoredMenu {
     CollectableType selectedCollectable = CollectableType::seashell;
     Ref<IGameCoordinator> gameCoordinator;
     Ref<GameStateComponent> gamestate;
-    Ref<MenuManager> menuManager;
     std::unique_ptr<UnlockStore> unlockStore;
     bool makingButtons = false;
     RoutineHandle makeButtonsRoutine = 0;

@@ -11,7 +11,6 @@ namespace twinless {
 void ExitGameMenu::Start() {
     ColoredMenu::Start();
     sceneCoordinator = GetEngine().FindFirst<SceneCoordinator>();
-    menuManager = GetEngine().FindFirst<MenuManager>();
 }
 
 void ExitGameMenu::ExitGame() {

@@ -26,7 +26,6 @@ class ExitGameMenu : public ColoredMenu {
 
   private:
     Ref<SceneCoordinator> sceneCoordinator;
-    Ref<MenuManager> menuManager;
 };
 
 }  // namespace twinless

@@ -24,7 +24,7 @@ void MainMenuView::PlayDaily() {
 
 void MainMenuView::ShowStatistics() {
     PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
-    if (MenuManager* menus = GetEngine().FindFirst<MenuManager>()) menus->ShowStatisticsMenu();
+    if (MenuManager* menus = menuManager.Get()) menus->ShowStatisticsMenu();
 }
 
 void MainMenuView::GoToCollection() {

@@ -9,6 +9,7 @@
 
 namespace twinless {
 
+class MenuManager;
 class SceneCoordinator;
 
 class MainMenuView : public GradientView {
@@ -26,6 +27,7 @@ class MainMenuView : public GradientView {
 
     // Set in the scene.
     Ref<SceneCoordinator> sceneCoordinator;
+    Ref<MenuManager> menuManager;
     Ref<Image> menuBackground;
     std::vector<Ref<Node>> startObjects;
 };

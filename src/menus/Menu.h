@@ -8,6 +8,8 @@
 
 namespace twinless {
 
+class MenuManager;
+
 class Menu : public Component {
   public:
     virtual void Open(bool animate);
@@ -16,6 +18,8 @@ class Menu : public Component {
     void DestoryMenu();
 
     bool shouldDestroy = false;
+    // The scene's menu manager: it hands itself to every menu it opens, before the menu starts.
+    Ref<MenuManager> menuManager;
 };
 
 // The opening and closing every menu of the game plays: a quick swell in and shrink out on

@@ -17,11 +17,13 @@ Menu* MenuManager::ShowIfPresent(const Template<Menu>& menu, const char* what) {
         Log::Message(std::string("There is no ") + what + " in this scene");
         return nullptr;
     }
-    return &Stack().PushMenu(menu);
+    return &ShowMenu(menu);
 }
 
 Menu& MenuManager::ShowMenu(const Template<Menu>& menu) {
-    return Stack().PushMenu(menu);
+    Menu& opened = Stack().PushMenu(menu);
+    opened.menuManager = this;
+    return opened;
 }
 
 Menu* MenuManager::Peek() const {
@@ -43,7 +45,7 @@ void MenuManager::CloseAllMenus() {
 
 void MenuManager::PauseGame() {
     if (pauseGameMenu.Empty() || Stack().Contains(pauseGameMenu)) return;
-    Stack().PushMenu(pauseGameMenu);
+    ShowMenu(pauseGameMenu);
 }
 
 void MenuManager::ShowOptionsMenu() {

@@ -8,7 +8,6 @@ namespace twinless {
 
 void PauseGameMenu::Start() {
     ColoredMenu::Start();
-    menuManager = GetEngine().FindFirst<MenuManager>();
     if (AudioManager* audio = FindAudio(GetEngine())) {
         audio->Mute();
         muted = true;

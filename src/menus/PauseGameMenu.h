@@ -23,7 +23,6 @@ class PauseGameMenu : public ColoredMenu {
     // Time running and sound back; true when it had been frozen or muted by this menu.
     void Restore();
 
-    Ref<MenuManager> menuManager;
     bool muted = false;
     bool frozen = false;
 };

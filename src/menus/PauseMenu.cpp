@@ -13,7 +13,6 @@ void PauseMenu::Start() {
     Engine& engine = GetEngine();
     boardManager = engine.FindFirst<BoardManager>();
     sceneCoordinator = engine.FindFirst<ISceneCoordinator>();
-    menuManager = engine.FindFirst<MenuManager>();
 }
 
 void PauseMenu::OnDestroy() {

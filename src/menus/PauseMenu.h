@@ -38,7 +38,6 @@ class PauseMenu : public ColoredMenu {
 
     Ref<BoardManager> boardManager;
     Ref<ISceneCoordinator> sceneCoordinator;
-    Ref<MenuManager> menuManager;
 };
 
 }  // namespace twinless

@@ -67,7 +67,6 @@ std::vector<BarChart::Bar> StatisticsMenu::ScoreBars(const Statistics& statistic
 
 void StatisticsMenu::Start() {
     ColoredMenu::Start();
-    menuManager = GetEngine().FindFirst<MenuManager>();
     GameStateComponent* store = FindStore(GetEngine());
     if (!store) return;
     if (auto progress = store->Store().GameProgress()) sets.GoTo(progress->selectedType);

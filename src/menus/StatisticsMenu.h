@@ -55,7 +55,6 @@ class StatisticsMenu : public ColoredMenu, public IGameStateListener<Statistics>
 
     LoopedList<CollectableType> sets;
     std::shared_ptr<Statistics> statistics;
-    Ref<MenuManager> menuManager;
     std::string shownLanguage;
     bool subscribed = false;
 };

@@ -32,7 +32,6 @@ TutorialListMenu::~TutorialListMenu() = default;
 void TutorialListMenu::Start() {
     ColoredMenu::Start();
     Engine& engine = GetEngine();
-    menuManager = engine.FindFirst<MenuManager>();
     tutorialCoordinator =
         std::make_unique<TutorialCoordinator>(engine, SceneStore(engine), menuManager.Get());
     Routine routine;

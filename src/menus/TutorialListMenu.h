@@ -64,7 +64,6 @@ class TutorialListMenu : public ColoredMenu, public ITutorialSelectionListener {
   private:
     void MakeButton(TutorialType tutorialType);
 
-    Ref<MenuManager> menuManager;
     std::unique_ptr<TutorialCoordinator> tutorialCoordinator;
     std::vector<TutorialType> seenTutorials;
 };

@@ -21,7 +21,6 @@ void TutorialMenu::Start() {
         backButtonManager = back;
         back->Subscribe(*this);
     }
-    menuManager = engine.FindFirst<MenuManager>();
 }
 
 void TutorialMenu::OnDestroy() {

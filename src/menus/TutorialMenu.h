@@ -56,7 +56,6 @@ class TutorialMenu : public ColoredMenu, public IBackListener {
     std::vector<TutorialPage> tutorialPages;
     int currentPageIndex = 0;
     bool isOptional = false;
-    Ref<MenuManager> menuManager;
     Ref<BackButtonManager> backButtonManager;
 };
 

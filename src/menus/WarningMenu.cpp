@@ -18,7 +18,6 @@ std::string WarningMenu::MenuSettings::GetDescription(const Localization& texts)
 }
 
 void WarningMenu::Start() {
-    menuManager = GetEngine().FindFirst<MenuManager>();
     if (Button* close = closeButton.Get()) close->OnClick().Subscribe([this] { Close(); });
 }
 

@@ -63,7 +63,6 @@ class WarningMenu : public Menu {
     virtual void SetButton(const ButtonSetting& setting, Button& button, Text& buttonText);
 
     std::optional<MenuSettings> settings;
-    Ref<MenuManager> menuManager;
 };
 
 // The warning in the scene's palette: it is shown again (labels, actions and colours) whenever

@@ -19,14 +19,6 @@ Color32 Tint(CollectableType set, T member) {
 }
 }  // namespace
 
-Color32 SeashellTint(SeashellColor color) {
-    return Tint(CollectableType::seashell, color);
-}
-
-Color32 GemTint(GemColor color) {
-    return Tint(CollectableType::gem, color);
-}
-
 Color32 ArtTint(ArtColor color) {
     return Tint(CollectableType::art, color);
 }

@@ -10,8 +10,6 @@ namespace twinless {
 // set's untinted colour for both colours, and a light face.
 PieceTint TintOf(CollectableType set, AttributeValue value);
 
-Color32 SeashellTint(SeashellColor color);
-Color32 GemTint(GemColor color);
 Color32 ArtTint(ArtColor color);
 Color32 CakeFillingColor(CakeFruitFlavor flavor);
 Color32 TeaTint(TeaColor color);

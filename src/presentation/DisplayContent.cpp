@@ -1,5 +1,7 @@
 #include "presentation/DisplayContent.h"
 
+#include "sets/SetRegistry.h"
+
 namespace twinless {
 
 namespace {
@@ -18,14 +20,6 @@ std::vector<T> Members() {
     return members;
 }
 
-// One record per member, each sprite "<set>/<member>".
-template <class T>
-std::vector<SpriteRecord<T>> SpritePerMember(const std::string& set) {
-    std::vector<SpriteRecord<T>> records;
-    for (T member : Members<T>()) records.push_back({member, set + "/" + Stem(member)});
-    return records;
-}
-
 TeaSetViewSprites TeaDishSprites(TeaDish dish, const std::string& variant) {
     const std::string stem = "tea/" + Stem(dish) + "_" + variant;
     return {{stem + "_colored"}, {stem + "_base"}};
@@ -33,13 +27,14 @@ TeaSetViewSprites TeaDishSprites(TeaDish dish, const std::string& variant) {
 
 }  // namespace
 
-const SeashellDisplayContent& SeashellContent() {
-    static const SeashellDisplayContent content{SpritePerMember<SeashellType>("seashell")};
-    return content;
-}
-
-const GemDisplayContent& GemContent() {
-    static const GemDisplayContent content{SpritePerMember<GemShape>("gem")};
+SingleImageDisplayContent SingleImageContent(const SetRecord& set) {
+    SingleImageDisplayContent content;
+    if (set.attributes.empty()) return content;
+    const Enumeration shape = set.attributes.front().Descriptor;
+    for (int member = 0; member < MemberCount(shape); ++member) {
+        const AttributeValue value{shape, member};
+        content.sprites.push_back({value, set.name + "/" + std::string(value.MemberName())});
+    }
     return content;
 }
 
@@ -110,13 +105,9 @@ const TeaSetDisplayContent& TeaSetContent() {
     return content;
 }
 
-const AlienDisplayContent& AlienContent() {
-    static const AlienDisplayContent content{SpritePerMember<AlienType>("alien")};
-    return content;
-}
-
 SpriteCanvas CanvasFor(CollectableType type) {
-    return type == CollectableType::art ? SpriteCanvas{256, 384} : SpriteCanvas{256, 256};
+    const SetRecord* set = FindSet(type);
+    return set ? set->canvas : SpriteCanvas{};
 }
 
 std::string SetIconSprite(CollectableType type) {

@@ -1,5 +1,5 @@
 #pragma once
-// The content of the eight sets' display information, as plain data: which sprite each value
+// The content of the sets' display information, as plain data: which sprite each value
 // shows and which sprites each view template holds. Sprites are named by their catalogue key
 // "<set>/<stem>", the path of the art under assets/sprites without ".svg". The display
 // information objects build their templates from these records; every value of the attribute a
@@ -10,6 +10,7 @@
 
 #include "model/AttributeValue.h"
 #include "model/CollectableType.h"
+#include "sets/SetRecord.h"
 
 namespace twinless {
 
@@ -55,11 +56,9 @@ struct TeaSetViewSprites {
     std::vector<std::string> baseImages;    // above them, never tinted
 };
 
-struct SeashellDisplayContent {
-    std::vector<SpriteRecord<SeashellType>> coloredSeashells;  // tinted with the shell colour
-};
-struct GemDisplayContent {
-    std::vector<SpriteRecord<GemShape>> gemSprites;  // tinted with the gem colour
+// A set drawn as single images: one sprite for each value of its first attribute.
+struct SingleImageDisplayContent {
+    std::vector<SpriteRecord<AttributeValue>> sprites;
 };
 struct FlowerDisplayContent {
     std::vector<ViewRecord<FlowerShape, FlowerViewSprites>> flowerViews;
@@ -78,23 +77,15 @@ struct TeaSetDisplayContent {
     std::vector<ViewRecord<TeaDish, TeaSetViewSprites>> whiteDishes;
     std::vector<ViewRecord<TeaDish, TeaSetViewSprites>> simpleDishes;
 };
-struct AlienDisplayContent {
-    std::vector<SpriteRecord<AlienType>> alienSprites;  // never tinted
-};
 
-const SeashellDisplayContent& SeashellContent();
-const GemDisplayContent& GemContent();
+SingleImageDisplayContent SingleImageContent(const SetRecord& set);
 const FlowerDisplayContent& FlowerContent();
 const ArtDisplayContent& ArtContent();
 const WinterWearDisplayContent& WinterWearContent();
 const CakeDisplayContent& CakeContent();
 const TeaSetDisplayContent& TeaSetContent();
-const AlienDisplayContent& AlienContent();
 
-// Canvas of the pieces' art in SVG user units: art utensils are half again as tall as wide.
-struct SpriteCanvas {
-    int width, height;
-};
+// The canvas of the set's art, as its record gives it.
 SpriteCanvas CanvasFor(CollectableType type);
 
 // Shared art: the highlight overlay, the "new" label and the icon of each set.
@@ -102,13 +93,21 @@ inline constexpr const char* kHighlightSprite = "ui/highlight";
 inline constexpr const char* kNewLabelSprite = "ui/new_label";
 std::string SetIconSprite(CollectableType type);
 
+inline AttributeValue AsValue(AttributeValue value) {
+    return value;
+}
+template <class T>
+AttributeValue AsValue(T typed) {
+    return AttributeValue::Of(typed);
+}
+
 // The first record whose key equals `key`; throws std::out_of_range when the content has none.
 template <class Record, class Key>
 const Record& FindRecord(const std::vector<Record>& records, Key key) {
     for (const Record& record : records) {
         if (record.key == key) return record;
     }
-    throw std::out_of_range("No display record for " + QualifiedName(AttributeValue::Of(key)));
+    throw std::out_of_range("No display record for " + QualifiedName(AsValue(key)));
 }
 
 }  // namespace twinless

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "presentation/DisplayColors.h"
+#include "presentation/DisplayContent.h"
+#include "sets/SetRegistry.h"
 
 namespace twinless {
 
@@ -15,7 +17,7 @@ Record& First(std::vector<Record>& records, Value value, Key key) {
     for (Record& record : records) {
         if (key(record) == value) return record;
     }
-    throw std::out_of_range("No display record for " + QualifiedName(AttributeValue::Of(value)));
+    throw std::out_of_range("No display record for " + QualifiedName(AsValue(value)));
 }
 
 ViewTemplate& ShowSprite(ViewTemplate& view, const SpritePtr& sprite, std::optional<Color> color) {
@@ -25,18 +27,30 @@ ViewTemplate& ShowSprite(ViewTemplate& view, const SpritePtr& sprite, std::optio
     return view;
 }
 
-}  // namespace
-
-ViewTemplate& SeashellDisplayInformation::GetDisplayObject(const ICollectableState& state) {
-    auto& record =
-        First(coloredSeashells, state.GetValue<SeashellType>(), [](auto& r) { return r.shape; });
-    return ShowSprite(seashellBase, record.sprite,
-                      SeashellTint(state.GetValue<SeashellColor>()).ToColor());
+// The proportions of a set's pictures are those of the canvas its art is drawn on.
+float CanvasRatio(CollectableType type) {
+    const SpriteCanvas canvas = SetOf(type).canvas;
+    return float(canvas.height) / float(canvas.width);
 }
 
-ViewTemplate& GemDisplayInformation::GetDisplayObject(const ICollectableState& state) {
-    auto& record = First(gemSprites, state.GetValue<GemShape>(), [](auto& r) { return r.shape; });
-    return ShowSprite(gemBase, record.sprite, GemTint(state.GetValue<GemColor>()).ToColor());
+}  // namespace
+
+float SingleImageDisplayInformation::HeightWidthRatio() const {
+    return CanvasRatio(type);
+}
+
+ViewTemplate& SingleImageDisplayInformation::GetDisplayObject(const ICollectableState& state) {
+    const SetRecord& set = SetOf(type);
+    const Enumeration shape = set.attributes.front().Descriptor;
+    auto& record = First(sprites, state.GetValueFor(shape).value_or(AttributeValue{shape, 0}),
+                         [](auto& r) { return r.value; });
+    std::optional<Color> color;
+    if (!set.tints.empty()) {
+        const Enumeration tinted = set.tints.front().value.enumeration;
+        const AttributeValue value = state.GetValueFor(tinted).value_or(AttributeValue{tinted, 0});
+        color = TintOf(type, value).color.ToColor();
+    }
+    return ShowSprite(base, record.sprite, color);
 }
 
 ViewTemplate& FlowerDisplayInformation::GetDisplayObject(const ICollectableState& state) {
@@ -46,6 +60,10 @@ ViewTemplate& FlowerDisplayInformation::GetDisplayObject(const ICollectableState
     record.view.PrototypeAs<FlowerView>().DisplayState(
         {look.manyPetals, look.darkFace, look.petalColors.ToColor()});
     return record.view;
+}
+
+float ArtDisplayInformation::HeightWidthRatio() const {
+    return CanvasRatio(CollectableType::art);
 }
 
 ViewTemplate& ArtDisplayInformation::GetDisplayObject(const ICollectableState& state) {
@@ -80,13 +98,6 @@ ViewTemplate& TeaSetDisplayInformation::GetDisplayObject(const ICollectableState
     auto& record = First(dishes, state.GetValue<TeaDish>(), [](auto& r) { return r.dish; });
     record.teaSetView.PrototypeAs<TeaSetView>().Display(TeaTint(color).ToColor());
     return record.teaSetView;
-}
-
-ViewTemplate& AlienDisplayInformation::GetDisplayObject(const ICollectableState& state) {
-    auto& record =
-        First(alienSprites, state.GetValue<AlienType>(), [](auto& r) { return r.alienType; });
-    // Aliens carry their own colours: the image keeps whatever colour the template has.
-    return ShowSprite(collectableView, record.alienSprite, std::nullopt);
 }
 
 }  // namespace twinless

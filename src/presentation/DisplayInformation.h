@@ -24,12 +24,8 @@ class CollectableDisplayData {
 
 using CollectableDisplayDataPtr = std::shared_ptr<CollectableDisplayData>;
 
-struct SeashellSprite {
-    SeashellType shape;
-    SpritePtr sprite;
-};
-struct GemSpriteData {
-    GemShape shape;
+struct ValueSprite {
+    AttributeValue value;
     SpritePtr sprite;
 };
 struct FlowerPetalData {
@@ -56,25 +52,20 @@ struct TeaSetViewData {
     TeaDish dish;
     ViewTemplate teaSetView;
 };
-struct AlienData {
-    AlienType alienType;
-    SpritePtr alienSprite;
-};
 
-class SeashellDisplayInformation : public CollectableDisplayData {
+// One image, its sprite picked by the piece's value of the set's first attribute and tinted as the
+// set's tints say (a set without tints, like the aliens, keeps the colours of its art).
+class SingleImageDisplayInformation : public CollectableDisplayData {
   public:
-    std::vector<SeashellSprite> coloredSeashells;
-    ViewTemplate seashellBase;
-    twinless::CollectableType CollectableType() const override { return CollectableType::seashell; }
+    explicit SingleImageDisplayInformation(twinless::CollectableType type) : type(type) {}
+    std::vector<ValueSprite> sprites;
+    ViewTemplate base;
+    twinless::CollectableType CollectableType() const override { return type; }
+    float HeightWidthRatio() const override;
     ViewTemplate& GetDisplayObject(const ICollectableState& state) override;
-};
 
-class GemDisplayInformation : public CollectableDisplayData {
-  public:
-    std::vector<GemSpriteData> gemSprites;
-    ViewTemplate gemBase;
-    twinless::CollectableType CollectableType() const override { return CollectableType::gem; }
-    ViewTemplate& GetDisplayObject(const ICollectableState& state) override;
+  private:
+    twinless::CollectableType type;
 };
 
 class FlowerDisplayInformation : public CollectableDisplayData {
@@ -88,8 +79,7 @@ class ArtDisplayInformation : public CollectableDisplayData {
   public:
     std::vector<ArtData> artViewData;
     twinless::CollectableType CollectableType() const override { return CollectableType::art; }
-    // Art utensils are half again as tall as wide.
-    float HeightWidthRatio() const override { return 1.5f; }
+    float HeightWidthRatio() const override;
     ViewTemplate& GetDisplayObject(const ICollectableState& state) override;
 };
 
@@ -113,14 +103,6 @@ class TeaSetDisplayInformation : public CollectableDisplayData {
     std::vector<TeaSetViewData> whiteDishes;
     std::vector<TeaSetViewData> simpleDishes;
     twinless::CollectableType CollectableType() const override { return CollectableType::tea; }
-    ViewTemplate& GetDisplayObject(const ICollectableState& state) override;
-};
-
-class AlienDisplayInformation : public CollectableDisplayData {
-  public:
-    std::vector<AlienData> alienSprites;
-    ViewTemplate collectableView;
-    twinless::CollectableType CollectableType() const override { return CollectableType::alien; }
     ViewTemplate& GetDisplayObject(const ICollectableState& state) override;
 };
 

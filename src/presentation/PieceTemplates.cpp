@@ -6,6 +6,7 @@
 #include "presentation/DisplayContent.h"
 #include "presentation/PieceFeedback.h"
 #include "presentation/SpriteCatalog.h"
+#include "sets/SetRegistry.h"
 
 namespace twinless {
 
@@ -41,7 +42,7 @@ Template<CollectableView> ViewBuilder(const std::string& name, Fill fill) {
         &typeid(View));
 }
 
-// Seashells, gems and aliens: one image, its sprite (and colour) set per piece.
+// A single image, its sprite (and colour) set per piece: seashells, gems, aliens.
 ViewTemplate SingleImageView(Node& holder, const std::string& name) {
     return ViewTemplate(
         ViewBuilder<CollectableView>(
@@ -145,44 +146,46 @@ PieceMaterials PieceMaterials::Make() {
             std::make_shared<Material>(MaterialKind::Shadow), flash};
 }
 
-std::vector<CollectableDisplayDataPtr> MakeDisplayInformation(Node& templates) {
-    std::vector<CollectableDisplayDataPtr> info;
+namespace {
 
-    auto seashell = std::make_shared<SeashellDisplayInformation>();
-    for (const auto& r : SeashellContent().coloredSeashells)
-        seashell->coloredSeashells.push_back({r.key, ArtSprite(templates, r.sprite)});
-    seashell->seashellBase = SingleImageView(templates, "seashellBase");
-    info.push_back(seashell);
+CollectableDisplayDataPtr SingleImageInformation(Node& templates, const SetRecord& set) {
+    auto info = std::make_shared<SingleImageDisplayInformation>(set.type);
+    for (const auto& r : SingleImageContent(set).sprites)
+        info->sprites.push_back({r.key, ArtSprite(templates, r.sprite)});
+    info->base = SingleImageView(templates, set.name + "Base");
+    return info;
+}
 
-    auto gem = std::make_shared<GemDisplayInformation>();
-    for (const auto& r : GemContent().gemSprites)
-        gem->gemSprites.push_back({r.key, ArtSprite(templates, r.sprite)});
-    gem->gemBase = SingleImageView(templates, "gemBase");
-    info.push_back(gem);
-
+CollectableDisplayDataPtr FlowerInformation(Node& templates) {
     auto flower = std::make_shared<FlowerDisplayInformation>();
     for (const auto& r : FlowerContent().flowerViews) {
         flower->flowerViews.push_back(
             {FlowerTemplate(templates, ViewName("flower", AttributeValue::Of(r.key)), r.view),
              r.key});
     }
-    info.push_back(flower);
+    return flower;
+}
 
+CollectableDisplayDataPtr ArtInformation(Node& templates) {
     auto art = std::make_shared<ArtDisplayInformation>();
     for (const auto& r : ArtContent().artViewData) {
         art->artViewData.push_back(
             {ArtTemplate(templates, ViewName("art", AttributeValue::Of(r.key)), r.view), r.key});
     }
-    info.push_back(art);
+    return art;
+}
 
+CollectableDisplayDataPtr WinterWearInformation(Node& templates) {
     auto winter = std::make_shared<WinterWearDisplayInformation>();
     for (const auto& r : WinterWearContent().winterWearViewData) {
         winter->winterWearViewData.push_back(
             {r.key,
              WinterTemplate(templates, ViewName("winter", AttributeValue::Of(r.key)), r.view)});
     }
-    info.push_back(winter);
+    return winter;
+}
 
+CollectableDisplayDataPtr CakeInformation(Node& templates) {
     auto cake = std::make_shared<CakeDisplayInformation>();
     for (const auto& r : CakeContent().cakeViews) {
         cake->cakeViews.push_back(
@@ -190,8 +193,10 @@ std::vector<CollectableDisplayDataPtr> MakeDisplayInformation(Node& templates) {
     }
     for (const auto& r : CakeContent().fruitSprites)
         cake->fruitSprites.push_back({ArtSprite(templates, r.sprite), r.key});
-    info.push_back(cake);
+    return cake;
+}
 
+CollectableDisplayDataPtr TeaSetInformation(Node& templates) {
     auto tea = std::make_shared<TeaSetDisplayInformation>();
     for (const auto& r : TeaSetContent().whiteDishes) {
         tea->whiteDishes.push_back(
@@ -203,14 +208,32 @@ std::vector<CollectableDisplayDataPtr> MakeDisplayInformation(Node& templates) {
             {r.key,
              TeaTemplate(templates, ViewName("tea/simple", AttributeValue::Of(r.key)), r.view)});
     }
-    info.push_back(tea);
+    return tea;
+}
 
-    auto alien = std::make_shared<AlienDisplayInformation>();
-    for (const auto& r : AlienContent().alienSprites)
-        alien->alienSprites.push_back({r.key, ArtSprite(templates, r.sprite)});
-    alien->collectableView = SingleImageView(templates, "alienBase");
-    info.push_back(alien);
+CollectableDisplayDataPtr DisplayInformationFor(Node& templates, const SetRecord& set) {
+    switch (set.templates) {
+        case PieceTemplates::singleImage:
+            return SingleImageInformation(templates, set);
+        case PieceTemplates::flower:
+            return FlowerInformation(templates);
+        case PieceTemplates::art:
+            return ArtInformation(templates);
+        case PieceTemplates::winterWear:
+            return WinterWearInformation(templates);
+        case PieceTemplates::cake:
+            return CakeInformation(templates);
+        case PieceTemplates::teaSet:
+            return TeaSetInformation(templates);
+    }
+    return SingleImageInformation(templates, set);
+}
 
+}  // namespace
+
+std::vector<CollectableDisplayDataPtr> MakeDisplayInformation(Node& templates) {
+    std::vector<CollectableDisplayDataPtr> info;
+    for (const SetRecord* set : AllSets()) info.push_back(DisplayInformationFor(templates, *set));
     return info;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces' content as the scenes use it: the view templates of all eight sets (from the
+// The pieces' content as the scenes use it: the view templates of every set (from the
 // records of DisplayContent and the sprites of the catalogue), the item with its two layers and
 // overlays, and the rows of a grid. Every scene that shows pieces builds its factory, item
 // template and grids from here and sets the sizes that belong to it.
@@ -24,7 +24,8 @@ struct PieceMaterials {
     static PieceMaterials Make();
 };
 
-// The eight sets' display information, their view prototypes built under `templates` (inactive).
+// Every set's display information, in the order of their numbers, built with the templates its
+// record names; their view prototypes are built under `templates` (inactive).
 std::vector<CollectableDisplayDataPtr> MakeDisplayInformation(Node& templates);
 // A node "DisplayFactory" under parent with the factory and, in an inactive child "Templates",
 // the prototypes of every view.

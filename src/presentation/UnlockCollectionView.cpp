@@ -12,7 +12,6 @@ namespace twinless {
 
 void UnlockCollectionView::Start() {
     ColoredView::Start();
-    menuManager = GetEngine().FindFirst<MenuManager>();
     gameState = FindStore(GetEngine());
 }
 

@@ -25,6 +25,7 @@ class UnlockCollectionView : public ColoredView {
     Ref<Image> unlockImage;
     Ref<PointsCollectedLabel> currentPointText;
     Ref<Text> unlockCostText;
+    Ref<MenuManager> menuManager;
 
   protected:
     void Start() override;
@@ -34,7 +35,6 @@ class UnlockCollectionView : public ColoredView {
     Ref<CollectionDisplay> collectionDisplay;
     UnlockStore* unlockStore = nullptr;  // the display's, which outlives this view's use of it
     CollectableType collectableType = CollectableType::seashell;
-    Ref<MenuManager> menuManager;
     Ref<GameStateComponent> gameState;
 };
 

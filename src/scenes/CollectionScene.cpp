@@ -158,6 +158,7 @@ void BuildCollection(Node& root) {
     MenuManager& menus = AddMenuLayer(canvasNode, managers);
     menus.collectableScoreMenu = CollectableScoreMenuTemplate();
     view.menuManager = menus;
+    unlockView.menuManager = menus;
 
     CollectionDisplay& display = managers.AddComponent<CollectionDisplay>();
     display.unlockCollectionView = unlockView;

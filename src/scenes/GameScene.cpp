@@ -559,7 +559,7 @@ MenuManager& AddGameMenus(Node& canvasNode, Node& managers) {
     menus.tutorialMenu = TutorialMenuTemplate();
     menus.tutorialListMenu = TutorialListMenuTemplate();
     managers.AddComponent<SceneCoordinator>();
-    managers.AddComponent<InteruptHandling>();
+    managers.AddComponent<InteruptHandling>().menuManager = menus;
     return menus;
 }
 
@@ -670,7 +670,8 @@ GameOverManager& AddGameResults(Node& managers, const ResultsNavigation& nav,
 }
 
 // The start banner gives the player 1.5 s to get ready; the end banner 2 s to see the last board.
-void AddGameCoordinator(Node& root, Node& managers, Node& startSpot, Node& endSpot) {
+void AddGameCoordinator(Node& root, Node& managers, MenuManager& menus, Node& startSpot,
+                        Node& endSpot) {
     Node& effects = root.AddChild("Effects");
     StartEndCoordinator& start = effects.AddChild("Start").AddComponent<StartEndCoordinator>();
     start.startGame = BannerEffect("StartEffect", "Game/Start", 1.5f, kStartPlace, startSpot);
@@ -680,6 +681,7 @@ void AddGameCoordinator(Node& root, Node& managers, Node& startSpot, Node& endSp
     GameCoordinator& coordinator = managers.AddComponent<GameCoordinator>();
     coordinator.startGameEffect = start;
     coordinator.endGameEffect = end;
+    coordinator.menuManager = menus;
     coordinator.warningConfig = ProceedWarning({"Game/SwitchSets", "Game/SwitchSetsQuestion"});
 }
 
@@ -720,8 +722,8 @@ void BuildGame(Node& root) {
     back.menuManager = menus;
     back.gameOverManager = results;
     managers.AddComponent<BackButtonManager>();
-    AddGameCoordinator(root, managers, startSpot, endSpot);
-    managers.AddComponent<TutorialManager>();
+    AddGameCoordinator(root, managers, menus, startSpot, endSpot);
+    managers.AddComponent<TutorialManager>().menuManager = menus;
 
     // Last: it collects every gameplay listener above when it wakes.
     managers.AddComponent<BoardManager>();

@@ -10,6 +10,7 @@
 #include "presentation/GameEffect.h"
 #include "presentation/SoftDot.h"
 #include "presentation/SpriteCatalog.h"
+#include "sets/SetRegistry.h"
 #include "theme/ColorSettingLibrary.h"
 #include "theme/Contrast.h"
 #include "theme/GradientMaker.h"
@@ -115,11 +116,9 @@ void FillGameAssets(GameAssets& assets) {
                                                               : assets.gameSoundClips;
         list.push_back({sound, audio.effects[i]});
     }
-    const char* names[] = {"Sets/Seashell", "Sets/Gem",  "Sets/Flower", "Sets/Art",
-                           "Sets/Winter",   "Sets/Cake", "Sets/Tea",    "Sets/Alien"};
-    for (int i = 0; i < 8; ++i) {
-        auto type = CollectableType(i);
-        assets.collectableNameData.collectableNames.push_back({type, names[i]});
+    for (const SetRecord* set : AllSets()) {
+        const CollectableType type = set->type;
+        assets.collectableNameData.collectableNames.push_back({type, set->nameText});
         assets.collectableIcons.push_back(
             {type, Sprites(assets.GetEngine()).Find(SetIconSprite(type))});
         assets.particleAssets.push_back({type, CorrectBurst(type)});

@@ -171,6 +171,7 @@ void BuildMainMenu(Node& root) {
     // Without an exit menu the back key on the main menu asks nothing.
     if (kCanQuit) menus.exitGameMenu = ExitGameMenuTemplate();
     menus.statisticsMenu = StatisticsMenuTemplate();
+    view.menuManager = menus;
     BackButtonMainMenuCoordinator& back = managers.AddComponent<BackButtonMainMenuCoordinator>();
     back.menuManager = menus;
     managers.AddComponent<BackButtonManager>();

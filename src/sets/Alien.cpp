@@ -8,6 +8,7 @@ const SetRecord& AlienSet() {
     static const SetRecord record{
         .type = CollectableType::alien,
         .name = "alien",
+        .nameText = "Sets/Alien",
         .attributes = {{Enumeration::AlienType, Visablity::obvious}},
         .valueOrder = ValuesOf(AlienType::goobert, AlienType::mog, AlienType::slorp,
                                AlienType::nordle, AlienType::ouilet, AlienType::floot),
@@ -32,6 +33,7 @@ const SetRecord& AlienSet() {
                   .gain = 0.45f,
                   .motif = {{0, 1, 0}, {1, 1, 4}, {2, 2, 7}, {4, 1, 5}, {5, 1, 4}, {6, 2, 2}},
                   .band = {.pad = 0.5f, .bass = 0.75f, .drums = 0.8f, .arpeggio = 0.5f}},
+        .templates = PieceTemplates::singleImage,
     };
     return record;
 }

@@ -8,6 +8,7 @@ const SetRecord& ArtSet() {
     static const SetRecord record{
         .type = CollectableType::art,
         .name = "art",
+        .nameText = "Sets/Art",
         .attributes = {{Enumeration::ArtUtensil, Visablity::obvious},
                        {Enumeration::ArtColor, Visablity::obvious}},
         .valueOrder =
@@ -47,6 +48,8 @@ const SetRecord& ArtSet() {
                             {5.75f, 0.75f, 4},
                             {6.5f, 1.5f, 2}},
                   .band = {.pad = 0.45f, .bass = 0.7f, .drums = 0.75f, .arpeggio = 0.6f}},
+        .templates = PieceTemplates::art,
+        .canvas = {.width = 256, .height = 384},  // utensils are half again as tall as wide
     };
     return record;
 }

@@ -9,6 +9,7 @@ const SetRecord& CakeSet() {
     static const SetRecord record{
         .type = CollectableType::cake,
         .name = "cake",
+        .nameText = "Sets/Cake",
         .attributes = {{Enumeration::CakeShape, Visablity::obvious},
                        {Enumeration::CakeFrosing, Visablity::clear},
                        {Enumeration::CakeFruitFlavor, Visablity::clear}},
@@ -53,6 +54,7 @@ const SetRecord& CakeSet() {
                             {5.5f, 0.5f, 2},
                             {6, 2, 0}},
                   .band = {.pad = 0.55f, .bass = 0.65f, .drums = 0.75f, .arpeggio = 0.6f}},
+        .templates = PieceTemplates::cake,
     };
     return record;
 }

@@ -8,6 +8,7 @@ const SetRecord& FlowerSet() {
     static const SetRecord record{
         .type = CollectableType::flower,
         .name = "flower",
+        .nameText = "Sets/Flower",
         .attributes = {{Enumeration::FlowerColor, Visablity::obvious},
                        {Enumeration::FlowerShape, Visablity::obvious}},
         .valueOrder =
@@ -47,6 +48,7 @@ const SetRecord& FlowerSet() {
                             {5, 1, 4},
                             {6, 2, 2}},
                   .band = {.pad = 0.6f, .bass = 0.55f, .drums = 0.6f, .arpeggio = 0.4f}},
+        .templates = PieceTemplates::flower,
     };
     return record;
 }

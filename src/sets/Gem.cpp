@@ -8,6 +8,7 @@ const SetRecord& GemSet() {
     static const SetRecord record{
         .type = CollectableType::gem,
         .name = "gem",
+        .nameText = "Sets/Gem",
         .attributes = {{Enumeration::GemShape, Visablity::obvious},
                        {Enumeration::GemColor, Visablity::obvious}},
         .valueOrder =
@@ -47,6 +48,7 @@ const SetRecord& GemSet() {
                             {5.5f, 0.5f, 4},
                             {6, 2, 0}},
                   .band = {.pad = 0.5f, .bass = 0.7f, .drums = 0.6f, .arpeggio = 0.8f}},
+        .templates = PieceTemplates::singleImage,
     };
     return record;
 }

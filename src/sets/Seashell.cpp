@@ -8,6 +8,7 @@ const SetRecord& SeashellSet() {
     static const SetRecord record{
         .type = CollectableType::seashell,
         .name = "seashell",
+        .nameText = "Sets/Seashell",
         .attributes = {{Enumeration::SeashellType, Visablity::obvious},
                        {Enumeration::SeashellColor, Visablity::obvious}},
         .valueOrder = ValuesOf(SeashellColor::pink, SeashellColor::blue, SeashellType::starfish,
@@ -38,6 +39,7 @@ const SetRecord& SeashellSet() {
              .gain = 0.5f,
              .motif = {{0, 1.5f, 4}, {1.5f, 0.5f, 3}, {2, 2, 2}, {4, 1, 0}, {5, 1, 1}, {6, 2, 2}},
              .band = {.pad = 0.7f, .bass = 0.6f, .drums = 0.45f, .arpeggio = 0.5f}},
+        .templates = PieceTemplates::singleImage,
     };
     return record;
 }

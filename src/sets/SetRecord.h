@@ -1,8 +1,9 @@
 #pragma once
-// What a set of pieces is, in one record: its number and name, its attributes and the order their
+// What a set of pieces is, in one record: its number and names, its attributes and the order their
 // values come into play, how its difficulty grows, its clock, its palette, the tints of its
-// pieces, its price and its music. Each set's record is a file of this folder; the registry
-// (SetRegistry.h) lists them, and everything that needs to know about a set reads its record.
+// pieces, its price, its music and the templates its pieces are drawn with. Each set's record is a
+// file of this folder; the registry (SetRegistry.h) lists them, and everything that needs to know
+// about a set reads its record.
 #include <string>
 #include <vector>
 
@@ -36,6 +37,16 @@ struct SetMusic {
     BandLevels band;
 };
 
+// The kind of view template a set's pieces are drawn with; presentation builds each kind. A
+// single image shows one sprite per value of the set's first attribute ("<set>/<member>"), tinted
+// by the set's tints where it has any.
+enum class PieceTemplates { singleImage, flower, art, winterWear, cake, teaSet };
+
+// The canvas of a set's art in SVG user units; every layer of a piece shares it.
+struct SpriteCanvas {
+    int width = 256, height = 256;
+};
+
 // The colours one value gives a piece's picture.
 struct PieceTint {
     AttributeValue value;
@@ -47,6 +58,7 @@ struct PieceTint {
 struct SetRecord {
     CollectableType type{};  // stored in saved documents: never renumber
     std::string name;        // stored too; also names the set's art ("<name>/...") and its icon
+    std::string nameText;    // the key of the set's name among the texts ("Sets/Gem")
     std::vector<Attribute> attributes;
     // The values in the order they come into play as the difficulty rises.
     std::vector<AttributeValue> valueOrder;
@@ -57,6 +69,8 @@ struct SetRecord {
     Color32 untinted = kOpaqueWhite;  // for a value without a tint (only a corrupt one)
     int price = 0;                    // points to unlock it; 0: every player starts with it
     SetMusic music;
+    PieceTemplates templates = PieceTemplates::singleImage;
+    SpriteCanvas canvas{};
 };
 
 template <class... T>

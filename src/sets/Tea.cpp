@@ -8,6 +8,7 @@ const SetRecord& TeaSet() {
     static const SetRecord record{
         .type = CollectableType::tea,
         .name = "tea",
+        .nameText = "Sets/Tea",
         .attributes = {{Enumeration::TeaDish, Visablity::obvious},
                        {Enumeration::TeaColor, Visablity::obvious}},
         .valueOrder = ValuesOf(TeaDish::cup, TeaDish::pot, TeaColor::white, TeaColor::blue,
@@ -36,6 +37,7 @@ const SetRecord& TeaSet() {
              .gain = 0.36f,
              .motif = {{0, 2, 0}, {2, 1, 1}, {3, 1, 2}, {4, 1.5f, 4}, {5.5f, 0.5f, 2}, {6, 2, 1}},
              .band = {.pad = 0.75f, .bass = 0.6f, .drums = 0.3f, .arpeggio = 0.3f}},
+        .templates = PieceTemplates::teaSet,
     };
     return record;
 }

@@ -9,6 +9,7 @@ const SetRecord& WinterSet() {
     static const SetRecord record{
         .type = CollectableType::winter,
         .name = "winter",
+        .nameText = "Sets/Winter",
         .attributes = {{Enumeration::WinterAttire, Visablity::obvious},
                        {Enumeration::WinterColorCombos, Visablity::obvious}},
         .valueOrder =
@@ -43,6 +44,7 @@ const SetRecord& WinterSet() {
                   .gain = 0.53f,
                   .motif = {{0, 1, 4}, {1, 1, 2}, {2, 2, 0}, {4, 1, 1}, {5, 1, 2}, {6, 2, 4}},
                   .band = {.pad = 0.75f, .bass = 0.5f, .drums = 0.0f, .arpeggio = 0.7f}},
+        .templates = PieceTemplates::winterWear,
     };
     return record;
 }

@@ -222,6 +222,8 @@ def screenshots():
             taken.append(path)
 
         try:
+            # Only the pictures are looked at: the frames between them need not be drawn whole.
+            p.do("unseen-frames on")
             p.do("date 2027-01-14")
             p.do("wait 0.8")
             shot("menu")

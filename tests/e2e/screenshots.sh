@@ -15,6 +15,8 @@ scores=$(for t in 0 1 2 3 4 5 6 7; do printf '{"type":%d,"scores":[]},' "$t"; do
 printf '{"seenTutorials":[%s],"selectedType":0,"scores":[%s]}' "$tutorials" "${scores%,}" |
     "$(dirname "$binary")/twinless-cli" save write "$data/gameData.dat" >/dev/null || exit 1
 {
+    # Only the screenshots are looked at: the frames between them are not drawn whole.
+    echo "unseen-frames on"
     echo "wait 1.6"
     for _ in $(seq 12); do echo "tap-unique"; done
     echo "tap-twin"

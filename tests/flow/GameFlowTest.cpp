@@ -92,6 +92,7 @@ class GameFlowTest : public GameplayFixture {
             coordinator = &root.AddChild("Coordinator").AddComponent<GameCoordinator>();
             coordinator->startGameEffect = *start;
             coordinator->endGameEffect = *end;
+            coordinator->menuManager = *menus;
         };
         Build();
     }

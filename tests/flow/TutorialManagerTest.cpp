@@ -21,6 +21,7 @@ class TutorialManagerTest : public ProgressionFixture {
     void SetUp() override {
         extra = [this](Node& root) {
             tutorials = &root.AddChild("Tutorials").AddComponent<TutorialManager>();
+            tutorials->menuManager = *menus;
         };
         Build();
     }

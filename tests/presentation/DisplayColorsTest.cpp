@@ -12,6 +12,11 @@ using P = PastelColors;
 using C = CakeColors;
 
 template <class T>
+Color32 Tinted(CollectableType set, T member) {
+    return TintOf(set, AttributeValue::Of(member)).color;
+}
+
+template <class T>
 T Corrupt() {
     return static_cast<T>(99);
 }
@@ -23,15 +28,17 @@ TEST(DisplayColors, SingleTintSetsColourEachValueAsTheirDisplayInformationRequir
         Color32 got, expected;
     };
     const std::vector<Case> cases = {
-        {"seashell pink", SeashellTint(SeashellColor::pink), P::Pink()},
-        {"seashell blue is teal", SeashellTint(SeashellColor::blue), P::Teal()},
-        {"seashell purple", SeashellTint(SeashellColor::purple), P::Purple()},
-        {"seashell other", SeashellTint(Corrupt<SeashellColor>()), P::LightGrey()},
-        {"gem ruby", GemTint(GemColor::ruby), P::Red()},
-        {"gem saphire", GemTint(GemColor::saphire), P::Blue()},
-        {"gem emerald", GemTint(GemColor::emerald), P::Green()},
-        {"gem amethyst", GemTint(GemColor::amethyst), P::Purple()},
-        {"gem other", GemTint(Corrupt<GemColor>()), kOpaqueWhite},
+        {"seashell pink", Tinted(CollectableType::seashell, SeashellColor::pink), P::Pink()},
+        {"seashell blue is teal", Tinted(CollectableType::seashell, SeashellColor::blue),
+         P::Teal()},
+        {"seashell purple", Tinted(CollectableType::seashell, SeashellColor::purple), P::Purple()},
+        {"seashell other", Tinted(CollectableType::seashell, Corrupt<SeashellColor>()),
+         P::LightGrey()},
+        {"gem ruby", Tinted(CollectableType::gem, GemColor::ruby), P::Red()},
+        {"gem saphire", Tinted(CollectableType::gem, GemColor::saphire), P::Blue()},
+        {"gem emerald", Tinted(CollectableType::gem, GemColor::emerald), P::Green()},
+        {"gem amethyst", Tinted(CollectableType::gem, GemColor::amethyst), P::Purple()},
+        {"gem other", Tinted(CollectableType::gem, Corrupt<GemColor>()), kOpaqueWhite},
         {"art red", ArtTint(ArtColor::red), P::Red()},
         {"art blue", ArtTint(ArtColor::blue), P::Blue()},
         {"art yellow", ArtTint(ArtColor::yellow), P::Yellow()},

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "presentation/DisplayContent.h"
+#include "sets/BuiltInSets.h"
+#include "sets/SetRegistry.h"
 
 using namespace twinless;
 
@@ -38,11 +40,18 @@ std::vector<std::string> Sprite(const Record& record) {
 }  // namespace
 
 TEST(DisplayContent, EverySetHasARecordForEveryValueAndItsArtExists) {
-    ExpectOneRecordPerMember<SeashellType>(SeashellContent().coloredSeashells,
-                                           Sprite<SpriteRecord<SeashellType>>);
-    ExpectOneRecordPerMember<GemShape>(GemContent().gemSprites, Sprite<SpriteRecord<GemShape>>);
-    ExpectOneRecordPerMember<AlienType>(AlienContent().alienSprites,
-                                        Sprite<SpriteRecord<AlienType>>);
+    for (const SetRecord* set : AllSets()) {
+        if (set->templates != PieceTemplates::singleImage) continue;
+        SCOPED_TRACE(set->name);
+        const Enumeration shape = set->attributes.front().Descriptor;
+        const auto sprites = SingleImageContent(*set).sprites;
+        ASSERT_EQ(static_cast<int>(sprites.size()), MemberCount(shape));
+        for (int i = 0; i < MemberCount(shape); ++i) {
+            const auto& record = FindRecord(sprites, AttributeValue{shape, i});
+            EXPECT_TRUE(std::filesystem::exists(kSprites / (record.sprite + ".svg")))
+                << record.sprite;
+        }
+    }
     ExpectOneRecordPerMember<CakeFruitFlavor>(CakeContent().fruitSprites,
                                               Sprite<SpriteRecord<CakeFruitFlavor>>);
     ExpectOneRecordPerMember<FlowerShape>(FlowerContent().flowerViews, [](const auto& r) {
@@ -70,7 +79,9 @@ TEST(DisplayContent, EverySetHasARecordForEveryValueAndItsArtExists) {
 }
 
 TEST(DisplayContent, SpritesAreNamedBySetAndMember) {
-    EXPECT_EQ(FindRecord(GemContent().gemSprites, GemShape::dimond).sprite, "gem/dimond");
+    EXPECT_EQ(FindRecord(SingleImageContent(GemSet()).sprites, AttributeValue::Of(GemShape::dimond))
+                  .sprite,
+              "gem/dimond");
     EXPECT_EQ(FindRecord(FlowerContent().flowerViews, FlowerShape::bigDaisy).view.manyPetals,
               "flower/bigDaisy_petals_many");
     EXPECT_EQ(FindRecord(TeaSetContent().whiteDishes, TeaDish::cup).view.coloredImage,
@@ -89,7 +100,9 @@ TEST(DisplayContent, SharedArtExistsForEverySet) {
 }
 
 TEST(DisplayContent, AValueWithoutARecordIsReportedToTheCaller) {
-    EXPECT_THROW(FindRecord(GemContent().gemSprites, static_cast<GemShape>(7)), std::out_of_range);
+    EXPECT_THROW(
+        FindRecord(SingleImageContent(GemSet()).sprites, AttributeValue{Enumeration::GemShape, 7}),
+        std::out_of_range);
 }
 
 TEST(DisplayContent, ArtIsHalfAgainAsTallAsWideAndEveryOtherSetSquare) {

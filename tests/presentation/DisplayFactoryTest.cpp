@@ -163,9 +163,9 @@ TEST_F(DisplayFactoryTest,
 }
 
 TEST_F(DisplayFactoryTest, AValueWithoutARecordIsAnError) {
-    auto gems = std::dynamic_pointer_cast<GemDisplayInformation>(factory->displayInfo[1]);
+    auto gems = std::dynamic_pointer_cast<SingleImageDisplayInformation>(factory->displayInfo[1]);
     ASSERT_TRUE(gems);
-    gems->gemSprites.pop_back();  // the oval's record
+    gems->sprites.pop_back();  // the oval's record
     EXPECT_THROW(
         factory->GetDisplayObject(*Piece(CollectableType::gem, {"GemShape.oval", "GemColor.ruby"})),
         std::out_of_range);

@@ -11,6 +11,7 @@
 
 #include "presentation/DisplayColors.h"
 #include "presentation/DisplayContent.h"
+#include "sets/BuiltInSets.h"
 #include "sets/NamedColors.h"
 #include "theme/ColorSettingLibrary.h"
 
@@ -32,12 +33,18 @@ std::vector<Layer> PieceLayers(const ICollectableState& piece) {
     const Color32 white = kOpaqueWhite;
     switch (piece.CollectableType()) {
         case CollectableType::seashell:
-            return {{FindRecord(SeashellContent().coloredSeashells, piece.GetValue<SeashellType>())
+            return {{FindRecord(SingleImageContent(SeashellSet()).sprites,
+                                AttributeValue::Of(piece.GetValue<SeashellType>()))
                          .sprite,
-                     SeashellTint(piece.GetValue<SeashellColor>())}};
+                     TintOf(CollectableType::seashell,
+                            AttributeValue::Of(piece.GetValue<SeashellColor>()))
+                         .color}};
         case CollectableType::gem:
-            return {{FindRecord(GemContent().gemSprites, piece.GetValue<GemShape>()).sprite,
-                     GemTint(piece.GetValue<GemColor>())}};
+            return {{FindRecord(SingleImageContent(GemSet()).sprites,
+                                AttributeValue::Of(piece.GetValue<GemShape>()))
+                         .sprite,
+                     TintOf(CollectableType::gem, AttributeValue::Of(piece.GetValue<GemColor>()))
+                         .color}};
         case CollectableType::flower: {
             const FlowerShape shape = piece.GetValue<FlowerShape>();
             const FlowerViewSprites& view = FindRecord(FlowerContent().flowerViews, shape).view;
@@ -84,7 +91,9 @@ std::vector<Layer> PieceLayers(const ICollectableState& piece) {
             return layers;
         }
         case CollectableType::alien:
-            return {{FindRecord(AlienContent().alienSprites, piece.GetValue<AlienType>()).sprite,
+            return {{FindRecord(SingleImageContent(AlienSet()).sprites,
+                                AttributeValue::Of(piece.GetValue<AlienType>()))
+                         .sprite,
                      white}};
     }
     throw std::out_of_range("unknown collectable type");

@@ -113,8 +113,9 @@ void MarkTutorialsSeen(GameState& store) {
     store.SaveData(progress);
 }
 
-void WriteReturningPlayer(const std::filesystem::path& dataDir) {
+void WriteReturningPlayer(const std::filesystem::path& dataDir, CollectableType selected) {
     auto progress = GameData::_DefaultValue();
+    progress->selectedType = selected;
     for (int t = 0; t < kTutorialTypeCount; ++t) progress->SeenTutorial(TutorialType(t));
     std::ofstream(dataDir / "gameData.dat", std::ios::binary)
         << NrbfStringMessage::Encode(JsonTranslator().TranslateToJson(progress.get()));

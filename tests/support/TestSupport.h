@@ -16,9 +16,10 @@ namespace twinless::test {
 // Records every tutorial as seen and saves: for scene tests that are not about the first-time
 // tutorials, which would otherwise open over the first game.
 void MarkTutorialsSeen(GameState& store);
-// Writes the saved progress of a returning player who has read every tutorial into a data folder,
-// for a game started on it afterwards.
-void WriteReturningPlayer(const std::filesystem::path& dataDir);
+// Writes the saved progress of a returning player who has read every tutorial and selected the
+// set `selected` into a data folder, for a game started on it afterwards.
+void WriteReturningPlayer(const std::filesystem::path& dataDir,
+                          CollectableType selected = CollectableType::seashell);
 
 // "GemShape.dimond" -> the value; fails the test on a bad name.
 AttributeValue Value(const std::string& qualified);

@@ -22,6 +22,7 @@
 #include "platform/backends/sdl/SdlShareSheet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/UiEngine.h"
 
 namespace twinless {
 
@@ -119,12 +120,14 @@ int DriveWindow(Runner& runner, DesktopMedia& media, bool realTime) {
     BatchRenderer& renderer = media.Renderer();
     std::vector<PlatformEvent> ignored;
     bool drawn = false;
+    // Frames nobody looks at (unseen-frames on) rasterise one pixel and are not presented.
+    bool unseen = false;
     auto due = std::chrono::steady_clock::now();
-    app.SetBeforeFrame([&window, &ignored, &drawn, &due, realTime] {
+    app.SetBeforeFrame([&window, &ignored, &drawn, &unseen, &due, realTime] {
         // The window's own events are read and dropped: the commands are the only input.
         ignored.clear();
         window.PollEvents(ignored);
-        if (drawn) window.Present();
+        if (drawn && !unseen) window.Present();
         drawn = true;
         if (realTime) {
             // Frames stay 1/60 s of game time; here they also take 1/60 s of the wall clock.
@@ -137,15 +140,33 @@ int DriveWindow(Runner& runner, DesktopMedia& media, bool realTime) {
         }
     });
     // Between commands the back buffer holds the frame drawn last: `state` samples the plates
-    // under the texts from it.
-    app.SetFrameReader([&renderer] { return renderer.Screenshot(); });
+    // under the texts from it. With unseen frames on, a screenshot draws the frame again whole
+    // first, and `state` has no frame to sample.
+    auto frame = [&app, &renderer, &unseen] {
+        if (!unseen) return renderer.Screenshot();
+        renderer.SetFrameClip(std::nullopt);
+        Ui(app.GetEngine()).Draw(renderer);
+        Bitmap whole = renderer.Screenshot();
+        renderer.SetFrameClip(Rect{0, 0, 1, 1});
+        return whole;
+    };
+    app.SetFrameReader([&renderer, &unseen] { return unseen ? Bitmap{} : renderer.Screenshot(); });
     driver.AddCommand(
-        "screenshot", "screenshot FILE", [&renderer](const HeadlessDriver::Arguments& args) {
+        "screenshot", "screenshot FILE", [&frame](const HeadlessDriver::Arguments& args) {
             if (args.size() != 1) throw HeadlessDriver::CommandError("usage: screenshot FILE");
             std::string failure;
-            if (!SavePng(args[0], renderer.Screenshot(), &failure))
+            if (!SavePng(args[0], frame(), &failure))
                 throw HeadlessDriver::CommandError("cannot write the screenshot: " + failure);
             return nlohmann::ordered_json{{"ok", true}, {"file", args[0]}};
+        });
+    driver.AddCommand(
+        "unseen-frames", "unseen-frames on|off",
+        [&renderer, &unseen](const HeadlessDriver::Arguments& args) {
+            if (args.size() != 1 || (args[0] != "on" && args[0] != "off"))
+                throw HeadlessDriver::CommandError("usage: unseen-frames on|off");
+            unseen = args[0] == "on";
+            renderer.SetFrameClip(unseen ? std::optional(Rect{0, 0, 1, 1}) : std::nullopt);
+            return nlohmann::ordered_json{{"ok", true}};
         });
     return driver.Run(std::cin, std::cout);
 }
@@ -175,6 +196,8 @@ class WindowLoop {
     int Run(std::chrono::steady_clock::time_point mainStarted) {
         // A window on screen draws a frame only when it would differ from the one shown.
         renderer.SetSkipUnchangedFrames(interactive);
+        // Where the window keeps its last frame, only what changed is drawn again.
+        renderer.SetKeepsLastFrame(interactive && window.KeepsLastFrame());
         const auto loopStarted = std::chrono::steady_clock::now();
         while (!app.QuitRequested()) {
             // Frames on demand: while nothing would change, sleep until input or the next timed

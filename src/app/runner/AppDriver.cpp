@@ -47,9 +47,8 @@ void AddProgress(App& app, Json& state) {
     UnlockStore unlock(documents);
     state["points"] = unlock.CurrentPoints();
     Json sets = Json::array();
-    for (int i = 0; i < 8; ++i) {
-        if (unlock.CollectableUnlocked(CollectableType(i)))
-            sets.push_back(CollectableTypeName(CollectableType(i)));
+    for (CollectableType type : AllCollectableTypes()) {
+        if (unlock.CollectableUnlocked(type)) sets.push_back(CollectableTypeName(type));
     }
     state["unlocked"] = sets;
 }

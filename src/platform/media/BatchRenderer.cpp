@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/media/FrameDamage.h"
 #include "platform/media/Utf8.h"
 
 namespace twinless {
@@ -179,28 +179,10 @@ void BatchRenderer::ForgetUnusedLayouts() {
     });
 }
 
-bool BatchRenderer::SameAsPrevious() const {
-    if (!previousValid || texturesChanged || width != previousWidth || height != previousHeight)
-        return false;
-    if (clear.r != previousClear.r || clear.g != previousClear.g || clear.b != previousClear.b ||
-        clear.a != previousClear.a)
-        return false;
-    const std::vector<Vertex>& vertices = batcher.Vertices();
-    const std::vector<DrawBatch>& batches = batcher.Batches();
-    if (vertices.size() != previousVertices.size() || batches.size() != previousBatches.size())
-        return false;
-    // Vertices are plain bytes with zeroed padding.
-    if (!vertices.empty() && std::memcmp(vertices.data(), previousVertices.data(),
-                                         vertices.size() * sizeof(Vertex)) != 0)
-        return false;
-    for (size_t i = 0; i < batches.size(); ++i) {
-        const DrawBatch& a = batches[i];
-        const DrawBatch& b = previousBatches[i];
-        if (a.texture != b.texture || a.scissor != b.scissor || a.firstQuad != b.firstQuad ||
-            a.quadCount != b.quadCount)
-            return false;
-    }
-    return true;
+bool BatchRenderer::Comparable() const {
+    return previousValid && !texturesChanged && width == previousWidth &&
+           height == previousHeight && clear.r == previousClear.r && clear.g == previousClear.g &&
+           clear.b == previousClear.b && clear.a == previousClear.a;
 }
 
 void BatchRenderer::RememberFrame() {
@@ -214,20 +196,39 @@ void BatchRenderer::RememberFrame() {
 }
 
 void BatchRenderer::EndFrame() {
-    if (glyphs && glyphs->Flush()) texturesChanged = true;
-    lastDrawn = !skipUnchanged || !SameAsPrevious();
+    // New glyphs go where no quad samples, so an upload changes nothing already on screen.
+    if (glyphs) glyphs->Flush();
+    FrameData data;
+    data.width = width;
+    data.height = height;
+    data.clear = clear;
+    data.vertices = &batcher.Vertices();
+    data.batches = &batcher.Batches();
+    redrawn.clear();
+    redrawnBatches.clear();
+    lastDrawn = true;
+    if (skipUnchanged && Comparable()) {
+        const FrameQuads before{&previousVertices, &previousBatches};
+        const FrameQuads now{data.vertices, data.batches};
+        redrawn = FrameDamage::Between(before, now, width, height);
+        lastDrawn = !redrawn.empty();
+        if (keepsLastFrame && double(FrameDamage::Area(redrawn)) <=
+                                  kPartialRedrawShare * double(width) * double(height)) {
+            redrawnBatches = FrameDamage::BatchesInside(now, redrawn, width, height);
+            data.batches = &redrawnBatches;
+            data.redrawn = &redrawn;
+        } else {
+            redrawn.clear();
+        }
+    }
     if (lastDrawn) {
         if (skipUnchanged) RememberFrame();
-        FrameData data;
-        data.width = width;
-        data.height = height;
-        data.clear = clear;
-        data.vertices = &batcher.Vertices();
-        data.batches = &batcher.Batches();
         gpu.Draw(data);
         stats = {batcher.QuadCount(), batcher.Batches().size()};
     }
     inFrame = false;
+    // A texture's name may come back for another: no frame drawn with it is compared again.
+    if (!texturesToDestroy.empty()) previousValid = false;
     for (TextureId texture : texturesToDestroy) gpu.DestroyTexture(texture);
     texturesToDestroy.clear();
     clips.Reset();
@@ -243,6 +244,26 @@ FrameFill BatchRenderer::LastFrameFill() const {
     return MeasureFill(data);
 }
 
+void BatchRenderer::RedrawLastFrameWhole() {
+    FrameData data;
+    data.width = width;
+    data.height = height;
+    data.clear = clear;
+    data.vertices = &batcher.Vertices();
+    data.batches = &batcher.Batches();
+    gpu.Draw(data);
+}
+
+FrameFill BatchRenderer::LastDrawnFill() const {
+    FrameData data;
+    data.width = width;
+    data.height = height;
+    static const std::vector<DrawBatch> none;
+    data.vertices = &batcher.Vertices();
+    data.batches = !lastDrawn ? &none : redrawn.empty() ? &batcher.Batches() : &redrawnBatches;
+    return MeasureFill(data);
+}
+
 TextureId BatchRenderer::CreateTexture(int textureWidth, int textureHeight, const uint8_t* rgba,
                                        TextureFilter filter) {
     if (textureWidth <= 0 || textureHeight <= 0 || !rgba) return 0;
@@ -252,10 +273,10 @@ TextureId BatchRenderer::CreateTexture(int textureWidth, int textureHeight, cons
 
 void BatchRenderer::DestroyTexture(TextureId texture) {
     if (texture == 0) return;
-    texturesChanged = true;
     if (inFrame) {
         texturesToDestroy.push_back(texture);
     } else {
+        previousValid = false;
         gpu.DestroyTexture(texture);
     }
 }

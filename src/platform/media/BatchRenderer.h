@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/media/ClipStack.h"
 #include "platform/media/Font.h"
@@ -54,10 +55,25 @@ class BatchRenderer : public IRenderer {
     // next frame begins.
     FrameFill LastFrameFill() const;
 
+    // The pixels the last frame drew: its whole composition, or the rectangles it redrew; none
+    // when it was skipped.
+    FrameFill LastDrawnFill() const;
+
     // With skipping on, a frame whose quads, batches and textures are those of the frame drawn
     // before is not drawn again (the window keeps showing it, so it need not be presented).
     // Screenshots want every frame drawn: skipping is off until a runner turns it on.
     void SetSkipUnchangedFrames(bool skip) { skipUnchanged = skip; }
+    // Whether what was drawn stays in the buffer after it is presented (a window whose swap
+    // preserves its buffer). With skipping on too, a frame that differs from the one before in
+    // a small part redraws only the rectangles around the quads that changed, scissored.
+    void SetKeepsLastFrame(bool keeps) { keepsLastFrame = keeps; }
+    // The rectangles the last frame redrew; empty when it drew the whole frame or nothing.
+    const std::vector<ScissorRect>& LastRedrawn() const { return redrawn; }
+    // Draws the last frame again, whole, over the buffer: what its partial redraw must have left
+    // there, for a check to compare against.
+    void RedrawLastFrameWhole();
+    // A frame that needs more than this share of the screen redrawn is drawn whole.
+    static constexpr double kPartialRedrawShare = 0.5;
     // The next frame is drawn whatever it holds (the window lost its pixels: shown again, exposed).
     void Invalidate() override { previousValid = false; }
     // With a frame clip, the frames that follow are drawn only inside it (pixels outside keep
@@ -103,16 +119,19 @@ class BatchRenderer : public IRenderer {
     Color clear{};
     RenderStats stats;
     bool skipUnchanged = false;
+    bool keepsLastFrame = false;
     bool lastDrawn = false;
-    // The frame drawn last, to tell whether the next one differs; textures made, changed or
-    // destroyed since then make it differ whatever the quads are.
+    std::vector<ScissorRect> redrawn;
+    std::vector<DrawBatch> redrawnBatches;
+    // The frame drawn last, to tell where the next one differs; textures made or destroyed since
+    // then make it differ everywhere. Glyph pages only ever gain glyphs where no quad samples.
     std::vector<Vertex> previousVertices;
     std::vector<DrawBatch> previousBatches;
     int previousWidth = 0, previousHeight = 0;
     Color previousClear{};
     bool previousValid = false;
     bool texturesChanged = false;
-    bool SameAsPrevious() const;
+    bool Comparable() const;
     void RememberFrame();
 };
 

@@ -53,6 +53,10 @@ struct FrameData {
     Color clear{};
     const std::vector<Vertex>* vertices = nullptr;
     const std::vector<DrawBatch>* batches = nullptr;
+    // Where the frame is drawn anew over the one the buffer still holds: these disjoint
+    // rectangles are cleared and the batches (each scissored inside one) drawn over them.
+    // Nothing: the whole frame is cleared and drawn.
+    const std::vector<ScissorRect>* redrawn = nullptr;
 };
 
 class IGpuDevice {

@@ -43,12 +43,14 @@ class FakeGpuDevice : public IGpuDevice {
         height = frame.height;
         vertices = *frame.vertices;
         batches = *frame.batches;
+        redrawn = frame.redrawn ? *frame.redrawn : std::vector<ScissorRect>{};
     }
     Bitmap ReadPixels(int w, int h) override { return Bitmap::Blank(w, h); }
 
     std::map<TextureId, Texture> textures;
     std::vector<Vertex> vertices;
     std::vector<DrawBatch> batches;
+    std::vector<ScissorRect> redrawn;  // empty: the last frame was drawn whole
     int uploads = 0, frames = 0, width = 0, height = 0;
 
   private:

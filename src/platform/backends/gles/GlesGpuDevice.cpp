@@ -14,6 +14,7 @@
 //  [x] blending only where a pixel can be translucent: opaque plain rectangles overwrite
 //  [x] texture 0 is a plain white texel: a rectangle of the tint
 //  [x] scissor from the clip stack (GL's origin is bottom left)
+//  [x] a frame redrawn in part: only its rectangles cleared, the rest of the buffer kept
 //  [x] textures made at run time with nearest or linear filtering, in colour or as alpha alone
 //      (one byte a texel, sampled as white: the glyph pages), each program in both kinds
 //  [x] read back the frame for screenshots
@@ -272,7 +273,17 @@ void GlesGpuDevice::Draw(const FrameData& frame) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glClearColor(frame.clear.r, frame.clear.g, frame.clear.b, frame.clear.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (frame.redrawn) {
+        // The rest of the buffer still holds the frame before, which is right there.
+        glEnable(GL_SCISSOR_TEST);
+        for (const ScissorRect& rect : *frame.redrawn) {
+            glScissor(rect.x, frame.height - rect.y - rect.height, rect.width, rect.height);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     if (!frame.vertices || !frame.batches || frame.vertices->empty() || frame.width <= 0 ||
         frame.height <= 0)
         return;

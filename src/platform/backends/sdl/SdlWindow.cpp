@@ -5,6 +5,7 @@
 //  [x] OpenGL ES 2 context through EGL (SDL_VIDEO_X11_FORCE_EGL defaults to 1; the environment
 //      may still override it)
 //  [x] vsync-paced presentation (adaptive when offered, else plain vsync)
+//  [x] a buffer preserved across the swap where EGL offers it, so a frame can be redrawn in part
 //  [x] mouse (left button) and touch as pointer events in drawable pixels; touches that SDL
 //      also reports as mouse events are reported once
 //  [x] Escape as the back key
@@ -15,16 +16,33 @@
 //  [ ] text input, gamepads (the game does not use them)
 #include "platform/backends/sdl/SdlWindow.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <cmath>
 
 namespace twinless {
 
+namespace {
+// Asks EGL to keep the window's buffer across swaps, and believes it only when the surface then
+// reports it (a config without EGL_SWAP_BEHAVIOR_PRESERVED_BIT refuses). A context that is not
+// EGL's (SDL through GLX) has no current EGL surface: no.
+bool PreserveBuffer() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+}  // namespace
+
 struct SdlWindow::State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool paused = false;
+    bool keepsLastFrame = false;
     int drawableWidth = 0, drawableHeight = 0;
 
     void RefreshDrawableSize() { SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight); }
@@ -80,6 +98,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     if (!state->context) return fail("cannot make an OpenGL ES 2 context");
     if (SDL_GL_MakeCurrent(state->window, state->context) != 0)
         return fail("cannot use the OpenGL ES 2 context");
+    state->keepsLastFrame = PreserveBuffer();
     if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     state->RefreshDrawableSize();
@@ -103,6 +122,10 @@ void SdlWindow::Present() {
 std::string SdlWindow::VideoDriver() const {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver ? driver : "";
+}
+
+bool SdlWindow::KeepsLastFrame() const {
+    return state->keepsLastFrame;
 }
 
 bool SdlWindow::Visible() const {

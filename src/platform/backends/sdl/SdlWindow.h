@@ -41,6 +41,10 @@ class SdlWindow {
     // falls back to it when there is no display.
     std::string VideoDriver() const;
     bool Visible() const;
+    // Whether the buffer drawn into still holds the frame presented last: EGL was asked to
+    // preserve it across the swap and says it does. Otherwise its pixels are undefined after a
+    // swap and every frame must be drawn whole.
+    bool KeepsLastFrame() const;
 
     struct State;
 
