@@ -11,7 +11,7 @@ namespace twinless {
 
 void CollectablesFoundMenu::Start() {
     ColoredMenu::Start();
-    CollectionManager* collection = GetEngine().FindFirst<CollectionManager>();
+    CollectionManager* collection = collectionManager.Get();
     if (!collection) return;
     std::vector<ICollectableStatePtr> pieces;
     for (const auto& found : collection->CollectedStates())
@@ -22,7 +22,7 @@ void CollectablesFoundMenu::Start() {
 void CollectablesFoundMenu::ShowCollectablesFound(const std::vector<ICollectableStatePtr>& pieces) {
     if (Text* text = noCollectablesText.Get()) text->GetNode().SetActive(pieces.empty());
     CollectableGridDisplay* grid = collectableGridDisplay.Get();
-    CollectionManager* collection = GetEngine().FindFirst<CollectionManager>();
+    CollectionManager* collection = collectionManager.Get();
     if (!grid || !collection) return;
     for (const Ref<Collectable>& ref : grid->SetGridObjects(pieces, nullptr)) {
         Collectable* item = ref.Get();

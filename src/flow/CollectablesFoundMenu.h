@@ -11,6 +11,7 @@
 namespace twinless {
 
 class CollectableGridDisplay;
+class CollectionManager;
 
 class CollectablesFoundMenu : public ColoredMenu {
   public:
@@ -23,6 +24,7 @@ class CollectablesFoundMenu : public ColoredMenu {
     Ref<Image> insideImage;
     Ref<Text> titleText;
     Ref<CollectableGridDisplay> collectableGridDisplay;
+    Ref<CollectionManager> collectionManager;
 
   protected:
     void Start() override;

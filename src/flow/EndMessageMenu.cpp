@@ -14,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/l10n/Localization.h"
 #include "presentation/Collectable.h"
+#include "presentation/DisplayFactory.h"
 
 namespace twinless {
 
@@ -25,18 +26,16 @@ void EndMessageMenu::Start() {
 }
 
 void EndMessageMenu::ShowMessage() {
-    Engine& engine = GetEngine();
-    ScoreManager* score = engine.FindFirst<ScoreManager>();
-    CollectionManager* collection = engine.FindFirst<CollectionManager>();
+    ScoreManager* score = scoreManager.Get();
+    CollectionManager* collection = collectionManager.Get();
     if (message && endMessages && score && collection) {
         message->SetText(endMessages->EncouringText(score->Score(), collection->type()));
     }
 }
 
 void EndMessageMenu::ShowRandomPeice() {
-    Engine& engine = GetEngine();
-    CollectionManager* collection = engine.FindFirst<CollectionManager>();
-    DisplayFactory* factory = engine.FindFirst<DisplayFactory>();
+    CollectionManager* collection = collectionManager.Get();
+    DisplayFactory* factory = displayFactory.Get();
     Collectable* item = collectable.Get();
     if (!collection || !factory || !item) return;
     ICollectableStatePtr piece = collection->RandomCollectedPeice();
@@ -50,8 +49,8 @@ void EndMessageMenu::ShowRandomPeice() {
 
 void EndMessageMenu::ShowScore() {
     Engine& engine = GetEngine();
-    ScoreManager* scores = engine.FindFirst<ScoreManager>();
-    CollectionManager* collection = engine.FindFirst<CollectionManager>();
+    ScoreManager* scores = scoreManager.Get();
+    CollectionManager* collection = collectionManager.Get();
     if (!scores || !collection) return;
     score = scores->Score();
     // The best of the pace the game was played at: a relaxed game's own list, else the set's.

@@ -12,7 +12,10 @@
 namespace twinless {
 
 class Collectable;
+class CollectionManager;
+class DisplayFactory;
 class EndMessages;
+class ScoreManager;
 
 class EndMessageMenu : public ColoredMenu {
   public:
@@ -29,6 +32,9 @@ class EndMessageMenu : public ColoredMenu {
     Ref<Collectable> collectable;
     Ref<Text> message;
     Ref<EndMessages> endMessages;
+    Ref<ScoreManager> scoreManager;
+    Ref<CollectionManager> collectionManager;
+    Ref<DisplayFactory> displayFactory;
     Ref<Text> scoreText;  // the number counting up
     Ref<Text> scoreTitle;
     Ref<Text> bestText;                // "Best: N"

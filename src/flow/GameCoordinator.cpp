@@ -104,12 +104,13 @@ void GameCoordinator::SwitchToCollectable() {
     Daily(GetEngine()).Abandon();
     if (BoardManager* board = boardManager.Get())
         board->SetBoardCollectable(lastSelectedCollectable);
-    if (ColorContextManager* colors = colorContextManager.Get())
-        colors->UpdateColorToCollectable(lastSelectedCollectable);
     GameState& store = SceneStore(GetEngine());
+    // The colour context follows the saved selection: saving it repaints every view once.
     if (std::shared_ptr<GameData> progress = store.GameProgress()) {
         progress->selectedType = lastSelectedCollectable;
         store.SaveData(progress);
+    } else if (ColorContextManager* colors = colorContextManager.Get()) {
+        colors->UpdateColorToCollectable(lastSelectedCollectable);
     }
 }
 

@@ -10,7 +10,6 @@
 namespace twinless {
 
 void GameOverManager::Start() {
-    menuManager = GetEngine().Require<MenuManager>();
     SetNavButtonsActive(activeState);
     menus = {endMessageMenu, collectablesFoundMenu, gameOverMenu};
     MenuStack& stack = *menuManager->menuStack;

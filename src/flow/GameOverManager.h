@@ -28,6 +28,7 @@ class GameOverManager : public Component, public IGameFlowState {
     bool Active() const { return activeState; }
 
     // Set in the scene.
+    Ref<MenuManager> menuManager;
     Ref<Button> nextButton;
     Ref<Button> previousButton;
     Ref<Button> playAgainButton;
@@ -54,7 +55,6 @@ class GameOverManager : public Component, public IGameFlowState {
     std::vector<Template<Menu>> menus;
     int listIndex = -1;
     bool activeState = false;
-    Ref<MenuManager> menuManager;
     EventHandle added = 0;
     EventHandle removed = 0;
     Event<> end;

@@ -24,7 +24,6 @@ GameOverScoreMenu::~GameOverScoreMenu() = default;
 void GameOverScoreMenu::Start() {
     ColoredMenu::Start();
     Engine& engine = GetEngine();
-    scoreManager = engine.FindFirst<ScoreManager>();
     GameState& store = SceneStore(engine);
     store.Subscribe<GameData>(*this);
     subscribed = true;

@@ -31,6 +31,7 @@ class GameOverScoreMenu : public ColoredMenu, public IGameStateListener<GameData
     void DisplayColors(const ColorSettings& colorSettings) override;
 
     // Set in the scene.
+    Ref<ScoreManager> scoreManager;
     Ref<ScoreMenu> scoreMenu;
     Ref<Image> background;
     Ref<Button> collection;
@@ -43,7 +44,6 @@ class GameOverScoreMenu : public ColoredMenu, public IGameStateListener<GameData
 
   private:
     void ShowName(CollectableType type);
-    Ref<ScoreManager> scoreManager;
     std::unique_ptr<UnlockStore> unlockStore;
     CollectableType collectablePlayed = CollectableType::seashell;
     bool subscribed = false;

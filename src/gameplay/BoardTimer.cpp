@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "model/AttributeList.h"
-#include "model/Attributes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "sets/SetRegistry.h"
 
 namespace twinless {
 
 twinless::TimerSettings BoardTimer::GetTimerSettings(CollectableType collectableType) {
-    AttributeList attributes;
-    return attributes.GetAttributesForCollectable(collectableType).TimerSettings();
+    return SetOf(collectableType).timer;
 }
 
 twinless::TimerSettings BoardTimer::Relaxed(twinless::TimerSettings settings) {

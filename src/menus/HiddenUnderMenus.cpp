@@ -10,7 +10,6 @@ void HiddenUnderMenus::Awake() {
     group = GetNode().GetComponent<CanvasGroup>();
     if (!group) group = GetNode().AddComponent<CanvasGroup>();
     group->SetBlocksRaycasts(false);
-    stack = GetEngine().FindFirst<MenuStack>();
     Update();
 }
 

@@ -14,13 +14,15 @@ class HiddenUnderMenus : public Component {
   public:
     bool Hidden() const { return hidden; }
 
+    // Set in the scene: the menus it hides under.
+    Ref<MenuStack> stack;
+
   protected:
     void Awake() override;
     void Update() override;
 
   private:
     Ref<CanvasGroup> group;
-    Ref<MenuStack> stack;
     bool hidden = false;
 };
 

@@ -7,8 +7,7 @@
 namespace twinless {
 
 void PlayerInputCoordinator::Start() {
-    MenuStack& stack = GetEngine().Require<MenuStack>();
-    menuStack = stack;
+    MenuStack& stack = *menuStack;
     PlayerInputManager& gate = InputGate(GetEngine());
     started = stack.StackStarted.Subscribe([&gate] { gate.PauseInput(); });
     ended = stack.StackEnded.Subscribe([&gate] { gate.UnpauseInput(); });

@@ -10,12 +10,15 @@ namespace twinless {
 class MenuStack;
 
 class PlayerInputCoordinator : public Component {
+  public:
+    // Set in the scene: the menus that pause the input while any is open.
+    Ref<MenuStack> menuStack;
+
   protected:
     void Start() override;
     void OnDestroy() override;
 
   private:
-    Ref<MenuStack> menuStack;
     EventHandle started = 0;
     EventHandle ended = 0;
 };

@@ -1,7 +1,6 @@
 #include "presentation/Collectable.h"
 
 #include "platform/core/Node.h"
-#include "theme/ColorSettingLibrary.h"
 
 namespace twinless {
 
@@ -11,18 +10,40 @@ void Collectable::ConstructCollectable(ICollectableStatePtr newState,
     collectableDisplay->Display(state);
     shadowDisplay->Display(state);
 
-    // The palette's own alpha is not used: every shadow is three-quarters opaque.
-    const Color32 darkBase =
-        ColorSettingLibrary::instance().SettingsForCollectable(state->CollectableType()).darkBase;
-    Color shadow = darkBase.ToColor();
-    shadow.a = shadowAlpha;
-    if (shadowMaterial) shadowMaterial->SetColor(shadowColorProperty, shadow);
+    // A piece woken while its scene was being made may have come before the colour context.
+    JoinColorContext();
     shadowDisplay->SetMaterial(shadowMaterial, Color{1, 1, 1, 1});
 
     collectableListener = listener;
     Object* object = dynamic_cast<Object*>(listener);
     listenerIsObject = object != nullptr;
     listenerLife = object;
+}
+
+void Collectable::DisplayColors(const ColorSettings& palette) {
+    if (!shadowMaterial) return;
+    // The palette's own alpha is not used: every shadow is three-quarters opaque.
+    Color shadow = palette.darkBase.ToColor();
+    shadow.a = shadowAlpha;
+    shadowMaterial->SetColor(shadowColorProperty, shadow);
+}
+
+void Collectable::OnEnable() {
+    JoinColorContext();
+}
+
+void Collectable::OnDisable() {
+    if (ColorContextManager* context = colors.Get()) context->Unsubscribe(*this);
+}
+
+void Collectable::JoinColorContext() {
+    if (!IsActiveAndEnabled()) return;
+    if (!colors) {
+        ColorContextManager* context = FindColorContext(*this);
+        if (!context) return;
+        colors = *context;
+    }
+    if (!colors->IsSubscribed(*this)) colors->Subscribe(*this);
 }
 
 ICollectableListener* Collectable::CollectableListener() const {

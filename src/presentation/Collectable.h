@@ -1,9 +1,10 @@
 #pragma once
 // Collectable: one piece as the player sees and taps it, on the board, in the list of pieces found
 // in a game and in the collection screen. It shows its piece through two layers: the piece and,
-// behind it, its shadow, drawn with the shadow material. The shadow material is one object shared
-// by every item made from the same template, so tinting it for one item's set tints the shadows
-// of all of them.
+// behind it, its shadow, drawn with the shadow material in the palette's dark base. Like a
+// coloured view, the item is painted by its colour context while it is active and catches up when
+// it comes back. The shadow material is one object shared by every item made from the same
+// template, so one tint colours the shadows of all of them.
 //
 // A tap reaches the listener only while the item is selectable (not hidden, not locked), input is
 // not paused and there is a listener; otherwise it is ignored without a sound or a message.
@@ -14,10 +15,15 @@
 #include "presentation/CollectableDisplay.h"
 #include "presentation/ICollectable.h"
 #include "presentation/IGridDisplayable.h"
+#include "theme/ColorContextManager.h"
+#include "theme/IColoredByContext.h"
 
 namespace twinless {
 
-class Collectable : public PlayerInput, public ICollectable, public IGridDisplayable {
+class Collectable : public PlayerInput,
+                    public ICollectable,
+                    public IGridDisplayable,
+                    public IColoredByContext {
   public:
     // The shadow's alpha, whatever the palette colour's.
     static constexpr float shadowAlpha = 0.75f;
@@ -36,6 +42,7 @@ class Collectable : public PlayerInput, public ICollectable, public IGridDisplay
     void ShowNew() override;
     void Hide() override;
     void DidSelect() override;
+    void DisplayColors(const ColorSettings& colorSettings) override;
 
     void SetTransformParent(Node& parent) override;
     void SetSize(float width, float height) override;
@@ -46,8 +53,15 @@ class Collectable : public PlayerInput, public ICollectable, public IGridDisplay
     // Null when there is none, or when the listener was a scene object that is gone.
     ICollectableListener* CollectableListener() const;
 
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
   private:
+    void JoinColorContext();
+
     ICollectableStatePtr state;
+    Ref<ColorContextManager> colors;
     ICollectableListener* collectableListener = nullptr;
     Ref<Object> listenerLife;  // set when the listener is a scene object
     bool listenerIsObject = false;

@@ -69,7 +69,6 @@ std::string TimeChangeFloater::FormatSeconds(float seconds) {
 }
 
 void TimeChangeFloater::Start() {
-    if (!timer) timer = GetEngine().FindFirst<BoardTimer>();
     if (BoardTimer* clock = timer.Get()) {
         subscribedTimer = clock;
         subscription =

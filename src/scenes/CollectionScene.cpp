@@ -33,30 +33,15 @@ void Bind(Button& button, T& target, void (T::*action)()) {
     });
 }
 
-void BuildCollection(Node& root) {
-    AddSharedObjects(root);
-    Node& factoryParent = root.AddChild("Content");
-    AddDisplayFactory(factoryParent);
+struct CollectionHeader {
+    Node& node;
+    Text& title;
+    Text& count;
+    Button& previous;
+    Button& next;
+};
 
-    Ref<Image> background;
-    Node& canvasNode = AddSceneCanvas(root, &background);
-    Node& managers = root.AddChild("Managers");
-    SceneCoordinator& scenes = managers.AddComponent<SceneCoordinator>();
-
-    // The set's background effect drifts behind everything else.
-    Node& effects = canvasNode.AddChild("Effects");
-    effects.Stretch();
-    ProgressEffectManager& effectManager = managers.AddComponent<ProgressEffectManager>();
-    effectManager.effectParent = effects;
-
-    CollectionView& view = canvasNode.AddComponent<CollectionView>();
-    view.background = background;
-    view.sceneCoordinator = scenes;
-
-    Node& safe = canvasNode.AddChild("Safe");
-    safe.Stretch();
-    safe.AddComponent<SafeAreaRect>();
-
+CollectionHeader AddCollectionHeader(Node& safe, CollectionView& view) {
     Node& header = safe.AddChild("Header");
     PlaceOriented(header, {{0.03f, 0.01f}, {0.97f, 0.135f}}, {{0.03f, 0}, {0.97f, 0.14f}});
     Node& title = header.AddChild("Title");
@@ -78,21 +63,11 @@ void BuildCollection(Node& root) {
     Place(previous.GetNode(), {0, 0.5f}, {0, 0.5f}, {0, -75}, {150, 75});
     Button& next = AddIconButton(header, "Next", "arrow_right", {150, 150});
     Place(next.GetNode(), {1, 0.5f}, {1, 0.5f}, {-150, -75}, {0, 75});
+    return {header, titleText, countText, previous, next};
+}
 
-    Node& holder = safe.AddChild("BoardHolder");
-    PlaceOriented(holder, {{0.03f, 0.145f}, {0.97f, 0.86f}}, {{0.03f, 0.15f}, {0.97f, 0.83f}});
-    view.boardHolder = holder.AddComponent<Image>();
-    Plate(*view.boardHolder, kPanelCorner);
-    Node& gridBackground = holder.AddChild("GridBackground");
-    Place(gridBackground, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
-    view.gridBackground = gridBackground.AddComponent<Image>();
-    InsetPlate(*view.gridBackground, kPanelCorner - 16 / kUnitsPerReferencePixel);
-    Node& gridNode = gridBackground.AddChild("Grid");
-    Place(gridNode, {0, 0}, {1, 1}, {24, 24}, {-24, -24});
-    CollectableGridDisplay& grid =
-        AddCollectableGrid(gridNode, kCollectionGrid, CollectableTemplate(PieceMaterials::Make()));
-
-    // The medal: a ribbon in the palette's three bases, shown when no piece of the set is missing.
+// The medal: a ribbon in the palette's three bases, shown when no piece of the set is missing.
+Node& AddCompletionMedal(Node& header) {
     Node& medal = header.AddChild("Medal");
     Place(medal, {1, 0.5f}, {1, 0.5f}, {-290, -55}, {-180, 55});
     CompletionMedal& medalView = medal.AddComponent<CompletionMedal>();
@@ -110,8 +85,12 @@ void BuildCollection(Node& root) {
     star.SetSprite(UiSprite(star.GetEngine(), "medal"));
     star.SetPreserveAspect(true);
     medalView.icon = star;
+    return medal;
+}
 
-    // The unlock panel takes the grid's place for a locked set.
+// The unlock panel takes the grid's place for a locked set: the lock, the price, the player's
+// points and the button that buys it.
+UnlockCollectionView& AddUnlockPanel(Node& holder) {
     Node& unlock = holder.AddChild("Unlock");
     PlaceOriented(unlock, {{0.1f, 0.2f}, {0.9f, 0.8f}}, {{0.1f, 0.02f}, {0.9f, 0.98f}});
     UnlockCollectionView& unlockView = unlock.AddComponent<UnlockCollectionView>();
@@ -141,7 +120,10 @@ void BuildCollection(Node& root) {
     Button& unlockButton = AddButton(unlock, "UnlockButton", "Collection/Unlock", {500, 150});
     Place(unlockButton.GetNode(), {0.15f, 0.74f}, {0.85f, 0.96f});
     Bind(unlockButton, unlockView, &UnlockCollectionView::TryUnlockCollectable);
+    return unlockView;
+}
 
+void AddCollectionButtons(Node& safe, CollectionView& view) {
     Node& buttons = safe.AddChild("Buttons");
     PlaceOriented(buttons, {{0.03f, 0.875f}, {0.97f, 0.975f}}, {{0.03f, 0.845f}, {0.97f, 0.995f}});
     Button& home = AddButton(buttons, "MainMenu", "Collection/MainMenu", {300, 150});
@@ -154,6 +136,48 @@ void BuildCollection(Node& root) {
     Button& scores = AddButton(buttons, "Scores", "Collection/Scores", {300, 150});
     Place(scores.GetNode(), {0.66f, 0}, {1, 1});
     Bind(scores, view, &CollectionView::ShowScores);
+}
+
+void BuildCollection(Node& root) {
+    AddSharedObjects(root);
+    Node& factoryParent = root.AddChild("Content");
+    AddDisplayFactory(factoryParent);
+
+    Ref<Image> background;
+    Node& canvasNode = AddSceneCanvas(root, &background);
+    Node& managers = root.AddChild("Managers");
+    SceneCoordinator& scenes = managers.AddComponent<SceneCoordinator>();
+
+    // The set's background effect drifts behind everything else.
+    Node& effects = canvasNode.AddChild("Effects");
+    effects.Stretch();
+    ProgressEffectManager& effectManager = managers.AddComponent<ProgressEffectManager>();
+    effectManager.effectParent = effects;
+
+    CollectionView& view = canvasNode.AddComponent<CollectionView>();
+    view.background = background;
+    view.sceneCoordinator = scenes;
+
+    Node& safe = canvasNode.AddChild("Safe");
+    safe.Stretch();
+    safe.AddComponent<SafeAreaRect>();
+    CollectionHeader header = AddCollectionHeader(safe, view);
+
+    Node& holder = safe.AddChild("BoardHolder");
+    PlaceOriented(holder, {{0.03f, 0.145f}, {0.97f, 0.86f}}, {{0.03f, 0.15f}, {0.97f, 0.83f}});
+    view.boardHolder = holder.AddComponent<Image>();
+    Plate(*view.boardHolder, kPanelCorner);
+    Node& gridBackground = holder.AddChild("GridBackground");
+    Place(gridBackground, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
+    view.gridBackground = gridBackground.AddComponent<Image>();
+    InsetPlate(*view.gridBackground, kPanelCorner - 16 / kUnitsPerReferencePixel);
+    Node& gridNode = gridBackground.AddChild("Grid");
+    Place(gridNode, {0, 0}, {1, 1}, {24, 24}, {-24, -24});
+    CollectableGridDisplay& grid =
+        AddCollectableGrid(gridNode, kCollectionGrid, CollectableTemplate(PieceMaterials::Make()));
+    Node& medal = AddCompletionMedal(header.node);
+    UnlockCollectionView& unlockView = AddUnlockPanel(holder);
+    AddCollectionButtons(safe, view);
 
     MenuManager& menus = AddMenuLayer(canvasNode, managers);
     menus.collectableScoreMenu = CollectableScoreMenuTemplate();
@@ -162,13 +186,13 @@ void BuildCollection(Node& root) {
 
     CollectionDisplay& display = managers.AddComponent<CollectionDisplay>();
     display.unlockCollectionView = unlockView;
-    display.collectionTitle = titleText;
-    display.collectionCount = countText;
+    display.collectionTitle = header.title;
+    display.collectionCount = header.count;
     display.progressEffectManager = effectManager;
     display.collectableGrid = grid;
     display.collectionCompleted = medal;
-    Bind(previous, display, &CollectionDisplay::PreviousCollectable);
-    Bind(next, display, &CollectionDisplay::NextCollectable);
+    Bind(header.previous, display, &CollectionDisplay::PreviousCollectable);
+    Bind(header.next, display, &CollectionDisplay::NextCollectable);
 
     BackButtonSubSceneCoordinator& back = managers.AddComponent<BackButtonSubSceneCoordinator>();
     back.sceneCoordinator = scenes;

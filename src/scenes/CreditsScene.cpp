@@ -48,6 +48,68 @@ constexpr CreditedIn kThisBuild = CreditedIn::Web;
 constexpr CreditedIn kThisBuild = CreditedIn::Desktop;
 #endif
 
+// The entries of this build, a heading and its text each, in `content`; returns their height.
+float AddCreditEntries(Node& content) {
+    Engine& engine = content.GetEngine();
+    // Each entry is as tall as its words need on the narrowest phone (870 units of line, letters
+    // 0.6 of their size wide on average), with a line to spare: the languages and the text sizes
+    // differ in length.
+    const bool larger = LargerText(engine);
+    // A landscape screen's list is at least 1600 units wide (4:3 and wider): the entries take
+    // fewer lines there, so more of them show at once, and the wide lines leave less to spare.
+    const Vec2 screen = engine.ScreenSize();
+    const bool wide = screen.x > screen.y;
+    const float lineUnits = wide ? 1600 : 870;
+    const float spare = wide ? 0.4f : 1;
+    auto tall = [lineUnits, spare](const std::string& words, float size) {
+        const float perLine = std::floor(lineUnits / (0.6f * size));
+        const float lines = std::ceil(float(DecodeUtf8(words).size()) / perLine) + spare;
+        return lines * 1.25f * size;
+    };
+    Localization& texts = Texts(engine);
+    float height = 60;
+    for (const CreditEntry& entry : kCredits) {
+        if (entry.where != CreditedIn::Both && entry.where != kThisBuild) continue;
+        Node& heading = content.AddChild("Heading");
+        const float headingHeight =
+            tall(texts.Get(entry.heading), StepUp(TextSize(TextRole::Body), larger));
+        heading.SetSize({900, headingHeight});
+        OnLightPlate(AddLabel(heading, entry.heading, TextRole::Body));
+        Node& line = content.AddChild("Text");
+        const float lineHeight = tall(texts.Get(entry.text), StepUp(kSmallestTextUnits, larger));
+        line.SetSize({900, lineHeight});
+        OnLightPlate(AddLabel(line, entry.text, kSmallestTextUnits));
+        line.AddComponent<ReportedLabel>(std::string(entry.text).substr(8));
+        height += headingHeight + lineHeight + 28;
+    }
+    return height;
+}
+
+// The credits scroll inside a masked viewport: the licence lines are longer than a phone.
+ScrollFades& AddCreditsList(Node& safe) {
+    Node& viewport = safe.AddChild("List");
+    PlaceOriented(viewport, {{0.06f, 0.17f}, {0.94f, 0.86f}}, {{0.06f, 0.17f}, {0.94f, 0.82f}});
+    // A light plate, whatever the palette: the lines are written on it in ink.
+    Image& plate = viewport.AddComponent<Image>();
+    plate.SetColor({1, 1, 1, 0.9f});
+    InsetPlate(plate, kPanelCorner);
+    Plate(plate, kPanelCorner);
+    viewport.AddComponent<RectMask>();
+    ScrollView& scroll = viewport.AddComponent<ScrollView>();
+    Node& content = viewport.AddChild("Content");
+    content.SetAnchors({0, 0}, {1, 0});
+    content.SetPivot({0.5f, 0});
+    content.SetSizeDelta({0, 0});
+    auto& column = content.AddComponent<VerticalLayoutGroup>();
+    column.padding = {40, 40, 30, 30};
+    column.spacing = 14;
+    column.childControlWidth = true;
+    column.childForceExpandWidth = true;
+    content.SetSizeDelta({0, AddCreditEntries(content)});
+    scroll.SetContent(&content);
+    return AddScrollFades(scroll, kPanelCorner * kUnitsPerReferencePixel);
+}
+
 void BuildCredits(Node& root) {
     AddSharedObjects(root);
     Ref<Image> background;
@@ -69,60 +131,7 @@ void BuildCredits(Node& root) {
     // its ink ring.
     AddTitleArt(logo, &view.logoBackground, &view.logoInsideMenu, nullptr);
 
-    // The credits scroll inside a masked viewport: the licence lines are longer than a phone.
-    Node& viewport = safe.AddChild("List");
-    PlaceOriented(viewport, {{0.06f, 0.17f}, {0.94f, 0.86f}}, {{0.06f, 0.17f}, {0.94f, 0.82f}});
-    // A light plate, whatever the palette: the lines are written on it in ink.
-    Image& plate = viewport.AddComponent<Image>();
-    plate.SetColor({1, 1, 1, 0.9f});
-    InsetPlate(plate, kPanelCorner);
-    Plate(plate, kPanelCorner);
-    viewport.AddComponent<RectMask>();
-    ScrollView& scroll = viewport.AddComponent<ScrollView>();
-    Node& content = viewport.AddChild("Content");
-    content.SetAnchors({0, 0}, {1, 0});
-    content.SetPivot({0.5f, 0});
-    content.SetSizeDelta({0, 0});
-    auto& column = content.AddComponent<VerticalLayoutGroup>();
-    column.padding = {40, 40, 30, 30};
-    column.spacing = 14;
-    column.childControlWidth = true;
-    column.childForceExpandWidth = true;
-    // Each entry is as tall as its words need on the narrowest phone (870 units of line, letters
-    // 0.6 of their size wide on average), with a line to spare: the languages and the text sizes
-    // differ in length.
-    const bool larger = LargerText(root.GetEngine());
-    // A landscape screen's list is at least 1600 units wide (4:3 and wider): the entries take
-    // fewer lines there, so more of them show at once,
-    const Vec2 screen = root.GetEngine().ScreenSize();
-    // fewer lines there, and the wide lines leave less to spare.
-    const bool wide = screen.x > screen.y;
-    const float lineUnits = wide ? 1600 : 870;
-    const float spare = wide ? 0.4f : 1;
-    auto tall = [lineUnits, spare](const std::string& words, float size) {
-        const float perLine = std::floor(lineUnits / (0.6f * size));
-        const float lines = std::ceil(float(DecodeUtf8(words).size()) / perLine) + spare;
-        return lines * 1.25f * size;
-    };
-    float height = 60;
-    for (const CreditEntry& entry : kCredits) {
-        if (entry.where != CreditedIn::Both && entry.where != kThisBuild) continue;
-        Localization& texts = Texts(root.GetEngine());
-        Node& heading = content.AddChild("Heading");
-        const float headingHeight =
-            tall(texts.Get(entry.heading), StepUp(TextSize(TextRole::Body), larger));
-        heading.SetSize({900, headingHeight});
-        OnLightPlate(AddLabel(heading, entry.heading, TextRole::Body));
-        Node& line = content.AddChild("Text");
-        const float lineHeight = tall(texts.Get(entry.text), StepUp(kSmallestTextUnits, larger));
-        line.SetSize({900, lineHeight});
-        OnLightPlate(AddLabel(line, entry.text, kSmallestTextUnits));
-        line.AddComponent<ReportedLabel>(std::string(entry.text).substr(8));
-        height += headingHeight + lineHeight + 28;
-    }
-    content.SetSizeDelta({0, height});
-    scroll.SetContent(&content);
-    ScrollFades& fades = AddScrollFades(scroll, kPanelCorner * kUnitsPerReferencePixel);
+    ScrollFades& fades = AddCreditsList(safe);
 
     Button& home = AddButton(safe, "MainMenu", "Credits/MainMenu", {500, 150});
     PlaceOriented(home.GetNode(), {{0.25f, 0.88f}, {0.75f, 0.97f}},

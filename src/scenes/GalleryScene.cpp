@@ -5,7 +5,6 @@
 #include "platform/media/MediaDevices.h"
 #include "platform/ui/Canvas.h"
 #include "presentation/PieceTemplates.h"
-#include "theme/ColorSettingLibrary.h"
 #include "theme/GradientMaker.h"
 
 namespace twinless {
@@ -40,6 +39,9 @@ void AddPanel(Node& parent, CollectableType type, const GridSettings& grid, floa
               float margin, float titleSize) {
     Node& panel = parent.AddChild("Panel-" + std::string(CollectableTypeName(type)));
     panel.Stretch();
+    ColorContextManager& colors = panel.AddComponent<ColorContextManager>();
+    colors.followsGameProgress = false;
+    colors.UpdateColorToCollectable(type);
     GalleryPanel& gallery = panel.AddComponent<GalleryPanel>();
     gallery.type = type;
 
@@ -110,7 +112,7 @@ void RegisterGalleryScenes(SceneRegistry& registry) {
 }
 
 void GalleryPanel::Start() {
-    Paint();
+    ColoredView::Start();
     // The canvas gets its size in the first layout pass, after this start: the grid is laid out
     // once it knows its area.
     Routine build;
@@ -119,8 +121,7 @@ void GalleryPanel::Start() {
     StartRoutine(std::move(build));
 }
 
-void GalleryPanel::Paint() {
-    const ColorSettings palette = ColorSettingLibrary::instance().SettingsForCollectable(type);
+void GalleryPanel::DisplayColors(const ColorSettings& palette) {
     gradient =
         GradientMaker(Devices(GetEngine()).Renderer()).GraidentWithColors(palette.backgroundColors);
     background->SetSprite(gradient);

@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/CollectableGridDisplay.h"
+#include "theme/ColoredView.h"
 
 namespace twinless {
 
@@ -28,9 +29,9 @@ inline constexpr const char* kSymbolsSuffix = "-symbols";
 std::string GallerySceneName(std::string_view set, bool symbols = false);
 void RegisterGalleryScenes(SceneRegistry& registry);
 
-// One set's panel: paints itself in the set's palette and, once its grid has a size, lays out
-// every piece of the set.
-class GalleryPanel : public Component {
+// One set's panel: painted in the set's palette by a colour context of its own (on the panel's
+// node, holding that palette) and, once its grid has a size, lays out every piece of the set.
+class GalleryPanel : public ColoredView {
   public:
     CollectableType type = CollectableType::seashell;
     Ref<CollectableGridDisplay> grid;
@@ -39,12 +40,12 @@ class GalleryPanel : public Component {
     Ref<Text> title;            // highlight
 
     bool Built() const { return built; }
+    void DisplayColors(const ColorSettings& colorSettings) override;
 
   protected:
     void Start() override;
 
   private:
-    void Paint();
     void Build();
 
     SpritePtr gradient;

@@ -194,80 +194,95 @@ ParticleSettings Confetti(float direction) {
     return s;
 }
 
-Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item) {
-    return Template<EndMessageMenu>("EndMessageMenu", [item](Node& root) -> EndMessageMenu& {
-        EndMessageMenu& menu = root.AddComponent<EndMessageMenu>();
-        Dialog dialog = AddDialog(root, ResultsCard(std::nullopt, false));
-        menu.background = *dialog.rim;
-        // The score on top as the hero: a small title, the number at title size, the set's best
-        // under it; a new best's ribbon across them.
-        Node& title = dialog.body->AddChild("ScoreTitle");
-        PlaceOriented(title, {{0, 0}, {1, 0}, {10, 0}, {-10, 56}},
-                      {{0, 0}, {1, 0}, {10, 0}, {-10, 48}});
-        menu.scoreTitle = AddText(title, "", TextRole::Body);
-        Node& score = dialog.body->AddChild("Score");
-        PlaceOriented(score, {{0, 0}, {1, 0}, {10, 76}, {-10, 232}},
-                      {{0, 0}, {1, 0}, {10, 64}, {-10, 204}});
-        menu.scoreText = AddText(score, "0", TextRole::Title);
-        menu.scoreText->SetColor({1, 1, 1, 1});
-        score.AddComponent<ReportedLabel>("resultScore");
-        Node& best = dialog.body->AddChild("Best");
-        PlaceOriented(best, {{0, 0}, {1, 0}, {10, 226}, {-10, 290}},
-                      {{0, 0}, {1, 0}, {10, 196}, {-10, 252}});
-        menu.bestText = AddText(best, "", TextRole::Body);
-        best.AddComponent<ReportedLabel>("best");
-        Node& ribbon = dialog.body->AddChild("NewBest");
-        PlaceOriented(ribbon, {{0.1f, 0}, {0.9f, 0}, {0, 292}, {0, 392}},
-                      {{0.12f, 0}, {0.88f, 0}, {0, 256}, {0, 340}});
-        Image& band = ribbon.AddComponent<Image>();
-        band.SetColor(kTimerWarningColor);
-        band.SetRaycastTarget(false);
-        Plate(band, kPillCorner);
-        Node& ribbonText = ribbon.AddChild("Text");
-        ribbonText.Stretch();
-        AddLabel(ribbonText, "Game/NewBest", TextRole::Heading).SetColor({1, 1, 1, 1});
-        ribbonText.AddComponent<ReportedLabel>("newBestRibbon");
-        ribbon.AddComponent<NewBestBanner>();
-        ribbon.SetActive(false);
-        menu.ribbon = ribbon;
-        Node& confetti = dialog.body->AddChild("ConfettiLeft");
-        confetti.SetAnchors({0, 0}, {0, 0});
-        confetti.SetSizeDelta({0, 0});
-        ParticleSystem& paper = confetti.AddComponent<ParticleSystem>();
-        paper.settings = Confetti(62);
-        menu.confetti = paper;
-        Node& right = dialog.body->AddChild("ConfettiRight");
-        right.SetAnchors({1, 0}, {1, 0});
-        right.SetSizeDelta({0, 0});
-        ParticleSystem& morePaper = right.AddComponent<ParticleSystem>();
-        morePaper.settings = Confetti(-62);
-        menu.moreConfetti = morePaper;
-        // A square frame under them, whatever the screen's shape, the message under it.
-        Node& frame = dialog.body->AddChild("PieceFrame");
-        PlaceOriented(frame, {{0.5f, 0}, {0.5f, 0}, {-200, 410}, {200, 810}},
-                      {{0.5f, 0}, {0.5f, 0}, {-160, 352}, {160, 672}});
-        menu.collectableBackground = frame.AddComponent<Image>();
-        InsetPlate(*menu.collectableBackground, kPanelCorner);
-        Collectable& piece = item.Instantiate(frame);
-        piece.GetNode().SetSize({300, 300});
-        menu.collectable = piece;
-        Node& message = dialog.body->AddChild("Message");
-        PlaceOriented(message, {{0, 0}, {1, 1}, {10, 830}, {-10, 0}},
-                      {{0, 0}, {1, 1}, {10, 690}, {-10, 0}});
-        menu.message = AddText(message, "", TextRole::Body);
-        message.AddComponent<ReportedLabel>("endMessage");
-        menu.endMessages = root.GetEngine().FindFirst<EndMessages>();
-        // The confetti flies over the rest of the card.
-        confetti.SetSiblingIndex(int(dialog.body->ChildCount()) - 1);
-        right.SetSiblingIndex(int(dialog.body->ChildCount()) - 1);
-        return menu;
-    });
+// What the results menus show: the game just played, and the texts and pieces to show it with.
+struct ResultsSources {
+    Ref<ScoreManager> scores;
+    Ref<CollectionManager> collection;
+    Ref<EndMessages> messages;
+    Ref<DisplayFactory> factory;
+};
+
+Template<Menu> EndMessageMenuTemplate(const Template<Collectable>& item,
+                                      const ResultsSources& sources) {
+    return Template<EndMessageMenu>(
+        "EndMessageMenu", [item, sources](Node& root) -> EndMessageMenu& {
+            EndMessageMenu& menu = root.AddComponent<EndMessageMenu>();
+            menu.scoreManager = sources.scores;
+            menu.collectionManager = sources.collection;
+            menu.displayFactory = sources.factory;
+            menu.endMessages = sources.messages;
+            Dialog dialog = AddDialog(root, ResultsCard(std::nullopt, false));
+            menu.background = *dialog.rim;
+            // The score on top as the hero: a small title, the number at title size, the set's best
+            // under it; a new best's ribbon across them.
+            Node& title = dialog.body->AddChild("ScoreTitle");
+            PlaceOriented(title, {{0, 0}, {1, 0}, {10, 0}, {-10, 56}},
+                          {{0, 0}, {1, 0}, {10, 0}, {-10, 48}});
+            menu.scoreTitle = AddText(title, "", TextRole::Body);
+            Node& score = dialog.body->AddChild("Score");
+            PlaceOriented(score, {{0, 0}, {1, 0}, {10, 76}, {-10, 232}},
+                          {{0, 0}, {1, 0}, {10, 64}, {-10, 204}});
+            menu.scoreText = AddText(score, "0", TextRole::Title);
+            menu.scoreText->SetColor({1, 1, 1, 1});
+            score.AddComponent<ReportedLabel>("resultScore");
+            Node& best = dialog.body->AddChild("Best");
+            PlaceOriented(best, {{0, 0}, {1, 0}, {10, 226}, {-10, 290}},
+                          {{0, 0}, {1, 0}, {10, 196}, {-10, 252}});
+            menu.bestText = AddText(best, "", TextRole::Body);
+            best.AddComponent<ReportedLabel>("best");
+            Node& ribbon = dialog.body->AddChild("NewBest");
+            PlaceOriented(ribbon, {{0.1f, 0}, {0.9f, 0}, {0, 292}, {0, 392}},
+                          {{0.12f, 0}, {0.88f, 0}, {0, 256}, {0, 340}});
+            Image& band = ribbon.AddComponent<Image>();
+            band.SetColor(kTimerWarningColor);
+            band.SetRaycastTarget(false);
+            Plate(band, kPillCorner);
+            Node& ribbonText = ribbon.AddChild("Text");
+            ribbonText.Stretch();
+            AddLabel(ribbonText, "Game/NewBest", TextRole::Heading).SetColor({1, 1, 1, 1});
+            ribbonText.AddComponent<ReportedLabel>("newBestRibbon");
+            ribbon.AddComponent<NewBestBanner>();
+            ribbon.SetActive(false);
+            menu.ribbon = ribbon;
+            Node& confetti = dialog.body->AddChild("ConfettiLeft");
+            confetti.SetAnchors({0, 0}, {0, 0});
+            confetti.SetSizeDelta({0, 0});
+            ParticleSystem& paper = confetti.AddComponent<ParticleSystem>();
+            paper.settings = Confetti(62);
+            menu.confetti = paper;
+            Node& right = dialog.body->AddChild("ConfettiRight");
+            right.SetAnchors({1, 0}, {1, 0});
+            right.SetSizeDelta({0, 0});
+            ParticleSystem& morePaper = right.AddComponent<ParticleSystem>();
+            morePaper.settings = Confetti(-62);
+            menu.moreConfetti = morePaper;
+            // A square frame under them, whatever the screen's shape, the message under it.
+            Node& frame = dialog.body->AddChild("PieceFrame");
+            PlaceOriented(frame, {{0.5f, 0}, {0.5f, 0}, {-200, 410}, {200, 810}},
+                          {{0.5f, 0}, {0.5f, 0}, {-160, 352}, {160, 672}});
+            menu.collectableBackground = frame.AddComponent<Image>();
+            InsetPlate(*menu.collectableBackground, kPanelCorner);
+            Collectable& piece = item.Instantiate(frame);
+            piece.GetNode().SetSize({300, 300});
+            menu.collectable = piece;
+            Node& message = dialog.body->AddChild("Message");
+            PlaceOriented(message, {{0, 0}, {1, 1}, {10, 830}, {-10, 0}},
+                          {{0, 0}, {1, 1}, {10, 690}, {-10, 0}});
+            menu.message = AddText(message, "", TextRole::Body);
+            message.AddComponent<ReportedLabel>("endMessage");
+            // The confetti flies over the rest of the card.
+            confetti.SetSiblingIndex(int(dialog.body->ChildCount()) - 1);
+            right.SetSiblingIndex(int(dialog.body->ChildCount()) - 1);
+            return menu;
+        });
 }
 
-Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) {
+Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item,
+                                             const ResultsSources& sources) {
     return Template<CollectablesFoundMenu>(
-        "CollectablesFoundMenu", [item](Node& root) -> CollectablesFoundMenu& {
+        "CollectablesFoundMenu", [item, sources](Node& root) -> CollectablesFoundMenu& {
             CollectablesFoundMenu& menu = root.AddComponent<CollectablesFoundMenu>();
+            menu.collectionManager = sources.collection;
             DialogPlan plan = ResultsCard(std::nullopt, false);
             plan.headingKey = "Game/PiecesFound";
             Dialog dialog = AddDialog(root, plan);
@@ -287,65 +302,70 @@ Template<Menu> CollectablesFoundMenuTemplate(const Template<Collectable>& item) 
         });
 }
 
-Template<Menu> GameOverScoreMenuTemplate() {
-    return Template<GameOverScoreMenu>("GameOverScoreMenu", [](Node& root) -> GameOverScoreMenu& {
-        GameOverScoreMenu& menu = root.AddComponent<GameOverScoreMenu>();
-        Dialog dialog = AddDialog(root, ResultsCard("", true));
-        menu.background = *dialog.rim;
-        menu.collectableText = *dialog.headingText;
-        dialog.heading->AddComponent<ReportedLabel>("setName");
-        // On a short landscape screen the points stand beside the table, which keeps the height.
-        Node& tableNode = dialog.body->AddChild("Scores");
-        PlaceOriented(tableNode, {{0, 0}, {1, 0.86f}}, {{0, 0}, {0.7f, 1}});
-        ScoreMenu& table = AddScoreTable(tableNode);
-        menu.scoreMenu = table;
-        // The end message has rung the new best's fanfare as its score counted up.
-        if (Node* banner = table.highScore.Get())
-            if (NewBestBanner* effect = banner->GetComponent<NewBestBanner>())
-                effect->fanfare = false;
-        Node& points = dialog.body->AddChild("Points");
-        PlaceOriented(points, {{0, 0.87f}, {1, 1}}, {{0.72f, 0.3f}, {1, 0.7f}});
-        PointsCollectedLabel& label = points.AddComponent<PointsCollectedLabel>();
-        label.pointText = AddText(points, "", TextRole::Body);
-        label.pointCollectedKey = "Game/Points";
-        points.AddComponent<ReportedLabel>("points");
-        menu.pointsText = label;
-        menu.collection =
-            AddDialogButton(dialog, DialogSlot::Left, "Collection", "Game/Collection");
-        Button& sets = AddDialogButton(dialog, DialogSlot::Right, "Sets", "Game/Sets");
-        Ref<GameOverScoreMenu> self = menu;
-        sets.OnClick().Subscribe([self] {
-            if (self) self->ShowCollectableSelectMenu();
+Template<Menu> GameOverScoreMenuTemplate(const ResultsSources& sources) {
+    return Template<GameOverScoreMenu>(
+        "GameOverScoreMenu", [sources](Node& root) -> GameOverScoreMenu& {
+            GameOverScoreMenu& menu = root.AddComponent<GameOverScoreMenu>();
+            menu.scoreManager = sources.scores;
+            Dialog dialog = AddDialog(root, ResultsCard("", true));
+            menu.background = *dialog.rim;
+            menu.collectableText = *dialog.headingText;
+            dialog.heading->AddComponent<ReportedLabel>("setName");
+            // On a short landscape screen the points stand beside the table, which keeps the
+            // height.
+            Node& tableNode = dialog.body->AddChild("Scores");
+            PlaceOriented(tableNode, {{0, 0}, {1, 0.86f}}, {{0, 0}, {0.7f, 1}});
+            ScoreMenu& table = AddScoreTable(tableNode);
+            menu.scoreMenu = table;
+            // The end message has rung the new best's fanfare as its score counted up.
+            if (Node* banner = table.highScore.Get())
+                if (NewBestBanner* effect = banner->GetComponent<NewBestBanner>())
+                    effect->fanfare = false;
+            Node& points = dialog.body->AddChild("Points");
+            PlaceOriented(points, {{0, 0.87f}, {1, 1}}, {{0.72f, 0.3f}, {1, 0.7f}});
+            PointsCollectedLabel& label = points.AddComponent<PointsCollectedLabel>();
+            label.pointText = AddText(points, "", TextRole::Body);
+            label.pointCollectedKey = "Game/Points";
+            points.AddComponent<ReportedLabel>("points");
+            menu.pointsText = label;
+            menu.collection =
+                AddDialogButton(dialog, DialogSlot::Left, "Collection", "Game/Collection");
+            Button& sets = AddDialogButton(dialog, DialogSlot::Right, "Sets", "Game/Sets");
+            Ref<GameOverScoreMenu> self = menu;
+            sets.OnClick().Subscribe([self] {
+                if (self) self->ShowCollectableSelectMenu();
+            });
+            // A daily game's results offer Share in the place of the set choice: another set would
+            // end the daily game.
+            DailyResultsView& daily = root.AddComponent<DailyResultsView>();
+            Button& share =
+                AddDialogButton(dialog, DialogSlot::Right, "Share", "Daily/ShareButton");
+            share.GetNode().SetActive(false);
+            daily.share = share;
+            daily.sets = sets;
+            Ref<DailyResultsView> dailyRef = daily;
+            share.OnClick().Subscribe([dailyRef] {
+                if (dailyRef) dailyRef->Share();
+            });
+            Node& toastNode = dialog.card->AddChild("Toast");
+            Place(toastNode, {0.2f, 1}, {0.8f, 1}, {0, -330}, {0, -220});
+            Image& pill = toastNode.AddComponent<Image>();
+            pill.SetColor(Ink());
+            pill.SetRaycastTarget(false);
+            Plate(pill, kPillCorner);
+            Toast& toast = toastNode.AddComponent<Toast>();
+            toast.text = AddText(toastNode, "", TextRole::Body);
+            toastNode.AddComponent<ReportedLabel>("toast");
+            toastNode.SetActive(false);
+            daily.toast = toast;
+            return menu;
         });
-        // A daily game's results offer Share in the place of the set choice: another set would end
-        // the daily game.
-        DailyResultsView& daily = root.AddComponent<DailyResultsView>();
-        Button& share = AddDialogButton(dialog, DialogSlot::Right, "Share", "Daily/ShareButton");
-        share.GetNode().SetActive(false);
-        daily.share = share;
-        daily.sets = sets;
-        Ref<DailyResultsView> dailyRef = daily;
-        share.OnClick().Subscribe([dailyRef] {
-            if (dailyRef) dailyRef->Share();
-        });
-        Node& toastNode = dialog.card->AddChild("Toast");
-        Place(toastNode, {0.2f, 1}, {0.8f, 1}, {0, -330}, {0, -220});
-        Image& pill = toastNode.AddComponent<Image>();
-        pill.SetColor(Ink());
-        pill.SetRaycastTarget(false);
-        Plate(pill, kPillCorner);
-        Toast& toast = toastNode.AddComponent<Toast>();
-        toast.text = AddText(toastNode, "", TextRole::Body);
-        toastNode.AddComponent<ReportedLabel>("toast");
-        toastNode.SetActive(false);
-        daily.toast = toast;
-        return menu;
-    });
 }
 
 // A banner effect: a line of text that swells in, holds, and fades, then ends itself.
 Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string& key,
-                                      float seconds, const EffectPlace& place, Node& spot) {
+                                      float seconds, const EffectPlace& place, Node& spot,
+                                      const Ref<MenuStack>& menus) {
     Ref<Node> marker = spot;
     return Template<GameFlowEffect>(name, [=](Node& root) -> GameFlowEffect& {
         GameFlowEffect& effect = root.AddComponent<GameFlowEffect>();
@@ -354,7 +374,7 @@ Template<GameFlowEffect> BannerEffect(const std::string& name, const std::string
         // rather than broken in the middle of a word.
         AddLabel(root, key, TextRole::Title);
         // Out of sight under a menu (the first game's tutorial card) while it plays on unseen.
-        root.AddComponent<HiddenUnderMenus>();
+        root.AddComponent<HiddenUnderMenus>().stack = menus;
         Animator& animator = root.AddComponent<Animator>();
         animator.SetController(BannerController(seconds));
         return effect;
@@ -390,14 +410,14 @@ Template<PlayerInterationEffect> PraiseEffect(Node& spot) {
 }
 
 // The end-of-game texts, and the display factory the boards and the results draw with.
-Node& AddGameContent(Node& root) {
+void AddGameContent(Node& root, ResultsSources& sources) {
     Node& content = root.AddChild("Content");
-    AddDisplayFactory(content);
+    sources.factory = AddDisplayFactory(content);
     EndMessages& messages = content.AddComponent<EndMessages>();
     messages.noCollectables = "Game/NoCollectables";
     messages.endMessages = {CollectableType::seashell, "Game/LittleCollectable",
                             "Game/SomeCollectable", "Game/MostCollectables"};
-    return content;
+    sources.messages = messages;
 }
 
 // The score sits in a pill of the ink colour: whatever the palette makes its letters, they read
@@ -620,14 +640,15 @@ ResultsNavigation AddResultsNavigation(Node& canvasNode) {
 
 // The rules of play and the feedback of a tap.
 void AddGameplay(Node& managers, const GameClock& clock, GameScoreLabel& scoreLabel,
-                 BoardDisplay& board, Node& particles, Node& praiseSpot) {
+                 BoardDisplay& board, Node& particles, Node& praiseSpot, ResultsSources& sources) {
     BoardTimer& timer = managers.AddComponent<BoardTimer>();
     timer.display = clock.bar;
     clock.floater.timer = timer;
     ScoreManager& scores = managers.AddComponent<ScoreManager>();
     scores.scoreLabel = scoreLabel;
+    sources.scores = scores;
     managers.AddComponent<AddPointManager>();
-    managers.AddComponent<CollectionManager>();
+    sources.collection = managers.AddComponent<CollectionManager>();
     CollectedSoundManager& sounds = managers.AddComponent<CollectedSoundManager>();
     // The correct sound climbs over three taps in a row, an octave from 1 to 2; the fourth chimes.
     sounds.numUntilChime = 3;
@@ -646,16 +667,17 @@ void AddGameplay(Node& managers, const GameClock& clock, GameScoreLabel& scoreLa
     correct.particleParent = particles;
 }
 
-GameOverManager& AddGameResults(Node& managers, const ResultsNavigation& nav,
-                                const Template<Collectable>& item) {
+GameOverManager& AddGameResults(Node& managers, MenuManager& menus, const ResultsNavigation& nav,
+                                const Template<Collectable>& item, const ResultsSources& sources) {
     GameOverManager& results = managers.AddComponent<GameOverManager>();
     results.nextButton = nav.next;
     results.previousButton = nav.previous;
     results.playAgainButton = nav.playAgain;
     results.navigationRow = nav.row;
-    results.endMessageMenu = EndMessageMenuTemplate(item);
-    results.collectablesFoundMenu = CollectablesFoundMenuTemplate(item);
-    results.gameOverMenu = GameOverScoreMenuTemplate();
+    results.menuManager = menus;
+    results.endMessageMenu = EndMessageMenuTemplate(item, sources);
+    results.collectablesFoundMenu = CollectablesFoundMenuTemplate(item, sources);
+    results.gameOverMenu = GameOverScoreMenuTemplate(sources);
     Ref<GameOverManager> resultsRef = results;
     nav.next.OnClick().Subscribe([resultsRef] {
         if (resultsRef) resultsRef->NextMenu();
@@ -674,10 +696,11 @@ void AddGameCoordinator(Node& root, Node& managers, MenuManager& menus, Node& st
                         Node& endSpot) {
     Node& effects = root.AddChild("Effects");
     StartEndCoordinator& start = effects.AddChild("Start").AddComponent<StartEndCoordinator>();
-    start.startGame = BannerEffect("StartEffect", "Game/Start", 1.5f, kStartPlace, startSpot);
+    start.startGame =
+        BannerEffect("StartEffect", "Game/Start", 1.5f, kStartPlace, startSpot, menus.menuStack);
     StartEndCoordinator& end = effects.AddChild("End").AddComponent<StartEndCoordinator>();
     end.isEnd = true;
-    end.endGame = BannerEffect("EndEffect", "Game/End", 2.0f, kEndPlace, endSpot);
+    end.endGame = BannerEffect("EndEffect", "Game/End", 2.0f, kEndPlace, endSpot, menus.menuStack);
     GameCoordinator& coordinator = managers.AddComponent<GameCoordinator>();
     coordinator.startGameEffect = start;
     coordinator.endGameEffect = end;
@@ -687,7 +710,8 @@ void AddGameCoordinator(Node& root, Node& managers, MenuManager& menus, Node& st
 
 void BuildGame(Node& root) {
     AddSharedObjects(root);
-    AddGameContent(root);
+    ResultsSources results;
+    AddGameContent(root, results);
 
     Ref<Image> gameBackground;
     Node& canvasNode = AddSceneCanvas(root, &gameBackground);
@@ -715,12 +739,12 @@ void BuildGame(Node& root) {
     MenuManager& menus = AddGameMenus(canvasNode, managers);
     AddGameButtons(safe, managers, menus);
     ResultsNavigation nav = AddResultsNavigation(canvasNode);
-    AddGameplay(managers, clock, scoreLabel, board, particles, praiseSpot);
-    GameOverManager& results = AddGameResults(managers, nav, item);
+    AddGameplay(managers, clock, scoreLabel, board, particles, praiseSpot, results);
+    GameOverManager& gameOver = AddGameResults(managers, menus, nav, item, results);
 
     BackButtonGameCoordinator& back = managers.AddComponent<BackButtonGameCoordinator>();
     back.menuManager = menus;
-    back.gameOverManager = results;
+    back.gameOverManager = gameOver;
     managers.AddComponent<BackButtonManager>();
     AddGameCoordinator(root, managers, menus, startSpot, endSpot);
     managers.AddComponent<TutorialManager>().menuManager = menus;

@@ -11,7 +11,6 @@
 #include "presentation/SoftDot.h"
 #include "presentation/SpriteCatalog.h"
 #include "sets/SetRegistry.h"
-#include "theme/ColorSettingLibrary.h"
 #include "theme/Contrast.h"
 #include "theme/GradientMaker.h"
 
@@ -47,10 +46,8 @@ void Burst(ParticleSettings& s, float reach, float lifetime, int count) {
     s.maxParticles = count;
 }
 
-Template<ParticleSystem> CorrectBurst(CollectableType type) {
-    ColorSettings palette = ColorSettingLibrary::instance().SettingsForCollectable(type);
-    const Color accent = Vivid(palette.accent.ToColor(), 0.7f, 0.95f);
-    return Template<ParticleSystem>("CorrectParticles", [accent](Node& node) -> ParticleSystem& {
+Template<ParticleSystem> CorrectBurst() {
+    return Template<ParticleSystem>("CorrectParticles", [](Node& node) -> ParticleSystem& {
         // Round sparks in the set's accent at full strength and gold stars, thrown about 1.6
         // first pieces out from the centre (the first board's pieces are 250 to 310 units wide),
         // so that at its widest the burst spans three pieces; they shrink and fade as they settle.
@@ -62,8 +59,7 @@ Template<ParticleSystem> CorrectBurst(CollectableType type) {
         s.sizeStart = 1;
         s.sizeEnd = 0.35f;
         s.sprite = SoftDotSprite(Devices(node.GetEngine()).Renderer());
-        s.colorStart = accent;
-        s.colorEnd = {accent.r, accent.g, accent.b, 0};
+        node.AddComponent<PaletteParticles>();
         Node& starsNode = node.AddChild("Stars");
         starsNode.Stretch();
         ParticleSystem& stars = starsNode.AddComponent<ParticleSystem>();
@@ -97,6 +93,18 @@ void PaletteImage::DisplayColors(const ColorSettings& colors) {
     }
 }
 
+void PaletteParticles::Awake() {
+    if (ColorContextManager* context = FindColorContext(*this)) contextManager = *context;
+}
+
+void PaletteParticles::DisplayColors(const ColorSettings& colors) {
+    ParticleSystem* system = GetComponent<ParticleSystem>();
+    if (!system) return;
+    const Color accent = Vivid(colors.accent.ToColor(), 0.7f, 0.95f);
+    system->settings.colorStart = accent;
+    system->settings.colorEnd = {accent.r, accent.g, accent.b, 0};
+}
+
 void PaletteGradient::DisplayColors(const ColorSettings& colors) {
     Image* image = GetComponent<Image>();
     if (!image) return;
@@ -121,8 +129,8 @@ void FillGameAssets(GameAssets& assets) {
         assets.collectableNameData.collectableNames.push_back({type, set->nameText});
         assets.collectableIcons.push_back(
             {type, Sprites(assets.GetEngine()).Find(SetIconSprite(type))});
-        assets.particleAssets.push_back({type, CorrectBurst(type)});
-        assets.backgroundParticleAssets.push_back({type, CorrectBurst(type)});
+        assets.particleAssets.push_back({type, CorrectBurst()});
+        assets.backgroundParticleAssets.push_back({type, CorrectBurst()});
     }
     for (const SetMusicMix& mix : audio.mixes)
         assets.instrumentAssets.push_back({mix.type, mix.fullTrack, mix.softTrack});

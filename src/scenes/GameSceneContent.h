@@ -28,6 +28,17 @@ class PaletteGradient : public ColoredView {
     SpritePtr gradient;  // kept: the image holds it, and the texture goes when it is replaced
 };
 
+// A particle system in the palette's accent, made vivid, fading out over each particle's life.
+// It joins the colour context as soon as it is made, so a burst played at once is already in the
+// palette.
+class PaletteParticles : public ColoredView {
+  public:
+    void DisplayColors(const ColorSettings& colorSettings) override;
+
+  protected:
+    void Awake() override;
+};
+
 // Swells in, holds and shrinks away over `seconds`, then ends the effect.
 AnimatorControllerPtr BannerController(float seconds);
 AnimatorControllerPtr PraiseController();

@@ -320,7 +320,7 @@ MenuManager& AddMenuLayer(Node& canvas, Node& managers) {
     stack.menuStackBackground = backdrop;
     MenuManager& menus = managers.AddComponent<MenuManager>();
     menus.menuStack = stack;
-    managers.AddComponent<PlayerInputCoordinator>();
+    managers.AddComponent<PlayerInputCoordinator>().menuStack = stack;
     return menus;
 }
 

@@ -201,6 +201,134 @@ Template<Menu> CollectableScoreMenuTemplate() {
         });
 }
 
+namespace {
+
+// A row of the options: its icon on the left, whatever sets it to the right.
+Node& AddOptionRow(Node& options, const char* name, Ref<Image>* icon) {
+    Node& line = options.AddChild(name);
+    Node& iconNode = line.AddChild("Icon");
+    Place(iconNode, {0, 0.5f}, {0, 0.5f}, {0, -60}, {140, 60});
+    Image& image = iconNode.AddComponent<Image>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    *icon = image;
+    return line;
+}
+
+// One row per volume: an icon that shows on or off, and the slider.
+void AddVolumeRows(Node& options, OptionsMenu& volumes, std::vector<Node*>& rows) {
+    volumes.soundOn = UiSprite(volumes.GetEngine(), "sound_on");
+    volumes.soundOff = UiSprite(volumes.GetEngine(), "sound_off");
+    volumes.musicOn = UiSprite(volumes.GetEngine(), "music_on");
+    volumes.musicOff = UiSprite(volumes.GetEngine(), "music_off");
+    struct SliderRow {
+        const char* name;
+        Ref<Slider>* slider;
+        Ref<Image>* background;
+        Ref<Image>* fill;
+        Ref<Image>* icon;
+    };
+    for (const SliderRow& row : {SliderRow{"Sound", &volumes.soundSlider, &volumes.soundBackground,
+                                           &volumes.soundFill, &volumes.soundImage},
+                                 SliderRow{"Music", &volumes.musicSlider, &volumes.musicBackground,
+                                           &volumes.musicFill, &volumes.musicImage}}) {
+        Node& line = AddOptionRow(options, row.name, row.icon);
+        SliderParts parts = AddSlider(line, "Slider");
+        // Each control fills its row's height: the column gives every row a finger's height.
+        Place(parts.slider->GetNode(), {0, 0}, {1, 1}, {190, 0}, {-30, 0});
+        *row.slider = *parts.slider;
+        *row.background = *parts.background;
+        *row.fill = *parts.fill;
+        rows.push_back(&line);
+    }
+}
+
+// The language row shows the globe and the language's name, no words of its own: a player who
+// cannot read the language on screen still finds the way back. Larger text is a switch beside its
+// name.
+void AddTextRows(Node& options, OptionsMenu& volumes, std::vector<Node*>& rows) {
+    struct ChoiceRow {
+        const char* name;
+        const char* key;  // null: no label
+        const char* sprite;
+        Ref<Image>* icon;
+        Ref<Text>* value;  // null: the row is a switch
+        void (OptionsMenu::*action)();
+    };
+    for (const ChoiceRow& row :
+         {ChoiceRow{"Language", nullptr, "language", &volumes.languageImage, &volumes.languageValue,
+                    &OptionsMenu::NextLanguage},
+          ChoiceRow{"LargerText", "Options/LargerText", "text_size", &volumes.textSizeImage,
+                    nullptr, &OptionsMenu::ToggleLargerText}}) {
+        Node& line = AddOptionRow(options, row.name, row.icon);
+        (*row.icon)->SetSprite(UiSprite(options.GetEngine(), row.sprite));
+        if (row.value) {
+            Button& button = AddButton(line, "Button", "", {400, kMinTouchUnits});
+            Place(button.GetNode(), {0, 0}, {1, 1}, {190, 0}, {-30, 0});
+            *row.value = button.GetNode().Find("Label")->GetComponent<Text>();
+            Bind(button, volumes, row.action);
+        } else {
+            // The switch takes the row beside the icon, its name left of the track: a long name
+            // (Größere Schrift) keeps the room the track leaves.
+            Node& toggle = line.AddChild("Button");
+            Place(toggle, {0, 0}, {1, 1}, {150, 0}, {-30, 0});
+            SwitchParts parts = AddSwitch(toggle, kSwitchUnits);
+            Node& label = toggle.AddChild("Label");
+            Place(label, {0, 0}, {1, 1}, {0, 0}, {-2 * kSwitchUnits - 16, 0});
+            AddLabel(label, row.key, TextRole::Body).SetAlignment(TextAlign::MiddleLeft);
+            label.AddComponent<ColoredText>();
+            volumes.largerTextSwitch = *parts.toggle;
+            Bind(*parts.button, volumes, row.action);
+        }
+        rows.push_back(&line);
+    }
+}
+
+// The save server's row: its address, or a note that the server's copy of a document cannot be
+// read, beside a button that replaces it (the menu places the two).
+void AddSaveServerRow(Node& body, OptionsMenu& volumes) {
+    Node& saveRow = body.AddChild("SaveServer");
+    PlaceOriented(saveRow, {{0, 0.41f}, {1, 0.47f}}, {{0, 0.85f}, {0.5f, 1}});
+    Node& saveAddress = saveRow.AddChild("SaveAddress");
+    saveAddress.Stretch();
+    volumes.saveAddress = AddText(saveAddress, "", 38);
+    saveAddress.AddComponent<ColoredText>();
+    Button& replace =
+        AddButton(saveRow, "ReplaceServerCopy", "Pause/ReplaceServerCopy", {300, kMinTouchUnits});
+    Place(replace.GetNode(), {0.64f, 0.5f}, {1, 0.5f}, {0, -kMinTouchUnits / 2},
+          {0, kMinTouchUnits / 2});
+    replace.GetNode().SetActive(false);
+    Bind(replace, volumes, &OptionsMenu::ReplaceServerCopies);
+    volumes.replaceServerCopy = &replace;
+}
+
+// The ways out of the game; resuming it is the dialog's main button.
+void AddPauseChoices(Node& body, PauseMenu& menu) {
+    Node& choices = body.AddChild("Choices");
+    // In landscape the column reaches down beside the main button, which then keeps to the
+    // options' side: five ways out keep a finger's height on a landscape phone.
+    PlaceOriented(choices, {{0, 0.475f}, {1, 1}},
+                  {{0.54f, 0}, {1, 1}, {0, 0}, {0, kDialogButtonRow}});
+    Button& scores = AddButton(choices, "Scores", "Pause/Scores", {600, 150});
+    Bind(scores, menu, &PauseMenu::OpenScoreboard);
+    Button& statistics = AddButton(choices, "Statistics", "Pause/Statistics", {600, 150});
+    Bind(statistics, menu, &PauseMenu::OpenStatistics);
+    Button& access = AddButton(choices, "Access", "Pause/Access", {600, 150});
+    Bind(access, menu, &PauseMenu::OpenAccessOptions);
+    Button& collection = AddButton(choices, "Collection", "Pause/Collection", {600, 150});
+    Bind(collection, menu, &PauseMenu::GoToCollection);
+    // Leaving a running game is the one destructive way out.
+    Button& home = AddButton(choices, "Home", "Pause/Home", {600, 150}, ButtonKind::Destructive);
+    Bind(home, menu, &PauseMenu::GoToHomeMenu);
+    // One above the other, each the card's width (beside the options in landscape): the longest
+    // words of every language keep to one line at the body size, larger text too.
+    PlaceColumn({&scores.GetNode(), &statistics.GetNode(), &access.GetNode(), &collection.GetNode(),
+                 &home.GetNode()},
+                10);
+}
+
+}  // namespace
+
 Template<Menu> PauseMenuTemplate() {
     return Template<PauseMenu>("PauseMenu", [](Node& root) -> PauseMenu& {
         PauseMenu& menu = root.AddComponent<PauseMenu>();
@@ -208,128 +336,19 @@ Template<Menu> PauseMenuTemplate() {
             AddPaintedTallCard(root, menu, "Pause/Title", {{0.06f, 0.07f}, {0.94f, 0.95f}});
         Node& body = *dialog.body;
 
-        // The options: one row per volume, an icon that shows on or off and the slider; then the
-        // language and the text size, an icon, what the row sets and a button with its value.
+        // The options: the volumes, then the language and the text size.
         Node& options = body.AddChild("Options");
         // The rows leave a line beneath them for the save server's address; in landscape the
         // rows and the ways out stand side by side.
         PlaceOriented(options, {{0, 0}, {1, 0.41f}}, {{0, 0}, {0.5f, 0.84f}});
         OptionsMenu& volumes = options.AddComponent<OptionsMenu>();
-        volumes.soundOn = UiSprite(volumes.GetEngine(), "sound_on");
-        volumes.soundOff = UiSprite(volumes.GetEngine(), "sound_off");
-        volumes.musicOn = UiSprite(volumes.GetEngine(), "music_on");
-        volumes.musicOff = UiSprite(volumes.GetEngine(), "music_off");
-        auto addRow = [&options](const char* name, Ref<Image>* icon) -> Node& {
-            Node& line = options.AddChild(name);
-            Node& iconNode = line.AddChild("Icon");
-            Place(iconNode, {0, 0.5f}, {0, 0.5f}, {0, -60}, {140, 60});
-            Image& image = iconNode.AddComponent<Image>();
-            image.SetPreserveAspect(true);
-            image.SetRaycastTarget(false);
-            *icon = image;
-            return line;
-        };
-        struct SliderRow {
-            const char* name;
-            Ref<Slider>* slider;
-            Ref<Image>* background;
-            Ref<Image>* fill;
-            Ref<Image>* icon;
-        };
         std::vector<Node*> rows;
-        for (const SliderRow& row :
-             {SliderRow{"Sound", &volumes.soundSlider, &volumes.soundBackground, &volumes.soundFill,
-                        &volumes.soundImage},
-              SliderRow{"Music", &volumes.musicSlider, &volumes.musicBackground, &volumes.musicFill,
-                        &volumes.musicImage}}) {
-            Node& line = addRow(row.name, row.icon);
-            SliderParts parts = AddSlider(line, "Slider");
-            // Each control fills its row's height: the column gives every row a finger's height.
-            Place(parts.slider->GetNode(), {0, 0}, {1, 1}, {190, 0}, {-30, 0});
-            *row.slider = *parts.slider;
-            *row.background = *parts.background;
-            *row.fill = *parts.fill;
-            rows.push_back(&line);
-        }
-        // The language row shows the globe and the language's name, no words of its own: a player
-        // who cannot read the language on screen still finds the way back. Larger text is a
-        // switch beside its name.
-        struct ChoiceRow {
-            const char* name;
-            const char* key;  // null: no label
-            const char* sprite;
-            Ref<Image>* icon;
-            Ref<Text>* value;  // null: the row is a switch
-            void (OptionsMenu::*action)();
-        };
-        for (const ChoiceRow& row :
-             {ChoiceRow{"Language", nullptr, "language", &volumes.languageImage,
-                        &volumes.languageValue, &OptionsMenu::NextLanguage},
-              ChoiceRow{"LargerText", "Options/LargerText", "text_size", &volumes.textSizeImage,
-                        nullptr, &OptionsMenu::ToggleLargerText}}) {
-            Node& line = addRow(row.name, row.icon);
-            (*row.icon)->SetSprite(UiSprite(options.GetEngine(), row.sprite));
-            if (row.value) {
-                Button& button = AddButton(line, "Button", "", {400, kMinTouchUnits});
-                Place(button.GetNode(), {0, 0}, {1, 1}, {190, 0}, {-30, 0});
-                *row.value = button.GetNode().Find("Label")->GetComponent<Text>();
-                Bind(button, volumes, row.action);
-            } else {
-                // The switch takes the row beside the icon, its name left of the track: a long
-                // name (Größere Schrift) keeps the room the track leaves.
-                Node& toggle = line.AddChild("Button");
-                Place(toggle, {0, 0}, {1, 1}, {150, 0}, {-30, 0});
-                SwitchParts parts = AddSwitch(toggle, kSwitchUnits);
-                Node& label = toggle.AddChild("Label");
-                Place(label, {0, 0}, {1, 1}, {0, 0}, {-2 * kSwitchUnits - 16, 0});
-                AddLabel(label, row.key, TextRole::Body).SetAlignment(TextAlign::MiddleLeft);
-                label.AddComponent<ColoredText>();
-                volumes.largerTextSwitch = *parts.toggle;
-                Bind(*parts.button, volumes, row.action);
-            }
-            rows.push_back(&line);
-        }
+        AddVolumeRows(options, volumes, rows);
+        AddTextRows(options, volumes, rows);
         PlaceColumn(rows, 8);
+        AddSaveServerRow(body, volumes);
+        AddPauseChoices(body, menu);
 
-        // The save server's row: its address, or a note that the server's copy of a document
-        // cannot be read, beside a button that replaces it (the menu places the two).
-        Node& saveRow = body.AddChild("SaveServer");
-        PlaceOriented(saveRow, {{0, 0.41f}, {1, 0.47f}}, {{0, 0.85f}, {0.5f, 1}});
-        Node& saveAddress = saveRow.AddChild("SaveAddress");
-        saveAddress.Stretch();
-        volumes.saveAddress = AddText(saveAddress, "", 38);
-        saveAddress.AddComponent<ColoredText>();
-        Button& replace = AddButton(saveRow, "ReplaceServerCopy", "Pause/ReplaceServerCopy",
-                                    {300, kMinTouchUnits});
-        Place(replace.GetNode(), {0.64f, 0.5f}, {1, 0.5f}, {0, -kMinTouchUnits / 2},
-              {0, kMinTouchUnits / 2});
-        replace.GetNode().SetActive(false);
-        Bind(replace, volumes, &OptionsMenu::ReplaceServerCopies);
-        volumes.replaceServerCopy = &replace;
-
-        // The ways out of the game; resuming it is the dialog's main button.
-        Node& choices = body.AddChild("Choices");
-        // In landscape the column reaches down beside the main button, which then keeps to the
-        // options' side: five ways out keep a finger's height on a landscape phone.
-        PlaceOriented(choices, {{0, 0.475f}, {1, 1}},
-                      {{0.54f, 0}, {1, 1}, {0, 0}, {0, kDialogButtonRow}});
-        Button& scores = AddButton(choices, "Scores", "Pause/Scores", {600, 150});
-        Bind(scores, menu, &PauseMenu::OpenScoreboard);
-        Button& statistics = AddButton(choices, "Statistics", "Pause/Statistics", {600, 150});
-        Bind(statistics, menu, &PauseMenu::OpenStatistics);
-        Button& access = AddButton(choices, "Access", "Pause/Access", {600, 150});
-        Bind(access, menu, &PauseMenu::OpenAccessOptions);
-        Button& collection = AddButton(choices, "Collection", "Pause/Collection", {600, 150});
-        Bind(collection, menu, &PauseMenu::GoToCollection);
-        // Leaving a running game is the one destructive way out.
-        Button& home =
-            AddButton(choices, "Home", "Pause/Home", {600, 150}, ButtonKind::Destructive);
-        Bind(home, menu, &PauseMenu::GoToHomeMenu);
-        // One above the other, each the card's width (beside the options in landscape): the
-        // longest words of every language keep to one line at the body size, larger text too.
-        PlaceColumn({&scores.GetNode(), &statistics.GetNode(), &access.GetNode(),
-                     &collection.GetNode(), &home.GetNode()},
-                    10);
         Button& resume = AddDialogButton(dialog, DialogSlot::Single, "Resume", "Pause/Resume",
                                          ButtonKind::Primary);
         PlaceOriented(resume.GetNode(), {{0.15f, 0}, {0.85f, 1}}, {{0, 0}, {0.5f, 1}});

@@ -32,6 +32,43 @@ Vec2 Measured(const Text& text, float width, float share = 1) {
     return {size.x / scale, size.y / scale};
 }
 
+// How much of the button row lies under its lowest shown button: none when no button shows.
+float UnusedRowHeight(const Node& row, float rowHeight) {
+    float lowest = 0;
+    for (size_t i = 0; i < row.ChildCount(); ++i) {
+        const Node& button = row.Child(i);
+        if (!button.ActiveSelf() || !button.GetComponent<Button>()) continue;
+        lowest = std::max(lowest, button.AnchorMax().y * rowHeight + button.OffsetMax().y);
+    }
+    return lowest > 0 ? std::max(0.0f, rowHeight - lowest) : 0;
+}
+
+// A heading too long for its line shrinks by two steps of its size at most and then takes a
+// second line, which moves everything under it down; a longer one shrinks into two lines. Returns
+// how much taller than its band that makes it.
+float HeadingGrowth(const Text& title, float bandWidth, float bandHeight) {
+    constexpr float kShrunk = 0.81f;
+    const float line = Measured(title, 0, kShrunk).y;
+    const float lines = std::min(Measured(title, bandWidth, kShrunk).y, 2 * line);
+    return line > 0 && Measured(title, 0, kShrunk).x > bandWidth
+               ? std::max(0.0f, lines + 4 - bandHeight)
+               : 0;
+}
+
+// The height of the words' lines with a little air for rounding, in a column `width` wide: they
+// shrink, by the steps the text itself takes, until they fit in `room`; never more than `left`.
+float WordsHeight(const Text& text, float width, float room, float left) {
+    if (text.GetText().empty() || width <= 0) return 0;
+    const float smallest = std::min(1.0f, text.SmallestSize() / text.FontSize());
+    float share = 1;
+    float height = Measured(text, width).y + 8;
+    for (int step = 0; step < 10 && height > room && share > smallest; ++step) {
+        share = std::max(smallest, share * 0.9f);
+        height = Measured(text, width, share).y + 8;
+    }
+    return std::min(height, left);
+}
+
 }  // namespace
 
 void TutorialCardFit::Fit() {
@@ -54,15 +91,7 @@ void TutorialCardFit::Fit() {
         rowTop = row->OffsetMin().y;
         rowBottom = row->OffsetMax().y;
     }
-    // The row's height under its lowest shown button.
-    const float rowHeight = rowBottom - rowTop;
-    float lowest = 0;
-    for (size_t i = 0; i < row->ChildCount(); ++i) {
-        const Node& button = row->Child(i);
-        if (!button.ActiveSelf() || !button.GetComponent<Button>()) continue;
-        lowest = std::max(lowest, button.AnchorMax().y * rowHeight + button.OffsetMax().y);
-    }
-    const float unused = lowest > 0 ? std::max(0.0f, rowHeight - lowest) : 0;
+    const float unused = UnusedRowHeight(*row, rowBottom - rowTop);
 
     const Anchors room = placement->Wanted();
     const Vec2 parentSize = parent->Size();
@@ -87,15 +116,7 @@ void TutorialCardFit::Fit() {
     const float bandWidth = cardWidth + band.OffsetMax().x - band.OffsetMin().x;
     const float width = cardWidth + body->OffsetMax().x - body->OffsetMin().x;
 
-    // A heading too long for its line shrinks by two steps of its size at most and then takes a
-    // second line, which moves everything under it down; a longer one shrinks into two lines.
-    const float bandHeight = bandBottom - band.OffsetMin().y;
-    constexpr float kShrunk = 0.81f;
-    const float line = Measured(*title, 0, kShrunk).y;
-    const float lines = std::min(Measured(*title, bandWidth, kShrunk).y, 2 * line);
-    const float grown = line > 0 && Measured(*title, 0, kShrunk).x > bandWidth
-                            ? std::max(0.0f, lines + 4 - bandHeight)
-                            : 0;
+    const float grown = HeadingGrowth(*title, bandWidth, bandBottom - band.OffsetMin().y);
     band.SetOffsetMax({band.OffsetMax().x, bandBottom + grown});
     body->SetOffsetMin({body->OffsetMin().x, bodyTop + grown});
     // The row's empty part hangs below the card, out of sight.
@@ -105,22 +126,11 @@ void TutorialCardFit::Fit() {
     // Above the body and under it.
     const float chrome = bodyTop + grown - bodyBottom - unused;
 
-    // The words' lines with a little air for rounding; the picture as large as it likes to be,
-    // given way first when the room is short, down to its smallest; then the words shrink, by the
-    // steps the text itself takes, until they fit over it.
+    // The picture as large as it likes to be, given way first when the room is short, down to
+    // its smallest; then the words shrink until they fit over it.
     const float left = std::max(0.0f, roomHeight - chrome - gap);
-    const float wordsRoom = std::max(0.0f, left - smallestPicture);
-    float wordsHeight = 0;
-    if (!text->GetText().empty() && width > 0) {
-        const float smallest = std::min(1.0f, text->SmallestSize() / text->FontSize());
-        float share = 1;
-        wordsHeight = Measured(*text, width).y + 8;
-        for (int step = 0; step < 10 && wordsHeight > wordsRoom && share > smallest; ++step) {
-            share = std::max(smallest, share * 0.9f);
-            wordsHeight = Measured(*text, width, share).y + 8;
-        }
-        wordsHeight = std::min(wordsHeight, left);
-    }
+    const float wordsHeight =
+        WordsHeight(*text, width, std::max(0.0f, left - smallestPicture), left);
     const float wanted = std::min(pictureHeight, 0.5f * width);
     const float pictureSize = std::clamp(left - wordsHeight, 0.0f, wanted);
     const float height = chrome + wordsHeight + gap + pictureSize;

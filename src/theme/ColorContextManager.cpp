@@ -32,6 +32,7 @@ bool ColorContextManager::IsSubscribed(const IColoredByContext& element) const {
 
 void ColorContextManager::UpdateColor(const ColorSettings& colorSettings) {
     currentColorSettings = colorSettings;
+    ++paints;
     // Painting registers and deregisters nothing, so the list stays as it is during the loop.
     for (IColoredByContext* item : coloredByContextItems) item->DisplayColors(currentColorSettings);
 }
@@ -45,6 +46,7 @@ void ColorContextManager::StateUpdated(std::shared_ptr<GameData> newState) {
 }
 
 void ColorContextManager::Start() {
+    if (!followsGameProgress) return;
     if (!gameState) {
         if (GameStateComponent* store = FindStore(GetEngine())) gameState = &store->Store();
     }
@@ -57,6 +59,12 @@ void ColorContextManager::Start() {
 void ColorContextManager::OnDestroy() {
     if (gameState && subscribedToStore) gameState->Unsubscribe<GameData>(*this);
     subscribedToStore = false;
+}
+
+ColorContextManager* FindColorContext(const Component& component) {
+    if (ColorContextManager* near = component.GetComponentInParent<ColorContextManager>())
+        return near;
+    return component.GetEngine().FindFirst<ColorContextManager>();
 }
 
 }  // namespace twinless

@@ -3,7 +3,9 @@
 // every registered element, in registration order, whenever a palette is set. It follows the
 // selected set of the saved game progress: every broadcast of that document repaints everything
 // in the selected set's palette, even when the set did not change. Others may set the palette
-// directly (switching sets, browsing the collection).
+// directly (browsing the collection). A context placed on a part of the scene (a gallery's panel
+// of one set) holds the palette it is given and paints the views below it; the views elsewhere
+// take the scene's context.
 //
 // Until the first palette arrives the current palette is all zero: an element registering then
 // is painted transparent black and is repainted when the first palette comes.
@@ -33,9 +35,14 @@ class ColorContextManager : public Component, public IGameStateListener<GameData
     bool IsSubscribed(const IColoredByContext& element) const;
     size_t SubscriberCount() const { return coloredByContextItems.size(); }
 
+    // How many times every registered element was painted: a palette change counts once.
+    int Paints() const { return paints; }
+
     // The store whose game progress the context follows: set in the scene, or found when the
     // context starts (an error when the scene has none). It outlives the scene's objects.
     IGameState* gameState = nullptr;
+    // Off: the context follows no store and holds the palette it is given.
+    bool followsGameProgress = true;
 
   protected:
     void Start() override;
@@ -45,6 +52,11 @@ class ColorContextManager : public Component, public IGameStateListener<GameData
     ColorSettings currentColorSettings;
     std::vector<IColoredByContext*> coloredByContextItems;
     bool subscribedToStore = false;
+    int paints = 0;
 };
+
+// The context that paints a component: the nearest on its node or above, else the scene's first;
+// null when there is none.
+ColorContextManager* FindColorContext(const Component& component);
 
 }  // namespace twinless

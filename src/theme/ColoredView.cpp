@@ -11,12 +11,15 @@ void PaintImage(const Ref<Image>& image, Color32 color) {
 void ColoredView::DisplayColors(const ColorSettings&) {}
 
 void ColoredView::Start() {
-    contextManager = GetEngine().Require<ColorContextManager>();
+    if (contextManager) return;  // joined when it was first enabled
+    ColorContextManager* context = FindColorContext(*this);
+    contextManager = context ? *context : GetEngine().Require<ColorContextManager>();
     contextManager->Subscribe(*this);
 }
 
 void ColoredView::OnEnable() {
-    // The first enabling comes before Start, when no context is known yet.
+    // The first enabling comes before Start, when no context is known yet unless the view found
+    // it when it woke.
     if (ColorContextManager* context = contextManager.Get()) context->Subscribe(*this);
 }
 

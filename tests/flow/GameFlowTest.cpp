@@ -10,6 +10,8 @@
 #include "platform/ui/Canvas.h"
 #include "presentation/GameEffect.h"
 #include "presentation/StartEndCoordinator.h"
+#include "theme/ColorContextManager.h"
+#include "theme/ColorSettingLibrary.h"
 
 namespace twinless::test {
 namespace {
@@ -74,7 +76,7 @@ class GameFlowTest : public GameplayFixture {
                 menu.rightButtonText = right.AddComponent<Text>();
                 return menu;
             });
-            root.AddChild("Input").AddComponent<PlayerInputCoordinator>();
+            root.AddChild("Input").AddComponent<PlayerInputCoordinator>().menuStack = stack;
             recorder = &root.AddChild("Recorder").AddComponent<FlowRecorder>();
             start = &root.AddChild("Start").AddComponent<StartEndCoordinator>();
             start->startGame = Effect("StartEffect", &made);
@@ -82,6 +84,7 @@ class GameFlowTest : public GameplayFixture {
             end->isEnd = true;
             end->endGame = Effect("EndEffect", &made);
             results = &root.AddChild("Results").AddComponent<GameOverManager>();
+            results->menuManager = *menus;
             Node& nav = root.AddChild("Nav");
             results->nextButton = nav.AddChild("Next").AddComponent<Button>();
             results->previousButton = nav.AddChild("Previous").AddComponent<Button>();
@@ -170,10 +173,21 @@ TEST_F(GameFlowTest, ResultsButtonsStepThroughTheMenusAndAForeignMenuStopsThem) 
 TEST_F(GameFlowTest, SwitchingSetsAsksOnlyWhileAGameWithAScoreRuns) {
     Frames(5);
     ASSERT_EQ(Stage(), "game");
+    // Each switch paints the scene once, in the new set's palette; a cancelled one not at all.
+    ColorContextManager& colors = engine.Require<ColorContextManager>();
+    int paints = colors.Paints();
+    auto paintedOnceIn = [&](CollectableType type) {
+        const int painted = colors.Paints() - paints;
+        paints = colors.Paints();
+        return painted == 1 &&
+               colors.CurrentColorSettings().accent ==
+                   ColorSettingLibrary::instance().SettingsForCollectable(type).accent;
+    };
     coordinator->SelectCollectable(CollectableType::cake);  // score 0: at once
     EXPECT_EQ(manager->PlayState().collectableType, CollectableType::cake);
     EXPECT_EQ(Store().GameProgress()->selectedType, CollectableType::cake);
     EXPECT_TRUE(menus->menuStack->IsEmpty());
+    EXPECT_TRUE(paintedOnceIn(CollectableType::cake));
 
     manager->CollectableSelected(Unique());
     manager->CollectableSelected(Unique());
@@ -184,6 +198,7 @@ TEST_F(GameFlowTest, SwitchingSetsAsksOnlyWhileAGameWithAScoreRuns) {
     EXPECT_EQ(SoundsPlayed().back(), "menuNegitive");
     EXPECT_TRUE(menus->menuStack->IsEmpty());
     EXPECT_EQ(manager->PlayState().score, 2);
+    EXPECT_EQ(colors.Paints(), paints);
 
     coordinator->SelectCollectable(CollectableType::gem);
     dynamic_cast<WarningMenu*>(menus->Peek())->rightButton->Click();  // proceed
@@ -191,6 +206,7 @@ TEST_F(GameFlowTest, SwitchingSetsAsksOnlyWhileAGameWithAScoreRuns) {
     EXPECT_EQ(manager->PlayState().collectableType, CollectableType::gem);
     EXPECT_EQ(manager->PlayState().score, 0);
     EXPECT_EQ(Store().GameProgress()->selectedType, CollectableType::gem);
+    EXPECT_TRUE(paintedOnceIn(CollectableType::gem));
 }
 
 TEST_F(GameFlowTest, ASetChosenDuringTheResultsIsPlayedNext) {

@@ -57,7 +57,7 @@ class MenuStackTest : public GameplayFixture {
                 menu.closeButton = node.AddChild("Close").AddComponent<Button>();
                 return menu;
             });
-            root.AddChild("Input").AddComponent<PlayerInputCoordinator>();
+            root.AddChild("Input").AddComponent<PlayerInputCoordinator>().menuStack = *stack;
             stack->StackStarted.Subscribe([this] { events.push_back("started"); });
             stack->StackEnded.Subscribe([this] { events.push_back("ended"); });
             stack->MenuAdded.Subscribe([this] { events.push_back("added"); });

@@ -155,42 +155,56 @@ TEST_F(CollectableTest, HighlightsAndNewLabelsAreAddedOnTopOneEachCall) {
     EXPECT_FLOAT_EQ(label->GetNode().LocalPosition().x, layerSize.x * label->positionScale.x);
 }
 
-TEST_F(CollectableTest, TheShadowIsTheSetsDarkBaseAtThreeQuartersThroughTheSharedMaterial) {
+Color Shadow(CollectableType type) {
+    Color shadow = C(ColorSettingLibrary::instance().SettingsForCollectable(type).darkBase);
+    shadow.a = 0.75f;
+    return shadow;
+}
+
+TEST_F(CollectableTest, TheShadowIsThePalettesDarkBaseAtThreeQuartersThroughTheSharedMaterial) {
     Collectable& gem = MakeItem(ruby, &listener);
+    EXPECT_EQ(materials.shadowMaterial->GetColor("_ShadowColor"), Shadow(CollectableType::gem))
+        << "painted as soon as it shows a piece";
     Frames();
-    const Color32 gemDark =
-        ColorSettingLibrary::instance().SettingsForCollectable(CollectableType::gem).darkBase;
-    Color expected = C(gemDark);
-    expected.a = 0.75f;
-    EXPECT_EQ(materials.shadowMaterial->GetColor("_ShadowColor"), expected);
     CollectableView* shadowView = Views(*gem.shadowDisplay).at(0);
     EXPECT_EQ(shadowView->image->GetMaterial(), materials.shadowMaterial);
     EXPECT_EQ(shadowView->image->GetColor(), (Color{1, 1, 1, 1}));
     EXPECT_EQ(Views(*gem.collectableDisplay).at(0)->image->GetMaterial(), nullptr)
         << "the piece itself is drawn as it is";
 
-    // A second set through the same template recolours every shadow at once, the gem's too.
+    // A palette change recolours every shadow of the template at once.
     Collectable& cake =
         MakeItem(Piece(CollectableType::cake,
                        {"CakeShape.square", "CakeFrosing.vanillia", "CakeFruitFlavor.orange"}),
                  &listener);
     Frames();
-    Color cakeShadow =
-        C(ColorSettingLibrary::instance().SettingsForCollectable(CollectableType::cake).darkBase);
-    cakeShadow.a = 0.75f;
-    EXPECT_EQ(materials.shadowMaterial->GetColor("_ShadowColor"), cakeShadow);
+    colors->UpdateColorToCollectable(CollectableType::cake);
+    EXPECT_EQ(materials.shadowMaterial->GetColor("_ShadowColor"), Shadow(CollectableType::cake));
     EXPECT_EQ(Views(*gem.shadowDisplay).at(0)->image->GetMaterial(),
               Views(*cake.shadowDisplay).at(0)->image->GetMaterial());
-}
-
-TEST_F(CollectableTest, TheShadowAlphaIsThreeQuartersWhateverThePalettesAlpha) {
     // Every palette is opaque, so the alpha can only come from the rule: check it for every set.
     for (int i = 0; i < CollectableTypeCount(); ++i) {
-        const auto type = static_cast<CollectableType>(i);
-        SCOPED_TRACE(std::string(CollectableTypeName(type)));
-        MakeItem(AllPieces(type).front(), nullptr);
+        colors->UpdateColorToCollectable(static_cast<CollectableType>(i));
         EXPECT_FLOAT_EQ(materials.shadowMaterial->GetColor("_ShadowColor").a, 0.75f);
     }
+}
+
+TEST_F(CollectableTest, AnInactiveItemLeavesTheColourContextAndCatchesUpWhenBack) {
+    const size_t others = colors->SubscriberCount();
+    Collectable& item = MakeItem(ruby, &listener);
+    ASSERT_TRUE(colors->IsSubscribed(item));
+    item.GetNode().SetActive(false);
+    EXPECT_FALSE(colors->IsSubscribed(item));
+    colors->UpdateColorToCollectable(CollectableType::tea);
+    EXPECT_EQ(materials.shadowMaterial->GetColor("_ShadowColor"), Shadow(CollectableType::gem));
+    item.GetNode().SetActive(true);
+    EXPECT_EQ(materials.shadowMaterial->GetColor("_ShadowColor"), Shadow(CollectableType::tea));
+
+    // A destroyed item leaves nothing behind for the next repaint to reach.
+    item.GetNode().Destroy();
+    Frames();
+    EXPECT_EQ(colors->SubscriberCount(), others);
+    colors->UpdateColorToCollectable(CollectableType::gem);
 }
 
 TEST_F(CollectableTest, AHiddenItemKeepsItsPlaceAndFadesOut) {

@@ -1,6 +1,7 @@
 #pragma once
 // A scene for the presentation tests: a canvas of 1080 x 1920 units on a screen of the same size,
-// the game's display factory with the templates of every set, and pieces made from value names.
+// the game's display factory with the templates of every set, a colour context holding the gem's
+// palette, and pieces made from value names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "presentation/DisplayFactory.h"
 #include "presentation/PieceTemplates.h"
 #include "support/TestSupport.h"
+#include "theme/ColorContextManager.h"
 #include "theme/ColorSettingLibrary.h"
 
 namespace twinless::test {
@@ -26,6 +28,9 @@ class PresentationFixture : public ::testing::Test {
             canvasNode.AddComponent<Canvas>().SetScaleMode(Canvas::ScaleMode::ConstantPixelSize);
             canvas = &canvasNode;
             factory = &AddDisplayFactory(root);
+            colors = &root.AddChild("Colors").AddComponent<ColorContextManager>();
+            colors->followsGameProgress = false;
+            colors->UpdateColorToCollectable(CollectableType::gem);
         });
         engine.LoadSceneNow("Pieces");
         engine.Ui().Layout();
@@ -63,6 +68,7 @@ class PresentationFixture : public ::testing::Test {
     UiEngine engine;
     Node* canvas = nullptr;
     DisplayFactory* factory = nullptr;
+    ColorContextManager* colors = nullptr;
 };
 
 inline Color C(Color32 color) {

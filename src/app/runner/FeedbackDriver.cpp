@@ -55,16 +55,7 @@ bool Displaced(const Collectable& item) {
     return false;
 }
 
-void AddFeedbackMembers(App& app, Json& state) {
-    Engine& engine = app.GetEngine();
-    if (!engine.FindFirst<BoardTimer>()) return;
-    Json feedback = Json::object();
-
-    if (ScorePop* pop = engine.FindFirst<ScorePop>()) {
-        feedback["scorePop"] = {{"popping", pop->Popping()},
-                                {"scale", Rounded(pop->CurrentScale())},
-                                {"tint", RgbJson(pop->CurrentTint())}};
-    }
+Json TimeChangesJson(Engine& engine) {
     Json changes = Json::array();
     if (TimeChangeFloater* floater = engine.FindFirst<TimeChangeFloater>()) {
         for (const TimeChangeFloater::Floating& f : floater->Floats()) {
@@ -76,34 +67,37 @@ void AddFeedbackMembers(App& app, Json& state) {
                                {"risen", Rounded(f.risen)}});
         }
     }
-    feedback["timeChanges"] = changes;
-    if (CorrectSelectionManager* correct = engine.FindFirst<CorrectSelectionManager>()) {
-        if (ParticleSystem* system = correct->CurrentParticleSystem()) {
-            // The effect's systems: the first and those below it (sparks of other kinds).
-            std::vector<ParticleSystem*> systems{system};
-            Node& node = system->GetNode();
-            for (size_t i = 0; i < node.ChildCount(); ++i)
-                if (ParticleSystem* part = node.Child(i).GetComponent<ParticleSystem>())
-                    systems.push_back(part);
-            bool playing = false;
-            size_t particles = 0;
-            float travel = 0, across = 0;
-            for (ParticleSystem* part : systems) {
-                playing = playing || part->IsPlaying();
-                particles += part->ParticleCount();
-                travel = std::max(travel, part->FarthestTravel());
-                across = std::max(across, 2 * part->FarthestTravel() *
-                                              std::fabs(part->GetNode().WorldPlacement().scale.x));
-            }
-            const float piece = correct->LastPieceScreenWidth();
-            feedback["burst"] = {{"playing", playing},
-                                 {"particles", particles},
-                                 {"at", ScreenPoint(node)},
-                                 {"travel", Rounded(travel)},
-                                 {"across", Rounded(across, 1)},
-                                 {"pieces", piece > 0 ? Json(Rounded(across / piece, 2)) : Json()}};
-        }
+    return changes;
+}
+
+// The correct-selection burst: the effect's systems, the first and those below it (sparks of
+// other kinds), taken together.
+Json BurstJson(const CorrectSelectionManager& correct, ParticleSystem& system) {
+    std::vector<ParticleSystem*> systems{&system};
+    Node& node = system.GetNode();
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+        if (ParticleSystem* part = node.Child(i).GetComponent<ParticleSystem>())
+            systems.push_back(part);
+    bool playing = false;
+    size_t particles = 0;
+    float travel = 0, across = 0;
+    for (ParticleSystem* part : systems) {
+        playing = playing || part->IsPlaying();
+        particles += part->ParticleCount();
+        travel = std::max(travel, part->FarthestTravel());
+        across = std::max(across, 2 * part->FarthestTravel() *
+                                      std::fabs(part->GetNode().WorldPlacement().scale.x));
     }
+    const float piece = correct.LastPieceScreenWidth();
+    return {{"playing", playing},
+            {"particles", particles},
+            {"at", ScreenPoint(node)},
+            {"travel", Rounded(travel)},
+            {"across", Rounded(across, 1)},
+            {"pieces", piece > 0 ? Json(Rounded(across / piece, 2)) : Json()}};
+}
+
+Json PiecePopsJson(Engine& engine) {
     Json pops = Json::array();
     std::vector<PiecePop*> popping;
     engine.FindAll(popping);
@@ -114,7 +108,11 @@ void AddFeedbackMembers(App& app, Json& state) {
                         {"flash", Rounded(pop->FlashAlpha())},
                         {"rect", RectJson(pop->GetNode().WorldRect())}});
     }
-    feedback["pops"] = pops;
+    return pops;
+}
+
+// The board items' flashes, shakes and deal-in, by their place on the board.
+void AddBoardItemMembers(Engine& engine, Json& feedback) {
     Json flashing = Json::array(), shaking = Json::array(), moving = Json::array();
     int dealing = 0;
     float faintest = 1;
@@ -139,6 +137,9 @@ void AddFeedbackMembers(App& app, Json& state) {
     feedback["moving"] = moving;
     feedback["dealing"] = dealing;
     feedback["uniqueAt"] = uniqueAt;
+}
+
+Json PraiseJson(Engine& engine) {
     Json praise = Json::array();
     std::vector<PlayerInterationEffect*> effects;
     engine.FindAll(effects);
@@ -149,22 +150,45 @@ void AddFeedbackMembers(App& app, Json& state) {
                           {"text", text ? text->GetText() : ""},
                           {"scale", Rounded(effect->GetNode().LocalScale().x)}});
     }
-    feedback["praise"] = praise;
-    if (TimerReadout* readout = engine.FindFirst<TimerReadout>()) {
-        Json timer = {{"seconds", readout->ShownSeconds()},
-                      {"warning", Rounded(readout->Warning())},
-                      {"pulsing", readout->Pulsing()},
-                      {"grown", Rounded(readout->Grown())},
-                      {"fill", RgbJson(readout->CurrentFillColor())}};
-        if (BoardTimerDisplay* bar = engine.FindFirst<BoardTimerDisplay>()) {
-            if (Image* empty = bar->sliderBackground.Get()) {
-                timer["empty"] = RgbJson(empty->GetColor());
-                timer["contrast"] =
-                    Rounded(ContrastRatio(readout->CurrentFillColor(), empty->GetColor()), 2);
-            }
+    return praise;
+}
+
+// The clock's readout, and the bar's empty track it is read against.
+Json TimerJson(Engine& engine, const TimerReadout& readout) {
+    Json timer = {{"seconds", readout.ShownSeconds()},
+                  {"warning", Rounded(readout.Warning())},
+                  {"pulsing", readout.Pulsing()},
+                  {"grown", Rounded(readout.Grown())},
+                  {"fill", RgbJson(readout.CurrentFillColor())}};
+    if (BoardTimerDisplay* bar = engine.FindFirst<BoardTimerDisplay>()) {
+        if (Image* empty = bar->sliderBackground.Get()) {
+            timer["empty"] = RgbJson(empty->GetColor());
+            timer["contrast"] =
+                Rounded(ContrastRatio(readout.CurrentFillColor(), empty->GetColor()), 2);
         }
-        feedback["timer"] = timer;
     }
+    return timer;
+}
+
+void AddFeedbackMembers(App& app, Json& state) {
+    Engine& engine = app.GetEngine();
+    if (!engine.FindFirst<BoardTimer>()) return;
+    Json feedback = Json::object();
+    if (ScorePop* pop = engine.FindFirst<ScorePop>()) {
+        feedback["scorePop"] = {{"popping", pop->Popping()},
+                                {"scale", Rounded(pop->CurrentScale())},
+                                {"tint", RgbJson(pop->CurrentTint())}};
+    }
+    feedback["timeChanges"] = TimeChangesJson(engine);
+    if (CorrectSelectionManager* correct = engine.FindFirst<CorrectSelectionManager>()) {
+        if (ParticleSystem* system = correct->CurrentParticleSystem())
+            feedback["burst"] = BurstJson(*correct, *system);
+    }
+    feedback["pops"] = PiecePopsJson(engine);
+    AddBoardItemMembers(engine, feedback);
+    feedback["praise"] = PraiseJson(engine);
+    if (TimerReadout* readout = engine.FindFirst<TimerReadout>())
+        feedback["timer"] = TimerJson(engine, *readout);
     state["feedback"] = feedback;
 }
 

@@ -144,6 +144,12 @@ nlohmann::ordered_json HeadlessDriver::Tap(Node& node, const std::string& what, 
 }
 
 void HeadlessDriver::AddEngineCommands() {
+    AddInputCommands();
+    AddSceneCommands();
+}
+
+// Time and the player's input: frames, taps, the back key, the app sent to the background.
+void HeadlessDriver::AddInputCommands() {
     AddCommand("frames", "frames N", [this](const Arguments& args) {
         NeedArguments(args, 1, "frames N");
         NeedOwnFrames("frames");
@@ -187,6 +193,10 @@ void HeadlessDriver::AddEngineCommands() {
         RunFrames(1);
         return Ok();
     });
+}
+
+// The scene and the screen it is shown on, the state report, and the driver's own commands.
+void HeadlessDriver::AddSceneCommands() {
     AddCommand("scene", "scene NAME", [this](const Arguments& args) {
         NeedArguments(args, 1, "scene NAME");
         try {

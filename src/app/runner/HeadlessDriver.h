@@ -82,6 +82,8 @@ class HeadlessDriver {
 
   private:
     void AddEngineCommands();
+    void AddInputCommands();
+    void AddSceneCommands();
 
     App& app;
     Frames frames;

@@ -73,7 +73,7 @@ class BatchRenderer : public IRenderer {
     // there, for a check to compare against.
     void RedrawLastFrameWhole();
     // A frame that needs more than this share of the screen redrawn is drawn whole.
-    static constexpr double kPartialRedrawShare = 0.5;
+    static constexpr double kPartialRedrawShare = 0.8;
     // The next frame is drawn whatever it holds (the window lost its pixels: shown again, exposed).
     void Invalidate() override { previousValid = false; }
     // With a frame clip, the frames that follow are drawn only inside it (pixels outside keep

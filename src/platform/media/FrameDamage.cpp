@@ -10,7 +10,7 @@ namespace twinless {
 namespace {
 
 // Past this share of the frame's tiles, drawing it whole is cheaper than cutting it up.
-constexpr double kWholeFrameShare = 0.6;
+constexpr double kWholeFrameShare = 0.85;
 
 struct QuadRef {
     const Vertex* corners;

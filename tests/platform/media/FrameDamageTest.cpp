@@ -125,7 +125,7 @@ TEST(FrameDamage, AChangedFrameRedrawsAroundWhatChangedAndNothingElse) {
     tinted.pieces.push_back({0, 0, 400, 400});
     draw(tinted);
     EXPECT_TRUE(renderer.LastFrameDrawn());
-    EXPECT_TRUE(gpu.redrawn.empty()) << "more than half the screen";
+    EXPECT_TRUE(gpu.redrawn.empty()) << "most of the screen";
     renderer.CreateTexture(1, 1, texel, TextureFilter::Nearest);
     draw(base);
     EXPECT_TRUE(gpu.redrawn.empty()) << "a texture made";
