@@ -169,7 +169,9 @@ foreach(file index.html twinless.js twinless.wasm twinless.data first-page.json 
     # A copy left by an earlier build would be sent for the new file.
     file(REMOVE ${source}.br)
   elseif(NOT (EXISTS ${source}.br AND NOT ${source} IS_NEWER_THAN ${source}.br))
-    execute_process(COMMAND ${BROTLI} -f -n -q 11 --lgwin=24 -o ${source}.br ${source} COMMAND_ERROR_IS_FATAL ANY)
+    # Written through the standard output: brotli's own output files are readable by their owner
+    # alone, which a web server's user is not.
+    execute_process(COMMAND ${BROTLI} -c -q 11 --lgwin=24 ${source} OUTPUT_FILE ${source}.br COMMAND_ERROR_IS_FATAL ANY)
   endif()
   if(EXISTS ${source}.gz AND NOT ${source} IS_NEWER_THAN ${source}.gz)
     continue()
