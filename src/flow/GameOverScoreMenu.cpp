@@ -9,6 +9,7 @@
 #include "gameplay/ScoreManager.h"
 #include "menus/MenuManager.h"
 #include "menus/PointsCollectedLabel.h"
+#include "navigation/SceneCoordinator.h"
 #include "navigation/SceneNavigation.h"
 #include "persistence/GameState.h"
 #include "persistence/GameStateAccess.h"
@@ -82,7 +83,8 @@ void GameOverScoreMenu::ShowPointCount(int points) {
 
 void GameOverScoreMenu::GoToCollection() {
     PlayGameSound(GetEngine(), AudioManager::Sound::menuPositive);
-    if (ISceneCoordinator* scenes = GetEngine().FindFirst<ISceneCoordinator>()) {
+    MenuManager* menus = menuManager.Get();
+    if (SceneCoordinator* scenes = menus ? menus->sceneCoordinator.Get() : nullptr) {
         scenes->GoToCollection();
     } else {
         Log::Message("No scene coordinator in this scene: the collection cannot be opened");

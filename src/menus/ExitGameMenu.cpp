@@ -10,7 +10,7 @@ namespace twinless {
 
 void ExitGameMenu::Start() {
     ColoredMenu::Start();
-    sceneCoordinator = GetEngine().FindFirst<SceneCoordinator>();
+    if (MenuManager* menus = menuManager.Get()) sceneCoordinator = menus->sceneCoordinator;
 }
 
 void ExitGameMenu::ExitGame() {

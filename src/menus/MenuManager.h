@@ -11,6 +11,8 @@
 
 namespace twinless {
 
+class BackButtonManager;
+class SceneCoordinator;
 struct TutorialBook;
 
 class MenuManager : public Component {
@@ -41,6 +43,9 @@ class MenuManager : public Component {
 
     // Set in the scene.
     Ref<MenuStack> menuStack;
+    // The scene's way to the other scenes and its back key, which the menus it opens use.
+    Ref<SceneCoordinator> sceneCoordinator;
+    Ref<BackButtonManager> backButtons;
     Template<Menu> exitGameMenu;
     Template<Menu> tutorialListMenu;
     Template<Menu> tutorialMenu;

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "gameplay/BoardManager.h"
 #include "menus/MenuManager.h"
+#include "navigation/SceneCoordinator.h"
 #include "navigation/SceneNavigation.h"
 #include "platform/core/Engine.h"
 
@@ -12,7 +13,7 @@ void PauseMenu::Start() {
     ColoredMenu::Start();
     Engine& engine = GetEngine();
     boardManager = engine.FindFirst<BoardManager>();
-    sceneCoordinator = engine.FindFirst<ISceneCoordinator>();
+    if (MenuManager* menus = menuManager.Get()) sceneCoordinator = menus->sceneCoordinator;
 }
 
 void PauseMenu::OnDestroy() {

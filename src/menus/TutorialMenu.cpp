@@ -16,8 +16,8 @@ void Show(const Ref<Button>& button, bool shown) {
 
 void TutorialMenu::Start() {
     ColoredMenu::Start();
-    Engine& engine = GetEngine();
-    if (BackButtonManager* back = engine.FindFirst<BackButtonManager>()) {
+    MenuManager* menus = menuManager.Get();
+    if (BackButtonManager* back = menus ? menus->backButtons.Get() : nullptr) {
         backButtonManager = back;
         back->Subscribe(*this);
     }

@@ -9,32 +9,11 @@
 
 namespace twinless {
 
-void BoardDisplay::Start() {
-    FindCollaborators();
-}
-
-void BoardDisplay::FindCollaborators() {
-    if (!correctSelectionManager)
-        correctSelectionManager = GetEngine().FindFirst<CorrectSelectionManager>();
-    if (!BoardManager()) {
-        boardManager = GetEngine().FindFirst<ICollectableListener>();
-        Object* object = dynamic_cast<Object*>(boardManager);
-        boardManagerLife = object;
-    }
-}
-
-ICollectableListener* BoardDisplay::BoardManager() const {
-    // Every listener found here is a scene component; a destroyed one reads as none.
-    return boardManager && boardManagerLife ? boardManager : nullptr;
-}
-
 void BoardDisplay::MakeBoard(std::shared_ptr<IBoardState> state) {
-    // The board manager may deal its first board in a start pass before this display has started.
-    FindCollaborators();
     boardState = std::move(state);
     collectableGridDisplay->ResetGrid();
     boardCollectables =
-        collectableGridDisplay->SetGridObjects(boardState->CollectableStates(), BoardManager());
+        collectableGridDisplay->SetGridObjects(boardState->CollectableStates(), boardManager.Get());
     DealIn();
 }
 

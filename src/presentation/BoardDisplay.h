@@ -22,6 +22,10 @@ class BoardDisplay : public Component, public IBoardDisplay {
     // Set in the scene: where a correctly tapped piece pops over the new board (drawn above the
     // board, covering the screen); none: no pop.
     Ref<Node> popLayer;
+    // Set in the scene: what hears a tap on a piece (the board manager), and the burst a correct
+    // selection plays.
+    Ref<ICollectableListener> boardManager;
+    Ref<CorrectSelectionManager> correctSelectionManager;
 
     void MakeBoard(std::shared_ptr<IBoardState> state) override;
     void UpdateBoard(std::shared_ptr<IBoardState> state) override;
@@ -34,18 +38,9 @@ class BoardDisplay : public Component, public IBoardDisplay {
     // The item showing the board's unique piece; null when there is none.
     Collectable* UniqueCollectable() const;
 
-  protected:
-    void Start() override;
-
   private:
-    // Found when the display starts, or at the first board if that comes first.
-    void FindCollaborators();
-    ICollectableListener* BoardManager() const;
     void DealIn();
 
-    Ref<CorrectSelectionManager> correctSelectionManager;
-    ICollectableListener* boardManager = nullptr;
-    Ref<Object> boardManagerLife;
     std::vector<Ref<Collectable>> boardCollectables;
     std::shared_ptr<IBoardState> boardState;
 };

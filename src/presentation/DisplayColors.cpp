@@ -12,38 +12,19 @@ PieceTint TintOf(CollectableType set, AttributeValue value) {
     return {value, record.untinted, record.untinted, false};
 }
 
-namespace {
-template <class T>
-Color32 Tint(CollectableType set, T member) {
-    return TintOf(set, AttributeValue::Of(member)).color;
-}
-}  // namespace
-
-Color32 ArtTint(ArtColor color) {
-    return Tint(CollectableType::art, color);
-}
-
-Color32 CakeFillingColor(CakeFruitFlavor flavor) {
-    return Tint(CollectableType::cake, flavor);
-}
-
-Color32 TeaTint(TeaColor color) {
-    return Tint(CollectableType::tea, color);
-}
-
 bool UsesWhiteDishes(TeaColor color) {
     return color == TeaColor::white;
 }
 
-FlowerLook FlowerLookFor(FlowerShape shape, FlowerColor color) {
+FlowerLook FlowerLookFor(CollectableType set, FlowerShape shape, FlowerColor color) {
     // The big shapes (odd members) carry the many-petal sprite.
     const bool manyPetals = static_cast<int>(shape) % 2 == 1;
-    const PieceTint tint = TintOf(CollectableType::flower, AttributeValue::Of(color));
+    const PieceTint tint = TintOf(set, AttributeValue::Of(color));
     return {manyPetals, tint.darkFace, tint.color};
 }
 
-WinterWearTints WinterWearTintsFor(WinterColorCombos combo) {
-    const PieceTint tint = TintOf(CollectableType::winter, AttributeValue::Of(combo));
+WinterWearTints WinterWearTintsFor(CollectableType set, WinterColorCombos combo) {
+    const PieceTint tint = TintOf(set, AttributeValue::Of(combo));
     return {tint.color, tint.detailColor};
 }
 

@@ -10,9 +10,10 @@ namespace twinless {
 // set's untinted colour for both colours, and a light face.
 PieceTint TintOf(CollectableType set, AttributeValue value);
 
-Color32 ArtTint(ArtColor color);
-Color32 CakeFillingColor(CakeFruitFlavor flavor);
-Color32 TeaTint(TeaColor color);
+template <class T>
+Color32 TintColor(CollectableType set, T member) {
+    return TintOf(set, AttributeValue::Of(member)).color;
+}
 
 // White tea dishes have their own, decorated templates; every other colour uses the simple ones.
 bool UsesWhiteDishes(TeaColor color);
@@ -22,12 +23,12 @@ struct FlowerLook {
     bool darkFace;
     Color32 petalColors;
 };
-FlowerLook FlowerLookFor(FlowerShape shape, FlowerColor color);
+FlowerLook FlowerLookFor(CollectableType set, FlowerShape shape, FlowerColor color);
 
 struct WinterWearTints {
     Color32 baseColor;
     Color32 detailColor;
 };
-WinterWearTints WinterWearTintsFor(WinterColorCombos combo);
+WinterWearTints WinterWearTintsFor(CollectableType set, WinterColorCombos combo);
 
 }  // namespace twinless

@@ -27,16 +27,11 @@ ViewTemplate& ShowSprite(ViewTemplate& view, const SpritePtr& sprite, std::optio
     return view;
 }
 
-// The proportions of a set's pictures are those of the canvas its art is drawn on.
-float CanvasRatio(CollectableType type) {
-    const SpriteCanvas canvas = SetOf(type).canvas;
-    return float(canvas.height) / float(canvas.width);
-}
-
 }  // namespace
 
-float SingleImageDisplayInformation::HeightWidthRatio() const {
-    return CanvasRatio(type);
+float CollectableDisplayData::HeightWidthRatio() const {
+    const SpriteCanvas canvas = SetOf(type).canvas;
+    return float(canvas.height) / float(canvas.width);
 }
 
 ViewTemplate& SingleImageDisplayInformation::GetDisplayObject(const ICollectableState& state) {
@@ -56,27 +51,24 @@ ViewTemplate& SingleImageDisplayInformation::GetDisplayObject(const ICollectable
 ViewTemplate& FlowerDisplayInformation::GetDisplayObject(const ICollectableState& state) {
     const FlowerShape shape = state.GetValue<FlowerShape>();
     auto& record = First(flowerViews, shape, [](auto& r) { return r.shape; });
-    const FlowerLook look = FlowerLookFor(shape, state.GetValue<FlowerColor>());
+    const FlowerLook look = FlowerLookFor(type, shape, state.GetValue<FlowerColor>());
     record.view.PrototypeAs<FlowerView>().DisplayState(
         {look.manyPetals, look.darkFace, look.petalColors.ToColor()});
     return record.view;
 }
 
-float ArtDisplayInformation::HeightWidthRatio() const {
-    return CanvasRatio(CollectableType::art);
-}
-
 ViewTemplate& ArtDisplayInformation::GetDisplayObject(const ICollectableState& state) {
     auto& record =
         First(artViewData, state.GetValue<ArtUtensil>(), [](auto& r) { return r.artUtensil; });
-    record.artView.PrototypeAs<ArtView>().Display(ArtTint(state.GetValue<ArtColor>()).ToColor());
+    record.artView.PrototypeAs<ArtView>().Display(
+        TintColor(type, state.GetValue<ArtColor>()).ToColor());
     return record.artView;
 }
 
 ViewTemplate& WinterWearDisplayInformation::GetDisplayObject(const ICollectableState& state) {
     auto& record =
         First(winterWearViewData, state.GetValue<WinterAttire>(), [](auto& r) { return r.attire; });
-    const WinterWearTints tints = WinterWearTintsFor(state.GetValue<WinterColorCombos>());
+    const WinterWearTints tints = WinterWearTintsFor(type, state.GetValue<WinterColorCombos>());
     record.view.PrototypeAs<WinterWearView>().DisplayWinterWear(tints.baseColor.ToColor(),
                                                                 tints.detailColor.ToColor());
     return record.view;
@@ -88,7 +80,7 @@ ViewTemplate& CakeDisplayInformation::GetDisplayObject(const ICollectableState& 
     auto& fruit = First(fruitSprites, flavor, [](auto& r) { return r.cakeFruit; });
     auto& record = First(cakeViews, state.GetValue<CakeShape>(), [](auto& r) { return r.shape; });
     record.view.PrototypeAs<CakeView>().DisplayState(
-        {fruit.fruitSprite, frosting, CakeFillingColor(flavor).ToColor()});
+        {fruit.fruitSprite, frosting, TintColor(type, flavor).ToColor()});
     return record.view;
 }
 
@@ -96,7 +88,7 @@ ViewTemplate& TeaSetDisplayInformation::GetDisplayObject(const ICollectableState
     const TeaColor color = state.GetValue<TeaColor>();
     auto& dishes = UsesWhiteDishes(color) ? whiteDishes : simpleDishes;
     auto& record = First(dishes, state.GetValue<TeaDish>(), [](auto& r) { return r.dish; });
-    record.teaSetView.PrototypeAs<TeaSetView>().Display(TeaTint(color).ToColor());
+    record.teaSetView.PrototypeAs<TeaSetView>().Display(TintColor(type, color).ToColor());
     return record.teaSetView;
 }
 

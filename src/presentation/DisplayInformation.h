@@ -1,6 +1,7 @@
 #pragma once
-// The display information of each set: it picks the view template that fits a piece's shape-like
-// value, writes the piece's other values into it as sprites and colours, and returns it. The
+// The display information of each set, of the kind of template its record names: it picks the view
+// template that fits a piece's shape-like value, writes the piece's other values into it as sprites
+// and its set's tints, and returns it. The
 // template returned is the template object itself, changed in place: the caller copies it before
 // asking for the next piece. Every list must hold a record for every value of the attribute it is
 // keyed by; a missing record, like an unknown set, is an error raised to the caller.
@@ -16,10 +17,15 @@ namespace twinless {
 
 class CollectableDisplayData {
   public:
+    explicit CollectableDisplayData(twinless::CollectableType type) : type(type) {}
     virtual ~CollectableDisplayData() = default;
-    virtual twinless::CollectableType CollectableType() const = 0;
-    virtual float HeightWidthRatio() const { return 1; }
+    twinless::CollectableType CollectableType() const { return type; }
+    // That of the canvas the set's art is drawn on.
+    float HeightWidthRatio() const;
     virtual ViewTemplate& GetDisplayObject(const ICollectableState& state) = 0;
+
+  protected:
+    twinless::CollectableType type;
 };
 
 using CollectableDisplayDataPtr = std::shared_ptr<CollectableDisplayData>;
@@ -57,36 +63,30 @@ struct TeaSetViewData {
 // set's tints say (a set without tints, like the aliens, keeps the colours of its art).
 class SingleImageDisplayInformation : public CollectableDisplayData {
   public:
-    explicit SingleImageDisplayInformation(twinless::CollectableType type) : type(type) {}
+    using CollectableDisplayData::CollectableDisplayData;
     std::vector<ValueSprite> sprites;
     ViewTemplate base;
-    twinless::CollectableType CollectableType() const override { return type; }
-    float HeightWidthRatio() const override;
     ViewTemplate& GetDisplayObject(const ICollectableState& state) override;
-
-  private:
-    twinless::CollectableType type;
 };
 
 class FlowerDisplayInformation : public CollectableDisplayData {
   public:
     std::vector<FlowerPetalData> flowerViews;
-    twinless::CollectableType CollectableType() const override { return CollectableType::flower; }
+    using CollectableDisplayData::CollectableDisplayData;
     ViewTemplate& GetDisplayObject(const ICollectableState& state) override;
 };
 
 class ArtDisplayInformation : public CollectableDisplayData {
   public:
     std::vector<ArtData> artViewData;
-    twinless::CollectableType CollectableType() const override { return CollectableType::art; }
-    float HeightWidthRatio() const override;
+    using CollectableDisplayData::CollectableDisplayData;
     ViewTemplate& GetDisplayObject(const ICollectableState& state) override;
 };
 
 class WinterWearDisplayInformation : public CollectableDisplayData {
   public:
     std::vector<WinterWearViewData> winterWearViewData;
-    twinless::CollectableType CollectableType() const override { return CollectableType::winter; }
+    using CollectableDisplayData::CollectableDisplayData;
     ViewTemplate& GetDisplayObject(const ICollectableState& state) override;
 };
 
@@ -94,7 +94,7 @@ class CakeDisplayInformation : public CollectableDisplayData {
   public:
     std::vector<CakeViewData> cakeViews;
     std::vector<FruitSpriteData> fruitSprites;
-    twinless::CollectableType CollectableType() const override { return CollectableType::cake; }
+    using CollectableDisplayData::CollectableDisplayData;
     ViewTemplate& GetDisplayObject(const ICollectableState& state) override;
 };
 
@@ -102,7 +102,7 @@ class TeaSetDisplayInformation : public CollectableDisplayData {
   public:
     std::vector<TeaSetViewData> whiteDishes;
     std::vector<TeaSetViewData> simpleDishes;
-    twinless::CollectableType CollectableType() const override { return CollectableType::tea; }
+    using CollectableDisplayData::CollectableDisplayData;
     ViewTemplate& GetDisplayObject(const ICollectableState& state) override;
 };
 

@@ -156,8 +156,8 @@ CollectableDisplayDataPtr SingleImageInformation(Node& templates, const SetRecor
     return info;
 }
 
-CollectableDisplayDataPtr FlowerInformation(Node& templates) {
-    auto flower = std::make_shared<FlowerDisplayInformation>();
+CollectableDisplayDataPtr FlowerInformation(Node& templates, CollectableType type) {
+    auto flower = std::make_shared<FlowerDisplayInformation>(type);
     for (const auto& r : FlowerContent().flowerViews) {
         flower->flowerViews.push_back(
             {FlowerTemplate(templates, ViewName("flower", AttributeValue::Of(r.key)), r.view),
@@ -166,8 +166,8 @@ CollectableDisplayDataPtr FlowerInformation(Node& templates) {
     return flower;
 }
 
-CollectableDisplayDataPtr ArtInformation(Node& templates) {
-    auto art = std::make_shared<ArtDisplayInformation>();
+CollectableDisplayDataPtr ArtInformation(Node& templates, CollectableType type) {
+    auto art = std::make_shared<ArtDisplayInformation>(type);
     for (const auto& r : ArtContent().artViewData) {
         art->artViewData.push_back(
             {ArtTemplate(templates, ViewName("art", AttributeValue::Of(r.key)), r.view), r.key});
@@ -175,8 +175,8 @@ CollectableDisplayDataPtr ArtInformation(Node& templates) {
     return art;
 }
 
-CollectableDisplayDataPtr WinterWearInformation(Node& templates) {
-    auto winter = std::make_shared<WinterWearDisplayInformation>();
+CollectableDisplayDataPtr WinterWearInformation(Node& templates, CollectableType type) {
+    auto winter = std::make_shared<WinterWearDisplayInformation>(type);
     for (const auto& r : WinterWearContent().winterWearViewData) {
         winter->winterWearViewData.push_back(
             {r.key,
@@ -185,8 +185,8 @@ CollectableDisplayDataPtr WinterWearInformation(Node& templates) {
     return winter;
 }
 
-CollectableDisplayDataPtr CakeInformation(Node& templates) {
-    auto cake = std::make_shared<CakeDisplayInformation>();
+CollectableDisplayDataPtr CakeInformation(Node& templates, CollectableType type) {
+    auto cake = std::make_shared<CakeDisplayInformation>(type);
     for (const auto& r : CakeContent().cakeViews) {
         cake->cakeViews.push_back(
             {CakeTemplate(templates, ViewName("cake", AttributeValue::Of(r.key)), r.view), r.key});
@@ -196,8 +196,8 @@ CollectableDisplayDataPtr CakeInformation(Node& templates) {
     return cake;
 }
 
-CollectableDisplayDataPtr TeaSetInformation(Node& templates) {
-    auto tea = std::make_shared<TeaSetDisplayInformation>();
+CollectableDisplayDataPtr TeaSetInformation(Node& templates, CollectableType type) {
+    auto tea = std::make_shared<TeaSetDisplayInformation>(type);
     for (const auto& r : TeaSetContent().whiteDishes) {
         tea->whiteDishes.push_back(
             {r.key,
@@ -216,15 +216,15 @@ CollectableDisplayDataPtr DisplayInformationFor(Node& templates, const SetRecord
         case PieceTemplates::singleImage:
             return SingleImageInformation(templates, set);
         case PieceTemplates::flower:
-            return FlowerInformation(templates);
+            return FlowerInformation(templates, set.type);
         case PieceTemplates::art:
-            return ArtInformation(templates);
+            return ArtInformation(templates, set.type);
         case PieceTemplates::winterWear:
-            return WinterWearInformation(templates);
+            return WinterWearInformation(templates, set.type);
         case PieceTemplates::cake:
-            return CakeInformation(templates);
+            return CakeInformation(templates, set.type);
         case PieceTemplates::teaSet:
-            return TeaSetInformation(templates);
+            return TeaSetInformation(templates, set.type);
     }
     return SingleImageInformation(templates, set);
 }

@@ -196,7 +196,8 @@ void BuildCollection(Node& root) {
 
     BackButtonSubSceneCoordinator& back = managers.AddComponent<BackButtonSubSceneCoordinator>();
     back.sceneCoordinator = scenes;
-    managers.AddComponent<BackButtonManager>();
+    menus.sceneCoordinator = scenes;
+    menus.backButtons = managers.AddComponent<BackButtonManager>();
 }
 
 }  // namespace

@@ -578,7 +578,7 @@ MenuManager& AddGameMenus(Node& canvasNode, Node& managers) {
     menus.collectableSelectionMenu = CollectableSelectionMenuTemplate();
     menus.tutorialMenu = TutorialMenuTemplate();
     menus.tutorialListMenu = TutorialListMenuTemplate();
-    managers.AddComponent<SceneCoordinator>();
+    menus.sceneCoordinator = managers.AddComponent<SceneCoordinator>();
     managers.AddComponent<InteruptHandling>().menuManager = menus;
     return menus;
 }
@@ -665,6 +665,7 @@ void AddGameplay(Node& managers, const GameClock& clock, GameScoreLabel& scoreLa
     wrongFeedback.boardDisplay = board;
     CorrectSelectionManager& correct = managers.AddComponent<CorrectSelectionManager>();
     correct.particleParent = particles;
+    board.correctSelectionManager = correct;
 }
 
 GameOverManager& AddGameResults(Node& managers, MenuManager& menus, const ResultsNavigation& nav,
@@ -745,12 +746,12 @@ void BuildGame(Node& root) {
     BackButtonGameCoordinator& back = managers.AddComponent<BackButtonGameCoordinator>();
     back.menuManager = menus;
     back.gameOverManager = gameOver;
-    managers.AddComponent<BackButtonManager>();
+    menus.backButtons = managers.AddComponent<BackButtonManager>();
     AddGameCoordinator(root, managers, menus, startSpot, endSpot);
     managers.AddComponent<TutorialManager>().menuManager = menus;
 
     // Last: it collects every gameplay listener above when it wakes.
-    managers.AddComponent<BoardManager>();
+    board.boardManager = managers.AddComponent<BoardManager>();
 }
 
 }  // namespace

@@ -185,7 +185,8 @@ void BuildMainMenu(Node& root) {
     view.menuManager = menus;
     BackButtonMainMenuCoordinator& back = managers.AddComponent<BackButtonMainMenuCoordinator>();
     back.menuManager = menus;
-    managers.AddComponent<BackButtonManager>();
+    menus.sceneCoordinator = scenes;
+    menus.backButtons = managers.AddComponent<BackButtonManager>();
 }
 
 }  // namespace

@@ -71,6 +71,9 @@ class Window:
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                      text=True, env=env)
         self.events = []  # (seconds since launch, command)
+        # Nobody looks at the frames: drawn whole in a software renderer, three windows at once
+        # keep two cores busy and can make a frame late.
+        self.do("unseen-frames on")
 
     def do(self, command):
         self.events.append((time.monotonic() - self.started, command))

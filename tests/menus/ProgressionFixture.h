@@ -58,6 +58,7 @@ class ProgressionFixture : public ::testing::Test {
             menus->tutorialMenu = TutorialMenuTemplate();
             menus->tutorialListMenu = TutorialListMenuTemplate();
             back = &root.AddChild("Back").AddComponent<BackButtonManager>();
+            menus->backButtons = *back;
             if (extra) extra(root);
         });
         engine.LoadSceneNow("Test");

@@ -12,11 +12,6 @@ using P = PastelColors;
 using C = CakeColors;
 
 template <class T>
-Color32 Tinted(CollectableType set, T member) {
-    return TintOf(set, AttributeValue::Of(member)).color;
-}
-
-template <class T>
 T Corrupt() {
     return static_cast<T>(99);
 }
@@ -28,34 +23,40 @@ TEST(DisplayColors, SingleTintSetsColourEachValueAsTheirDisplayInformationRequir
         Color32 got, expected;
     };
     const std::vector<Case> cases = {
-        {"seashell pink", Tinted(CollectableType::seashell, SeashellColor::pink), P::Pink()},
-        {"seashell blue is teal", Tinted(CollectableType::seashell, SeashellColor::blue),
+        {"seashell pink", TintColor(CollectableType::seashell, SeashellColor::pink), P::Pink()},
+        {"seashell blue is teal", TintColor(CollectableType::seashell, SeashellColor::blue),
          P::Teal()},
-        {"seashell purple", Tinted(CollectableType::seashell, SeashellColor::purple), P::Purple()},
-        {"seashell other", Tinted(CollectableType::seashell, Corrupt<SeashellColor>()),
+        {"seashell purple", TintColor(CollectableType::seashell, SeashellColor::purple),
+         P::Purple()},
+        {"seashell other", TintColor(CollectableType::seashell, Corrupt<SeashellColor>()),
          P::LightGrey()},
-        {"gem ruby", Tinted(CollectableType::gem, GemColor::ruby), P::Red()},
-        {"gem saphire", Tinted(CollectableType::gem, GemColor::saphire), P::Blue()},
-        {"gem emerald", Tinted(CollectableType::gem, GemColor::emerald), P::Green()},
-        {"gem amethyst", Tinted(CollectableType::gem, GemColor::amethyst), P::Purple()},
-        {"gem other", Tinted(CollectableType::gem, Corrupt<GemColor>()), kOpaqueWhite},
-        {"art red", ArtTint(ArtColor::red), P::Red()},
-        {"art blue", ArtTint(ArtColor::blue), P::Blue()},
-        {"art yellow", ArtTint(ArtColor::yellow), P::Yellow()},
-        {"art green", ArtTint(ArtColor::green), P::Green()},
-        {"art orange", ArtTint(ArtColor::orange), P::Orange()},
-        {"art purple", ArtTint(ArtColor::purple), P::Purple()},
-        {"art other", ArtTint(Corrupt<ArtColor>()), kOpaqueWhite},
-        {"cake strawberry", CakeFillingColor(CakeFruitFlavor::strawberry), C::strawberryPink()},
-        {"cake banana", CakeFillingColor(CakeFruitFlavor::banana), C::bananaYellow()},
-        {"cake orange", CakeFillingColor(CakeFruitFlavor::orange), C::orangeOrange()},
-        {"cake blackberry", CakeFillingColor(CakeFruitFlavor::blackberry), C::blackBerryPurple()},
-        {"cake kiwi", CakeFillingColor(CakeFruitFlavor::kiwi), C::kiwiGreen()},
-        {"cake other", CakeFillingColor(Corrupt<CakeFruitFlavor>()), kOpaqueWhite},
-        {"tea white is light grey", TeaTint(TeaColor::white), P::LightGrey()},
-        {"tea blue is light blue", TeaTint(TeaColor::blue), P::LightBlue()},
-        {"tea yellow", TeaTint(TeaColor::yellow), P::Yellow()},
-        {"tea other", TeaTint(Corrupt<TeaColor>()), kOpaqueWhite},
+        {"gem ruby", TintColor(CollectableType::gem, GemColor::ruby), P::Red()},
+        {"gem saphire", TintColor(CollectableType::gem, GemColor::saphire), P::Blue()},
+        {"gem emerald", TintColor(CollectableType::gem, GemColor::emerald), P::Green()},
+        {"gem amethyst", TintColor(CollectableType::gem, GemColor::amethyst), P::Purple()},
+        {"gem other", TintColor(CollectableType::gem, Corrupt<GemColor>()), kOpaqueWhite},
+        {"art red", TintColor(CollectableType::art, ArtColor::red), P::Red()},
+        {"art blue", TintColor(CollectableType::art, ArtColor::blue), P::Blue()},
+        {"art yellow", TintColor(CollectableType::art, ArtColor::yellow), P::Yellow()},
+        {"art green", TintColor(CollectableType::art, ArtColor::green), P::Green()},
+        {"art orange", TintColor(CollectableType::art, ArtColor::orange), P::Orange()},
+        {"art purple", TintColor(CollectableType::art, ArtColor::purple), P::Purple()},
+        {"art other", TintColor(CollectableType::art, Corrupt<ArtColor>()), kOpaqueWhite},
+        {"cake strawberry", TintColor(CollectableType::cake, CakeFruitFlavor::strawberry),
+         C::strawberryPink()},
+        {"cake banana", TintColor(CollectableType::cake, CakeFruitFlavor::banana),
+         C::bananaYellow()},
+        {"cake orange", TintColor(CollectableType::cake, CakeFruitFlavor::orange),
+         C::orangeOrange()},
+        {"cake blackberry", TintColor(CollectableType::cake, CakeFruitFlavor::blackberry),
+         C::blackBerryPurple()},
+        {"cake kiwi", TintColor(CollectableType::cake, CakeFruitFlavor::kiwi), C::kiwiGreen()},
+        {"cake other", TintColor(CollectableType::cake, Corrupt<CakeFruitFlavor>()), kOpaqueWhite},
+        {"tea white is light grey", TintColor(CollectableType::tea, TeaColor::white),
+         P::LightGrey()},
+        {"tea blue is light blue", TintColor(CollectableType::tea, TeaColor::blue), P::LightBlue()},
+        {"tea yellow", TintColor(CollectableType::tea, TeaColor::yellow), P::Yellow()},
+        {"tea other", TintColor(CollectableType::tea, Corrupt<TeaColor>()), kOpaqueWhite},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
 }
@@ -84,7 +85,7 @@ TEST(DisplayColors, FlowersTakePetalsFromTheirShapeAndFaceAndColourFromTheirColo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.shape) * 10 + static_cast<int>(c.color));
-        const FlowerLook look = FlowerLookFor(c.shape, c.color);
+        const FlowerLook look = FlowerLookFor(CollectableType::flower, c.shape, c.color);
         EXPECT_EQ(look.manyPetals, c.manyPetals);
         EXPECT_EQ(look.darkFace, c.darkFace);
         EXPECT_EQ(look.petalColors, c.petals);
@@ -107,7 +108,7 @@ TEST(DisplayColors, WinterCombinationsNameBaseThenDetailWithWhiteAsLightGrey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.combo));
-        const WinterWearTints tints = WinterWearTintsFor(c.combo);
+        const WinterWearTints tints = WinterWearTintsFor(CollectableType::winter, c.combo);
         EXPECT_EQ(tints.baseColor, c.base);
         EXPECT_EQ(tints.detailColor, c.detail);
     }

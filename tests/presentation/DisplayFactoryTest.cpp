@@ -3,7 +3,9 @@
 #include "platform/core/Log.h"
 #include "presentation/PieceTemplates.h"
 #include "presentation/PresentationFixture.h"
+#include "sets/BuiltInSets.h"
 #include "sets/NamedColors.h"
+#include "sets/SetRegistry.h"
 
 namespace twinless::test {
 namespace {
@@ -149,6 +151,24 @@ TEST_F(DisplayFactoryTest, HeightWidthRatioIsOneAndAHalfForArtAndOneOtherwise) {
         EXPECT_FLOAT_EQ(factory->GetHeightWidthRatio(piece.get()),
                         type == CollectableType::art ? 1.5f : 1.0f);
     }
+}
+
+// A set's record names the template its pieces are drawn with: a set that borrows the art
+// template draws the utensils' art in its own tints, at the art's proportions.
+TEST_F(DisplayFactoryTest, ASetThatBorrowsATemplateDrawsItsArtInItsOwnTints) {
+    SetRecord borrowed = ArtSet();
+    borrowed.type = static_cast<CollectableType>(CollectableTypeCount());
+    borrowed.name = "borrowed";
+    borrowed.tints = {{AttributeValue::Of(ArtColor::red), P::DarkTeal()}};
+    ScopedExtraSet extra(borrowed);
+    DisplayFactory& own = AddDisplayFactory(canvas->AddChild("Borrowed"));
+    const SetAttributes attributes(borrowed);
+    auto piece = std::make_shared<CollectableState>(attributes);
+    for (const AttributeValue& value : Values({"ArtUtensil.glue", "ArtColor.red"}))
+        piece->SetValue(value);
+    ExpectShows(own.GetDisplayObject(*piece), {{"Colored", "art/glue_colored", P::DarkTeal()},
+                                               {"Base", "art/glue_base", kOpaqueWhite}});
+    EXPECT_FLOAT_EQ(own.GetHeightWidthRatio(piece.get()), 1.5f);
 }
 
 TEST_F(DisplayFactoryTest,

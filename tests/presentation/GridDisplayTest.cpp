@@ -144,6 +144,7 @@ class BoardDisplayTest : public GridDisplayTest {
         Node& node = canvas->AddChild("BoardDisplay");
         board = &node.AddComponent<BoardDisplay>();
         board->collectableGridDisplay = *grid;
+        board->boardManager = *listener;
     }
 
     // Pieces a, a, b, b, u: every piece has a twin but u, which sits at `uniqueAt`.
@@ -302,6 +303,7 @@ class CorrectSelectionTest : public BoardDisplayTest {
         Node& node = canvas->AddChild("CorrectSelection");
         effect = &node.AddComponent<CorrectSelectionManager>();
         effect->gameState = &store;
+        board->correctSelectionManager = *effect;
     }
 
     void Select(CollectableType type) {

@@ -48,21 +48,24 @@ std::vector<Layer> PieceLayers(const ICollectableState& piece) {
         case CollectableType::flower: {
             const FlowerShape shape = piece.GetValue<FlowerShape>();
             const FlowerViewSprites& view = FindRecord(FlowerContent().flowerViews, shape).view;
-            const FlowerLook look = FlowerLookFor(shape, piece.GetValue<FlowerColor>());
+            const FlowerLook look =
+                FlowerLookFor(CollectableType::flower, shape, piece.GetValue<FlowerColor>());
             return {{look.manyPetals ? view.manyPetals : view.fewPetals, look.petalColors},
                     {look.darkFace ? view.darkFace : view.lightFace, white}};
         }
         case CollectableType::art: {
             const ArtViewSprites& view =
                 FindRecord(ArtContent().artViewData, piece.GetValue<ArtUtensil>()).view;
-            return {{view.coloredImage, ArtTint(piece.GetValue<ArtColor>())},
-                    {view.baseImage, white}};
+            return {
+                {view.coloredImage, TintColor(CollectableType::art, piece.GetValue<ArtColor>())},
+                {view.baseImage, white}};
         }
         case CollectableType::winter: {
             const WinterWearViewSprites& view =
                 FindRecord(WinterWearContent().winterWearViewData, piece.GetValue<WinterAttire>())
                     .view;
-            const WinterWearTints tints = WinterWearTintsFor(piece.GetValue<WinterColorCombos>());
+            const WinterWearTints tints =
+                WinterWearTintsFor(CollectableType::winter, piece.GetValue<WinterColorCombos>());
             return {{view.baseImage, tints.baseColor}, {view.detailImage, tints.detailColor}};
         }
         case CollectableType::cake: {
@@ -73,7 +76,7 @@ std::vector<Layer> PieceLayers(const ICollectableState& piece) {
             if (!view.cakeBottom.empty()) layers.push_back({view.cakeBottom, white});
             const bool chocolate = piece.GetValue<CakeFrosing>() == CakeFrosing::chocolate;
             layers.push_back({chocolate ? view.chocolateFrosting : view.vanillaFrosting, white});
-            layers.push_back({view.fillingImage, CakeFillingColor(fruit)});
+            layers.push_back({view.fillingImage, TintColor(CollectableType::cake, fruit)});
             layers.push_back({FindRecord(CakeContent().fruitSprites, fruit).sprite, white});
             return layers;
         }
@@ -86,7 +89,7 @@ std::vector<Layer> PieceLayers(const ICollectableState& piece) {
                     .view;
             std::vector<Layer> layers;
             for (const std::string& sprite : view.coloredImage)
-                layers.push_back({sprite, TeaTint(color)});
+                layers.push_back({sprite, TintColor(CollectableType::tea, color)});
             for (const std::string& sprite : view.baseImages) layers.push_back({sprite, white});
             return layers;
         }
