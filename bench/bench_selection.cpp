@@ -1,8 +1,10 @@
-// The set selection menu in the game scene: opening it to its last button, frame by frame, and
-// rebuilding its whole list at once (as every save of the unlocks or the progress does). Targets:
+// The set selection menu in the game scene: opening it to its last button, frame by frame,
+// rebuilding its whole list at once (as every save of the unlocks or the progress does), and
+// switching between two sets (the new board, the repaint, the save, the frame after). Targets:
 // the last button made within 0.45 s of game time with the default 0.05 s between buttons, and no
 // frame over 4 ms of CPU while the buttons are made. Counters: max_frame_ms and median_frame_ms
-// (thread CPU time of one frame), last_button_s (game time from the tap to the eighth button).
+// (thread CPU time of one frame), last_button_s (game time from the tap to the eighth button),
+// paints_per_switch (how often the colour context repainted the scene for one switch).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,12 +12,14 @@
 #include <filesystem>
 #include <vector>
 
+#include "flow/GameCoordinator.h"
 #include "menus/CollectableSelectionMenu.h"
 #include "menus/MenuManager.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/core/Random.h"
 #include "platform/ui/UiEngine.h"
 #include "scenes/GameScene.h"
+#include "theme/ColorContextManager.h"
 
 namespace twinless {
 namespace {
@@ -94,6 +98,36 @@ void SelectionRebuild(benchmark::State& state) {
     state.counters["median_frame_ms"] = frames[frames.size() / 2];
 }
 BENCHMARK(SelectionRebuild)->Unit(benchmark::kMicrosecond);
+
+// Counts the scene's repaints.
+struct PaintCounter : IColoredByContext {
+    int paints = 0;
+    void DisplayColors(const ColorSettings&) override { ++paints; }
+};
+
+void SetSwitch(benchmark::State& state) {
+    GameScene scene;
+    GameCoordinator& coordinator = scene.engine.Require<GameCoordinator>();
+    ColorContextManager& colors = scene.engine.Require<ColorContextManager>();
+    PaintCounter counter;
+    colors.Subscribe(counter);
+    const int joined = counter.paints;
+    std::vector<double> frames;
+    int switches = 0;
+    for (auto _ : state) {
+        const CollectableType next =
+            switches++ % 2 ? CollectableType::seashell : CollectableType::gem;
+        double begin = ThreadCpuMs();
+        coordinator.SelectCollectable(next);  // no score yet: at once
+        scene.engine.Frame(GameScene::frame);
+        frames.push_back(ThreadCpuMs() - begin);
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_frame_ms"] = frames[frames.size() / 2];
+    state.counters["paints_per_switch"] = double(counter.paints - joined) / switches;
+    colors.Unsubscribe(counter);
+}
+BENCHMARK(SetSwitch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace twinless

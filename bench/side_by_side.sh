@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The game beside a floor (a bare SDL2 window with a GL ES 2 context clearing each frame) and a
-# peer (a small GTK program of ours that idles), built here and run on one Xvfb display of their
-# own: first drawn frame, memory after start and after many games, idle main menu CPU, a hidden
+# The game beside a floor (a bare SDL2 window with a GL ES 2 context clearing each frame), the
+# textured floor (the same drawing one textured quad through one shader program) and a peer (a
+# small GTK program of ours that idles), built here and run on one Xvfb display of their own:
+# first drawn frame, memory after start and after many games, idle main menu CPU, a hidden
 # window's frames, and play CPU at 540x960. Needs the dev build of twinless, twinless-cli and
-# bench_window; --quick shortens every stretch for a try-out; --against BUILD_DIR measures an
-# earlier build of the game (with the same three programs) in the same run, as "before".
-#   bench/side_by_side.sh [--quick] [--against BUILD_DIR]
+# bench_window; --quick shortens every stretch for a try-out; --start-only measures the first
+# frames and the memory after start alone; --against BUILD_DIR measures an earlier build of the
+# game (with the same three programs) in the same run, as "before".
+#   bench/side_by_side.sh [--quick] [--start-only] [--against BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TWINLESS_BUILD_DIR:-$root/build/dev}"

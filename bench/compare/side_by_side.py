@@ -2,11 +2,14 @@
 """The game beside a floor and a peer, in one run on one display (bench/side_by_side.sh builds
 them and starts the display). Prints one line per figure and a JSON summary at the end.
 
-usage: side_by_side.py BUILD_DIR FLOOR PEER|- [--quick] [--against OTHER_BUILD_DIR]
-  floor: a bare SDL2 window with a GL ES 2 context, cleared every frame (bench/compare/floor.cpp)
+usage: side_by_side.py BUILD_DIR FLOOR PEER|- [--quick] [--start-only] [--against OTHER_BUILD_DIR]
+  floor: a bare SDL2 window with a GL ES 2 context, cleared every frame (bench/compare/floor.cpp);
+         run with --textured it is the textured floor too, which also draws one textured quad a
+         frame through one shader program (what any program that draws a picture holds)
   peer:  a small GTK program of ours that idles (bench/compare/peer.c); "-" when GTK is missing
   --against: an earlier build of the game (its twinless, twinless-cli and bench_window) measured
          in the same run as "before", interleaved with this one, for before-and-after figures
+  --start-only: the first frames and the memory after start alone, the memory in rounds too
 Every game run starts from a returning player's data (every tutorial read); the start-ups are a
 returning player's too, whose folder has seen one start before the ones measured (what a start
 keeps for the next, such as its sounds, is there).
@@ -134,7 +137,7 @@ def game_build(build):
             "bench": os.path.join(build, "bench", "bench_window")}
 
 
-def main(build, floor, peer, quick, against=None):
+def main(build, floor, peer, quick, against=None, start_only=False):
     games = {"game": game_build(build)}
     if against:
         games["before"] = game_build(against)
@@ -143,16 +146,19 @@ def main(build, floor, peer, quick, against=None):
     report = {}
 
     # Start-up, interleaved: each game's and the floor's first presented frame and memory then.
-    starts = {name: [] for name in list(games) + ["floor"]}
+    floors = {"floor": [floor], "textured floor": [floor, "--textured"]}
+    starts = {name: [] for name in list(games) + list(floors)}
     folders = {}
     for name, game in games.items():
         folders[name] = returning_player(game["cli"])
         first_frame([game["binary"], "--data-dir", folders[name], "--exit-after-first-frame"])
-    for _ in range(3 if quick else 7):
+    rounds_of_starts = 3 if quick else 7
+    for _ in range(rounds_of_starts):
         for name, game in games.items():
             starts[name].append(first_frame([game["binary"], "--data-dir", folders[name],
                                              "--exit-after-first-frame"]))
-        starts["floor"].append(first_frame([floor, "--exit-after-first-frame"]))
+        for name, command in floors.items():
+            starts[name].append(first_frame(command + ["--exit-after-first-frame"]))
     medians = {name: statistics.median(ms for ms, _ in runs) for name, runs in starts.items()}
     report["first_frame_ms"] = dict(medians, ratio=medians["game"] / medians["floor"])
     if against:
@@ -161,17 +167,33 @@ def main(build, floor, peer, quick, against=None):
           " (" + ", ".join(f"{n} {medians[n] / medians['floor']:.2f}x" for n in games) +
           f" the floor; medians of {len(starts['floor'])})")
 
-    # The idle main menu beside the idle floor and peer, then the game's window hidden.
-    programs = {name: Running([game["binary"], "--data-dir", returning_player(game["cli"])])
-                for name, game in games.items()}
-    programs["floor"] = Running([floor])
-    if peer != "-":
-        programs["peer"] = Running([peer])
-    time.sleep(3)
-    rss = {name: resident_mb(p.proc.pid) for name, p in programs.items()}
+    # The main menus beside the idle floors and peer, 3 s after they start; with --start-only in
+    # as many rounds as the start-ups, else once, going on to the idle main menu.
+    def start_all():
+        running = {name: Running([game["binary"], "--data-dir", returning_player(game["cli"])])
+                   for name, game in games.items()}
+        for name, command in floors.items():
+            running[name] = Running(command)
+        if peer != "-":
+            running["peer"] = Running([peer])
+        time.sleep(3)
+        return running, {name: resident_mb(p.proc.pid) for name, p in running.items()}
+
+    rounds = []
+    for _ in range(rounds_of_starts if start_only else 1):
+        programs, measured = start_all()
+        rounds.append(measured)
+        if start_only:
+            for p in programs.values():
+                p.stop()
+    rss = {name: statistics.median(r[name] for r in rounds) for name in rounds[0]}
     report["resident_after_start_mb"] = rss
     print("resident memory after start: " + ", ".join(f"{n} {v:.1f} MB" for n, v in rss.items()) +
-          " (" + ", ".join(f"{n} - floor = {rss[n] - rss['floor']:.1f} MB" for n in games) + ")")
+          " (" + ", ".join(f"{n} - textured floor = {rss[n] - rss['textured floor']:.1f} MB" for n in games) +
+          (f"; medians of {len(rounds)})" if len(rounds) > 1 else ")"))
+    if start_only:
+        print(json.dumps(report))
+        return
     cpu = idle_cpu(programs, idle_seconds)
     report["idle_menu_cpu_percent"] = cpu
     print(f"idle main menu for {idle_seconds} s: " + ", ".join(f"{n} {v:.2f} %" for n, v in cpu.items()) + " of a core")
@@ -229,4 +251,4 @@ def main(build, floor, peer, quick, against=None):
 if __name__ == "__main__":
     options = sys.argv[4:]
     against = options[options.index("--against") + 1] if "--against" in options else None
-    main(sys.argv[1], sys.argv[2], sys.argv[3], "--quick" in options, against)
+    main(sys.argv[1], sys.argv[2], sys.argv[3], "--quick" in options, against, "--start-only" in options)

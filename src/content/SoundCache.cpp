@@ -67,9 +67,9 @@ std::string Write(const std::vector<AudioClipPtr>& clips, uint64_t key) {
         Put(out, uint32_t(clip->name.size()));
         out += clip->name;
         Put(out, int32_t(clip->sampleRate));
+        // The file keeps floats, as it did before clips were held in 16 bits.
         Put(out, uint32_t(clip->samples.size()));
-        out.append(reinterpret_cast<const char*>(clip->samples.data()),
-                   clip->samples.size() * sizeof(float));
+        for (size_t i = 0; i < clip->samples.size(); ++i) Put(out, clip->At(i));
     }
     Put(out, synth::Hash64().Bytes(out.data(), out.size()).Value());
     return out;
@@ -105,10 +105,13 @@ std::optional<std::vector<AudioClipPtr>> Read(std::string_view bytes,
         auto clip = std::make_shared<AudioClip>();
         clip->name = recipe.name;
         clip->sampleRate = rate;
-        clip->samples.resize(sampleCount);  // the bytes may sit anywhere: copied, not cast
-        std::memcpy(clip->samples.data(), samples.data(), samples.size());
-        for (float value : clip->samples)
+        clip->samples.resize(sampleCount);
+        for (size_t i = 0; i < sampleCount; ++i) {
+            float value = 0;  // the bytes may sit anywhere: copied, not cast
+            std::memcpy(&value, samples.data() + i * sizeof value, sizeof value);
             if (!(std::fabs(value) <= 1.0f)) return std::nullopt;  // NaN fails too
+            clip->samples[i] = AudioClip::Sample(value);
+        }
         clips.push_back(std::move(clip));
     }
     if (reader.Left() != 0) return std::nullopt;

@@ -150,7 +150,7 @@ AudioClipPtr SoundRecipe::Make() {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     clip->sampleRate = buffer.SampleRate();
-    clip->samples = buffer.Take();
+    clip->SetSamples(buffer.Take());
     return clip;
 }
 

@@ -106,7 +106,7 @@ CollectableSelectionMenu::~CollectableSelectionMenu() = default;
 void CollectableSelectionMenu::Start() {
     ColoredMenu::Start();
     Engine& engine = GetEngine();
-    gameCoordinator = engine.FindFirst<IGameCoordinator>();
+    if (MenuManager* menus = menuManager.Get()) gameCoordinator = menus->gameCoordinator;
     GameStateComponent* storeComponent = FindStore(engine);
     if (!storeComponent) {
         Log::Error("The set selection found no saved progress to show");

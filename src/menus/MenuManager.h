@@ -12,6 +12,8 @@
 namespace twinless {
 
 class BackButtonManager;
+class BoardManager;
+class IGameCoordinator;
 class SceneCoordinator;
 struct TutorialBook;
 
@@ -46,6 +48,9 @@ class MenuManager : public Component {
     // The scene's way to the other scenes and its back key, which the menus it opens use.
     Ref<SceneCoordinator> sceneCoordinator;
     Ref<BackButtonManager> backButtons;
+    // The scene's game, where it has one: whether a game is in progress, and switching its set.
+    Ref<BoardManager> boardManager;
+    Ref<IGameCoordinator> gameCoordinator;
     Template<Menu> exitGameMenu;
     Template<Menu> tutorialListMenu;
     Template<Menu> tutorialMenu;

@@ -11,9 +11,10 @@ namespace twinless {
 
 void PauseMenu::Start() {
     ColoredMenu::Start();
-    Engine& engine = GetEngine();
-    boardManager = engine.FindFirst<BoardManager>();
-    if (MenuManager* menus = menuManager.Get()) sceneCoordinator = menus->sceneCoordinator;
+    if (MenuManager* menus = menuManager.Get()) {
+        boardManager = menus->boardManager;
+        sceneCoordinator = menus->sceneCoordinator;
+    }
 }
 
 void PauseMenu::OnDestroy() {

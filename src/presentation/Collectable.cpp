@@ -20,12 +20,12 @@ void Collectable::ConstructCollectable(ICollectableStatePtr newState,
     listenerLife = object;
 }
 
-void Collectable::DisplayColors(const ColorSettings& palette) {
-    if (!shadowMaterial) return;
+void Collectable::ShadowTint::DisplayColors(const ColorSettings& palette) {
+    if (!item.shadowMaterial) return;
     // The palette's own alpha is not used: every shadow is three-quarters opaque.
     Color shadow = palette.darkBase.ToColor();
     shadow.a = shadowAlpha;
-    shadowMaterial->SetColor(shadowColorProperty, shadow);
+    item.shadowMaterial->SetColor(shadowColorProperty, shadow);
 }
 
 void Collectable::OnEnable() {
@@ -33,7 +33,7 @@ void Collectable::OnEnable() {
 }
 
 void Collectable::OnDisable() {
-    if (ColorContextManager* context = colors.Get()) context->Unsubscribe(*this);
+    if (ColorContextManager* context = colors.Get()) context->Unsubscribe(shadowTint);
 }
 
 void Collectable::JoinColorContext() {
@@ -43,7 +43,7 @@ void Collectable::JoinColorContext() {
         if (!context) return;
         colors = *context;
     }
-    if (!colors->IsSubscribed(*this)) colors->Subscribe(*this);
+    if (!colors->IsSubscribed(shadowTint)) colors->Subscribe(shadowTint);
 }
 
 ICollectableListener* Collectable::CollectableListener() const {

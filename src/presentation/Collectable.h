@@ -20,10 +20,7 @@
 
 namespace twinless {
 
-class Collectable : public PlayerInput,
-                    public ICollectable,
-                    public IGridDisplayable,
-                    public IColoredByContext {
+class Collectable : public PlayerInput, public ICollectable, public IGridDisplayable {
   public:
     // The shadow's alpha, whatever the palette colour's.
     static constexpr float shadowAlpha = 0.75f;
@@ -42,7 +39,6 @@ class Collectable : public PlayerInput,
     void ShowNew() override;
     void Hide() override;
     void DidSelect() override;
-    void DisplayColors(const ColorSettings& colorSettings) override;
 
     void SetTransformParent(Node& parent) override;
     void SetSize(float width, float height) override;
@@ -58,9 +54,22 @@ class Collectable : public PlayerInput,
     void OnDisable() override;
 
   private:
+    // What the colour context paints: a member rather than a base of the item, since every
+    // layout pass casts each component of a row's children, and a wider hierarchy makes each of
+    // those casts dearer.
+    class ShadowTint : public IColoredByContext {
+      public:
+        explicit ShadowTint(Collectable& item) : item(item) {}
+        void DisplayColors(const ColorSettings& colorSettings) override;
+
+      private:
+        Collectable& item;
+    };
+
     void JoinColorContext();
 
     ICollectableStatePtr state;
+    ShadowTint shadowTint{*this};
     Ref<ColorContextManager> colors;
     ICollectableListener* collectableListener = nullptr;
     Ref<Object> listenerLife;  // set when the listener is a scene object

@@ -706,6 +706,7 @@ void AddGameCoordinator(Node& root, Node& managers, MenuManager& menus, Node& st
     coordinator.startGameEffect = start;
     coordinator.endGameEffect = end;
     coordinator.menuManager = menus;
+    menus.gameCoordinator = coordinator;
     coordinator.warningConfig = ProceedWarning({"Game/SwitchSets", "Game/SwitchSetsQuestion"});
 }
 
@@ -751,7 +752,9 @@ void BuildGame(Node& root) {
     managers.AddComponent<TutorialManager>().menuManager = menus;
 
     // Last: it collects every gameplay listener above when it wakes.
-    board.boardManager = managers.AddComponent<BoardManager>();
+    BoardManager& boardManager = managers.AddComponent<BoardManager>();
+    board.boardManager = boardManager;
+    menus.boardManager = boardManager;
 }
 
 }  // namespace

@@ -62,9 +62,14 @@ void ColorContextManager::OnDestroy() {
 }
 
 ColorContextManager* FindColorContext(const Component& component) {
-    if (ColorContextManager* near = component.GetComponentInParent<ColorContextManager>())
-        return near;
-    return component.GetEngine().FindFirst<ColorContextManager>();
+    ColorContextManager* first = component.GetEngine().FindFirst<ColorContextManager>();
+    // Only contexts that hold a palette of their own sit on parts of a scene: the walk up the
+    // tree, dearer than the search from the root, is left to their scenes.
+    if (first && !first->followsGameProgress) {
+        if (ColorContextManager* near = component.GetComponentInParent<ColorContextManager>())
+            return near;
+    }
+    return first;
 }
 
 }  // namespace twinless

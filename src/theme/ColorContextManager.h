@@ -3,9 +3,8 @@
 // every registered element, in registration order, whenever a palette is set. It follows the
 // selected set of the saved game progress: every broadcast of that document repaints everything
 // in the selected set's palette, even when the set did not change. Others may set the palette
-// directly (browsing the collection). A context placed on a part of the scene (a gallery's panel
-// of one set) holds the palette it is given and paints the views below it; the views elsewhere
-// take the scene's context.
+// directly (browsing the collection). A scene has one context, or (the gallery) one on each of
+// its parts, which follows no store, holds the palette it is given and paints the views below it.
 //
 // Until the first palette arrives the current palette is all zero: an element registering then
 // is painted transparent black and is repainted when the first palette comes.
@@ -55,8 +54,8 @@ class ColorContextManager : public Component, public IGameStateListener<GameData
     int paints = 0;
 };
 
-// The context that paints a component: the nearest on its node or above, else the scene's first;
-// null when there is none.
+// The context that paints a component: the scene's, or in a scene of contexts that follow no
+// store, the nearest on its node or above; null when there is none.
 ColorContextManager* FindColorContext(const Component& component);
 
 }  // namespace twinless

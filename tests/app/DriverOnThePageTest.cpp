@@ -155,7 +155,7 @@ TEST_F(DriverOnThePageTest, OlderPageViewsAnswerFromTheStateInCssPixels) {
 TEST(AudioRecorderTest, KeepsSoundsOnlyOnceAskedAndPassesEveryCallToTheDeviceInUse) {
     NullAudioDevice first, second;
     AudioRecorder recorder(first);
-    auto clip = std::make_shared<AudioClip>(AudioClip{"chime", 44100, {0.5f}});
+    auto clip = std::make_shared<AudioClip>(AudioClip{"chime", 44100, {AudioClip::Sample(0.5f)}});
     recorder.Effects().PlayOneShot(clip, 1);
     EXPECT_TRUE(recorder.TakePlayed().empty()) << "nothing is kept while nobody reads";
     recorder.RecordSounds();

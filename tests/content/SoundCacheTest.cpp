@@ -28,8 +28,8 @@ std::vector<SoundRecipe> Recipes(float pitch = 660) {
     return recipes;
 }
 
-std::vector<std::vector<float>> Samples(const CachedSounds& sounds) {
-    std::vector<std::vector<float>> samples;
+std::vector<std::vector<int16_t>> Samples(const CachedSounds& sounds) {
+    std::vector<std::vector<int16_t>> samples;
     for (const AudioClipPtr& clip : sounds.clips) samples.push_back(clip->samples);
     return samples;
 }
@@ -65,7 +65,7 @@ TEST(SoundCache, RecipesDifferInTheirHashWhereverTheyDiffer) {
 }
 
 TEST(SoundCache, AFileThatIsNotExactlyOursIsMadeAgainAndRewritten) {
-    const std::vector<std::vector<float>> fresh = Samples(MakeSoundsWithCache(Recipes(), {}));
+    const std::vector<std::vector<int16_t>> fresh = Samples(MakeSoundsWithCache(Recipes(), {}));
     struct Case {
         const char* what;
         std::function<void(std::string&)> spoil;

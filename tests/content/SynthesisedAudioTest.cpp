@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <type_traits>
 
 #include "content/LowTimeTick.h"
 #include "content/MusicLoop.h"
@@ -12,10 +13,13 @@ using namespace twinless;
 
 namespace {
 
-float Peak(const std::vector<float>& samples, size_t begin, size_t end) {
+// Of a clip's 16-bit samples or of a music bar's floats, from -1 to 1.
+template <typename Sample>
+float Peak(const std::vector<Sample>& samples, size_t begin, size_t end) {
+    const float fullScale = std::is_integral_v<Sample> ? 32767.0f : 1.0f;
     float peak = 0;
     for (size_t i = begin; i < end && i < samples.size(); ++i)
-        peak = std::max(peak, std::fabs(samples[i]));
+        peak = std::max(peak, std::fabs(float(samples[i]) / fullScale));
     return peak;
 }
 

@@ -30,7 +30,8 @@ AudioClipPtr Sine(float frequency, float seconds) {
     clip->sampleRate = 44100;
     clip->samples.resize(size_t(seconds * 44100));
     for (size_t i = 0; i < clip->samples.size(); ++i)
-        clip->samples[i] = 0.5f * std::sin(6.2831853f * frequency * float(i) / 44100.0f);
+        clip->samples[i] =
+            AudioClip::Sample(0.5f * std::sin(6.2831853f * frequency * float(i) / 44100.0f));
     return clip;
 }
 

@@ -192,12 +192,13 @@ TEST_F(CollectableTest, TheShadowIsThePalettesDarkBaseAtThreeQuartersThroughTheS
 TEST_F(CollectableTest, AnInactiveItemLeavesTheColourContextAndCatchesUpWhenBack) {
     const size_t others = colors->SubscriberCount();
     Collectable& item = MakeItem(ruby, &listener);
-    ASSERT_TRUE(colors->IsSubscribed(item));
+    ASSERT_EQ(colors->SubscriberCount(), others + 1);
     item.GetNode().SetActive(false);
-    EXPECT_FALSE(colors->IsSubscribed(item));
+    EXPECT_EQ(colors->SubscriberCount(), others);
     colors->UpdateColorToCollectable(CollectableType::tea);
     EXPECT_EQ(materials.shadowMaterial->GetColor("_ShadowColor"), Shadow(CollectableType::gem));
     item.GetNode().SetActive(true);
+    EXPECT_EQ(colors->SubscriberCount(), others + 1);
     EXPECT_EQ(materials.shadowMaterial->GetColor("_ShadowColor"), Shadow(CollectableType::tea));
 
     // A destroyed item leaves nothing behind for the next repaint to reach.

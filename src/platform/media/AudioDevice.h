@@ -1,7 +1,10 @@
 #pragma once
 // The sound seam: one effects source and one music mixer. OpenAL serves the desktop and the web;
 // the null device records what was asked, so tests hear without a sound card.
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -9,13 +12,24 @@
 
 namespace twinless {
 
-// Mono samples from -1 to 1.
+// Mono samples in 16 bits, full scale being -1 to 1: as the sound devices play them, so a clip
+// holds half of what floats would.
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
-    std::vector<float> samples;
+    std::vector<int16_t> samples;
     float Length() const {
         return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0.0f;
+    }
+    // The sample at `index` from -1 to 1.
+    float At(size_t index) const { return float(samples[index]) / 32767.0f; }
+    // A value from -1 to 1 (beyond: the nearest end) rounded to a sample.
+    static int16_t Sample(float value) {
+        return int16_t(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
+    }
+    void SetSamples(const std::vector<float>& values) {
+        samples.resize(values.size());
+        for (size_t i = 0; i < values.size(); ++i) samples[i] = Sample(values[i]);
     }
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -93,9 +93,18 @@ size_t MusicMixerModel::LoopPosition() const {
            (size_t(score->Bars()) * score->BarFrames());
 }
 
-void MusicMixerModel::Make(int index, int which, std::vector<float>& buffer) {
-    buffer.assign(score->BarFrames() + score->TailFrames(), 0.0f);
+void MusicMixerModel::Make(int index, int which, Bar& made, const Bar* ringing) {
+    const size_t barFrames = score->BarFrames(), tail = score->TailFrames();
+    std::vector<float> buffer(barFrames + tail, 0.0f);
     score->RenderBar(index, which, buffer.data());
+    if (ringing)
+        for (size_t f = 0; f < tail; ++f) buffer[f] += ringing->At(barFrames + f);
+    float peak = 0;
+    for (float sample : buffer) peak = std::max(peak, std::fabs(sample));
+    made.scale = peak > 0 ? peak / 32767.0f : 1.0f;
+    made.samples.resize(buffer.size());
+    for (size_t f = 0; f < buffer.size(); ++f)
+        made.samples[f] = int16_t(std::lround(buffer[f] / made.scale));
 }
 
 void MusicMixerModel::PrepareAhead() {
@@ -105,8 +114,9 @@ void MusicMixerModel::PrepareAhead() {
         const int index = prepareCursor;
         prepareCursor = (prepareCursor + 1) % int(stems.size());
         Stem& stem = stems[size_t(index)];
-        if (stem.Audible() && !stem.nextMade) {
-            Make(index, coming, stem.next);
+        // Once this bar is made, so that its tail goes into the coming one.
+        if (stem.Audible() && stem.currentMade && !stem.nextMade) {
+            Make(index, coming, stem.next, &stem.current);
             stem.nextMade = true;
             return;
         }
@@ -114,22 +124,20 @@ void MusicMixerModel::PrepareAhead() {
 }
 
 void MusicMixerModel::NextBar(bool heard) {
-    const size_t barFrames = score->BarFrames(), tail = score->TailFrames();
     bar = (bar + 1) % score->Bars();
     offset = 0;
     for (size_t i = 0; i < stems.size(); ++i) {
         Stem& stem = stems[i];
         if (!stem.Audible() || !heard) {
             // A silent stem lets go of its bars; it is made again when a snapshot brings it in.
-            std::vector<float>().swap(stem.current);
-            std::vector<float>().swap(stem.next);
+            stem.current = Bar{};
+            stem.next = Bar{};
             stem.currentMade = stem.nextMade = false;
             continue;
         }
-        if (!stem.nextMade) Make(int(i), bar, stem.next);
         // The notes of the bar that ended ring on into this one.
-        if (stem.currentMade)
-            for (size_t f = 0; f < tail; ++f) stem.next[f] += stem.current[barFrames + f];
+        if (!stem.nextMade)
+            Make(int(i), bar, stem.next, stem.currentMade ? &stem.current : nullptr);
         std::swap(stem.current, stem.next);
         stem.currentMade = true;
         stem.nextMade = false;
@@ -155,7 +163,7 @@ void MusicMixerModel::Step(float* out, size_t frames) {
             if (!stem.Audible()) continue;
             if (out && !stem.currentMade) {
                 // Brought in mid-bar: the bar is made now and joins from where the music is.
-                Make(int(i), bar, stem.current);
+                Make(int(i), bar, stem.current, nullptr);
                 stem.currentMade = true;
             }
             const float pan = std::clamp(score->StemPan(int(i)), -1.0f, 1.0f);
@@ -170,7 +178,7 @@ void MusicMixerModel::Step(float* out, size_t frames) {
                     }
                 }
                 if (out) {
-                    const float value = stem.current[offset + f] * gain;
+                    const float value = stem.current.At(offset + f) * gain;
                     out[2 * f] += value * left;
                     out[2 * f + 1] += value * right;
                 }

@@ -68,15 +68,24 @@ class MusicMixerModel : public IMusicMixer {
     bool Heard() const { return score && volumeSet && (volume.value > 0 || volume.target > 0); }
 
   private:
+    // A bar of one stem with its tail, held in 16 bits at a scale of its own (its loudest sample
+    // at full scale): half the memory of floats, its error some 96 dB under the bar's peak.
+    struct Bar {
+        std::vector<int16_t> samples;
+        float scale = 0;
+        float At(size_t frame) const { return float(samples[frame]) * scale; }
+    };
     struct Stem {
         float gain = 0, from = 0, to = 0;
-        std::vector<float> current, next;  // this bar and the coming one, each with its tail
+        Bar current, next;  // this bar and the coming one, each with its tail
+        // The coming bar is made once this one is, so that it holds this one's tail.
         bool currentMade = false, nextMade = false;
         bool Audible() const { return gain > 0 || to > 0; }
     };
     void Step(float* out, size_t frames);
     void NextBar(bool heard);
-    void Make(int index, int bar, std::vector<float>& buffer);
+    // Makes bar `which` of a stem; the tail of `ringing`, the bar before, rings on into it.
+    void Make(int index, int which, Bar& made, const Bar* ringing);
     // A gain moving in a straight line to its target, at a pace set when the target is.
     struct Glide {
         float value = 0, target = 0, step = 0;

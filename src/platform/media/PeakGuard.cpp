@@ -9,7 +9,7 @@ RemainingPeaks::RemainingPeaks(const AudioClip& clip) {
     const size_t blocks = (clip.samples.size() + kBlock - 1) / kBlock;
     peaks.assign(blocks, 0.0f);
     for (size_t i = 0; i < clip.samples.size(); ++i)
-        peaks[i / kBlock] = std::max(peaks[i / kBlock], std::fabs(clip.samples[i]));
+        peaks[i / kBlock] = std::max(peaks[i / kBlock], std::fabs(clip.At(i)));
     for (size_t b = blocks; b-- > 1;) peaks[b - 1] = std::max(peaks[b - 1], peaks[b]);
 }
 

@@ -99,12 +99,7 @@ void SoundMixer::Start(const AudioClipPtr& clip, float volumeScale, float pitch)
     std::lock_guard<std::mutex> hold(lock);
     auto found = clips.find(clip.get());
     if (found == clips.end()) {
-        std::vector<int16_t> samples(clip->samples.size());
-        for (size_t i = 0; i < samples.size(); ++i)
-            samples[i] = int16_t(std::lround(std::clamp(clip->samples[i], -1.0f, 1.0f) * 32767.0f));
-        found = clips
-                    .emplace(clip.get(), std::make_unique<Clip>(
-                                             Clip{clip, std::move(samples), RemainingPeaks(*clip)}))
+        found = clips.emplace(clip.get(), std::make_unique<Clip>(Clip{clip, RemainingPeaks(*clip)}))
                     .first;
     }
     // A free voice, else the one that started longest ago.
@@ -197,7 +192,7 @@ void SoundMixer::RenderMusic(float* out, size_t frames) {
 }
 
 void SoundMixer::RenderVoice(Voice& voice, float* out, size_t frames) {
-    const std::vector<int16_t>& samples = voice.clip->samples;
+    const std::vector<int16_t>& samples = voice.clip->clip->samples;
     const size_t count = samples.size();
     const float scale = float(std::min(1.0, 1.0 / voice.step));
     // A change of volume glides over the block, so a ringing sound does not click.

@@ -58,11 +58,10 @@ class SoundMixer {
     size_t VoicesPlaying() const;
 
   private:
-    // A clip becomes 16-bit samples when first played, kept while the mixer lives; the
-    // original is held too, so that its address stays its own.
+    // A clip's peaks, found when it is first played and kept while the mixer lives; the clip
+    // is held too, so that its address stays its own.
     struct Clip {
         AudioClipPtr clip;
-        std::vector<int16_t> samples;
         RemainingPeaks peaks;
     };
     struct Voice {

@@ -9,11 +9,13 @@ using namespace twinless;
 
 namespace {
 
-// Stems that hold a constant level (stem i at 0.1 * (i + 1)) through bars of 100 frames, with a
-// count of the bars made, so that gains and blends can be read off the mix directly.
+// Stems that hold a constant level (stem i at `level` * (i + 1), 0.1 unless given) through bars of
+// 100 frames, with a count of the bars made, so that gains and blends can be read off the mix
+// directly.
 class FlatScore final : public IMusicScore {
   public:
-    explicit FlatScore(int stems, size_t tail = 0) : stems(stems), tail(tail) {}
+    explicit FlatScore(int stems, size_t tail = 0, float level = 0.1f)
+        : stems(stems), tail(tail), level(level) {}
     int SampleRate() const override { return 1000; }
     int StemCount() const override { return stems; }
     int Bars() const override { return 4; }
@@ -23,12 +25,13 @@ class FlatScore final : public IMusicScore {
     float StemPan(int) const override { return 0; }
     void RenderBar(int stem, int, float* out) const override {
         ++made;
-        for (size_t i = 0; i < BarFrames(); ++i) out[i] += 0.1f * float(stem + 1);
+        for (size_t i = 0; i < BarFrames(); ++i) out[i] += level * float(stem + 1);
         // A tail that rings on into the next bar at half the level.
-        for (size_t i = 0; i < tail; ++i) out[BarFrames() + i] += 0.05f * float(stem + 1);
+        for (size_t i = 0; i < tail; ++i) out[BarFrames() + i] += level / 2 * float(stem + 1);
     }
     int stems;
     size_t tail;
+    float level;
     mutable int made = 0;
 };
 
@@ -142,6 +145,18 @@ TEST(MusicMixerModel, BarsRingIntoTheNextAndSilentStemsAreNotMade) {
     const int made = score->made;
     Left(mixer, 100);
     EXPECT_EQ(score->made, made);
+}
+
+TEST(MusicMixerModel, BarsKeepTheirLevelFromTheQuietestToBeyondFullScale) {
+    // Bars are held in 16 bits: each keeps its own level, with the tail rung into it, however
+    // quiet or loud (a stem may go past 1 before the mix's gains).
+    for (const float level : {1e-4f, 0.3f, 3.0f}) {
+        MusicMixerModel mixer = Playing(std::make_shared<FlatScore>(1, 20, level), {"one", {1}});
+        while (mixer.LoopPosition() != 0) Left(mixer, 1);
+        const std::vector<float> join = Left(mixer, 30);
+        EXPECT_NEAR(join[0], 1.5f * level, 1.5f * level * 1e-4f) << level;
+        EXPECT_NEAR(join[25], level, level * 1e-4f) << level;
+    }
 }
 
 TEST(MusicMixerModel, AScoreThatComesAfterTheSnapshotAndVolumePlaysThem) {

@@ -6,9 +6,9 @@ using namespace twinless;
 
 TEST(RemainingPeaks, TheLoudestSampleStillToComeFromAnyPoint) {
     AudioClip clip;
-    clip.samples.assign(3 * RemainingPeaks::kBlock, 0.1f);
-    clip.samples[10] = -0.9f;                         // in the first block
-    clip.samples[RemainingPeaks::kBlock + 5] = 0.5f;  // in the second
+    clip.samples.assign(3 * RemainingPeaks::kBlock, AudioClip::Sample(0.1f));
+    clip.samples[10] = AudioClip::Sample(-0.9f);                         // in the first block
+    clip.samples[RemainingPeaks::kBlock + 5] = AudioClip::Sample(0.5f);  // in the second
     const RemainingPeaks peaks(clip);
     struct Case {
         size_t from;
@@ -19,7 +19,7 @@ TEST(RemainingPeaks, TheLoudestSampleStillToComeFromAnyPoint) {
                                            {2 * RemainingPeaks::kBlock, 0.1f},
                                            {3 * RemainingPeaks::kBlock, 0.0f},  // played out
                                            {100 * RemainingPeaks::kBlock, 0.0f}})
-        EXPECT_FLOAT_EQ(peaks.From(c.from), c.peak) << c.from;
+        EXPECT_NEAR(peaks.From(c.from), c.peak, 1e-4f) << c.from;  // to the nearest sample
 }
 
 TEST(PeakGuard, CutsAtOnceAndHealsSlowly) {

@@ -18,7 +18,8 @@ AudioClipPtr Sine(double frequency, double seconds, float amplitude = 0.5f, int 
     clip->sampleRate = rate;
     clip->samples.resize(size_t(seconds * rate));
     for (size_t i = 0; i < clip->samples.size(); ++i)
-        clip->samples[i] = amplitude * float(std::sin(kTau * frequency * double(i) / rate));
+        clip->samples[i] =
+            AudioClip::Sample(amplitude * float(std::sin(kTau * frequency * double(i) / rate)));
     return clip;
 }
 

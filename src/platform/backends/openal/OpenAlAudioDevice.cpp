@@ -126,8 +126,7 @@ struct OpenAlAudioDevice::State {
         // mono one would be panned to the centre and lose some 3 to 4.5 dB on the way.
         std::vector<int16_t> data(clip->samples.size() * 2);
         for (size_t i = 0; i < clip->samples.size(); ++i)
-            data[2 * i] = data[2 * i + 1] =
-                int16_t(std::lround(std::clamp(clip->samples[i], -1.0f, 1.0f) * 32767.0f));
+            data[2 * i] = data[2 * i + 1] = clip->samples[i];
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
         alBufferData(buffer, AL_FORMAT_STEREO16, data.data(),

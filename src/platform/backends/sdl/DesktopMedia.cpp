@@ -3,7 +3,8 @@
 //
 // Features:
 //  [x] the window and a GL ES 2 device, or a reason why not (no display, no EGL)
-//  [x] the font and the atlas pages are read and decoded on a second thread meanwhile
+//  [x] the font and the atlas pages are read and decoded on other threads meanwhile (paged: the
+//      pages of the first screen)
 //  [x] the Comfortaa font and the packed atlas from the game's assets folder (the one the app
 //      reads its texts from); either missing is a warning, not a failure
 //  [x] the audio device: the game's mixer on SDL's output (silent without one)
@@ -30,7 +31,8 @@ namespace {
 struct ReadAssets {
     std::unique_ptr<Font> font;
     std::string fontError;
-    std::optional<AtlasFiles> atlas;
+    std::optional<AtlasFiles> atlas;   // every page decoded
+    std::optional<SpriteAtlas> paged;  // its first screen's pages on their way
     std::string atlasError;
 };
 
@@ -66,21 +68,26 @@ class EmptyComposeTable {
 
 ReadAssets Read(const std::string& assets, bool paged, float density) {
     ReadAssets read;
-    read.font = Font::Load(assets + "/" + DesktopMedia::kFontFile, &read.fontError);
     if (paged) {
-        // The index alone: the pages are read when their sprites are first drawn.
+        // The index alone: a page is read when its sprites are first drawn. Every screen shows
+        // the interface's sprites, so their pages are decoded at once, while the window opens.
         const std::string path = assets + "/atlas/" + SpriteAtlas::kIndexFile;
         std::string reason;
         if (const auto text = ReadMediaFile(path, &reason)) {
             if (auto index = ParseAtlasIndex(*text, &reason)) {
-                read.atlas = AtlasFiles{std::move(*index), {}};
-                return read;
+                AtlasIndex pages = *index;
+                read.paged.emplace(std::move(*index), std::make_unique<AtlasPageReader>(
+                                                          assets + "/atlas", std::move(pages)));
+                read.paged->SetDensity(density);
+                read.paged->Prefetch("menu");
+                read.paged->Prefetch("ui");
             }
         }
-        read.atlasError = path + ": " + reason;
-        return read;
+        if (!read.paged) read.atlasError = path + ": " + reason;
+    } else {
+        read.atlas = SpriteAtlas::Read(assets + "/atlas", &read.atlasError, density);
     }
-    read.atlas = SpriteAtlas::Read(assets + "/atlas", &read.atlasError, density);
+    read.font = Font::Load(assets + "/" + DesktopMedia::kFontFile, &read.fontError);
     return read;
 }
 }  // namespace
@@ -106,16 +113,9 @@ std::unique_ptr<DesktopMedia> DesktopMedia::Open(const DesktopMediaOptions& opti
 
     if (!read.font) Log::Warning("Cannot load the font: " + read.fontError);
     media->renderer = std::make_unique<BatchRenderer>(*media->gpu, std::move(read.font));
-    if (read.atlas && options.pagedSprites) {
-        AtlasIndex index = read.atlas->index;
-        media->atlas =
-            SpriteAtlas(std::move(read.atlas->index),
-                        std::make_unique<AtlasPageReader>(assets + "/atlas", std::move(index)),
-                        *media->renderer);
-        media->atlas.SetDensity(options.spriteDensity);
-        // Every screen shows the interface's sprites: they are read while the game is made.
-        media->atlas.Prefetch("menu");
-        media->atlas.Prefetch("ui");
+    if (read.paged) {
+        media->atlas = std::move(*read.paged);
+        media->atlas.Attach(*media->renderer);
     } else if (read.atlas) {
         media->atlas = SpriteAtlas::Upload(std::move(*read.atlas), *media->renderer);
     } else {
