@@ -111,7 +111,7 @@ bool SavePng(const std::string& path, const Bitmap& image, std::string* error) {
 [[gnu::flatten]] void BleedColours(Bitmap& image, int passes) {
     const int width = image.width, height = image.height;
     if (image.Empty()) return;
-    std::vector<uint8_t> next;
+    decltype(image.rgba) next;
     // Each texel's row of three as one word, the three texels' channels or'ed together: a
     // transparent texel whose block holds no colour at all (most of them, away from the sprites'
     // edges) is passed over after three words instead of nine texels. Natively that changes

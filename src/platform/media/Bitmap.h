@@ -2,16 +2,41 @@
 // An RGBA8 picture in memory, rows from the top: what PNG files, screenshots and the atlas tool
 // exchange.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace twinless {
 
+// Makes the bytes of a vector that grows without writing them: a picture's bytes are written
+// whole by whoever fills it (a decoder, the browser), and clearing megabytes first costs the page
+// tens of milliseconds in its baseline code.
+template <typename T>
+struct UnclearedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UnclearedAllocator<U>;
+    };
+    UnclearedAllocator() = default;
+    template <typename U>
+    UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+    template <typename U>
+    void construct(U* at) noexcept {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <typename U, typename... Arguments>
+    void construct(U* at, Arguments&&... arguments) {
+        ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgba;  // width * height * 4 bytes
+    // width * height * 4 bytes; resize() leaves new bytes as they were (Blank clears them).
+    std::vector<uint8_t, UnclearedAllocator<uint8_t>> rgba;
 
     bool Empty() const { return width <= 0 || height <= 0; }
     const uint8_t* Pixel(int x, int y) const {

@@ -46,14 +46,17 @@ void twinless_bridge_http_start(int id, const char* method, const char* url, con
 void twinless_bridge_http_cancel(int id);
 
 // Draws SVG files of the file system into one RGBA page of width x height. `entries` holds a line
-// per picture, "PATH\tX\tY\tWIDTH\tHEIGHT". `done` runs later with the page's pixels (rows from
-// the top, not premultiplied) and, when some pictures could not be drawn, a text naming them; both
-// are malloc'd and belong to the callee, which frees them. `kept` is 1 when the pixels are a page
-// this version of the site kept earlier (twinless_bridge_keep_sprite_page), finished as it was.
-typedef void (*TwinlessBridgePixels)(void* user, unsigned char* rgba, int width, int height,
-                                     char* error, int kept);
+// per picture, "PATH\tX\tY\tWIDTH\tHEIGHT". Once the pixels are there, `room` is asked where they
+// go (width x height x 4 bytes that the callee owns: a page is megabytes, copied once) and they
+// are written there (rows from the top, not premultiplied); `done` then runs with whether they
+// were, and, when some pictures could not be drawn, a malloc'd text naming them, which the callee
+// frees. `kept` is 1 when the pixels are a page this version of the site kept earlier
+// (twinless_bridge_keep_sprite_page), finished as it was.
+typedef unsigned char* (*TwinlessBridgeRoom)(void* user, int bytes);
+typedef void (*TwinlessBridgePixels)(void* user, int written, int width, int height, char* error,
+                                     int kept);
 void twinless_bridge_draw_svg_page(int width, int height, const char* entries,
-                                   TwinlessBridgePixels done, void* user);
+                                   TwinlessBridgeRoom room, TwinlessBridgePixels done, void* user);
 
 // Keeps the finished pixels of the page drawn for `user` (width x height x 4 bytes), so that later
 // visits of the same version get them from twinless_bridge_draw_svg_page without drawing.

@@ -52,6 +52,8 @@ bool WebCanvas::Start() {
     // The renderer keeps to core GL ES 2: turning on every extension the browser offers (the
     // default) only costs the start its tens of milliseconds.
     attributes.enableExtensionsByDefault = EM_FALSE;
+    // The page shell made the context with these attributes already (web/index.html), as the
+    // downloads ran: this takes it.
     state.context = emscripten_webgl_create_context(state.selector.c_str(), &attributes);
     if (state.context <= 0) {
         state.context = 0;
@@ -85,7 +87,12 @@ bool WebCanvas::Refresh() {
     if (width != state.width || height != state.height) {
         state.width = width;
         state.height = height;
-        emscripten_set_canvas_element_size(state.selector.c_str(), width, height);
+        // Setting a canvas's size, even to the one it has, clears what it shows: the page shell
+        // gave it its size and colour before the game started.
+        int shown[2] = {0, 0};
+        emscripten_get_canvas_element_size(state.selector.c_str(), &shown[0], &shown[1]);
+        if (shown[0] != width || shown[1] != height)
+            emscripten_set_canvas_element_size(state.selector.c_str(), width, height);
     }
     return changed;
 }

@@ -38,6 +38,7 @@ struct PageJob {
     std::shared_ptr<WebSpriteAtlas::State> state;
     int page = 0;
     float density = 1;
+    Bitmap pixels;  // written by the browser
 };
 }  // namespace
 
@@ -134,23 +135,25 @@ void FinishPages(WebSpriteAtlas::State& state, bool budgeted) {
     }
 }
 
-void OnPageDrawn(void* user, unsigned char* rgba, int width, int height, char* error, int kept) {
+unsigned char* PageRoom(void* user, int bytes) {
+    Bitmap& pixels = static_cast<PageJob*>(user)->pixels;
+    pixels.rgba.resize(size_t(bytes));
+    return pixels.rgba.data();
+}
+
+void OnPageDrawn(void* user, int written, int width, int height, char* error, int kept) {
     std::unique_ptr<PageJob> job(static_cast<PageJob*>(user));
     WebSpriteAtlas::State& state = *job->state;
     IAtlasPageSource::Made made{job->page, job->density, std::nullopt, ""};
-    if (rgba) {
-        // Taken as they come: a page is megabytes, not worth clearing first.
-        Bitmap page;
-        page.width = width;
-        page.height = height;
-        page.rgba.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
-        made.pixels = std::move(page);
+    if (written) {
+        job->pixels.width = width;
+        job->pixels.height = height;
+        made.pixels = std::move(job->pixels);
     }
     if (error) {
         Log::Warning("Some sprites could not be drawn: " + std::string(error));
         made.error = error;
     }
-    std::free(rgba);
     std::free(error);
     const auto drawing = std::find(state.drawing.begin(), state.drawing.end(),
                                    std::make_pair(job->page, job->density));
@@ -228,8 +231,8 @@ void WebSpriteAtlas::Request(int page, float density) {
                    std::to_string(int(at.height)) + "\n";
     }
     const Vec2 size = ScaledPageSize(state->index, page, density);
-    twinless_bridge_draw_svg_page(int(size.x), int(size.y), entries.c_str(), OnPageDrawn,
-                                  new PageJob{state, page, density});
+    twinless_bridge_draw_svg_page(int(size.x), int(size.y), entries.c_str(), PageRoom, OnPageDrawn,
+                                  new PageJob{state, page, density, Bitmap{}});
 }
 
 std::vector<IAtlasPageSource::Made> WebSpriteAtlas::Take(bool) {

@@ -328,7 +328,7 @@ var TwinlessBridge = {
   },
 
   twinless_bridge_draw_svg_page__deps: ['$FS', 'malloc'],
-  twinless_bridge_draw_svg_page: function (width, height, entries, done, user) {
+  twinless_bridge_draw_svg_page: function (width, height, entries, room, done, user) {
     // A page drawn once is kept in Cache Storage under the site's version, so that later visits
     // of the same version take its pixels instead of drawing it again.
     var list = UTF8ToString(entries);
@@ -338,7 +338,15 @@ var TwinlessBridge = {
     var finished = function () {};
     var answer = function (pixels, error, kept) {
       var message = error ? TWB.CopyIn(new TextEncoder().encode(error + '\0')) : 0;
-      {{{ makeDynCall('viiiiii', 'done') }}}(user, TWB.CopyIn(pixels), width, height, message, kept);
+      var written = 0;
+      if (pixels && pixels.length == width * height * 4) {
+        var into = {{{ makeDynCall('iii', 'room') }}}(user, pixels.length);
+        if (into) {
+          HEAPU8.set(pixels, into);
+          written = 1;
+        }
+      }
+      {{{ makeDynCall('viiiiii', 'done') }}}(user, written, width, height, message, kept);
       finished();
     };
     var read = function (path) { return new TextDecoder().decode(FS.readFile(path)); };
