@@ -7,7 +7,8 @@ Sizes are in reference pixels (the 540 x 960 phone) and scaled to the mockup's s
 scales its canvas. Run it after changing the kit; docs/ui-kit.md describes what it draws."""
 import os
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+from mockup_svg import HERE, Picture
+
 INK = "#2e2a47"
 
 PALETTES = {
@@ -21,14 +22,10 @@ PALETTES = {
 SIZES = [(1080, 1920), (2532, 1170)]
 
 
-class Svg:
+class Svg(Picture):
     def __init__(self, width, height, scale):
-        self.w, self.h, self.s = width, height, scale
-        self.parts = []
-        self.defs = []
-
-    def add(self, text):
-        self.parts.append(text)
+        super().__init__(width, height)
+        self.s = scale
 
     def gradient(self, name, colours):
         # The palette lists its colours bottom to top; the stops go top first.
@@ -66,9 +63,7 @@ class Svg:
         defs = ("<defs>" + "".join(self.defs) +
                 f'<filter id="soft" x="-20%" y="-20%" width="140%" height="140%">'
                 f'<feGaussianBlur stdDeviation="{7 * self.s:.1f}"/></filter></defs>')
-        with open(path, "w") as f:
-            f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-                    f'viewBox="0 0 {self.w} {self.h}">{defs}{"".join(self.parts)}</svg>\n')
+        self.write_svg(path, defs + "".join(self.parts))
 
 
 def button(svg, x, y, w, h, label, kind, p, size=None):

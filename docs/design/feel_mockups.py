@@ -9,7 +9,8 @@ import math
 import os
 import random
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+from mockup_svg import HERE, Picture
+
 INK = "#2E2A47"
 GOLD = "#FFC940"
 WARM_RED = "#F0454B"
@@ -42,13 +43,7 @@ def mix(a, b, t):
     return "#%02X%02X%02X" % tuple(int(x + (y - x) * t) for x, y in zip(ca, cb))
 
 
-class Svg:
-    def __init__(self, w, h):
-        self.w, self.h, self.parts, self.defs = w, h, [], []
-
-    def add(self, s):
-        self.parts.append(s)
-
+class Svg(Picture):
     def text(self, x, y, s, size, fill=WHITE, outline=INK, anchor="middle", weight="700", opacity=1):
         stroke = f' stroke="{outline}" stroke-width="{max(3, size / 12):.1f}" paint-order="stroke" stroke-linejoin="round"' if outline else ""
         self.add(f'<text x="{x:.0f}" y="{y:.0f}" font-family="Comfortaa" font-weight="{weight}" font-size="{size:.0f}" '
@@ -61,11 +56,8 @@ class Svg:
         self.add(f'<rect x="{x:.0f}" y="{y:.0f}" width="{w:.0f}" height="{h:.0f}" rx="{r:.0f}" fill="{fill}"{st} opacity="{opacity}"/>')
 
     def save(self, path):
-        with open(path, "w") as f:
-            f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" viewBox="0 0 {self.w} {self.h}">\n')
-            if self.defs:
-                f.write("<defs>" + "".join(self.defs) + "</defs>\n")
-            f.write("\n".join(self.parts) + "\n</svg>\n")
+        defs = "<defs>" + "".join(self.defs) + "</defs>\n" if self.defs else ""
+        self.write_svg(path, "\n" + defs + "\n".join(self.parts) + "\n")
 
 
 def ground(svg, pal):

@@ -7,7 +7,8 @@ not the final art (pieces are stand-in shapes in the palette's colours).
 """
 import os
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+from mockup_svg import HERE, Picture
+
 INK = "#2E2A47"
 
 PALETTES = {
@@ -22,11 +23,11 @@ PALETTES = {
 }
 
 
-class Svg:
+class Svg(Picture):
     def __init__(self, width, height, palette):
-        self.w, self.h, self.p = width, height, palette
+        super().__init__(width, height)
+        self.p = palette
         self.unit = min(width / 1080, height / 1080) if width > height else width / 1080
-        self.parts = []
 
     def u(self, v):
         return v * self.unit
@@ -80,10 +81,7 @@ class Svg:
                           f'stroke-linejoin="round"/>')
 
     def write(self, name):
-        path = os.path.join(HERE, name)
-        with open(path, "w") as f:
-            f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-                    f'viewBox="0 0 {self.w} {self.h}">' + "".join(self.parts) + "</svg>\n")
+        self.write_svg(os.path.join(HERE, name), "".join(self.parts))
 
 
 def title(s, x, y, w):

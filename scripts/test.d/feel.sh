@@ -19,27 +19,17 @@ passed=$(sed -n 's/^feel: \([0-9]*\) passed, \([0-9]*\) failed$/\1/p' <<<"$summa
 failed=$(sed -n 's/^feel: \([0-9]*\) passed, \([0-9]*\) failed$/\2/p' <<<"$summary")
 passed=${passed:-0}
 failed=${failed:-1}
-if ! command -v Xvfb >/dev/null; then
-    echo "feel: Xvfb is missing, no screenshots"
-    echo "feel: $passed passed, $((failed + 1)) failed"
-    exit 1
-fi
 mkdir -p "$out"
-source "$root/scripts/xvfb.sh"
+source "$root/scripts/window-runs.sh"
 # Tall enough for 1080 x 1920, wide enough for 2532 x 1170.
-start_xvfb feel "$out/xvfb.log" 2600x2000x24 || exit 1
-trap 'kill "$xvfb" 2>/dev/null' EXIT
-lanes=$(nproc 2>/dev/null || echo 2)
-lanes=$((lanes < 1 ? 1 : (lanes > 4 ? 4 : lanes)))
+window_runs_start feel "$out/xvfb.log" 2600x2000x24 || exit 1
+lanes=$(window_lanes 1)
+feel_check=(build/dev/tests/e2e/feel_check "$out" build/dev/src/app/twinless-cli)
 logs=()
 for size in 540x960 1080x1920 2532x1170; do
     for set in seashell gem art tea; do
-        while [ "$(jobs -rp | grep -vc "^$xvfb\$")" -ge "$lanes" ]; do sleep 0.2; done
-        log="$out/run-$size-$set.log"
-        logs+=("$log")
-        DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy timeout 600 \
-            build/dev/tests/e2e/feel_check "$out" build/dev/src/app/twinless-cli "$size" "$set" \
-            >"$log" 2>"${log%.log}.stderr" &
+        logs+=("$out/run-$size-$set.log")
+        window_run "$lanes" "${logs[-1]}" 600 "${feel_check[@]}" "$size" "$set"
     done
 done
 # Every tutorial page in every language, with and without larger text, a landscape phone too:
@@ -47,28 +37,13 @@ done
 for size in 540x960 1080x1920 2532x1170 844x390; do
     for language in en de es fr; do
         for larger in "" larger; do
-            while [ "$(jobs -rp | grep -vc "^$xvfb\$")" -ge "$lanes" ]; do sleep 0.2; done
-            log="$out/run-$size-tutorials-$language${larger:+-larger}.log"
-            logs+=("$log")
-            DISPLAY=":$display" SDL_VIDEO_X11_FORCE_EGL=1 SDL_AUDIODRIVER=dummy timeout 600 \
-                build/dev/tests/e2e/feel_check "$out" build/dev/src/app/twinless-cli "$size" \
-                seashell "$language" $larger >"$log" 2>"${log%.log}.stderr" &
+            logs+=("$out/run-$size-tutorials-$language${larger:+-larger}.log")
+            window_run "$lanes" "${logs[-1]}" 600 "${feel_check[@]}" "$size" seashell "$language" $larger
         done
     done
 done
-for pid in $(jobs -rp); do [ "$pid" = "$xvfb" ] || wait "$pid"; done
-for log in "${logs[@]}"; do
-    grep -E '^(FAIL|figure)' "$log"
-    line=$(grep -E '^feel shots: [0-9]+ passed, [0-9]+ failed' "$log" | tail -1)
-    if [ -z "$line" ]; then
-        echo "FAIL feel_check $(basename "$log" .log) ended without a tally"
-        failed=$((failed + 1))
-        continue
-    fi
-    read -r p f <<<"$(sed -E 's/^feel shots: ([0-9]+) passed, ([0-9]+) failed.*/\1 \2/' <<<"$line")"
-    passed=$((passed + p))
-    failed=$((failed + f))
-done
+window_runs_wait
+window_runs_tally "feel shots" '^(FAIL|figure)' "${logs[@]}"
 echo "feel: contact sheets in $out"
 echo "feel: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -10,18 +10,21 @@ build="${TWINLESS_BUILD_DIR:-$root/build/dev}"
 out="$build/e2e/gallery"
 app="$build/src/app/twinless"
 tests="$build/tests/twinless_tests"
-sets="seashell gem flower art winter cake tea alien all"
-sets="$sets $(for s in $sets; do printf '%s-symbols ' "$s"; done)"
+cli="$build/src/app/twinless-cli"
 rm -rf "$out"
 mkdir -p "$out"
 passed=0
 failed=0
 
-if [ ! -x "$app" ] || [ ! -x "$tests" ]; then
-    echo "gallery: twinless or twinless_tests is not built in $build"
+if [ ! -x "$app" ] || [ ! -x "$tests" ] || [ ! -x "$cli" ]; then
+    echo "gallery: twinless, twinless-cli or twinless_tests is not built in $build"
     echo "gallery: 0 passed, 1 failed"
     exit 1
 fi
+
+# Every set the game has, as the CLI lists them, then the contact sheet of them all.
+sets="$("$cli" sets 2>/dev/null | python3 -c 'import json, sys; print(" ".join(json.loads(l)["name"] for l in sys.stdin))') all"
+sets="$sets $(for s in $sets; do printf '%s-symbols ' "$s"; done)"
 
 source "$root/scripts/xvfb.sh"
 start_xvfb gallery "$out/xvfb.log" || exit 1

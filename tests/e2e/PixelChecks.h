@@ -1,8 +1,10 @@
 #pragma once
 // Small helpers for the end-to-end checks: named expectations on pixels and a tally.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/core/Geometry.h"
 #include "platform/media/Bitmap.h"
@@ -55,6 +57,36 @@ inline int CountNear(const Bitmap& image, const Rect& box, Rgb colour, int toler
                 ++count;
         }
     return count;
+}
+
+// Pictures shrunk by `step` (each pixel the mean of a step x step block of the first picture's
+// size) in a grid on black, `columns` to a row, `gap` pixels apart and around.
+inline Bitmap ContactSheet(const std::vector<const Bitmap*>& shots, int step, int columns,
+                           int gap) {
+    if (shots.empty()) return Bitmap::Blank(1, 1);
+    const int cw = shots.front()->width / step, ch = shots.front()->height / step;
+    const int rows = int((shots.size() + size_t(columns) - 1) / size_t(columns));
+    Bitmap sheet = Bitmap::Blank(columns * (cw + gap) + gap, rows * (ch + gap) + gap);
+    for (size_t i = 3; i < sheet.rgba.size(); i += 4) sheet.rgba[i] = 255;
+    for (size_t k = 0; k < shots.size(); ++k) {
+        const Bitmap& shot = *shots[k];
+        const int ox = gap + int(k % size_t(columns)) * (cw + gap),
+                  oy = gap + int(k / size_t(columns)) * (ch + gap);
+        for (int y = 0; y < ch; ++y)
+            for (int x = 0; x < cw; ++x) {
+                int sum[3] = {0, 0, 0};
+                for (int dy = 0; dy < step; ++dy)
+                    for (int dx = 0; dx < step; ++dx) {
+                        const uint8_t* p = shot.Pixel(std::min(shot.width - 1, x * step + dx),
+                                                      std::min(shot.height - 1, y * step + dy));
+                        for (int c = 0; c < 3; ++c) sum[c] += p[c];
+                    }
+                uint8_t* q = sheet.Pixel(ox + x, oy + y);
+                for (int c = 0; c < 3; ++c) q[c] = uint8_t(sum[c] / (step * step));
+                q[3] = 255;
+            }
+    }
+    return sheet;
 }
 
 }  // namespace twinless::e2e

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckWindow.h"
 #include "PixelChecks.h"
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
@@ -114,32 +115,6 @@ double MeanDifference(const Bitmap& a, const Bitmap& b, const Rect& box) {
     return count ? sum / count : 0;
 }
 
-// Pictures side by side in one row, each shrunk to `height` pixels (by whole steps).
-Bitmap Sheet(const std::vector<Bitmap>& shots, int height) {
-    if (shots.empty()) return Bitmap::Blank(1, 1);
-    const int step = std::max(1, shots.front().height / height);
-    const int cw = shots.front().width / step, ch = shots.front().height / step, gap = 6;
-    Bitmap sheet = Bitmap::Blank(int(shots.size()) * (cw + gap) + gap, ch + 2 * gap);
-    for (size_t i = 3; i < sheet.rgba.size(); i += 4) sheet.rgba[i] = 255;
-    for (size_t k = 0; k < shots.size(); ++k) {
-        const Bitmap& shot = shots[k];
-        for (int y = 0; y < ch; ++y)
-            for (int x = 0; x < cw; ++x) {
-                int sum[3] = {0, 0, 0};
-                for (int dy = 0; dy < step; ++dy)
-                    for (int dx = 0; dx < step; ++dx) {
-                        const uint8_t* p = shot.Pixel(std::min(shot.width - 1, x * step + dx),
-                                                      std::min(shot.height - 1, y * step + dy));
-                        for (int c = 0; c < 3; ++c) sum[c] += p[c];
-                    }
-                uint8_t* q = sheet.Pixel(gap + int(k) * (cw + gap) + x, gap + y);
-                for (int c = 0; c < 3; ++c) q[c] = uint8_t(sum[c] / (step * step));
-                q[3] = 255;
-            }
-    }
-    return sheet;
-}
-
 bool AtStage(const Json& state, const char* stage) {
     const auto it = state.find("flow");
     return it != state.end() && it->is_string() && *it == stage;
@@ -193,11 +168,7 @@ class Feel {
 
   private:
     void Write(const std::string& path, const std::string& json) {
-        const std::string command = "'" + cli + "' save write '" + path + "' >/dev/null";
-        FILE* pipe = popen(command.c_str(), "w");
-        if (!pipe) return;
-        std::fputs(json.c_str(), pipe);
-        tally.Check(pclose(pipe) == 0, "wrote " + path);
+        WriteDocument(tally, cli, path, json);
     }
 
     void Data(const std::string& tag, const std::string& game, int type, bool symbols,
@@ -222,12 +193,7 @@ class Feel {
 
     bool Open(Session& s, int width, int height) {
         std::string error;
-        DesktopMediaOptions mediaOptions;
-        mediaOptions.window.width = width;
-        mediaOptions.window.height = height;
-        mediaOptions.window.vsync = false;
-        mediaOptions.spriteDensity = SpriteDensity({float(width), float(height)});
-        s.media = DesktopMedia::Open(mediaOptions, &error);
+        s.media = OpenCheckWindow(width, height, &error);
         if (!s.media) {
             tally.Check(false, where + ": the window opens: " + error);
             return false;
@@ -240,16 +206,11 @@ class Feel {
         options.largerText = largerText;
         options.atlas = &s.media->Atlas();
         s.app = std::make_unique<App>(options);
-        s.app->UseBackends(&s.media->Renderer(), &s.media->Audio());
+        PlayInWindow(*s.app, *s.media);
         Engine& engine = s.app->GetEngine();
         engine.SetScreen(
             {float(s.media->Window().DrawableWidth()), float(s.media->Window().DrawableHeight())});
         s.driver = std::make_unique<HeadlessDriver>(*s.app);
-        DesktopMedia* media = s.media.get();
-        s.app->SetBeforeFrame([media] {
-            std::vector<PlatformEvent> ignored;
-            media->Window().PollEvents(ignored);
-        });
         session = &s;
         return true;
     }
@@ -267,11 +228,7 @@ class Feel {
         session->media->Renderer().SetFrameClip(std::nullopt);
         return answer;
     }
-    Bitmap Shot() {
-        // The frame as it was drawn last, whole.
-        Ui(session->app->GetEngine()).Draw(session->media->Renderer());
-        return session->media->Renderer().Screenshot();
-    }
+    Bitmap Shot() { return WholeFrame(*session->app, session->media->Renderer()); }
     // Screenshots at the given frames from now (the first one of the frame just run).
     std::vector<Bitmap> Burst(const std::vector<int>& frames) {
         std::vector<Bitmap> shots;
@@ -291,8 +248,12 @@ class Feel {
                 tally.Check(
                     SavePng(dir + "/" + name + "-" + std::to_string(i) + ".png", shots[i], &error),
                     where + ": picture " + name + " " + error);
-        const int height = shots.empty() ? 1 : std::min(480, shots.front().height);
-        tally.Check(SavePng(dir + "/" + name + ".png", Sheet(shots, height), &error),
+        // Side by side in one row, each shrunk (by whole steps) to about 480 pixels high.
+        std::vector<const Bitmap*> row;
+        for (const Bitmap& shot : shots) row.push_back(&shot);
+        const int step = shots.empty() ? 1 : std::max(1, shots.front().height / 480);
+        tally.Check(SavePng(dir + "/" + name + ".png",
+                            ContactSheet(row, step, std::max(1, int(row.size())), 6), &error),
                     where + ": contact sheet " + name + " " + error);
     }
     template <class Condition>

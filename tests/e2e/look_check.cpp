@@ -40,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckWindow.h"
 #include "PixelChecks.h"
 #include "app/runner/App.h"
 #include "app/runner/HeadlessDriver.h"
@@ -240,13 +241,7 @@ class Look {
         Screen screen = size;
         screen.name += Suffix();
         std::string error;
-        DesktopMediaOptions mediaOptions;
-        mediaOptions.window.width = screen.width;
-        mediaOptions.window.height = screen.height;
-        mediaOptions.window.vsync = false;
-        // The sprites at the density the game draws this screen at.
-        mediaOptions.spriteDensity = SpriteDensity({float(screen.width), float(screen.height)});
-        auto media = DesktopMedia::Open(mediaOptions, &error);
+        auto media = OpenCheckWindow(screen.width, screen.height, &error);
         if (!media) {
             tally.Check(false, "window " + screen.name + " opens: " + error);
             return;
@@ -258,7 +253,7 @@ class Look {
         options.language = language;
         options.largerText = largerText;
         App app(options);
-        app.UseBackends(&media->Renderer(), &media->Audio());
+        PlayInWindow(app, *media);
         Engine& engine = app.GetEngine();
         const Vec2 drawable{float(media->Window().DrawableWidth()),
                             float(media->Window().DrawableHeight())};
@@ -271,10 +266,6 @@ class Look {
         app.SetFrameReader([&looked] { return looked ? *looked : Bitmap{}; });
         HeadlessDriver driver(app);
         app.SetFrameReader([&media] { return media->Renderer().Screenshot(); });
-        app.SetBeforeFrame([&media] {
-            std::vector<PlatformEvent> ignored;
-            media->Window().PollEvents(ignored);
-        });
         driver.AddCommand("menu", "menu NAME", [&engine](const HeadlessDriver::Arguments& args) {
             MenuManager& menus = engine.Require<MenuManager>();
             const std::string& name = args.at(0);
@@ -310,8 +301,7 @@ class Look {
             }
             media->Renderer().SetFrameClip(std::nullopt);
             if (step.name.empty()) continue;
-            Ui(engine).Draw(media->Renderer());
-            Bitmap shot = media->Renderer().Screenshot();
+            Bitmap shot = WholeFrame(app, media->Renderer());
             looked = &shot;
             Kit(app, media->Renderer(), shot, screen, step.name, palette);
             looked = nullptr;
@@ -634,11 +624,7 @@ class Look {
     }
 
     void Write(const std::string& path, const std::string& json) {
-        const std::string command = "'" + cli + "' save write '" + path + "' >/dev/null";
-        FILE* pipe = popen(command.c_str(), "w");
-        if (!pipe) return;
-        std::fputs(json.c_str(), pipe);
-        tally.Check(pclose(pipe) == 0, "wrote " + path);
+        WriteDocument(tally, cli, path, json);
     }
 
     // Every label of what the player is looking at: a menu's labels when one is open (the
@@ -827,28 +813,9 @@ class Look {
         // Every screen shrunk to fit a cell 360 px high (or wide, for landscape), six to a row.
         const Bitmap& first = shots.front().second;
         const int step = std::max(1, int(std::ceil(std::max(first.width, first.height) / 360.0)));
-        const int cw = first.width / step, ch = first.height / step, gap = 8, columns = 6;
-        const int rows = int((shots.size() + columns - 1) / columns);
-        Bitmap sheet = Bitmap::Blank(columns * (cw + gap) + gap, rows * (ch + gap) + gap);
-        for (size_t i = 3; i < sheet.rgba.size(); i += 4) sheet.rgba[i] = 255;
-        for (size_t k = 0; k < shots.size(); ++k) {
-            const Bitmap& shot = shots[k].second;
-            const int ox = gap + int(k % columns) * (cw + gap),
-                      oy = gap + int(k / columns) * (ch + gap);
-            for (int y = 0; y < ch; ++y)
-                for (int x = 0; x < cw; ++x) {
-                    int sum[3] = {0, 0, 0};
-                    for (int dy = 0; dy < step; ++dy)
-                        for (int dx = 0; dx < step; ++dx) {
-                            const uint8_t* p = shot.Pixel(std::min(shot.width - 1, x * step + dx),
-                                                          std::min(shot.height - 1, y * step + dy));
-                            for (int c = 0; c < 3; ++c) sum[c] += p[c];
-                        }
-                    uint8_t* q = sheet.Pixel(ox + x, oy + y);
-                    for (int c = 0; c < 3; ++c) q[c] = uint8_t(sum[c] / (step * step));
-                    q[3] = 255;
-                }
-        }
+        std::vector<const Bitmap*> cells;
+        for (const auto& shot : shots) cells.push_back(&shot.second);
+        const Bitmap sheet = ContactSheet(cells, step, 6, 8);
         std::string error;
         tally.Check(SavePng(path, sheet, &error), "contact sheet " + path + " " + error);
     }

@@ -83,9 +83,16 @@ TEST_P(GalleryScreenshot, WithSymbolsEveryPairStaysApartUnderEachColourVisionDef
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGallery, GalleryScreenshot,
-                         testing::Values("seashell", "gem", "flower", "art", "winter", "cake",
-                                         "tea", "alien", std::string(kGalleryAll)));
+// Every set's gallery, then the contact sheet of them all.
+std::vector<std::string> Galleries() {
+    std::vector<std::string> names;
+    for (CollectableType type : AllCollectableTypes())
+        names.emplace_back(CollectableTypeName(type));
+    names.emplace_back(kGalleryAll);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGallery, GalleryScreenshot, testing::ValuesIn(Galleries()));
 
 }  // namespace
 }  // namespace twinless::art

@@ -65,6 +65,14 @@ void KeepLargeBuffersReturnable() {
 #endif
 }
 
+// What the start made and let go of (texts parsed, scenes built, sounds read) stays on glibc's
+// heaps, which rarely hand it back: once the first frames are on screen it is given back.
+void ReturnStartupMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 // Whether a window could be shown: an X or Wayland display, or a video driver the user chose (a
 // console's kmsdrm). Without one SDL falls back to drawing off screen, after its own and the sound
 // library's complaints.
@@ -220,6 +228,7 @@ class WindowLoop {
                 ++presented;
             }
             if (frame == 1 && options.exitAfterFirstFrame) ReportFirstFrame(mainStarted);
+            if (frame == 2) ReturnStartupMemory();
             if (lastFrame) break;
             if (interactive && !runner.Hidden()) {
                 // Where the display does not pace the swap (no vsync), frames come no faster than

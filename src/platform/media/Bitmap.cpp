@@ -107,63 +107,92 @@ bool SavePng(const std::string& path, const Bitmap& image, std::string* error) {
 
 // Flattened: the page's binary is built for size, which leaves the small calls of the loops below
 // (indexing, min and max) as calls, each texel of each pass paying for several; the page bleeds
-// its whole atlas before the game starts.
+// its sprites in the browser's baseline code.
 [[gnu::flatten]] void BleedColours(Bitmap& image, int passes) {
     const int width = image.width, height = image.height;
-    if (image.Empty()) return;
-    decltype(image.rgba) next;
-    // Each texel's row of three as one word, the three texels' channels or'ed together: a
-    // transparent texel whose block holds no colour at all (most of them, away from the sprites'
-    // edges) is passed over after three words instead of nine texels. Natively that changes
-    // little; the page bleeds its sprites in the browser's baseline code, where it halves the
-    // time.
-    std::vector<uint32_t> rows(size_t(width) * size_t(height));
-    for (int pass = 0; pass < passes; ++pass) {
-        next = image.rgba;
-        bool changed = false;
-        const uint8_t* pixels = image.rgba.data();
+    if (image.Empty() || passes <= 0) return;
+    const size_t texels = size_t(width) * size_t(height);
+    uint8_t* pixels = image.rgba.data();
+    const auto word = [pixels](size_t at) {
+        uint32_t value;
+        std::memcpy(&value, pixels + at * 4, 4);
+        return value;
+    };
+    // The first pass looks at every transparent texel whose block holds some colour: each texel's
+    // row of three as one word, the three texels' channels or'ed together, passes over a block
+    // without colour (most of them, away from the sprites' edges) after three words instead of
+    // nine texels. A later pass looks only at the transparent texels next to one the pass before
+    // changed: any other's block is as it was, and so is what it would take from it.
+    std::vector<uint32_t> looking;
+    {
+        std::vector<uint32_t> rows(texels);
         for (int y = 0; y < height; ++y) {
             const size_t row = size_t(y) * size_t(width);
-            uint32_t previous = 0, current = 0, following = 0;
-            std::memcpy(&current, pixels + row * 4, 4);
+            uint32_t previous = 0, current = word(row), following = 0;
             for (int x = 0; x < width; ++x) {
-                following = 0;
-                if (x + 1 < width) std::memcpy(&following, pixels + (row + size_t(x) + 1) * 4, 4);
+                following = x + 1 < width ? word(row + size_t(x) + 1) : 0;
                 rows[row + size_t(x)] = previous | current | following;
                 previous = current;
                 current = following;
             }
         }
         for (int y = 0; y < height; ++y) {
-            const int top = std::max(0, y - 1), bottom = std::min(height - 1, y + 1);
+            const size_t above = size_t(std::max(0, y - 1)) * size_t(width);
+            const size_t below = size_t(std::min(height - 1, y + 1)) * size_t(width);
+            const size_t row = size_t(y) * size_t(width);
             for (int x = 0; x < width; ++x) {
-                if (pixels[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3] != 0) continue;
-                if ((rows[size_t(top) * size_t(width) + size_t(x)] |
-                     rows[size_t(y) * size_t(width) + size_t(x)] |
-                     rows[size_t(bottom) * size_t(width) + size_t(x)]) == 0)
-                    continue;
-                const int left = std::max(0, x - 1), right = std::min(width - 1, x + 1);
-                int sum[3] = {0, 0, 0}, count = 0;
-                for (int ny = top; ny <= bottom; ++ny) {
-                    const uint8_t* neighbour =
-                        pixels + (size_t(ny) * size_t(width) + size_t(left)) * 4;
-                    for (int nx = left; nx <= right; ++nx, neighbour += 4) {
-                        // A neighbour counts when visible or already bled (non-black) on an earlier
-                        // pass.
-                        if ((neighbour[0] | neighbour[1] | neighbour[2] | neighbour[3]) == 0)
-                            continue;
-                        for (int c = 0; c < 3; ++c) sum[c] += neighbour[c];
-                        ++count;
-                    }
-                }
-                if (count == 0) continue;
-                uint8_t* out = next.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
-                for (int c = 0; c < 3; ++c) out[c] = uint8_t(sum[c] / count);
-                changed = true;
+                const size_t at = row + size_t(x);
+                if (pixels[at * 4 + 3] == 0 &&
+                    (rows[above + size_t(x)] | rows[at] | rows[below + size_t(x)]) != 0)
+                    looking.push_back(uint32_t(at));
             }
         }
-        image.rgba.swap(next);
-        if (!changed) break;
+    }
+    struct Change {
+        uint32_t at;
+        uint8_t colour[3];
+    };
+    std::vector<Change> changes;
+    std::vector<int> seen(looking.empty() ? 0 : texels, -1);  // the pass that last queued a texel
+    for (int pass = 0; pass < passes && !looking.empty(); ++pass) {
+        // Every colour of the pass comes from the blocks as the pass began.
+        changes.clear();
+        for (uint32_t at : looking) {
+            const int x = int(at % uint32_t(width)), y = int(at / uint32_t(width));
+            const int top = std::max(0, y - 1), bottom = std::min(height - 1, y + 1);
+            const int left = std::max(0, x - 1), right = std::min(width - 1, x + 1);
+            int sum[3] = {0, 0, 0}, count = 0;
+            for (int ny = top; ny <= bottom; ++ny) {
+                const uint8_t* neighbour = pixels + (size_t(ny) * size_t(width) + size_t(left)) * 4;
+                for (int nx = left; nx <= right; ++nx, neighbour += 4) {
+                    // A neighbour counts when visible or already bled (non-black) on an earlier
+                    // pass.
+                    if ((neighbour[0] | neighbour[1] | neighbour[2] | neighbour[3]) == 0) continue;
+                    for (int c = 0; c < 3; ++c) sum[c] += neighbour[c];
+                    ++count;
+                }
+            }
+            if (count == 0) continue;
+            Change change{
+                at, {uint8_t(sum[0] / count), uint8_t(sum[1] / count), uint8_t(sum[2] / count)}};
+            const uint8_t* old = pixels + size_t(at) * 4;
+            if (old[0] != change.colour[0] || old[1] != change.colour[1] ||
+                old[2] != change.colour[2])
+                changes.push_back(change);
+        }
+        looking.clear();
+        for (const Change& change : changes) {
+            std::memcpy(pixels + size_t(change.at) * 4, change.colour, 3);
+            const int x = int(change.at % uint32_t(width)), y = int(change.at / uint32_t(width));
+            for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny) {
+                for (int nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx) {
+                    const size_t n = size_t(ny) * size_t(width) + size_t(nx);
+                    if (seen[n] == pass || pixels[n * 4 + 3] != 0) continue;
+                    seen[n] = pass;
+                    looking.push_back(uint32_t(n));
+                }
+            }
+        }
     }
 }
 
