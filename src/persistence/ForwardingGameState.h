@@ -10,18 +10,15 @@
 
 namespace twinless {
 
-struct ForwardingTarget {
-    using Delivered = std::function<void(const char* pathName, bool held)>;
-    IGameState& store;
-    Delivered delivered;
-};
+using DeliveryWatch = std::function<void(const char* pathName, bool held)>;
 
 template <class T>
 class ForwardedDocument : public virtual IDocumentState<T> {
   public:
     using typename IDocumentState<T>::UpdateCallback;
 
-    explicit ForwardedDocument(const ForwardingTarget& target) : target(target) {}
+    ForwardedDocument(IGameState& store, std::shared_ptr<const DeliveryWatch> delivered)
+        : store(store), delivered(std::move(delivered)) {}
 
     std::shared_ptr<T> Current() const override { return To().Current(); }
     EventHandle AddUpdate(UpdateCallback callback) override {
@@ -29,16 +26,17 @@ class ForwardedDocument : public virtual IDocumentState<T> {
     }
     void RemoveUpdate(EventHandle handle) override { To().RemoveUpdate(handle); }
     void Load(std::shared_ptr<T> document) override {
-        if (target.delivered) target.delivered(T::pathName, document != nullptr);
+        if (*delivered) (*delivered)(T::pathName, document != nullptr);
         To().Load(std::move(document));
     }
     void Subscribe(IGameStateListener<T>& listener) override { To().Subscribe(listener); }
     void Unsubscribe(IGameStateListener<T>& listener) override { To().Unsubscribe(listener); }
 
   private:
-    IDocumentState<T>& To() const { return target.store.template Document<T>(); }
+    IDocumentState<T>& To() const { return store.template Document<T>(); }
 
-    const ForwardingTarget& target;
+    IGameState& store;
+    std::shared_ptr<const DeliveryWatch> delivered;
 };
 
 template <class List>
@@ -46,26 +44,20 @@ class ForwardedDocuments;
 template <class... Documents>
 class ForwardedDocuments<DocumentList<Documents...>> : public ForwardedDocument<Documents>... {
   public:
-    explicit ForwardedDocuments(const ForwardingTarget& target)
-        : ForwardedDocument<Documents>(target)... {}
+    ForwardedDocuments(IGameState& store, const std::shared_ptr<const DeliveryWatch>& delivered)
+        : ForwardedDocument<Documents>(store, delivered)... {}
 };
 
-class ForwardingGameState final : public IGameState,
-                                  private ForwardingTarget,
-                                  private ForwardedDocuments<SavedDocuments> {
+class ForwardingGameState final : public GameStateOver<ForwardedDocuments<SavedDocuments>> {
   public:
-    ForwardingGameState(IGameState& store, Delivered delivered)
-        : ForwardingTarget{store, std::move(delivered)},
-          ForwardedDocuments<SavedDocuments>(static_cast<const ForwardingTarget&>(*this)) {}
+    ForwardingGameState(IGameState& store, DeliveryWatch delivered)
+        : GameStateOver(store, std::make_shared<const DeliveryWatch>(std::move(delivered))),
+          target(store) {}
 
-    using IGameState::AddUpdate;
-    using IGameState::Current;
-    using IGameState::LoadData;
-    using IGameState::RemoveUpdate;
-    using IGameState::Subscribe;
-    using IGameState::Unsubscribe;
+    void SaveData(std::shared_ptr<ISaveable> data) override { target.SaveData(std::move(data)); }
 
-    void SaveData(std::shared_ptr<ISaveable> data) override { store.SaveData(std::move(data)); }
+  private:
+    IGameState& target;
 };
 
 }  // namespace twinless

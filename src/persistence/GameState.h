@@ -25,18 +25,11 @@
 
 namespace twinless {
 
-class GameState final : public IGameState, private DocumentChannels<SavedDocuments> {
+class GameState final : public GameStateOver<DocumentChannels<SavedDocuments>> {
   public:
     GameState() = default;
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
-
-    using IGameState::AddUpdate;
-    using IGameState::Current;
-    using IGameState::LoadData;
-    using IGameState::RemoveUpdate;
-    using IGameState::Subscribe;
-    using IGameState::Unsubscribe;
 
     // Start-up with the given back-end (made for this store): with debugInit every document is
     // reset to its default and written, otherwise all six are requested, in the order gameData,

@@ -4,9 +4,8 @@
 //
 // Every document has the same part of the store (IDocumentState<T>); the store is one such part
 // per document of SavedDocuments. Callers name the document by its type (Current<GameData>(),
-// AddUpdate<Statistics>(...)); an implementation provides each part with one template, and
-// names IGameState's calls in its class (using IGameState::Current; ...), since its parts declare
-// the same names once each.
+// AddUpdate<Statistics>(...)); an implementation provides each part with one template
+// (GameStateOver).
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -149,6 +148,22 @@ class IGameState : public IDocumentStates<SavedDocuments> {
     void Unsubscribe(Listener& listener) {
         Unsubscribe(static_cast<IGameStateListener<T>&>(listener));
     }
+};
+
+// An implementation of the store over Parts, which implements IDocumentState<T> for every
+// document. IGameState's calls are named here: the parts declare the same names once each, which
+// would otherwise hide them.
+template <class Parts>
+class GameStateOver : public IGameState, protected Parts {
+  public:
+    using Parts::Parts;
+
+    using IGameState::AddUpdate;
+    using IGameState::Current;
+    using IGameState::LoadData;
+    using IGameState::RemoveUpdate;
+    using IGameState::Subscribe;
+    using IGameState::Unsubscribe;
 };
 
 }  // namespace twinless
