@@ -1,7 +1,7 @@
 // CPU cost of one frame of 300 sprites and 30 text labels, from the first DrawSprite to the
 // last GL call (the rasteriser's own time is the driver's), and of synthesising the game's
 // sounds at start-up (or reading them back from the cache), of reading the sprite atlas, of
-// outlining a large glyph and of bleeding a sprite's gutters.
+// outlining a large glyph and of bleeding a sprite's gutters, and of the music at an output's rate.
 //   BM_FrameBatching: our side only, the GPU device discards what it is given.
 //   BM_FrameGles:     the same frame through OpenGL ES 2 in a real window (needs a display,
 //                     e.g. Xvfb with SDL_VIDEO_X11_FORCE_EGL=1); skipped without one.
@@ -21,6 +21,7 @@
 #include "platform/media/Font.h"
 #include "platform/media/GlyphAtlas.h"
 #include "platform/media/MusicMixerModel.h"
+#include "platform/media/SoundMixer.h"
 #include "platform/media/SpriteAtlas.h"
 #ifdef TWINLESS_BENCH_GLES
 #include "platform/backends/gles/GlesGpuDevice.h"
@@ -253,5 +254,24 @@ void BM_MusicLoopMix(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MusicLoopMix)->Unit(benchmark::kMillisecond);
+
+// A second of the music at an output's rate as a sound card takes it, in blocks of 512 frames:
+// the game thread's mixing and the output thread's resampling together.
+void BM_MusicAtOutputRate(benchmark::State& state) {
+    const int rate = int(state.range(0));
+    SoundMixer mixer(rate);
+    mixer.Music().SetScore(MakeMusicScore());
+    mixer.Music().TransitionTo(MusicMixes()[5].fullTrack, 0);
+    mixer.Music().SetFloat("musicVol", 0);
+    std::vector<float> out(2 * 512);
+    for (auto _ : state) {
+        for (int done = 0; done < rate; done += 512) {
+            mixer.Update(512.0f / float(rate));
+            mixer.Render(out.data(), 512);
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_MusicAtOutputRate)->Arg(48000)->Arg(44100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

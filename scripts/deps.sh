@@ -29,12 +29,14 @@ packages=(
   libstb-dev libpng-dev nlohmann-json3-dev libcurl4-openssl-dev
   fonts-comfortaa librsvg2-bin
 )
-# The page: Emscripten, the font subsetter, and Python's web server that ./play --web serves it with.
+# The page: Emscripten, the font subsetter, the compressors of the precompressed copies, and
+# Python's web server that ./play --web serves it with.
 if [ "$web" -eq 1 ]; then
-  packages+=(emscripten binaryen zopfli fonttools terser python3)
+  packages+=(emscripten binaryen zopfli brotli fonttools terser python3)
 fi
 # The tests: unit test and benchmark libraries, the fuzzer, a virtual display, the browser, the
-# networked-save servers (nginx alone, and nginx in front of a local Ceph object gateway that
+# networked-save servers and the page's host (nginx alone, with the module that sends the brotli
+# copies, and nginx in front of a local Ceph object gateway that
 # scripts/save-server.sh runs with its own configuration), git for the fresh-clone stage,
 # clang-format for the format check, numpy for measuring the recorded sound, and GTK and xwininfo
 # for the side-by-side benchmark's peer and hidden window (bench/side_by_side.sh).
@@ -43,7 +45,7 @@ if [ "$test" -eq 1 ]; then
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libfuzzer-14-dev libclang-rt-14-dev
     xvfb xauth chromium
-    nginx-light curl git
+    nginx-light libnginx-mod-http-brotli-static curl git
     ceph-mon ceph-osd radosgw ceph-common
     clang-format python3-numpy
     libgtk-3-dev x11-utils

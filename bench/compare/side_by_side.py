@@ -152,13 +152,16 @@ def main(build, floor, peer, quick, against=None, start_only=False):
     for name, game in games.items():
         folders[name] = returning_player(game["cli"])
         first_frame([game["binary"], "--data-dir", folders[name], "--exit-after-first-frame"])
-    rounds_of_starts = 3 if quick else 7
-    for _ in range(rounds_of_starts):
-        for name, game in games.items():
-            starts[name].append(first_frame([game["binary"], "--data-dir", folders[name],
-                                             "--exit-after-first-frame"]))
-        for name, command in floors.items():
-            starts[name].append(first_frame(command + ["--exit-after-first-frame"]))
+    commands = {name: [game["binary"], "--data-dir", folders[name]] for name, game in games.items()}
+    commands.update(floors)
+    # A start just after another one's exit is slower (the display still tears that window down):
+    # each program takes each place in the round in turn, and the rounds are as many as they.
+    order = list(commands)
+    rounds_of_starts = len(order) * (1 if quick else 2)
+    for round_ in range(rounds_of_starts):
+        shift = round_ % len(order)
+        for name in order[shift:] + order[:shift]:
+            starts[name].append(first_frame(commands[name] + ["--exit-after-first-frame"]))
     medians = {name: statistics.median(ms for ms, _ in runs) for name, runs in starts.items()}
     report["first_frame_ms"] = dict(medians, ratio=medians["game"] / medians["floor"])
     if against:

@@ -352,7 +352,7 @@ std::shared_ptr<T> JsonTranslator::TranslateToObject(std::optional<std::string_v
         throw JsonTranslationFailure("Json string attemping to translate into an object is null");
     Json parsed;
     try {
-        parsed = Json::parse(json->begin(), json->end());
+        parsed = Json::parse(*json);
     } catch (const Json::exception& error) {
         throw JsonTranslationFailure(error.what());
     }

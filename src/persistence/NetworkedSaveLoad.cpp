@@ -278,7 +278,7 @@ void NetworkedSaveLoad::NoteUnusableCopy(const std::string& path, const HttpResp
     Remote& remote = documents[path];
     // A page (not JSON at all) is what a sign-in portal or a proxy answers for a moment. JSON
     // that is no such document, answered load after load, is what the server holds.
-    if (!nlohmann::ordered_json::accept(response.body)) {
+    if (!nlohmann::ordered_json::accept(std::string_view(response.body))) {
         remote.unusableInARow = 0;
         Log::Warning("error on path " + path + ": " + why);
         return;

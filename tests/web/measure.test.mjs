@@ -139,9 +139,9 @@ test('a first visit is small and quick, a repeat visit quicker, against the floo
                     throttledRepeat: report.throttled.game.repeat / report.throttled.floor.repeat };
   writeFileSync(join(repo, 'build', 'web-measure-report.json'), JSON.stringify(report, null, 2));
   console.log(JSON.stringify({ plain: { game: g, floor: f }, throttled: report.throttled, ratios: report.ratios }));
-  // A ceiling that catches a regression, not the aim (300 kB): the daily game, the statistics and
-  // the interface kit took the first visit from 392 kB to about 405 kB.
-  assert.ok(g.bytes <= 410000, `a first visit receives ${g.bytes} bytes`);
+  // A ceiling that catches a regression, not the aim (300 kB): a first visit receives about
+  // 342 kB, the brotli copies as the test's nginx sends them (gzip's would be about 405 kB).
+  assert.ok(g.bytes <= 350000, `a first visit receives ${g.bytes} bytes`);
   assert.ok(g.repeat < g.first, `a repeat visit (${g.repeat} ms) is quicker than a first (${g.first} ms)`);
 });
 

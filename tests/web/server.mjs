@@ -1,10 +1,14 @@
-// A real nginx on a free 127.0.0.1 port serving the built site, with gzip on as a production host
-// would have it; started and stopped by the tests themselves.
+// A real nginx on a free 127.0.0.1 port serving the built site, with the build's brotli and gzip
+// copies as a production host would send them; started and stopped by the tests themselves.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, writeFileSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, writeFileSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+
+// Debian's module for nginx that sends a file's .br copy to a browser that takes brotli
+// (libnginx-mod-http-brotli-static, which scripts/deps.sh --test installs).
+const brotliModule = '/usr/lib/nginx/modules/ngx_http_brotli_static_module.so';
 
 function freePort() {
   return new Promise((resolve, reject) => {
@@ -39,7 +43,9 @@ export async function startSite(root, { cacheControl = true } = {}) {
   const port = await freePort();
   const dir = mkdtempSync(join(tmpdir(), 'twinless-web-nginx-'));
   const errorLog = join(dir, 'error.log');
+  const brotli = existsSync(brotliModule);
   writeFileSync(join(dir, 'nginx.conf'), `
+${brotli ? `load_module ${brotliModule};` : ''}
 daemon off;
 master_process off;
 pid ${dir}/nginx.pid;
@@ -58,6 +64,7 @@ http {
   }
   default_type application/octet-stream;
   gzip on;
+  ${brotli ? 'brotli_static on;' : ''}
   gzip_static on;   # the build's precompressed copies, as the site config in deploy/nginx serves them
   gzip_comp_level 6;
   gzip_min_length 256;

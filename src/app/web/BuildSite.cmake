@@ -1,6 +1,6 @@
 # Assembles the static site next to twinless.js and twinless.wasm: the page shell and manifest, the
-# icons rendered from web/icon.svg, the service worker, and a gzip copy of each big file for
-# servers that send precompressed files (nginx's gzip_static).
+# icons rendered from web/icon.svg, the service worker, and a brotli and a gzip copy of each big
+# file for servers that send precompressed files (nginx's brotli_static and gzip_static).
 #
 # The same sources give the same bytes wherever they are built: the data packer's random package id
 # is replaced by the data file's digest, its package name loses the build's path, and the version is drawn from the digests of what the page loads. The page
@@ -156,12 +156,23 @@ foreach(file IN LISTS kept)
 endforeach()
 configure_file(${SOURCE}/sw.js ${SITE}/sw.js @ONLY)
 
-# Precompressed copies, the best the machine can make (zopfli when installed, else gzip -9), without
-# names or dates inside, so that they too come out the same every time.
+# Precompressed copies, the best the machine can make, without names or dates inside, so that they
+# too come out the same every time: brotli at its highest level and largest window (a fifth smaller
+# than gzip for the binary; every browser asks for it), and gzip for the clients that do not
+# (zopfli when installed, else gzip -9).
+find_program(BROTLI brotli)
 find_program(ZOPFLI zopfli)
 find_program(GZIP gzip REQUIRED)
 foreach(file index.html twinless.js twinless.wasm twinless.data first-page.json manifest.webmanifest sw.js)
   set(source ${SITE}/${file})
+  if(NOT BROTLI)
+    # A copy left by an earlier build would be sent for the new file.
+    file(REMOVE ${source}.br)
+  elseif(NOT (EXISTS ${source}.br AND NOT ${source} IS_NEWER_THAN ${source}.br))
+    # Written through the standard output: brotli's own output files are readable by their owner
+    # alone, which a web server's user is not.
+    execute_process(COMMAND ${BROTLI} -c -q 11 --lgwin=24 ${source} OUTPUT_FILE ${source}.br COMMAND_ERROR_IS_FATAL ANY)
+  endif()
   if(EXISTS ${source}.gz AND NOT ${source} IS_NEWER_THAN ${source}.gz)
     continue()
   endif()

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <numeric>
 
 namespace twinless {
 
@@ -45,6 +47,13 @@ const std::vector<float>& Kernel() {
     return table;
 }
 
+// The kernel's weight `x` table steps from the centre; none past its end.
+float TapWeight(const std::vector<float>& kernel, float x) {
+    const size_t k = size_t(x);
+    if (k + 1 >= kernel.size()) return 0;
+    return kernel[k] + (kernel[k + 1] - kernel[k]) * (x - float(k));
+}
+
 // Adds to `out` (one value per channel) the input's value `at` frames in, band-limited to `scale`
 // of the input's band (1 when raising the rate, the ratio of the rates when lowering it); frames
 // outside [0, count) are silence.
@@ -58,17 +67,84 @@ void Interpolate(const Sample* input, size_t count, int channels, double at, flo
     float left = 0, right = 0;
     const float pace = scale * float(kTableSteps);
     for (long i = first; i <= last; ++i) {
-        const float x = std::fabs(float(double(i) - at)) * pace;
-        const size_t k = size_t(x);
-        if (k + 1 >= kernel.size()) continue;
-        const float weight = kernel[k] + (kernel[k + 1] - kernel[k]) * (x - float(k));
+        const float weight = TapWeight(kernel, std::fabs(float(double(i) - at)) * pace);
         left += weight * float(input[size_t(i) * size_t(channels)]);
         if (channels == 2) right += weight * float(input[size_t(i) * 2 + 1]);
     }
     out[0] += left * scale;
     if (channels == 2) out[1] += right * scale;
 }
+// Phases beyond this many a cycle are not worth their table; the interpolator reads the kernel.
+constexpr size_t kMostPhases = 1024;
+// A position this close to a phase, in phases, takes that phase's weights.
+constexpr double kPhaseTolerance = 1e-3;
 }  // namespace
+
+SoundMixer::PhaseWeights SoundMixer::MakePhaseWeights(int inputRate, int outputRate) {
+    PhaseWeights table;
+    table.inputRate = inputRate;
+    table.outputRate = outputRate;
+    if (inputRate <= 0 || outputRate <= 0) return table;
+    // The step is inputRate / outputRate frames: its positions repeat every outputRate / gcd.
+    const size_t phases = size_t(outputRate / std::gcd(inputRate, outputRate));
+    if (phases > kMostPhases) return table;
+    const double step = double(inputRate) / double(outputRate);
+    table.scale = float(std::min(1.0, 1.0 / step));
+    const double reach = kHalfWidth / double(table.scale);
+    const float pace = table.scale * float(kTableSteps);
+    const std::vector<float>& kernel = Kernel();
+    table.stride = size_t(2 * std::ceil(reach)) + 1;
+    table.phases = phases;
+    table.first.resize(phases);
+    table.count.resize(phases);
+    table.weights.assign(phases * table.stride, 0.0f);
+    for (size_t j = 0; j < phases; ++j) {
+        // The same taps and weights the interpolator takes at this phase.
+        const double at = double(j) / double(phases);
+        const long first = long(std::ceil(at - reach)), last = long(std::floor(at + reach));
+        table.first[j] = first;
+        table.count[j] = size_t(last - first + 1);
+        for (long i = first; i <= last; ++i)
+            table.weights[j * table.stride + size_t(i - first)] =
+                TapWeight(kernel, std::fabs(float(double(i) - at)) * pace);
+    }
+    return table;
+}
+
+bool SoundMixer::AddMusicAtPhase(double at, size_t available, float* out) const {
+    const PhaseWeights& table = musicPhases;
+    if (table.phases == 0) return false;
+    double frame = std::floor(at);
+    const double scaled = (at - frame) * double(table.phases);
+    double phase = std::round(scaled);
+    if (std::fabs(scaled - phase) > kPhaseTolerance) return false;
+    if (phase >= double(table.phases)) {
+        frame += 1;
+        phase = 0;
+    }
+    const size_t j = size_t(phase);
+    const long first = long(frame) + table.first[j];
+    const size_t count = table.count[j];
+    if (first < 0 || size_t(first) + count > available) return false;
+    const float* weights = &table.weights[j * table.stride];
+    const float* input = musicQueue.data() + 2 * size_t(first);
+    // Four sums a channel, so that each addition need not wait for the one before.
+    float left[4] = {}, right[4] = {};
+    size_t t = 0;
+    for (; t + 4 <= count; t += 4) {
+        for (size_t lane = 0; lane < 4; ++lane) {
+            left[lane] += weights[t + lane] * input[2 * (t + lane)];
+            right[lane] += weights[t + lane] * input[2 * (t + lane) + 1];
+        }
+    }
+    for (; t < count; ++t) {
+        left[0] += weights[t] * input[2 * t];
+        right[0] += weights[t] * input[2 * t + 1];
+    }
+    out[0] += ((left[0] + left[1]) + (left[2] + left[3])) * table.scale;
+    out[1] += ((right[0] + right[1]) + (right[2] + right[3])) * table.scale;
+    return true;
+}
 
 SoundMixer::SoundMixer(int outputRate) : outputRate(std::max(1, outputRate)) {}
 
@@ -147,6 +223,11 @@ void SoundMixer::Update(float seconds) {
     }
     if (music.Score()) {
         const int rate = music.Score()->SampleRate();
+        if (musicPhases.inputRate != rate || musicPhases.outputRate != outputRate) {
+            PhaseWeights table = MakePhaseWeights(rate, outputRate);
+            std::lock_guard<std::mutex> hold(lock);
+            musicPhases = std::move(table);
+        }
         block.resize(kMusicBlock * 2);
         for (;;) {
             {
@@ -169,6 +250,15 @@ void SoundMixer::Update(float seconds) {
     Limit(seconds);
 }
 
+double SoundMixer::NextTopUpIn() const {
+    if (!music.Score()) return std::numeric_limits<double>::infinity();
+    std::lock_guard<std::mutex> hold(lock);
+    const int rate = std::max(1, music.Score()->SampleRate());
+    const double queued = (double(musicQueue.size() / 2) - musicAt) / double(rate);
+    // Never sooner than a hundredth of a second: a queue that cannot fill does not spin the game.
+    return std::max(0.01, queued - kMusicReserve);
+}
+
 void SoundMixer::RenderMusic(float* out, size_t frames) {
     const size_t available = musicQueue.size() / 2;
     if (available == 0) return;
@@ -177,7 +267,8 @@ void SoundMixer::RenderMusic(float* out, size_t frames) {
     for (size_t frame = 0; frame < frames; ++frame) {
         // A queue run dry (a long stall) holds the music where it is until more comes.
         if (musicAt + reach + 1 > double(available)) break;
-        Interpolate(musicQueue.data(), available, 2, musicAt, scale, out + 2 * frame);
+        if (!AddMusicAtPhase(musicAt, available, out + 2 * frame))
+            Interpolate(musicQueue.data(), available, 2, musicAt, scale, out + 2 * frame);
         musicAt += musicStep;
     }
     const double keepFrom = std::floor(musicAt - reach) - 1;

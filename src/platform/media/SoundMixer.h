@@ -29,6 +29,9 @@ class SoundMixer {
     // 24 kHz rides out a slow frame, and a pause or a set change is still heard at once.
     static constexpr size_t kMusicBlock = 1024;
     static constexpr size_t kMusicQueue = 6 * kMusicBlock;
+    // The queue is topped up before it holds less than this: an eighth of a second for a late
+    // frame, and the game need not wake for the music between frames a dozen a second apart.
+    static constexpr double kMusicReserve = 0.125;
     // A voice may go above 1, for a dampening above 1; the limiter keeps the sum in bounds.
     static constexpr float kEffectMaxGain = 2.0f;
     static constexpr float kLimiterRelease = 0.5f;
@@ -50,6 +53,9 @@ class SoundMixer {
 
     // The game's thread, once a frame: the music's queue topped up, the limiter moved on.
     void Update(float seconds);
+    // The game's thread: seconds until Update must top up the music's queue; infinity without
+    // music.
+    double NextTopUpIn() const;
     // The output's thread: the next `frames` frames, interleaved stereo.
     void Render(float* out, size_t frames);
 
@@ -89,6 +95,23 @@ class SoundMixer {
     };
     friend class Source;
 
+    // The interpolator's weights for every phase the music's fixed step falls on, when the ratio
+    // of the two rates repeats within a few hundred output frames (24 kHz into 48 or 44.1 kHz):
+    // the kernel is then read once per phase, not once per tap and frame. No phases otherwise.
+    struct PhaseWeights {
+        int inputRate = 0, outputRate = 0;
+        size_t phases = 0;
+        size_t stride = 0;          // weights kept per phase
+        float scale = 1;            // the band kept, as the interpolator takes it
+        std::vector<long> first;    // per phase: its first tap, from the frame at or before it
+        std::vector<size_t> count;  // per phase: its taps
+        std::vector<float> weights;
+    };
+    static PhaseWeights MakePhaseWeights(int inputRate, int outputRate);
+    // With the lock held: adds the music `at` frames into the queue to `out` from the phases'
+    // weights, when `at` falls on a phase and its taps are all queued; else false.
+    bool AddMusicAtPhase(double at, size_t available, float* out) const;
+
     void Start(const AudioClipPtr& clip, float volumeScale, float pitch);
     float VoiceGain(const Voice& voice) const;
     // With the lock held: the loudest the mix may still reach, before the master gain.
@@ -110,6 +133,7 @@ class SoundMixer {
     std::vector<float> musicQueue;  // interleaved stereo at the score's rate
     double musicAt = 0;             // the output's place in the queue, in its frames
     double musicStep = 0.5;         // queue frames per output frame
+    PhaseWeights musicPhases;       // for musicStep
     uint64_t musicDropped = 0;      // frames let go from the queue's front since its start
     struct QueuedPeak {
         uint64_t end;  // the frame after the block, counted from the queue's start

@@ -164,3 +164,67 @@ TEST(SoundMixer, TheMusicComesAtTheOutputsRateWithNothingAboveItsOwnBand) {
         worst = std::max(worst, std::fabs(music[i + 1] + music[i - 1] - bend * music[i]));
     EXPECT_LT(worst, 1e-3);
 }
+
+// The 24 kHz music at the rates a sound card may run at: whole multiples, rates whose ratio
+// repeats over many frames, a slower rate than the music's, and one whose ratio never repeats.
+TEST(SoundMixer, TheMusicKeepsItsPitchAndLevelAtEveryOutputRate) {
+    for (int rate : {48000, 44100, 22050, 47999}) {
+        SoundMixer mixer(rate);
+        mixer.Music().SetScore(std::make_shared<OneTone>(1000));
+        mixer.Music().TransitionTo({"one", {1}}, 0);
+        mixer.Music().SetFloat(MusicMixerModel::kVolumeParameter, 0);
+        std::vector<float> music, buffer(2 * 441);
+        while (music.size() < size_t(rate) * 3) {
+            mixer.Update(441.0f / float(rate));
+            mixer.Render(buffer.data(), 441);
+            for (size_t i = 0; i < 441; ++i) music.push_back(buffer[2 * i]);
+        }
+        music.resize(size_t(rate) * 3);
+        const size_t from = size_t(rate) * 2;
+        const double bend = 2 * std::cos(kTau * 1000 / rate);
+        double worst = 0, peak = 0;
+        for (size_t i = from + 1; i + 1 < music.size(); ++i) {
+            worst = std::max(worst, std::fabs(music[i + 1] + music[i - 1] - bend * music[i]));
+            peak = std::max(peak, double(std::fabs(music[i])));
+        }
+        EXPECT_NEAR(peak, 0.5, 0.01) << rate;
+        EXPECT_LT(worst, 1e-3) << rate;
+        int crossings = 0;
+        for (size_t i = from + 1; i < music.size(); ++i)
+            if (music[i - 1] < 0 && music[i] >= 0) ++crossings;
+        EXPECT_NEAR(crossings, 1000, 1) << rate;  // over the last second
+    }
+}
+
+// The game wakes for the music only when its queue is down to the reserve: never sooner than a
+// frame of a dozen a second would come anyway, and served that late, or later still by a slow
+// frame, the music plays on without a break.
+TEST(SoundMixer, TheMusicAsksForItsNextTopUpInTimeAndNoSooner) {
+    SoundMixer mixer(kOut);
+    EXPECT_TRUE(std::isinf(mixer.NextTopUpIn())) << "no music, no wakes";
+    mixer.Music().SetScore(std::make_shared<OneTone>(1000));
+    mixer.Music().TransitionTo({"one", {1}}, 0);
+    mixer.Music().SetFloat(MusicMixerModel::kVolumeParameter, 0);
+    const size_t block = 512;
+    const double late = 0.1;
+    std::vector<float> music, buffer(2 * block);
+    double now = 0, served = 0, due = 0, shortest = 1;
+    for (int i = 0; i < kOut * 4 / int(block); ++i) {
+        if (now >= due + late || i == 0) {
+            mixer.Update(float(now - served));
+            served = now;
+            const double next = mixer.NextTopUpIn();
+            shortest = std::min(shortest, next);
+            due = now + next;
+        }
+        mixer.Render(buffer.data(), block);
+        for (size_t f = 0; f < block; ++f) music.push_back(buffer[2 * f]);
+        now += double(block) / kOut;
+    }
+    EXPECT_GT(shortest, 1.0 / 12);
+    const double bend = 2 * std::cos(kTau * 1000 / kOut);
+    double worst = 0;
+    for (size_t i = size_t(kOut) * 2 + 1; i + 1 < music.size(); ++i)
+        worst = std::max(worst, std::fabs(music[i + 1] + music[i - 1] - bend * music[i]));
+    EXPECT_LT(worst, 1e-3) << "the queue ran dry";
+}

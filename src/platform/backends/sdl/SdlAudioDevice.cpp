@@ -226,11 +226,11 @@ bool SdlAudioDevice::Busy() const {
     return state->mixer.Music().Busy();
 }
 
-// The music's queue holds about a quarter of a second: topped up five times as often, it never
-// runs dry while the rest of the game sleeps.
+// The music's queue holds about a quarter of a second: topped up while it still holds its
+// reserve, it never runs dry while the rest of the game sleeps.
 double SdlAudioDevice::NextServiceIn() const {
     return state->output && state->mixer.Music().Playing()
-               ? 0.05
+               ? state->mixer.NextTopUpIn()
                : std::numeric_limits<double>::infinity();
 }
 
