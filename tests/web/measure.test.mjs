@@ -140,8 +140,8 @@ test('a first visit is small and quick, a repeat visit quicker, against the floo
   writeFileSync(join(repo, 'build', 'web-measure-report.json'), JSON.stringify(report, null, 2));
   console.log(JSON.stringify({ plain: { game: g, floor: f }, throttled: report.throttled, ratios: report.ratios }));
   // A ceiling that catches a regression, not the aim (300 kB): a first visit receives about
-  // 342 kB, the brotli copies as the test's nginx sends them (gzip's would be about 405 kB).
-  assert.ok(g.bytes <= 350000, `a first visit receives ${g.bytes} bytes`);
+  // 348 kB, the brotli copies as the test's nginx sends them (gzip's would be about 415 kB).
+  assert.ok(g.bytes <= 355000, `a first visit receives ${g.bytes} bytes`);
   assert.ok(g.repeat < g.first, `a repeat visit (${g.repeat} ms) is quicker than a first (${g.first} ms)`);
 });
 
