@@ -44,10 +44,15 @@ std::string Describe(const ICollectableState& piece) {
 
 ProcessResult Run(const std::string& program, const std::vector<std::string>& args,
                   const std::string& input) {
+    // A program that exits without reading its input closes the pipe under our write: the
+    // write then fails with EPIPE and ends the input instead of killing the test with SIGPIPE.
+    static const bool kBrokenPipesFailWrites = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+    (void)kBrokenPipesFailWrites;
     int inPipe[2], outPipe[2], errPipe[2];
     if (pipe(inPipe) || pipe(outPipe) || pipe(errPipe)) return {};
     pid_t pid = fork();
     if (pid == 0) {
+        std::signal(SIGPIPE, SIG_DFL);  // the program under test gets the usual disposition
         dup2(inPipe[0], 0);
         dup2(outPipe[1], 1);
         dup2(errPipe[1], 2);
