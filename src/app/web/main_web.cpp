@@ -331,6 +331,14 @@ class WebApp {
     // received, the sprites it drew, its frame times, HTTP through its fetch, and its files; and
     // the views that older page scripts call.
     void AddPageProtocol(HeadlessDriver& protocol) {
+        AddPageState(protocol);
+        AddPageViews(protocol, runner->GetApp());
+        AddPageInspection(protocol);
+        AddPageFetch(protocol);
+        AddPageFiles(protocol);
+    }
+
+    void AddPageState(HeadlessDriver& protocol) {
         protocol.State().Add("page", [this](App&, Json& state) {
             const Rect safe = canvas.SafeArea();
             state["frames"] = runner->Frames();
@@ -349,7 +357,10 @@ class WebApp {
             state["savesInStep"] = SavesInStep();
             state["sprites"] = atlas.Size();
         });
-        AddPageViews(protocol, runner->GetApp());
+    }
+
+    // What the page received and drew.
+    void AddPageInspection(HeadlessDriver& protocol) {
         protocol.AddCommand("screenshot", "screenshot FILE", [](const Arguments&) -> Json {
             throw CommandError(
                 "the page's pictures are the browser's to take (a screenshot of the page)");
@@ -381,6 +392,9 @@ class WebApp {
         protocol.AddCommand("frameTimes", "frameTimes", [](const Arguments&) {
             return Json(WebPage::RecentFrameMilliseconds());
         });
+    }
+
+    void AddPageFetch(HeadlessDriver& protocol) {
         // "METHOD URL" or "METHOD URL\nBODY": starts a request (1.5 s timeout) and answers its id;
         // "fetchResults" answers what completed, "fetchCancel ID" stops one.
         protocol.AddTextCommand(
@@ -412,6 +426,9 @@ class WebApp {
             fetch.Cancel(std::atoi(args[0].c_str()));
             return Json::object();
         });
+    }
+
+    void AddPageFiles(HeadlessDriver& protocol) {
         // "name\ntext": writes a file of the data directory and syncs it out, as a save does.
         protocol.AddTextCommand("save", "save NAME\\nTEXT", [this](const Arguments& args) -> Json {
             const std::string argument = args.empty() ? "" : args[0];
