@@ -4,7 +4,6 @@
 #include "flow/BackButton.h"
 #include "menus/MenuManager.h"
 #include "menus/PointsCollectedLabel.h"
-#include "menus/ScreenFitting.h"
 #include "navigation/SceneCoordinator.h"
 #include "platform/ui/ReportedLabel.h"
 #include "presentation/CollectableGridDisplay.h"
@@ -158,9 +157,7 @@ void BuildCollection(Node& root) {
     view.background = background;
     view.sceneCoordinator = scenes;
 
-    Node& safe = canvasNode.AddChild("Safe");
-    safe.Stretch();
-    safe.AddComponent<SafeAreaRect>();
+    Node& safe = AddSafeArea(canvasNode);
     CollectionHeader header = AddCollectionHeader(safe, view);
 
     Node& holder = safe.AddChild("BoardHolder");

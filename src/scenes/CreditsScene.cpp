@@ -6,7 +6,6 @@
 
 #include "flow/BackButton.h"
 #include "menus/CreditsView.h"
-#include "menus/ScreenFitting.h"
 #include "navigation/SceneCoordinator.h"
 #include "platform/core/Engine.h"
 #include "platform/l10n/Localization.h"
@@ -121,9 +120,7 @@ void BuildCredits(Node& root) {
     view.background = background;
     view.sceneCoordinator = scenes;
 
-    Node& safe = canvasNode.AddChild("Safe");
-    safe.Stretch();
-    safe.AddComponent<SafeAreaRect>();
+    Node& safe = AddSafeArea(canvasNode);
 
     Node& logo = safe.AddChild("Logo");
     Place(logo, {0.2f, 0.02f}, {0.8f, 0.15f});

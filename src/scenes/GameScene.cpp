@@ -30,7 +30,6 @@
 #include "menus/NewBestBanner.h"
 #include "menus/PointsCollectedLabel.h"
 #include "menus/ScoreMenu.h"
-#include "menus/ScreenFitting.h"
 #include "navigation/BackButtonManager.h"
 #include "persistence/GameStateComponent.h"
 #include "platform/anim/Animator.h"
@@ -618,9 +617,7 @@ struct ResultsNavigation {
 
 // The results' navigation stays above the menus it steps through (and hides under any other).
 ResultsNavigation AddResultsNavigation(Node& canvasNode) {
-    Node& navArea = canvasNode.AddChild("NavArea");
-    navArea.Stretch();
-    navArea.AddComponent<SafeAreaRect>();
+    Node& navArea = AddSafeArea(canvasNode, "NavArea");
     Node& nav = navArea.AddChild("Nav");
     PlaceOriented(nav, {{0.03f, 0.87f}, {0.97f, 0.97f}},
                   InColumn(0.84f, 0.97f, kColumnLeft, 0.98f));
@@ -719,9 +716,7 @@ void BuildGame(Node& root) {
     Node& canvasNode = AddSceneCanvas(root, &gameBackground);
     GameView& view = canvasNode.AddComponent<GameView>();
     view.gameBackground = gameBackground;
-    Node& safe = canvasNode.AddChild("Safe");
-    safe.Stretch();
-    safe.AddComponent<SafeAreaRect>();
+    Node& safe = AddSafeArea(canvasNode);
     GameScoreLabel& scoreLabel = AddGameScore(safe);
     GameClock clock = AddGameClock(safe);
     Template<Collectable> item = CollectableTemplate(PieceMaterials::Make());

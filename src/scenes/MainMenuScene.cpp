@@ -8,7 +8,6 @@
 #include "menus/MainMenuView.h"
 #include "menus/MainTitleView.h"
 #include "menus/MenuManager.h"
-#include "menus/ScreenFitting.h"
 #include "navigation/SceneCoordinator.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -154,9 +153,7 @@ void BuildMainMenu(Node& root) {
     view.sceneCoordinator = scenes;
     view.menuBackground = background;
 
-    Node& safe = canvasNode.AddChild("Safe");
-    safe.Stretch();
-    safe.AddComponent<SafeAreaRect>();
+    Node& safe = AddSafeArea(canvasNode);
 
     // Pieces of the selected set, behind the title and the buttons.
     Node& drift = safe.AddChild("Pieces");

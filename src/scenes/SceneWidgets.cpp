@@ -308,6 +308,13 @@ Node& AddSceneCanvas(Node& root, Ref<Image>* background) {
     return canvasNode;
 }
 
+Node& AddSafeArea(Node& parent, const std::string& name) {
+    Node& safe = parent.AddChild(name);
+    safe.Stretch();
+    safe.AddComponent<SafeAreaRect>();
+    return safe;
+}
+
 MenuManager& AddMenuLayer(Node& canvas, Node& managers) {
     Node& menusNode = canvas.AddChild("Menus");
     menusNode.Stretch();

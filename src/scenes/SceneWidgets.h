@@ -124,5 +124,7 @@ Node& AddSceneCanvas(Node& root, Ref<Image>* background);
 // The menu layer over the canvas: the stack with its backdrop; the manager and the input gate go
 // under `managers`.
 MenuManager& AddMenuLayer(Node& canvas, Node& managers);
+// A full-screen child of `parent` kept inside the screen's safe area (notches, rounded corners).
+Node& AddSafeArea(Node& parent, const std::string& name = "Safe");
 
 }  // namespace twinless
